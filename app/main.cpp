@@ -1,0 +1,72 @@
+// Entry of PLOVA: refuses to run beside a running copy or an independently
+// running KAVREN shell, creates the process-wide objects in order and runs
+// the message loop.
+#include <app/tfrmhelp.h>
+#include <app/tplovaapplication.h>
+#include <app/twindowbeacon.h>
+#include <db/firebirdlock.h>
+#include <db/tdmplovaado.h>
+#include <export/tdmmacroado.h>
+#include <ui/tqtmessageservice.h>
+#include <util/eplovaerror.h>
+#include <util/messages.h>
+#include <util/plovadir.h>
+#include <util/regionalsettings.h>
+#include <util/registry.h>
+
+#include <QFileInfo>
+
+namespace {
+
+const QString cOwnWindowTitle = QStringLiteral("ORBIK_PLOVA_M_alpha");
+const QString cKavrenWindowTitle = QStringLiteral("KAVREN_GUI");
+
+int RunPlova(TWindowBeacon &beacon)
+{
+    dmPlovaADO = std::make_unique<TdmPlovaADO>();
+    dmMacroADO = std::make_unique<TdmMacroADO>();
+    TfrmHelp frmHelp;
+    if (!frmHelp.HelpWasCreatedOK())
+        throw EPlovaError(QString());
+    QObject::connect(&beacon, &TWindowBeacon::RaiseRequested, &frmHelp,
+                     &TfrmHelp::RestoreOrBringForward);
+    frmHelp.show();
+    return QApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    TPlovaApplication app(argc, argv);
+    InstallMessageService(std::make_unique<TQtMessageService>());
+
+    if (TWindowBeacon::RestoreOrBringForward(cOwnWindowTitle))
+        return 0;
+    if (TWindowBeacon::Exists(cKavrenWindowTitle)
+        && !QFileInfo::exists(GetPlovaDir() + QStringLiteral("KAVREN/kavren.lck"))) {
+        Warning(QStringLiteral("KAVREN is already running. First stop KAVREN or start PLOVA from "
+                               "KAVREN shell."));
+        return 0;
+    }
+
+    SetRegionalSettings();
+    QApplication::setApplicationName(QStringLiteral("ORBIK_PLOVA"));
+    SetMachineSettingsFolder(GetPlovaDir() + QStringLiteral("settings"));
+    PrepareFirebirdLock();
+
+    // Listen before the database is touched, so that a second start finds this one.
+    TWindowBeacon beacon(cOwnWindowTitle);
+    beacon.Listen();
+
+    int result = 1;
+    try {
+        result = RunPlova(beacon);
+    } catch (const std::exception &error) {
+        ShowErrorBox(QStringLiteral("Unable to start Plova, ") + ExceptionMessage(error)
+                     + QLatin1Char('"'));
+    }
+    dmMacroADO.reset();
+    dmPlovaADO.reset();
+    return result;
+}

@@ -1,0 +1,72 @@
+#include "startup.h"
+
+#include <db/tdmplovaado.h>
+#include <util/eplovaerror.h>
+#include <util/files.h>
+#include <util/messages.h>
+#include <util/plovadir.h>
+#include <util/registry.h>
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+QString WithSlash(const QString &folder)
+{
+    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+}
+
+} // namespace
+
+QString DatabaseFilePath()
+{
+    return GetPlovaDir() + QStringLiteral("data/PLOVA.FDB");
+}
+
+void ProvideDatabaseFile(const QString &databaseFile)
+{
+    const QString folder = QFileInfo(databaseFile).absolutePath();
+    if (!QDir().mkpath(folder))
+        throw EPlovaError(QStringLiteral("The directory %1 could not be created").arg(folder));
+    if (!QFileInfo::exists(databaseFile))
+        FileCopy(GetPlovaDir() + QStringLiteral("data/_PLOVA.FDB"), databaseFile);
+    if (!QFileInfo::exists(databaseFile))
+        throw EPlovaError(QStringLiteral("Internal error: the database file %1 is still missing")
+                              .arg(databaseFile));
+}
+
+QString ProvideProjectsDirectory()
+{
+    if (!HKCUVarExists(cRegDataPath, false)) {
+        InfoMes(QStringLiteral("PLOVA is started for the first time, please select a PLOVA "
+                               "projects directory in the next dialog."));
+        const QString chosen = ChooseDirectory(QStringLiteral("Select a PLOVA projects directory"),
+                                               DefaultProjectsPath());
+        if (chosen.trimmed().isEmpty())
+            throw EPlovaError(QStringLiteral("No directory to export the PLOVA projects was chosen"));
+        WriteRegistryKeyValue(TRootKey::CurrentUser, cRegSoftWareKey, cRegDataPathWritten,
+                              WithSlash(chosen));
+    }
+
+    const QString path = ReadRegistryKeyValue(TRootKey::CurrentUser, cRegSoftWareKey, cRegDataPath);
+    if (path.trimmed().isEmpty())
+        throw EPlovaError(QStringLiteral("Internal error: the projects directory setting is empty"));
+    if (!QDir().mkpath(path))
+        throw EPlovaError(QStringLiteral("No directory created ") + path);
+    return WithSlash(path);
+}
+
+void RunMainWindowCreation()
+{
+    try {
+        const QString databaseFile = DatabaseFilePath();
+        ProvideDatabaseFile(databaseFile);
+        dmPlovaADO->Connect(databaseFile);
+        cProjectsPath = ProvideProjectsDirectory();
+        dmPlovaADO->UpdateExampleProjects(cProjectsPath);
+    } catch (const std::exception &error) {
+        throw EPlovaError(ExceptionMessage(error)
+                          + QStringLiteral("\n\nError starting plova \"THelp.Createform\""));
+    }
+}

@@ -1,0 +1,21 @@
+// The steps of the main window's creation that prepare the program's data:
+// the database file, its schema, the main connection and the projects directory.
+#pragma once
+
+#include <QString>
+
+/// data/PLOVA.FDB in the program folder.
+QString DatabaseFilePath();
+
+/// Creates the database folder and, when the database file is missing,
+/// copies the pristine data/_PLOVA.FDB onto it. An existing file is kept.
+void ProvideDatabaseFile(const QString &databaseFile);
+
+/// Makes sure the DataPath setting names a projects directory (asking the
+/// user on first start) and that the directory exists; returns it with a
+/// trailing "/".
+QString ProvideProjectsDirectory();
+
+/// Runs every creation step in order. A failure is rethrown with the
+/// "Error starting plova" lines appended.
+void RunMainWindowCreation();

@@ -1,0 +1,17 @@
+#include "firebirdlock.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <unistd.h>
+
+void PrepareFirebirdLock()
+{
+    QString base = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (base.isEmpty() || !QDir(base).exists())
+        base = QDir::tempPath();
+    const QString folder = base + QStringLiteral("/plova-firebird-%1").arg(getuid());
+    QDir().mkpath(folder);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("FIREBIRD_LOCK", QFile::encodeName(folder));
+}

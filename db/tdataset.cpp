@@ -1,0 +1,121 @@
+#include "tdataset.h"
+
+#include <util/eplovaerror.h>
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include <utility>
+
+TDataSet::TDataSet(const QString &sql)
+    : FSql(sql)
+{
+}
+
+void TDataSet::SetSql(const QString &sql)
+{
+    Close();
+    FSql = sql;
+    FParameters.clear();
+}
+
+void TDataSet::SetParameters(const QVariantList &values)
+{
+    Close();
+    FParameters = values;
+}
+
+void TDataSet::Open(const QSqlDatabase &db)
+{
+    Close();
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.prepare(FSql))
+        throw EPlovaError(query.lastError().text());
+    for (const QVariant &value : std::as_const(FParameters))
+        query.addBindValue(value);
+    if (!query.exec())
+        throw EPlovaError(query.lastError().text());
+
+    const QSqlRecord record = query.record();
+    for (int i = 0; i < record.count(); ++i)
+        FFieldNames << record.fieldName(i);
+    while (query.next()) {
+        QVariantList row;
+        row.reserve(record.count());
+        for (int i = 0; i < record.count(); ++i)
+            row << query.value(i);
+        FRows << row;
+    }
+    FRecNo = 0;
+    FOpen = true;
+}
+
+void TDataSet::Close()
+{
+    FFieldNames.clear();
+    FRows.clear();
+    FRecNo = 0;
+    FOpen = false;
+}
+
+void TDataSet::Next()
+{
+    if (FRecNo < RecordCount())
+        ++FRecNo;
+}
+
+void TDataSet::MoveTo(int recNo)
+{
+    FRecNo = qBound(0, recNo, RecordCount());
+}
+
+QVariant TDataSet::Field(int index) const
+{
+    if (Eof() || index < 0 || index >= FieldCount())
+        return {};
+    return FRows.at(FRecNo).at(index);
+}
+
+QVariant TDataSet::FieldByName(const QString &name) const
+{
+    return Field(FieldIndex(name));
+}
+
+bool TDataSet::FieldAsFlag(const QString &name) const
+{
+    const QString text = FieldByName(name).toString();
+    return !text.isEmpty() && QStringLiteral("TtYy").contains(text.at(0));
+}
+
+int TDataSet::FieldIndex(const QString &name) const
+{
+    for (int i = 0; i < FieldCount(); ++i) {
+        if (FFieldNames.at(i).compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    throw EPlovaError(QStringLiteral("Field '%1' not found").arg(name));
+}
+
+bool FindKeyADO(TDataSet &dataSet, const QSqlDatabase &db, const QList<int> &keys)
+{
+    if (!dataSet.IsOpen())
+        dataSet.Open(db);
+    const QVariant previous = dataSet.Field(0);
+
+    for (dataSet.First(); !dataSet.Eof(); dataSet.Next()) {
+        bool equal = true;
+        for (int i = 0; i < keys.size() && equal; ++i)
+            equal = dataSet.Field(i).toInt() == keys.at(i);
+        if (equal)
+            return true;
+    }
+
+    for (dataSet.First(); !dataSet.Eof(); dataSet.Next()) {
+        if (dataSet.Field(0) == previous)
+            return false;
+    }
+    dataSet.First();
+    return false;
+}

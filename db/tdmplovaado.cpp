@@ -1,0 +1,163 @@
+#include "tdmplovaado.h"
+
+#include <db/tdbtransaction.h>
+#include <util/eplovaerror.h>
+#include <util/messages.h>
+#include <util/registry.h>
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+std::unique_ptr<TdmPlovaADO> dmPlovaADO;
+
+namespace {
+
+const QString cExampleProjectIDs = QStringLiteral("(1, 2, 3)");
+
+int NextConnectionNumber()
+{
+    static int number = 0;
+    return ++number;
+}
+
+} // namespace
+
+TdmPlovaADO::TdmPlovaADO()
+    : FConnectionName(QStringLiteral("plova-%1").arg(NextConnectionNumber()))
+{
+}
+
+TdmPlovaADO::~TdmPlovaADO()
+{
+    CloseDataBasePLOVA();
+    QSqlDatabase::removeDatabase(FConnectionName);
+}
+
+void TdmPlovaADO::Connect(const QString &databaseFile)
+{
+    QSqlDatabase db = QSqlDatabase::contains(FConnectionName)
+        ? QSqlDatabase::database(FConnectionName, false)
+        : QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), FConnectionName);
+    db.setDatabaseName(databaseFile);
+    db.setUserName(QStringLiteral("SYSDBA"));
+    db.setPassword(DatabaseAdminPassword());
+    if (!db.open())
+        throw EPlovaError(db.lastError().text());
+}
+
+bool TdmPlovaADO::Connected() const
+{
+    return QSqlDatabase::contains(FConnectionName) && Database().isOpen();
+}
+
+void TdmPlovaADO::CloseDataBasePLOVA()
+{
+    if (!QSqlDatabase::contains(FConnectionName))
+        return;
+    QSqlDatabase db = Database();
+    if (FTransactionDepth > 0)
+        db.rollback();
+    FTransactionDepth = 0;
+    FRollbackOnly = false;
+    db.close();
+}
+
+QSqlDatabase TdmPlovaADO::Database() const
+{
+    return QSqlDatabase::database(FConnectionName, false);
+}
+
+void TdmPlovaADO::BeginTransaction()
+{
+    if (FTransactionDepth == 0) {
+        QSqlDatabase db = Database();
+        if (!db.transaction())
+            throw EPlovaError(db.lastError().text());
+        FRollbackOnly = false;
+    }
+    ++FTransactionDepth;
+}
+
+void TdmPlovaADO::CommitTransaction()
+{
+    if (FTransactionDepth == 0)
+        throw EPlovaError(QStringLiteral("Internal error: commit without a transaction"));
+    if (--FTransactionDepth > 0)
+        return;
+    QSqlDatabase db = Database();
+    if (FRollbackOnly) {
+        db.rollback();
+        throw EPlovaError(QStringLiteral("Internal error: the transaction was rolled back"));
+    }
+    if (!db.commit()) {
+        const QString message = db.lastError().text();
+        db.rollback();
+        throw EPlovaError(message);
+    }
+}
+
+void TdmPlovaADO::RollbackTransaction()
+{
+    if (FTransactionDepth == 0)
+        return;
+    if (--FTransactionDepth > 0) {
+        FRollbackOnly = true;
+        return;
+    }
+    Database().rollback();
+    FRollbackOnly = false;
+}
+
+QString TdmPlovaADO::GetDatabaseBoolStr(bool flag)
+{
+    return flag ? QStringLiteral("YES") : QStringLiteral("NO");
+}
+
+bool TdmPlovaADO::SetDatabaseBoolStr(const QString &text)
+{
+    return text.toUpper() == QLatin1String("YES");
+}
+
+bool TdmPlovaADO::OpenDataSet(TDataSet &dataSet)
+{
+    dataSet.Close();
+    try {
+        dataSet.Open(Database());
+    } catch (const EPlovaError &error) {
+        ShowErrorBox(error.Message());
+    }
+    return dataSet.IsOpen();
+}
+
+int TdmPlovaADO::Execute(const QString &sql, const QVariantList &values)
+{
+    QSqlQuery query(Database());
+    if (!query.prepare(sql))
+        throw EPlovaError(query.lastError().text());
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    if (!query.exec())
+        throw EPlovaError(query.lastError().text());
+    return query.numRowsAffected();
+}
+
+QVariant TdmPlovaADO::SelectValue(const QString &sql, const QVariantList &values)
+{
+    TDataSet dataSet(sql);
+    dataSet.SetParameters(values);
+    dataSet.Open(Database());
+    return dataSet.Field(0);
+}
+
+void TdmPlovaADO::UpdateExampleProjects(const QString &aPath)
+{
+    QString folder = aPath;
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    TDbTransaction transaction(*this);
+    Execute(QStringLiteral("UPDATE Projects SET Path = CAST(? AS VARCHAR(255)) || Caption "
+                           "WHERE ProjectID IN ")
+                + cExampleProjectIDs,
+            {folder});
+    transaction.Commit();
+}

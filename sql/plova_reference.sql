@@ -1,0 +1,456 @@
+-- Reference data of the application database.
+-- Published values are entered as published. Values derived from published ones are
+-- computed as noted. Every value chosen because the published one was not at hand is
+-- marked "provisional" in the comment line above its row or group; check those before
+-- relying on results.
+
+-- Crops: CropNr orders the offered crops (1 to 25); 26 and above are drift-calculator
+-- crops only. CropID equals CropNr ("Cereals, spring" must be 4).
+-- provisional: crop list, drift classes, air-blast flags and crop-to-bank distances
+INSERT INTO OrbikCrops (CropID, Caption, Dir_Name, GanzelmeierID, DistanceCropBank, CropNr, AirBlast) VALUES (1, 'Cereals, winter', 'cereals_winter', 1, 0.5, 1, 'NO');
+INSERT INTO OrbikCrops (CropID, Caption, Dir_Name, GanzelmeierID, DistanceCropBank, CropNr, AirBlast) VALUES (2, 'Citrus', 'citrus', 3, 3.0, 2, 'YES');
+INSERT INTO OrbikCrops (CropID, Caption, Dir_Name, GanzelmeierID, DistanceCropBank, CropNr, AirBlast) VALUES (3, 'Cotton', 'cotton', 1, 0.5, 3, 'NO');
+INSERT INTO OrbikCrops (CropID, Caption, Dir_Name, GanzelmeierID, DistanceCropBank, CropNr, AirBlast) VALUES (4, 'Cereals, spring', 'cereals_spring', 1, 0.5, 4, 'NO');
+INSERT INTO OrbikCrops (CropID, Caption, Dir_Name, GanzelmeierID, DistanceCropBank, CropNr, AirBlast) VALUES (5, 'Field beans', 'field_beans', 1, 0.5, 5, 'NO');
+INSERT INTO OrbikCrops (CropID, Caption, Dir_Name, GanzelmeierID, DistanceCropBank, CropNr, AirBlast) VALUES (6, 'Grass / alfalfa', 'grass_alfalfa', 1, 0.5, 6, 'NO');
+INSERT INTO OrbikCrops (CropID, Caption, Dir_Name, GanzelmeierID, DistanceCropBank, CropNr, AirBlast) VALUES (7, 'Hops', 'hops', 6, 3.0, 7, 'YES');
+INSERT INTO OrbikCrops (CropID, Caption, Dir_Name, GanzelmeierID, DistanceCropBank, CropNr, AirBlast) VALUES (8, 'Legumes', 'legumes', 1, 0.5, 8, 'NO');
+INSERT INTO OrbikCrops (CropID, Caption, Dir_Name, GanzelmeierID, DistanceCropBank, CropNr, AirBlast) VALUES (9, 'Maize', 'maize', 1, 0.5, 9, 'NO');
+INSERT INTO OrbikCrops (CropID, Caption, Dir_Name, GanzelmeierID, DistanceCropBank, CropNr, AirBlast) VALUES (10, 'Oil seed rape, spring', 'oilseed_rape_spring', 1, 0.5, 10, 'NO');
+INSERT INTO OrbikCrops (CropID, Caption, Dir_Name, GanzelmeierID, DistanceCropBank, CropNr, AirBlast) VALUES (11, 'Oil seed rape, winter', 'oilseed_rape_winter', 1, 0.5, 11, 'NO');
+INSERT INTO OrbikCrops (CropID, Caption, Dir_Name, GanzelmeierID, DistanceCropBank, CropNr, AirBlast) VALUES (12, 'Olives', 'olives', 3, 3.0, 12, 'YES');
+INSERT INTO OrbikCrops (CropID, Caption, Dir_Name, GanzelmeierID, DistanceCropBank, CropNr, AirBlast) VALUES (13, 'Pome/stone fruit, early applns', 'pome_stone_fruit_early', 2, 3.0, 13, 'YES');
+INSERT INTO OrbikCrops (CropID, Caption, Dir_Name, GanzelmeierID, DistanceCropBank, CropNr, AirBlast) VALUES (14, 'Pome/stone fruit, late applns', 'pome_stone_fruit_late', 3, 3.0, 14, 'YES');
+INSERT INTO OrbikCrops (CropID, Caption, Dir_Name, GanzelmeierID, DistanceCropBank, CropNr, AirBlast) VALUES (15, 'Potatoes', 'potatoes', 1, 0.8, 15, 'NO');
+INSERT INTO OrbikCrops (CropID, Caption, Dir_Name, GanzelmeierID, DistanceCropBank, CropNr, AirBlast) VALUES (16, 'Soybeans', 'soybeans', 1, 0.5, 16, 'NO');
+INSERT INTO OrbikCrops (CropID, Caption, Dir_Name, GanzelmeierID, DistanceCropBank, CropNr, AirBlast) VALUES (17, 'Sugar beets', 'sugar_beets', 1, 0.5, 17, 'NO');
+INSERT INTO OrbikCrops (CropID, Caption, Dir_Name, GanzelmeierID, DistanceCropBank, CropNr, AirBlast) VALUES (18, 'Sunflowers', 'sunflowers', 1, 0.5, 18, 'NO');
+INSERT INTO OrbikCrops (CropID, Caption, Dir_Name, GanzelmeierID, DistanceCropBank, CropNr, AirBlast) VALUES (19, 'Tobacco', 'tobacco', 1, 0.5, 19, 'NO');
+INSERT INTO OrbikCrops (CropID, Caption, Dir_Name, GanzelmeierID, DistanceCropBank, CropNr, AirBlast) VALUES (20, 'Vegetables, bulb', 'vegetables_bulb', 1, 0.8, 20, 'NO');
+INSERT INTO OrbikCrops (CropID, Caption, Dir_Name, GanzelmeierID, DistanceCropBank, CropNr, AirBlast) VALUES (21, 'Vegetables, fruiting', 'vegetables_fruiting', 1, 0.8, 21, 'NO');
+INSERT INTO OrbikCrops (CropID, Caption, Dir_Name, GanzelmeierID, DistanceCropBank, CropNr, AirBlast) VALUES (22, 'Vegetables, leafy', 'vegetables_leafy', 1, 0.8, 22, 'NO');
+INSERT INTO OrbikCrops (CropID, Caption, Dir_Name, GanzelmeierID, DistanceCropBank, CropNr, AirBlast) VALUES (23, 'Vegetables, root', 'vegetables_root', 1, 0.8, 23, 'NO');
+INSERT INTO OrbikCrops (CropID, Caption, Dir_Name, GanzelmeierID, DistanceCropBank, CropNr, AirBlast) VALUES (24, 'Vines, early applns', 'vines_early', 4, 3.0, 24, 'YES');
+INSERT INTO OrbikCrops (CropID, Caption, Dir_Name, GanzelmeierID, DistanceCropBank, CropNr, AirBlast) VALUES (25, 'Vines, late applns', 'vines_late', 5, 3.0, 25, 'YES');
+INSERT INTO OrbikCrops (CropID, Caption, Dir_Name, GanzelmeierID, DistanceCropBank, CropNr, AirBlast) VALUES (26, 'Application, aerial', 'application_aerial', 7, 5.0, 26, 'NO');
+INSERT INTO OrbikCrops (CropID, Caption, Dir_Name, GanzelmeierID, DistanceCropBank, CropNr, AirBlast) VALUES (27, 'Application, hand (crop < 50 cm)', 'application_hand_low', 1, 0.5, 27, 'NO');
+INSERT INTO OrbikCrops (CropID, Caption, Dir_Name, GanzelmeierID, DistanceCropBank, CropNr, AirBlast) VALUES (28, 'Application, hand (crop > 50 cm)', 'application_hand_high', 5, 3.0, 28, 'NO');
+INSERT INTO OrbikCrops (CropID, Caption, Dir_Name, GanzelmeierID, DistanceCropBank, CropNr, AirBlast) VALUES (29, 'No drift (incorp or seed trtmt)', 'no_drift', 8, 0.5, 29, 'NO');
+
+-- provisional: neutral station captions, one station per scenario
+INSERT INTO MeteoStations (MeteoStationID, Caption) VALUES (1, 'Station D1');
+INSERT INTO MeteoStations (MeteoStationID, Caption) VALUES (2, 'Station D2');
+INSERT INTO MeteoStations (MeteoStationID, Caption) VALUES (3, 'Station D3');
+INSERT INTO MeteoStations (MeteoStationID, Caption) VALUES (4, 'Station D4');
+INSERT INTO MeteoStations (MeteoStationID, Caption) VALUES (5, 'Station D5');
+INSERT INTO MeteoStations (MeteoStationID, Caption) VALUES (6, 'Station D6');
+INSERT INTO MeteoStations (MeteoStationID, Caption) VALUES (7, 'Station R1');
+INSERT INTO MeteoStations (MeteoStationID, Caption) VALUES (8, 'Station R2');
+INSERT INTO MeteoStations (MeteoStationID, Caption) VALUES (9, 'Station R3');
+INSERT INTO MeteoStations (MeteoStationID, Caption) VALUES (10, 'Station R4');
+
+-- Type 2 gives the water depth 0.3 m used for drift concentrations, every other type 1.0 m.
+-- provisional: captions
+INSERT INTO HydrologyType (HydrologyTypeID, Caption) VALUES (1, 'constant water depth');
+INSERT INTO HydrologyType (HydrologyTypeID, Caption) VALUES (2, 'variable water depth');
+
+-- One water layer per location (same caption, same identifier) and three generic ones
+-- for the drift calculator.
+-- provisional: widths, lengths and bank-to-water distances
+INSERT INTO WaterLayer (WaterLayerID, Caption, HydrologyTypeID, Width, TotalLength, DistanceBankWater) VALUES (1, 'D1_Ditch', 2, 1, 100, 0.5);
+INSERT INTO WaterLayer (WaterLayerID, Caption, HydrologyTypeID, Width, TotalLength, DistanceBankWater) VALUES (2, 'D1_Stream', 2, 1, 100, 1.0);
+INSERT INTO WaterLayer (WaterLayerID, Caption, HydrologyTypeID, Width, TotalLength, DistanceBankWater) VALUES (3, 'D2_Ditch', 2, 1, 100, 0.5);
+INSERT INTO WaterLayer (WaterLayerID, Caption, HydrologyTypeID, Width, TotalLength, DistanceBankWater) VALUES (4, 'D2_Stream', 2, 1, 100, 1.0);
+INSERT INTO WaterLayer (WaterLayerID, Caption, HydrologyTypeID, Width, TotalLength, DistanceBankWater) VALUES (5, 'D3_Ditch', 2, 1, 100, 0.5);
+INSERT INTO WaterLayer (WaterLayerID, Caption, HydrologyTypeID, Width, TotalLength, DistanceBankWater) VALUES (6, 'D4_Pond', 1, 30, 30, 3.0);
+INSERT INTO WaterLayer (WaterLayerID, Caption, HydrologyTypeID, Width, TotalLength, DistanceBankWater) VALUES (7, 'D4_Stream', 2, 1, 100, 1.0);
+INSERT INTO WaterLayer (WaterLayerID, Caption, HydrologyTypeID, Width, TotalLength, DistanceBankWater) VALUES (8, 'D5_Pond', 1, 30, 30, 3.0);
+INSERT INTO WaterLayer (WaterLayerID, Caption, HydrologyTypeID, Width, TotalLength, DistanceBankWater) VALUES (9, 'D5_Stream', 2, 1, 100, 1.0);
+INSERT INTO WaterLayer (WaterLayerID, Caption, HydrologyTypeID, Width, TotalLength, DistanceBankWater) VALUES (10, 'D6_Ditch', 2, 1, 100, 0.5);
+INSERT INTO WaterLayer (WaterLayerID, Caption, HydrologyTypeID, Width, TotalLength, DistanceBankWater) VALUES (11, 'R1_Pond', 1, 30, 30, 3.0);
+INSERT INTO WaterLayer (WaterLayerID, Caption, HydrologyTypeID, Width, TotalLength, DistanceBankWater) VALUES (12, 'R1_Stream', 2, 1, 100, 1.0);
+INSERT INTO WaterLayer (WaterLayerID, Caption, HydrologyTypeID, Width, TotalLength, DistanceBankWater) VALUES (13, 'R2_Stream', 2, 1, 100, 1.0);
+INSERT INTO WaterLayer (WaterLayerID, Caption, HydrologyTypeID, Width, TotalLength, DistanceBankWater) VALUES (14, 'R3_Stream', 2, 1, 100, 1.0);
+INSERT INTO WaterLayer (WaterLayerID, Caption, HydrologyTypeID, Width, TotalLength, DistanceBankWater) VALUES (15, 'R4_Stream', 2, 1, 100, 1.0);
+INSERT INTO WaterLayer (WaterLayerID, Caption, HydrologyTypeID, Width, TotalLength, DistanceBankWater) VALUES (16, 'orbik_ditch', 2, 1, 100, 0.5);
+INSERT INTO WaterLayer (WaterLayerID, Caption, HydrologyTypeID, Width, TotalLength, DistanceBankWater) VALUES (17, 'orbik_pond', 1, 30, 30, 3.0);
+INSERT INTO WaterLayer (WaterLayerID, Caption, HydrologyTypeID, Width, TotalLength, DistanceBankWater) VALUES (18, 'orbik_stream', 2, 1, 100, 1.0);
+
+-- Location identifiers are fixed: the simulation periods of the runs rely on them.
+INSERT INTO Locations (LocationID, Caption, Locked, MeteoStationID, WaterLayerID) VALUES (1, 'D1_Ditch', 'YES', 1, 1);
+INSERT INTO Locations (LocationID, Caption, Locked, MeteoStationID, WaterLayerID) VALUES (2, 'D1_Stream', 'YES', 1, 2);
+INSERT INTO Locations (LocationID, Caption, Locked, MeteoStationID, WaterLayerID) VALUES (3, 'D2_Ditch', 'YES', 2, 3);
+INSERT INTO Locations (LocationID, Caption, Locked, MeteoStationID, WaterLayerID) VALUES (4, 'D2_Stream', 'YES', 2, 4);
+INSERT INTO Locations (LocationID, Caption, Locked, MeteoStationID, WaterLayerID) VALUES (5, 'D3_Ditch', 'YES', 3, 5);
+INSERT INTO Locations (LocationID, Caption, Locked, MeteoStationID, WaterLayerID) VALUES (6, 'D4_Pond', 'YES', 4, 6);
+INSERT INTO Locations (LocationID, Caption, Locked, MeteoStationID, WaterLayerID) VALUES (7, 'D4_Stream', 'YES', 4, 7);
+INSERT INTO Locations (LocationID, Caption, Locked, MeteoStationID, WaterLayerID) VALUES (8, 'D5_Pond', 'YES', 5, 8);
+INSERT INTO Locations (LocationID, Caption, Locked, MeteoStationID, WaterLayerID) VALUES (9, 'D5_Stream', 'YES', 5, 9);
+INSERT INTO Locations (LocationID, Caption, Locked, MeteoStationID, WaterLayerID) VALUES (10, 'D6_Ditch', 'YES', 6, 10);
+INSERT INTO Locations (LocationID, Caption, Locked, MeteoStationID, WaterLayerID) VALUES (11, 'R1_Pond', 'YES', 7, 11);
+INSERT INTO Locations (LocationID, Caption, Locked, MeteoStationID, WaterLayerID) VALUES (12, 'R1_Stream', 'YES', 7, 12);
+INSERT INTO Locations (LocationID, Caption, Locked, MeteoStationID, WaterLayerID) VALUES (13, 'R2_Stream', 'YES', 8, 13);
+INSERT INTO Locations (LocationID, Caption, Locked, MeteoStationID, WaterLayerID) VALUES (14, 'R3_Stream', 'YES', 9, 14);
+INSERT INTO Locations (LocationID, Caption, Locked, MeteoStationID, WaterLayerID) VALUES (15, 'R4_Stream', 'YES', 10, 15);
+
+INSERT INTO LateralEntryType (TypeID, Caption) VALUES (1, 'drainage');
+INSERT INTO LateralEntryType (TypeID, Caption) VALUES (2, 'runoff');
+
+-- Crops per scenario location. The first row of a crop at a location is its first
+-- crop of the season; a second-crop row follows it directly. Emergence in 1999;
+-- harvest in 1999, or in 2000 when it falls after the new year.
+-- provisional: crops per scenario, emergence and harvest dates, irrigation
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (1, 1, '1st', 'D1', 1, DATE '1999-10-20', DATE '2000-08-15', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (1, 4, '1st', 'D1', 1, DATE '1999-04-05', DATE '1999-08-20', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (1, 6, '1st', 'D1', 1, DATE '1999-03-15', DATE '1999-10-15', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (1, 10, '1st', 'D1', 1, DATE '1999-04-15', DATE '1999-08-30', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (1, 11, '1st', 'D1', 1, DATE '1999-09-05', DATE '2000-07-30', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (1, 5, '1st', 'D1', 1, DATE '1999-04-15', DATE '1999-08-20', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (1, 8, '1st', 'D1', 1, DATE '1999-04-15', DATE '1999-08-20', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (2, 1, '1st', 'D1', 1, DATE '1999-10-20', DATE '2000-08-15', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (2, 4, '1st', 'D1', 1, DATE '1999-04-05', DATE '1999-08-20', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (2, 6, '1st', 'D1', 1, DATE '1999-03-15', DATE '1999-10-15', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (2, 10, '1st', 'D1', 1, DATE '1999-04-15', DATE '1999-08-30', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (2, 11, '1st', 'D1', 1, DATE '1999-09-05', DATE '2000-07-30', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (2, 5, '1st', 'D1', 1, DATE '1999-04-15', DATE '1999-08-20', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (2, 8, '1st', 'D1', 1, DATE '1999-04-15', DATE '1999-08-20', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (3, 1, '1st', 'D2', 1, DATE '1999-10-27', DATE '2000-08-22', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (3, 4, '1st', 'D2', 1, DATE '1999-04-12', DATE '1999-08-27', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (3, 6, '1st', 'D2', 1, DATE '1999-03-22', DATE '1999-10-22', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (3, 11, '1st', 'D2', 1, DATE '1999-09-12', DATE '2000-08-06', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (3, 5, '1st', 'D2', 1, DATE '1999-04-22', DATE '1999-08-27', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (4, 1, '1st', 'D2', 1, DATE '1999-10-27', DATE '2000-08-22', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (4, 4, '1st', 'D2', 1, DATE '1999-04-12', DATE '1999-08-27', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (4, 6, '1st', 'D2', 1, DATE '1999-03-22', DATE '1999-10-22', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (4, 11, '1st', 'D2', 1, DATE '1999-09-12', DATE '2000-08-06', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (4, 5, '1st', 'D2', 1, DATE '1999-04-22', DATE '1999-08-27', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (5, 1, '1st', 'D3', 1, DATE '1999-11-03', DATE '2000-08-29', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (5, 4, '1st', 'D3', 1, DATE '1999-04-19', DATE '1999-09-03', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (5, 5, '1st', 'D3', 1, DATE '1999-04-29', DATE '1999-09-03', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (5, 6, '1st', 'D3', 1, DATE '1999-03-29', DATE '1999-10-29', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (5, 8, '1st', 'D3', 1, DATE '1999-04-29', DATE '1999-09-03', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (5, 9, '1st', 'D3', 1, DATE '1999-05-24', DATE '1999-11-03', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (5, 11, '1st', 'D3', 1, DATE '1999-09-19', DATE '2000-08-13', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (5, 13, '1st', 'D3', 1, DATE '1999-04-15', DATE '1999-11-13', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (5, 14, '1st', 'D3', 1, DATE '1999-04-15', DATE '1999-11-13', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (5, 15, '1st', 'D3', 1, DATE '1999-05-24', DATE '1999-10-14', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (5, 17, '1st', 'D3', 1, DATE '1999-05-24', DATE '1999-10-14', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (5, 20, '1st', 'D3', 1, DATE '1999-05-15', DATE '1999-08-14', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (5, 22, '1st', 'D3', 1, DATE '1999-05-15', DATE '1999-08-14', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (5, 23, '1st', 'D3', 1, DATE '1999-05-15', DATE '1999-08-14', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (6, 1, '1st', 'D4', 1, DATE '1999-10-13', DATE '2000-08-08', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (6, 4, '1st', 'D4', 1, DATE '1999-03-29', DATE '1999-08-13', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (6, 5, '1st', 'D4', 1, DATE '1999-04-08', DATE '1999-08-13', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (6, 6, '1st', 'D4', 1, DATE '1999-03-08', DATE '1999-10-08', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (6, 8, '1st', 'D4', 1, DATE '1999-04-08', DATE '1999-08-13', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (6, 9, '1st', 'D4', 1, DATE '1999-05-03', DATE '1999-10-13', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (6, 10, '1st', 'D4', 1, DATE '1999-04-08', DATE '1999-08-23', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (6, 11, '1st', 'D4', 1, DATE '1999-08-29', DATE '2000-07-23', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (6, 13, '1st', 'D4', 1, DATE '1999-03-25', DATE '1999-10-23', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (6, 14, '1st', 'D4', 1, DATE '1999-03-25', DATE '1999-10-23', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (6, 15, '1st', 'D4', 1, DATE '1999-05-03', DATE '1999-09-23', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (6, 17, '1st', 'D4', 1, DATE '1999-05-03', DATE '1999-09-23', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (6, 20, '1st', 'D4', 1, DATE '1999-04-24', DATE '1999-07-24', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (6, 22, '1st', 'D4', 1, DATE '1999-04-24', DATE '1999-07-24', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (6, 23, '1st', 'D4', 1, DATE '1999-04-24', DATE '1999-07-24', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (7, 1, '1st', 'D4', 1, DATE '1999-10-13', DATE '2000-08-08', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (7, 4, '1st', 'D4', 1, DATE '1999-03-29', DATE '1999-08-13', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (7, 5, '1st', 'D4', 1, DATE '1999-04-08', DATE '1999-08-13', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (7, 6, '1st', 'D4', 1, DATE '1999-03-08', DATE '1999-10-08', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (7, 8, '1st', 'D4', 1, DATE '1999-04-08', DATE '1999-08-13', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (7, 9, '1st', 'D4', 1, DATE '1999-05-03', DATE '1999-10-13', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (7, 10, '1st', 'D4', 1, DATE '1999-04-08', DATE '1999-08-23', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (7, 11, '1st', 'D4', 1, DATE '1999-08-29', DATE '2000-07-23', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (7, 13, '1st', 'D4', 1, DATE '1999-03-25', DATE '1999-10-23', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (7, 14, '1st', 'D4', 1, DATE '1999-03-25', DATE '1999-10-23', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (7, 15, '1st', 'D4', 1, DATE '1999-05-03', DATE '1999-09-23', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (7, 17, '1st', 'D4', 1, DATE '1999-05-03', DATE '1999-09-23', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (7, 20, '1st', 'D4', 1, DATE '1999-04-24', DATE '1999-07-24', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (7, 22, '1st', 'D4', 1, DATE '1999-04-24', DATE '1999-07-24', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (7, 23, '1st', 'D4', 1, DATE '1999-04-24', DATE '1999-07-24', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (8, 1, '1st', 'D5', 1, DATE '1999-11-17', DATE '2000-06-27', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (8, 4, '1st', 'D5', 1, DATE '1999-03-08', DATE '1999-07-22', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (8, 5, '1st', 'D5', 1, DATE '1999-03-08', DATE '1999-07-07', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (8, 6, '1st', 'D5', 1, DATE '1999-03-08', DATE '1999-11-06', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (8, 8, '1st', 'D5', 1, DATE '1999-03-08', DATE '1999-07-07', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (8, 9, '1st', 'D5', 1, DATE '1999-04-27', DATE '1999-10-07', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (8, 11, '1st', 'D5', 1, DATE '1999-10-08', DATE '2000-07-07', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (8, 13, '1st', 'D5', 1, DATE '1999-03-22', DATE '1999-11-22', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (8, 14, '1st', 'D5', 1, DATE '1999-03-22', DATE '1999-11-22', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (8, 18, '1st', 'D5', 1, DATE '1999-04-27', DATE '1999-10-07', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (9, 1, '1st', 'D5', 1, DATE '1999-11-17', DATE '2000-06-27', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (9, 4, '1st', 'D5', 1, DATE '1999-03-08', DATE '1999-07-22', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (9, 5, '1st', 'D5', 1, DATE '1999-03-08', DATE '1999-07-07', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (9, 6, '1st', 'D5', 1, DATE '1999-03-08', DATE '1999-11-06', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (9, 8, '1st', 'D5', 1, DATE '1999-03-08', DATE '1999-07-07', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (9, 9, '1st', 'D5', 1, DATE '1999-04-27', DATE '1999-10-07', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (9, 11, '1st', 'D5', 1, DATE '1999-10-08', DATE '2000-07-07', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (9, 13, '1st', 'D5', 1, DATE '1999-03-22', DATE '1999-11-22', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (9, 14, '1st', 'D5', 1, DATE '1999-03-22', DATE '1999-11-22', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (9, 18, '1st', 'D5', 1, DATE '1999-04-27', DATE '1999-10-07', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (10, 1, '1st', 'D6', 1, DATE '1999-11-03', DATE '2000-06-13', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (10, 2, '1st', 'D6', 1, DATE '1999-03-08', DATE '1999-11-08', 'YES');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (10, 3, '1st', 'D6', 1, DATE '1999-04-13', DATE '1999-09-23', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (10, 5, '1st', 'D6', 1, DATE '1999-02-22', DATE '1999-06-23', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (10, 8, '1st', 'D6', 1, DATE '1999-02-22', DATE '1999-06-23', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (10, 9, '1st', 'D6', 1, DATE '1999-04-13', DATE '1999-09-23', 'YES');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (10, 12, '1st', 'D6', 1, DATE '1999-03-08', DATE '1999-11-08', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (10, 15, '1st', 'D6', 1, DATE '1999-03-08', DATE '1999-07-24', 'YES');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (10, 20, '1st', 'D6', 1, DATE '1999-03-08', DATE '1999-06-08', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (10, 21, '1st', 'D6', 1, DATE '1999-03-08', DATE '1999-06-08', 'YES');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (10, 22, '1st', 'D6', 1, DATE '1999-03-08', DATE '1999-06-08', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (10, 22, '2nd', 'D6', 1, DATE '1999-08-08', DATE '1999-11-08', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (10, 23, '1st', 'D6', 1, DATE '1999-03-08', DATE '1999-06-08', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (10, 23, '2nd', 'D6', 1, DATE '1999-08-08', DATE '1999-11-08', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (10, 24, '1st', 'D6', 1, DATE '1999-03-08', DATE '1999-11-08', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (10, 25, '1st', 'D6', 1, DATE '1999-03-08', DATE '1999-11-08', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (11, 1, '1st', 'R1', 2, DATE '1999-10-06', DATE '2000-08-01', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (11, 4, '1st', 'R1', 2, DATE '1999-03-22', DATE '1999-08-06', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (11, 5, '1st', 'R1', 2, DATE '1999-04-01', DATE '1999-08-06', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (11, 6, '1st', 'R1', 2, DATE '1999-03-01', DATE '1999-10-01', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (11, 7, '1st', 'R1', 2, DATE '1999-03-18', DATE '1999-10-16', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (11, 8, '1st', 'R1', 2, DATE '1999-04-01', DATE '1999-08-06', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (11, 9, '1st', 'R1', 2, DATE '1999-04-26', DATE '1999-10-06', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (11, 10, '1st', 'R1', 2, DATE '1999-04-01', DATE '1999-08-16', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (11, 11, '1st', 'R1', 2, DATE '1999-08-22', DATE '2000-07-16', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (11, 13, '1st', 'R1', 2, DATE '1999-03-18', DATE '1999-10-16', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (11, 14, '1st', 'R1', 2, DATE '1999-03-18', DATE '1999-10-16', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (11, 15, '1st', 'R1', 2, DATE '1999-04-26', DATE '1999-09-16', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (11, 17, '1st', 'R1', 2, DATE '1999-04-26', DATE '1999-09-16', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (11, 18, '1st', 'R1', 2, DATE '1999-04-26', DATE '1999-10-06', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (11, 20, '1st', 'R1', 2, DATE '1999-04-17', DATE '1999-07-17', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (11, 21, '1st', 'R1', 2, DATE '1999-04-17', DATE '1999-07-17', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (11, 22, '1st', 'R1', 2, DATE '1999-04-17', DATE '1999-07-17', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (11, 23, '1st', 'R1', 2, DATE '1999-04-17', DATE '1999-07-17', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (11, 24, '1st', 'R1', 2, DATE '1999-03-18', DATE '1999-10-16', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (11, 25, '1st', 'R1', 2, DATE '1999-03-18', DATE '1999-10-16', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (12, 1, '1st', 'R1', 2, DATE '1999-10-06', DATE '2000-08-01', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (12, 4, '1st', 'R1', 2, DATE '1999-03-22', DATE '1999-08-06', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (12, 5, '1st', 'R1', 2, DATE '1999-04-01', DATE '1999-08-06', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (12, 6, '1st', 'R1', 2, DATE '1999-03-01', DATE '1999-10-01', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (12, 7, '1st', 'R1', 2, DATE '1999-03-18', DATE '1999-10-16', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (12, 8, '1st', 'R1', 2, DATE '1999-04-01', DATE '1999-08-06', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (12, 9, '1st', 'R1', 2, DATE '1999-04-26', DATE '1999-10-06', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (12, 10, '1st', 'R1', 2, DATE '1999-04-01', DATE '1999-08-16', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (12, 11, '1st', 'R1', 2, DATE '1999-08-22', DATE '2000-07-16', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (12, 13, '1st', 'R1', 2, DATE '1999-03-18', DATE '1999-10-16', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (12, 14, '1st', 'R1', 2, DATE '1999-03-18', DATE '1999-10-16', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (12, 15, '1st', 'R1', 2, DATE '1999-04-26', DATE '1999-09-16', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (12, 17, '1st', 'R1', 2, DATE '1999-04-26', DATE '1999-09-16', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (12, 18, '1st', 'R1', 2, DATE '1999-04-26', DATE '1999-10-06', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (12, 20, '1st', 'R1', 2, DATE '1999-04-17', DATE '1999-07-17', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (12, 21, '1st', 'R1', 2, DATE '1999-04-17', DATE '1999-07-17', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (12, 22, '1st', 'R1', 2, DATE '1999-04-17', DATE '1999-07-17', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (12, 23, '1st', 'R1', 2, DATE '1999-04-17', DATE '1999-07-17', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (12, 24, '1st', 'R1', 2, DATE '1999-03-18', DATE '1999-10-16', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (12, 25, '1st', 'R1', 2, DATE '1999-03-18', DATE '1999-10-16', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (13, 5, '1st', 'R2', 2, DATE '1999-03-01', DATE '1999-06-30', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (13, 6, '1st', 'R2', 2, DATE '1999-03-01', DATE '1999-10-30', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (13, 8, '1st', 'R2', 2, DATE '1999-03-01', DATE '1999-06-30', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (13, 9, '1st', 'R2', 2, DATE '1999-04-20', DATE '1999-09-30', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (13, 13, '1st', 'R2', 2, DATE '1999-03-15', DATE '1999-11-15', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (13, 14, '1st', 'R2', 2, DATE '1999-03-15', DATE '1999-11-15', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (13, 15, '1st', 'R2', 2, DATE '1999-03-15', DATE '1999-07-31', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (13, 20, '1st', 'R2', 2, DATE '1999-03-15', DATE '1999-06-15', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (13, 21, '1st', 'R2', 2, DATE '1999-03-15', DATE '1999-06-15', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (13, 22, '1st', 'R2', 2, DATE '1999-03-15', DATE '1999-06-15', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (13, 22, '2nd', 'R2', 2, DATE '1999-08-15', DATE '1999-11-15', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (13, 23, '1st', 'R2', 2, DATE '1999-03-15', DATE '1999-06-15', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (13, 23, '2nd', 'R2', 2, DATE '1999-08-15', DATE '1999-11-15', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (13, 24, '1st', 'R2', 2, DATE '1999-03-15', DATE '1999-11-15', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (13, 25, '1st', 'R2', 2, DATE '1999-03-15', DATE '1999-11-15', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (14, 1, '1st', 'R3', 2, DATE '1999-10-27', DATE '2000-06-06', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (14, 2, '1st', 'R3', 2, DATE '1999-03-01', DATE '1999-11-01', 'YES');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (14, 5, '1st', 'R3', 2, DATE '1999-02-15', DATE '1999-06-16', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (14, 6, '1st', 'R3', 2, DATE '1999-02-15', DATE '1999-10-16', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (14, 8, '1st', 'R3', 2, DATE '1999-02-15', DATE '1999-06-16', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (14, 9, '1st', 'R3', 2, DATE '1999-04-06', DATE '1999-09-16', 'YES');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (14, 11, '1st', 'R3', 2, DATE '1999-09-17', DATE '2000-06-16', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (14, 12, '1st', 'R3', 2, DATE '1999-03-01', DATE '1999-11-01', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (14, 13, '1st', 'R3', 2, DATE '1999-03-01', DATE '1999-11-01', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (14, 14, '1st', 'R3', 2, DATE '1999-03-01', DATE '1999-11-01', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (14, 15, '1st', 'R3', 2, DATE '1999-03-01', DATE '1999-07-17', 'YES');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (14, 16, '1st', 'R3', 2, DATE '1999-04-06', DATE '1999-09-16', 'YES');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (14, 17, '1st', 'R3', 2, DATE '1999-03-01', DATE '1999-07-17', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (14, 18, '1st', 'R3', 2, DATE '1999-04-06', DATE '1999-09-16', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (14, 19, '1st', 'R3', 2, DATE '1999-04-06', DATE '1999-09-16', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (14, 20, '1st', 'R3', 2, DATE '1999-03-01', DATE '1999-06-01', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (14, 21, '1st', 'R3', 2, DATE '1999-03-01', DATE '1999-06-01', 'YES');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (14, 22, '1st', 'R3', 2, DATE '1999-03-01', DATE '1999-06-01', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (14, 22, '2nd', 'R3', 2, DATE '1999-08-01', DATE '1999-11-01', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (14, 23, '1st', 'R3', 2, DATE '1999-03-01', DATE '1999-06-01', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (14, 23, '2nd', 'R3', 2, DATE '1999-08-01', DATE '1999-11-01', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (14, 24, '1st', 'R3', 2, DATE '1999-03-01', DATE '1999-11-01', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (14, 25, '1st', 'R3', 2, DATE '1999-03-01', DATE '1999-11-01', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (15, 1, '1st', 'R4', 2, DATE '1999-11-24', DATE '2000-07-04', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (15, 4, '1st', 'R4', 2, DATE '1999-03-15', DATE '1999-07-29', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (15, 2, '1st', 'R4', 2, DATE '1999-03-29', DATE '1999-11-29', 'YES');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (15, 3, '1st', 'R4', 2, DATE '1999-05-04', DATE '1999-10-14', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (15, 5, '1st', 'R4', 2, DATE '1999-03-15', DATE '1999-07-14', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (15, 8, '1st', 'R4', 2, DATE '1999-03-15', DATE '1999-07-14', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (15, 9, '1st', 'R4', 2, DATE '1999-05-04', DATE '1999-10-14', 'YES');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (15, 11, '1st', 'R4', 2, DATE '1999-10-15', DATE '2000-07-14', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (15, 12, '1st', 'R4', 2, DATE '1999-03-29', DATE '1999-11-29', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (15, 13, '1st', 'R4', 2, DATE '1999-03-29', DATE '1999-11-29', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (15, 14, '1st', 'R4', 2, DATE '1999-03-29', DATE '1999-11-29', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (15, 16, '1st', 'R4', 2, DATE '1999-05-04', DATE '1999-10-14', 'YES');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (15, 18, '1st', 'R4', 2, DATE '1999-05-04', DATE '1999-10-14', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (15, 20, '1st', 'R4', 2, DATE '1999-03-29', DATE '1999-06-29', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (15, 21, '1st', 'R4', 2, DATE '1999-03-29', DATE '1999-06-29', 'YES');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (15, 22, '1st', 'R4', 2, DATE '1999-03-29', DATE '1999-06-29', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (15, 23, '1st', 'R4', 2, DATE '1999-03-29', DATE '1999-06-29', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (15, 24, '1st', 'R4', 2, DATE '1999-03-29', DATE '1999-11-29', 'NO');
+INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (15, 25, '1st', 'R4', 2, DATE '1999-03-29', DATE '1999-11-29', 'NO');
+
+-- Application methods. The order is fixed: position 0 uses the aerial drift rule,
+-- positions 2 and 4 get no drift.
+INSERT INTO OrbikPrzmApplicationMethods (ApplicationMethodID, Method) VALUES (1, 'aerial appl.');
+INSERT INTO OrbikPrzmApplicationMethods (ApplicationMethodID, Method) VALUES (2, 'air blast');
+INSERT INTO OrbikPrzmApplicationMethods (ApplicationMethodID, Method) VALUES (3, 'granular appl.');
+INSERT INTO OrbikPrzmApplicationMethods (ApplicationMethodID, Method) VALUES (4, 'ground spray');
+INSERT INTO OrbikPrzmApplicationMethods (ApplicationMethodID, Method) VALUES (5, 'soil incorp.');
+
+INSERT INTO OrbikPrzmCAMTypes (CAMTypeID, Description) VALUES (1, 'soil applied, no canopy interception');
+INSERT INTO OrbikPrzmCAMTypes (CAMTypeID, Description) VALUES (2, 'foliar, linear canopy interception');
+-- provisional: CAM types 3 to 9
+INSERT INTO OrbikPrzmCAMTypes (CAMTypeID, Description) VALUES (3, 'foliar, exponential canopy interception');
+INSERT INTO OrbikPrzmCAMTypes (CAMTypeID, Description) VALUES (4, 'incorporated, uniform to depth');
+INSERT INTO OrbikPrzmCAMTypes (CAMTypeID, Description) VALUES (5, 'incorporated, increasing with depth');
+INSERT INTO OrbikPrzmCAMTypes (CAMTypeID, Description) VALUES (6, 'incorporated, decreasing with depth');
+INSERT INTO OrbikPrzmCAMTypes (CAMTypeID, Description) VALUES (7, 'T-band');
+INSERT INTO OrbikPrzmCAMTypes (CAMTypeID, Description) VALUES (8, 'incorporated directly to depth');
+INSERT INTO OrbikPrzmCAMTypes (CAMTypeID, Description) VALUES (9, 'foliar, linear, with depth');
+
+-- CAM types allowed per method; the first row of a method (lowest CAMDefaultID) is its
+-- default CAM type and depth of incorporation (cm).
+-- provisional: allowed CAM types and defaults
+INSERT INTO OrbikPrzmApplicationCAMDefaults (CAMDefaultID, ApplicationMethodID, CAMTypeID, Depi) VALUES (1, 1, 2, 0.0);
+INSERT INTO OrbikPrzmApplicationCAMDefaults (CAMDefaultID, ApplicationMethodID, CAMTypeID, Depi) VALUES (2, 1, 1, 0.0);
+INSERT INTO OrbikPrzmApplicationCAMDefaults (CAMDefaultID, ApplicationMethodID, CAMTypeID, Depi) VALUES (3, 1, 3, 0.0);
+INSERT INTO OrbikPrzmApplicationCAMDefaults (CAMDefaultID, ApplicationMethodID, CAMTypeID, Depi) VALUES (4, 2, 2, 0.0);
+INSERT INTO OrbikPrzmApplicationCAMDefaults (CAMDefaultID, ApplicationMethodID, CAMTypeID, Depi) VALUES (5, 2, 1, 0.0);
+INSERT INTO OrbikPrzmApplicationCAMDefaults (CAMDefaultID, ApplicationMethodID, CAMTypeID, Depi) VALUES (6, 2, 3, 0.0);
+INSERT INTO OrbikPrzmApplicationCAMDefaults (CAMDefaultID, ApplicationMethodID, CAMTypeID, Depi) VALUES (7, 3, 1, 0.0);
+INSERT INTO OrbikPrzmApplicationCAMDefaults (CAMDefaultID, ApplicationMethodID, CAMTypeID, Depi) VALUES (8, 3, 4, 4.0);
+INSERT INTO OrbikPrzmApplicationCAMDefaults (CAMDefaultID, ApplicationMethodID, CAMTypeID, Depi) VALUES (9, 3, 8, 4.0);
+INSERT INTO OrbikPrzmApplicationCAMDefaults (CAMDefaultID, ApplicationMethodID, CAMTypeID, Depi) VALUES (10, 4, 1, 0.0);
+INSERT INTO OrbikPrzmApplicationCAMDefaults (CAMDefaultID, ApplicationMethodID, CAMTypeID, Depi) VALUES (11, 4, 2, 0.0);
+INSERT INTO OrbikPrzmApplicationCAMDefaults (CAMDefaultID, ApplicationMethodID, CAMTypeID, Depi) VALUES (12, 4, 3, 0.0);
+INSERT INTO OrbikPrzmApplicationCAMDefaults (CAMDefaultID, ApplicationMethodID, CAMTypeID, Depi) VALUES (13, 5, 4, 4.0);
+INSERT INTO OrbikPrzmApplicationCAMDefaults (CAMDefaultID, ApplicationMethodID, CAMTypeID, Depi) VALUES (14, 5, 5, 4.0);
+INSERT INTO OrbikPrzmApplicationCAMDefaults (CAMDefaultID, ApplicationMethodID, CAMTypeID, Depi) VALUES (15, 5, 6, 4.0);
+INSERT INTO OrbikPrzmApplicationCAMDefaults (CAMDefaultID, ApplicationMethodID, CAMTypeID, Depi) VALUES (16, 5, 7, 4.0);
+INSERT INTO OrbikPrzmApplicationCAMDefaults (CAMDefaultID, ApplicationMethodID, CAMTypeID, Depi) VALUES (17, 5, 8, 4.0);
+
+-- Drift regressions per drift class and number of applications: A, B below the hinge
+-- distance, C, D beyond it (deposition = A x^B, resp. C x^D, % of the rate at x m).
+-- Without a hinge C, D equal A, B and the distance is 1000 m. Class 8 has no rows
+-- (no drift); class 7 is always read with one application.
+-- Derived curves for several applications scale the class's one-application curve
+-- (A and C) by the field-crop ratio A(n)/A(1); B, D and the hinge stay.
+-- derived from published values
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (1, 1, 2.7593, -0.9778, 2.7593, -0.9778, 1000.0);
+-- published
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (1, 2, 2.44, -1.01, 2.44, -1.01, 1000.0);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (1, 3, 2.02, -0.996, 2.02, -0.996, 1000.0);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (1, 4, 1.86, -0.986, 1.86, -0.986, 1000.0);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (1, 5, 1.79, -0.994, 1.79, -0.994, 1000.0);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (1, 6, 1.63, -0.986, 1.63, -0.986, 1000.0);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (1, 7, 1.58, -0.981, 1.58, -0.981, 1000.0);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (1, 8, 1.51, -0.983, 1.51, -0.983, 1000.0);
+-- derived from published values
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (2, 1, 66.702, -0.752, 3867.9, -2.4183, 11.4);
+-- provisional
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (2, 2, 58.983, -0.752, 3420.3, -2.4183, 11.4);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (2, 3, 48.831, -0.752, 2831.6, -2.4183, 11.4);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (2, 4, 44.963, -0.752, 2607.3, -2.4183, 11.4);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (2, 5, 43.271, -0.752, 2509.2, -2.4183, 11.4);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (2, 6, 39.403, -0.752, 2284.9, -2.4183, 11.4);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (2, 7, 38.194, -0.752, 2214.8, -2.4183, 11.4);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (2, 8, 36.502, -0.752, 2116.7, -2.4183, 11.4);
+-- derived from published values
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (3, 1, 60.396, -1.2249, 210.7, -1.7599, 10.3);
+-- provisional
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (3, 2, 53.407, -1.2249, 186.32, -1.7599, 10.3);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (3, 3, 44.214, -1.2249, 154.25, -1.7599, 10.3);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (3, 4, 40.712, -1.2249, 142.03, -1.7599, 10.3);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (3, 5, 39.18, -1.2249, 136.68, -1.7599, 10.3);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (3, 6, 35.678, -1.2249, 124.47, -1.7599, 10.3);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (3, 7, 34.583, -1.2249, 120.65, -1.7599, 10.3);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (3, 8, 33.051, -1.2249, 115.3, -1.7599, 10.3);
+-- provisional
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (4, 1, 44.8, -1.56, 44.8, -1.56, 1000.0);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (4, 2, 39.616, -1.56, 39.616, -1.56, 1000.0);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (4, 3, 32.797, -1.56, 32.797, -1.56, 1000.0);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (4, 4, 30.199, -1.56, 30.199, -1.56, 1000.0);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (4, 5, 29.062, -1.56, 29.062, -1.56, 1000.0);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (4, 6, 26.465, -1.56, 26.465, -1.56, 1000.0);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (4, 7, 25.653, -1.56, 25.653, -1.56, 1000.0);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (4, 8, 24.516, -1.56, 24.516, -1.56, 1000.0);
+-- provisional
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (5, 1, 15.8, -1.61, 15.8, -1.61, 1000.0);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (5, 2, 13.972, -1.61, 13.972, -1.61, 1000.0);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (5, 3, 11.567, -1.61, 11.567, -1.61, 1000.0);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (5, 4, 10.651, -1.61, 10.651, -1.61, 1000.0);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (5, 5, 10.25, -1.61, 10.25, -1.61, 1000.0);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (5, 6, 9.3335, -1.61, 9.3335, -1.61, 1000.0);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (5, 7, 9.0472, -1.61, 9.0472, -1.61, 1000.0);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (5, 8, 8.6464, -1.61, 8.6464, -1.61, 1000.0);
+-- published
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (6, 1, 58.2, -1.0, 8655.0, -2.84, 15.3);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (6, 2, 66.2, -1.2, 5555.0, -2.82, 15.3);
+-- provisional
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (6, 3, 42.606, -1.0, 6336.1, -2.84, 15.3);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (6, 4, 39.232, -1.0, 5834.2, -2.84, 15.3);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (6, 5, 37.755, -1.0, 5614.6, -2.84, 15.3);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (6, 6, 34.38, -1.0, 5112.8, -2.84, 15.3);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (6, 7, 33.326, -1.0, 4955.9, -2.84, 15.3);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (6, 8, 31.849, -1.0, 4736.4, -2.84, 15.3);
+-- provisional
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (7, 1, 50.5, -0.38, 281.0, -0.92, 15.3);
+
+-- Drift percentile that the regressions represent per number of applications.
+INSERT INTO OrbikDrift (NrOfAppl, DriftPerc) VALUES (1, 90);
+INSERT INTO OrbikDrift (NrOfAppl, DriftPerc) VALUES (2, 82);
+INSERT INTO OrbikDrift (NrOfAppl, DriftPerc) VALUES (3, 77);
+INSERT INTO OrbikDrift (NrOfAppl, DriftPerc) VALUES (4, 74);
+INSERT INTO OrbikDrift (NrOfAppl, DriftPerc) VALUES (5, 72);
+INSERT INTO OrbikDrift (NrOfAppl, DriftPerc) VALUES (6, 70);
+INSERT INTO OrbikDrift (NrOfAppl, DriftPerc) VALUES (7, 69);
+INSERT INTO OrbikDrift (NrOfAppl, DriftPerc) VALUES (8, 67);
+
+-- Mitigation distances (m) offered by the drift calculator.
+-- provisional: list of distances
+INSERT INTO OrbikMitigation (MitigationID, MitigationDistance) VALUES (1, '1');
+INSERT INTO OrbikMitigation (MitigationID, MitigationDistance) VALUES (2, '2');
+INSERT INTO OrbikMitigation (MitigationID, MitigationDistance) VALUES (3, '3');
+INSERT INTO OrbikMitigation (MitigationID, MitigationDistance) VALUES (4, '4');
+INSERT INTO OrbikMitigation (MitigationID, MitigationDistance) VALUES (5, '5');
+INSERT INTO OrbikMitigation (MitigationID, MitigationDistance) VALUES (6, '10');
+INSERT INTO OrbikMitigation (MitigationID, MitigationDistance) VALUES (7, '15');
+INSERT INTO OrbikMitigation (MitigationID, MitigationDistance) VALUES (8, '20');
+INSERT INTO OrbikMitigation (MitigationID, MitigationDistance) VALUES (9, '25');
+INSERT INTO OrbikMitigation (MitigationID, MitigationDistance) VALUES (10, '30');
+INSERT INTO OrbikMitigation (MitigationID, MitigationDistance) VALUES (11, '40');
+INSERT INTO OrbikMitigation (MitigationID, MitigationDistance) VALUES (12, '50');
+
+-- Upstream-catchment correction per stream water layer: mean annual temperature (K)
+-- and catchment time constant (days).
+-- provisional: temperatures and time constants
+INSERT INTO CorrectionFactor (WaterLayerID, TEMPERATURE, TCONS) VALUES (2, 279.2, 20);
+INSERT INTO CorrectionFactor (WaterLayerID, TEMPERATURE, TCONS) VALUES (4, 281.0, 25);
+INSERT INTO CorrectionFactor (WaterLayerID, TEMPERATURE, TCONS) VALUES (7, 282.3, 15);
+INSERT INTO CorrectionFactor (WaterLayerID, TEMPERATURE, TCONS) VALUES (9, 287.6, 30);
+INSERT INTO CorrectionFactor (WaterLayerID, TEMPERATURE, TCONS) VALUES (12, 283.0, 12);
+INSERT INTO CorrectionFactor (WaterLayerID, TEMPERATURE, TCONS) VALUES (13, 289.4, 10);
+INSERT INTO CorrectionFactor (WaterLayerID, TEMPERATURE, TCONS) VALUES (14, 290.1, 18);
+INSERT INTO CorrectionFactor (WaterLayerID, TEMPERATURE, TCONS) VALUES (15, 288.7, 14);
+
+-- Highest identifiers in use, consistent with the example projects of plova_examples.sql.
+INSERT INTO SysTables (TableName, HighestID) VALUES ('RUNS', 19);
+INSERT INTO SysTables (TableName, HighestID) VALUES ('PROJECTS', 3);
+INSERT INTO SysTables (TableName, HighestID) VALUES ('APPLICATIONSCHEMES', 19);
+INSERT INTO SysTables (TableName, HighestID) VALUES ('ABSOLUTEAPPLICATIONS', 19);
+INSERT INTO SysTables (TableName, HighestID) VALUES ('CFMETABOLITEUPSTREAMCATCHMENT', 0);
+
+INSERT INTO SYSDBINFO (DBVERSION) VALUES (3);

@@ -1,0 +1,136 @@
+#include <app/startup.h>
+#include <db/tdmplovaado.h>
+#include <util/eplovaerror.h>
+#include <util/plovadir.h>
+#include <util/registry.h>
+
+#include <support/tscriptedmessages.h>
+#include <support/ttestprogramfolder.h>
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+class StartupTest : public ::testing::Test
+{
+protected:
+    void TearDown() override { dmPlovaADO.reset(); }
+
+    QString DataPath() const
+    {
+        return ReadRegistryKeyValue(TRootKey::CurrentUser, cRegSoftWareKey, cRegDataPath);
+    }
+
+    TTestProgramFolder FFolder;
+    TScriptedMessages::TGuard FMessages;
+};
+
+TEST_F(StartupTest, a_missing_database_file_is_copied_from_the_pristine_one)
+{
+    QFile::remove(FFolder.Database());
+    ProvideDatabaseFile(FFolder.Database());
+    EXPECT_EQ(ReadAll(FFolder.Database()), ReadAll(FFolder.File(QStringLiteral("data/_PLOVA.FDB"))));
+}
+
+TEST_F(StartupTest, an_existing_database_file_is_never_overwritten)
+{
+    QFile file(FFolder.Database());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("user data");
+    file.close();
+    ProvideDatabaseFile(FFolder.Database());
+    EXPECT_EQ(ReadAll(FFolder.Database()), QByteArray("user data"));
+}
+
+TEST_F(StartupTest, without_database_and_pristine_copy_the_copy_fails)
+{
+    QFile::remove(FFolder.Database());
+    const QString pristine = FFolder.File(QStringLiteral("data/_PLOVA.FDB"));
+    QFile::remove(pristine);
+    try {
+        ProvideDatabaseFile(FFolder.Database());
+        FAIL() << "no failure";
+    } catch (const EPlovaError &error) {
+        EXPECT_EQ(error.Message(), QStringLiteral("Cannot find file %1").arg(pristine));
+    }
+}
+
+TEST_F(StartupTest, first_start_asks_for_the_projects_directory_and_stores_it_with_a_slash)
+{
+    const QString chosen = FFolder.File(QStringLiteral("my projects"));
+    FMessages->PlanChoice(chosen);
+    EXPECT_EQ(ProvideProjectsDirectory(), chosen + QLatin1Char('/'));
+    EXPECT_EQ(FMessages->Texts(QStringLiteral("Information")),
+              QStringList{QStringLiteral("PLOVA is started for the first time, please select a "
+                                         "PLOVA projects directory in the next dialog.")});
+    ASSERT_EQ(FMessages->Texts(QStringLiteral("ChooseDirectory")).size(), 1);
+    EXPECT_TRUE(FMessages->Texts(QStringLiteral("ChooseDirectory"))
+                    .first()
+                    .endsWith(QDir::homePath() + QStringLiteral("/Plovaprojects")));
+    EXPECT_EQ(DataPath(), chosen + QLatin1Char('/'));
+    EXPECT_TRUE(QDir(chosen).exists());
+}
+
+TEST_F(StartupTest, cancelling_the_first_start_dialog_ends_start_up)
+{
+    FMessages->PlanChoice(QString());
+    try {
+        ProvideProjectsDirectory();
+        FAIL() << "no failure";
+    } catch (const EPlovaError &error) {
+        EXPECT_EQ(error.Message(), QStringLiteral("No directory to export the PLOVA projects was chosen"));
+    }
+    EXPECT_FALSE(HKCUVarExists(cRegDataPath, false));
+}
+
+TEST_F(StartupTest, a_stored_directory_that_vanished_is_created_again_without_a_question)
+{
+    const QString stored = FFolder.File(QStringLiteral("gone/deeper/"));
+    WriteRegistryKeyValue(TRootKey::CurrentUser, cRegSoftWareKey, QStringLiteral("datapath"), stored);
+    EXPECT_EQ(ProvideProjectsDirectory(), stored);
+    EXPECT_TRUE(QDir(stored).exists());
+    EXPECT_TRUE(FMessages->Shown().empty());
+}
+
+TEST_F(StartupTest, creation_connects_and_points_the_example_projects_at_the_projects_directory)
+{
+    const QString projects = FFolder.File(QStringLiteral("projects/"));
+    WriteRegistryKeyValue(TRootKey::CurrentUser, cRegSoftWareKey, cRegDataPathWritten, projects);
+    dmPlovaADO = std::make_unique<TdmPlovaADO>();
+    RunMainWindowCreation();
+    EXPECT_TRUE(dmPlovaADO->Connected());
+    EXPECT_EQ(cProjectsPath, projects);
+    TDataSet examples(QStringLiteral("SELECT Caption, Path FROM Projects WHERE ProjectID IN (1, 2, 3)"));
+    examples.Open(dmPlovaADO->Database());
+    ASSERT_EQ(examples.RecordCount(), 3);
+    for (examples.First(); !examples.Eof(); examples.Next())
+        EXPECT_EQ(examples.Field(1).toString(), projects + examples.Field(0).toString());
+}
+
+TEST_F(StartupTest, a_failing_step_is_reported_with_the_start_up_lines)
+{
+    QFile::remove(FFolder.Database());
+    QFile::remove(FFolder.File(QStringLiteral("data/_PLOVA.FDB")));
+    dmPlovaADO = std::make_unique<TdmPlovaADO>();
+    try {
+        RunMainWindowCreation();
+        FAIL() << "no failure";
+    } catch (const EPlovaError &error) {
+        EXPECT_TRUE(error.Message().startsWith(QStringLiteral("Cannot find file ")));
+        EXPECT_TRUE(error.Message().endsWith(
+            QStringLiteral("\n\nError starting plova \"THelp.Createform\"")));
+    }
+    EXPECT_FALSE(dmPlovaADO->Connected());
+}
+
+} // namespace

@@ -1,0 +1,57 @@
+#include "ttestprogramfolder.h"
+
+#include <db/firebirdlock.h>
+#include <util/plovadir.h>
+#include <util/registry.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+
+#include <stdexcept>
+
+namespace {
+
+void CopyOrThrow(const QString &source, const QString &target)
+{
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    if (!QFile::copy(source, target))
+        throw std::runtime_error("cannot copy " + source.toStdString());
+    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+} // namespace
+
+TTestProgramFolder::TTestProgramFolder()
+{
+    if (!FDir.isValid())
+        throw std::runtime_error("cannot create a temp folder");
+    PrepareFirebirdLock();
+    CopyOrThrow(QStringLiteral(PLOVA_PRISTINE_DB), File(QStringLiteral("data/_PLOVA.FDB")));
+    CopyOrThrow(QStringLiteral(PLOVA_PRISTINE_DB), Database());
+    CopyOrThrow(QStringLiteral(MACRO_PRISTINE_DB), File(QStringLiteral("MACRO/pest_orbik.mdb")));
+    SetPlovaDir(Path());
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, File(QStringLiteral("user-settings")));
+    SetMachineSettingsFolder(File(QStringLiteral("settings")));
+}
+
+TTestProgramFolder::~TTestProgramFolder()
+{
+    SetPlovaDir(QString());
+}
+
+QString TTestProgramFolder::Path() const
+{
+    return FDir.path() + QLatin1Char('/');
+}
+
+QString TTestProgramFolder::File(const QString &relative) const
+{
+    return Path() + relative;
+}
+
+QString TTestProgramFolder::Database() const
+{
+    return File(QStringLiteral("data/PLOVA.FDB"));
+}

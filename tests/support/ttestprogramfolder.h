@@ -1,0 +1,28 @@
+// A throw-away program folder for one test: fresh copies of the pristine
+// databases, and the settings stores redirected into it.
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+class TTestProgramFolder
+{
+public:
+    /// Creates the folder with data/_PLOVA.FDB and data/PLOVA.FDB (both
+    /// copies of the pristine database) and MACRO/pest_orbik.mdb, makes it
+    /// the program folder and points both settings hives into it.
+    TTestProgramFolder();
+    ~TTestProgramFolder();
+    TTestProgramFolder(const TTestProgramFolder &) = delete;
+    TTestProgramFolder &operator=(const TTestProgramFolder &) = delete;
+
+    /// The folder, with a trailing "/".
+    QString Path() const;
+    /// Path() + relative.
+    QString File(const QString &relative) const;
+    /// data/PLOVA.FDB
+    QString Database() const;
+
+private:
+    QTemporaryDir FDir;
+};

@@ -1,0 +1,176 @@
+#include <ui/processextendedascii.h>
+#include <util/textfunctions.h>
+
+#include <support/qstringprinter.h>
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QSignalSpy>
+
+#include <array>
+
+namespace {
+
+struct TFillCase
+{
+    const char *Text;
+    int Length;
+    const char *Expected;
+};
+
+class FillStringTest : public ::testing::TestWithParam<TFillCase>
+{
+};
+
+TEST_P(FillStringTest, cuts_or_pads_to_exactly_the_length)
+{
+    const QString filled = FillString(QLatin1String(GetParam().Text), GetParam().Length);
+    EXPECT_EQ(filled, QLatin1String(GetParam().Expected));
+    EXPECT_EQ(filled.size(), GetParam().Length);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, FillStringTest,
+                         ::testing::Values(TFillCase{"abc", 5, "abc  "}, TFillCase{"abcdef", 3, "abc"},
+                                           TFillCase{"abc", 3, "abc"}, TFillCase{"", 4, "    "},
+                                           TFillCase{"abc", 0, ""}, TFillCase{" a ", 4, " a  "}));
+
+TEST(String2Char, blanks_the_whole_field_and_copies_from_the_start)
+{
+    std::array<char, 8> field;
+    field.fill('#');
+    String2Char(field.data(), 6, QStringLiteral("abc"));
+    EXPECT_EQ(std::string(field.data(), 8), "abc   ##");
+
+    String2Char(field.data(), 6, QStringLiteral("abcdefghij"));
+    EXPECT_EQ(std::string(field.data(), 8), "abcdef##");
+
+    String2Char(field.data(), 6, QString());
+    EXPECT_EQ(std::string(field.data(), 8), "      ##");
+}
+
+TEST(String2Char, writes_latin1_bytes)
+{
+    std::array<char, 3> field;
+    String2Char(field.data(), field.size(), QStringLiteral("\u00e9a"));
+    EXPECT_EQ(std::string(field.data(), 3), "\xe9" "a ");
+}
+
+struct TIllegalCase
+{
+    QString Text;
+    bool Illegal;
+};
+
+class HasIllegalCharTest : public ::testing::TestWithParam<TIllegalCase>
+{
+};
+
+TEST_P(HasIllegalCharTest, finds_the_characters_a_file_name_cannot_hold)
+{
+    EXPECT_EQ(HasIllegalChar(GetParam().Text), GetParam().Illegal) << GetParam().Text.toStdString();
+}
+
+std::vector<TIllegalCase> IllegalCases()
+{
+    std::vector<TIllegalCase> cases = {{QStringLiteral("my.project"), true},
+                                       {QStringLiteral("a+b"), true},
+                                       {QStringLiteral("my_project-2"), false},
+                                       {QString(), false},
+                                       {QStringLiteral("Abc_09-!#$%&'[]{}~;@^`"), false}};
+    for (const QChar c : QStringLiteral(" /\\()><*:\"|,.+=?"))
+        cases.push_back({QStringLiteral("ab") + c + QStringLiteral("cd"), true});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, HasIllegalCharTest, ::testing::ValuesIn(IllegalCases()));
+
+struct TAsciiCase
+{
+    QString Text;
+    QString Stripped;
+};
+
+class ExtendedAsciiTest : public ::testing::TestWithParam<TAsciiCase>
+{
+};
+
+TEST_P(ExtendedAsciiTest, strips_codes_of_128_and_more)
+{
+    EXPECT_EQ(StripExtendedAscii(GetParam().Text), GetParam().Stripped);
+    EXPECT_EQ(HasExtendedAscii(GetParam().Text), GetParam().Text != GetParam().Stripped);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ExtendedAsciiTest,
+    ::testing::Values(TAsciiCase{QStringLiteral("plain ~\x7f text"), QStringLiteral("plain ~\x7f text")},
+                      TAsciiCase{QStringLiteral("M\u00fcnchen"), QStringLiteral("Mnchen")},
+                      TAsciiCase{QStringLiteral("\u0080x\u00ff"), QStringLiteral("x")},
+                      TAsciiCase{QStringLiteral("a\u20acb\U0001F600c"), QStringLiteral("abc")},
+                      TAsciiCase{QString(), QString()}));
+
+struct TCaretCase
+{
+    QString Text;
+    int Caret;
+    QString Expected;
+    int ExpectedCaret;
+};
+
+class ProcessExtendedAsciiTest : public ::testing::TestWithParam<TCaretCase>
+{
+};
+
+TEST_P(ProcessExtendedAsciiTest, strips_the_field_and_moves_the_caret_back_one)
+{
+    QLineEdit edit;
+    edit.setText(GetParam().Text);
+    edit.setCursorPosition(GetParam().Caret);
+    ProcessExtendedAscii(&edit);
+    EXPECT_EQ(edit.text(), GetParam().Expected);
+    EXPECT_EQ(edit.cursorPosition(), GetParam().ExpectedCaret);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, ProcessExtendedAsciiTest,
+    ::testing::Values(
+        // typed in the middle: the caret stays where the character was
+        TCaretCase{QStringLiteral("ab\u00e9cd"), 3, QStringLiteral("abcd"), 2},
+        // typed at the end
+        TCaretCase{QStringLiteral("abc\u00e9"), 4, QStringLiteral("abc"), 3},
+        // typed first
+        TCaretCase{QStringLiteral("\u00e9abc"), 1, QStringLiteral("abc"), 0},
+        // caret already at the start
+        TCaretCase{QStringLiteral("\u00e9abc"), 0, QStringLiteral("abc"), 0},
+        // several pasted at the end: the caret is kept inside the shorter text
+        TCaretCase{QStringLiteral("ab\u00e9\u00e9\u00e9"), 5, QStringLiteral("ab"), 2}));
+
+TEST(ProcessExtendedAscii, leaves_a_plain_field_and_its_caret_alone)
+{
+    QLineEdit edit;
+    edit.setText(QStringLiteral("plain"));
+    edit.setCursorPosition(2);
+    QSignalSpy changes(&edit, &QLineEdit::textChanged);
+    ProcessExtendedAscii(&edit);
+    EXPECT_EQ(edit.text(), QStringLiteral("plain"));
+    EXPECT_EQ(edit.cursorPosition(), 2);
+    EXPECT_EQ(changes.count(), 0);
+}
+
+TEST(ProcessExtendedAscii, settles_when_called_from_the_change_signal)
+{
+    QLineEdit edit;
+    int calls = 0;
+    QObject::connect(&edit, &QLineEdit::textChanged, [&] {
+        ++calls;
+        ProcessExtendedAscii(&edit);
+    });
+    edit.insert(QStringLiteral("ab"));
+    edit.setCursorPosition(1);
+    edit.insert(QStringLiteral("\u00e9"));
+    EXPECT_EQ(edit.text(), QStringLiteral("ab"));
+    EXPECT_EQ(edit.cursorPosition(), 1);
+    EXPECT_EQ(calls, 3);
+}
+
+} // namespace

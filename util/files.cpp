@@ -1,0 +1,64 @@
+#include "files.h"
+
+#include <util/eplovaerror.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+void CheckPath(const QString &path, const char *role)
+{
+    if (path.trimmed().isEmpty())
+        throw EPlovaError(QStringLiteral("Internal error: empty %1 file path").arg(QLatin1String(role)));
+}
+
+EPlovaError CopyError(const QString &source, const QString &target, const QString &reason)
+{
+    return EPlovaError(QStringLiteral("Cannot copy file %1 to %2: %3").arg(source, target, reason));
+}
+
+} // namespace
+
+void FileCopy(const QString &source, const QString &target)
+{
+    CheckPath(source, "source");
+    CheckPath(target, "target");
+    if (!QFileInfo(source).isFile())
+        throw EPlovaError(QStringLiteral("Cannot find file %1").arg(source));
+
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        throw CopyError(source, target, in.errorString());
+    // Written beside the target and renamed over it only when complete.
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly))
+        throw CopyError(source, target, out.errorString());
+    while (!in.atEnd()) {
+        const QByteArray chunk = in.read(1 << 20);
+        if (chunk.isEmpty())
+            throw CopyError(source, target, in.errorString());
+        if (out.write(chunk) != chunk.size())
+            throw CopyError(source, target, out.errorString());
+    }
+    if (!out.commit())
+        throw CopyError(source, target, out.errorString());
+}
+
+bool RemoveDirectory(const QString &dir)
+{
+    QDir folder(dir);
+    if (dir.trimmed().isEmpty() || !folder.exists())
+        return false;
+    // Depth first; links are removed, never followed. Whatever cannot be
+    // deleted is left and the rest still goes.
+    folder.removeRecursively();
+    return true;
+}
+
+bool ForceDirectories(const QString &dir)
+{
+    return !dir.trimmed().isEmpty() && QDir().mkpath(dir);
+}

@@ -1,0 +1,16 @@
+// File and folder operations with the program's messages.
+#pragma once
+
+#include <QString>
+
+/// Copies `source` onto `target`, replacing an existing target. Throws
+/// EPlovaError for an empty path, a missing source ("Cannot find file %s")
+/// or a copy that fails; a failed copy leaves an existing target as it was.
+void FileCopy(const QString &source, const QString &target);
+
+/// Deletes the folder with everything in it, depth first; what cannot be
+/// deleted stays, silently. False only when the folder does not exist.
+bool RemoveDirectory(const QString &dir);
+
+/// Creates the folder with all missing parents; true when it exists afterwards.
+bool ForceDirectories(const QString &dir);
