@@ -1,16 +1,21 @@
 #include "startup.h"
 
+#include <DBUpdater/tfrmdbupdatelog.h>
+#include <DBUpdater/upgradeatstartup.h>
 #include <db/tdmplovaado.h>
 #include <util/eplovaerror.h>
 #include <util/files.h>
 #include <util/messages.h>
 #include <util/plovadir.h>
+#include <util/process.h>
 #include <util/registry.h>
 
 #include <QDir>
 #include <QFileInfo>
 
 namespace {
+
+const QString cApplicationTitle = QStringLiteral("ORBIK_PLOVA");
 
 QString WithSlash(const QString &folder)
 {
@@ -62,6 +67,9 @@ void RunMainWindowCreation()
     try {
         const QString databaseFile = DatabaseFilePath();
         ProvideDatabaseFile(databaseFile);
+        CheckAndUpgradeDatabase(databaseFile, cApplicationTitle,
+                                [] { return std::make_unique<TfrmDBUpdateLog>(); });
+        YieldNow();
         dmPlovaADO->Connect(databaseFile);
         cProjectsPath = ProvideProjectsDirectory();
         dmPlovaADO->UpdateExampleProjects(cProjectsPath);

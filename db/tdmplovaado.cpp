@@ -1,6 +1,5 @@
 #include "tdmplovaado.h"
 
-#include <db/tdbtransaction.h>
 #include <util/eplovaerror.h>
 #include <util/messages.h>
 #include <util/registry.h>
@@ -11,8 +10,6 @@
 std::unique_ptr<TdmPlovaADO> dmPlovaADO;
 
 namespace {
-
-const QString cExampleProjectIDs = QStringLiteral("(1, 2, 3)");
 
 int NextConnectionNumber()
 {
@@ -147,17 +144,4 @@ QVariant TdmPlovaADO::SelectValue(const QString &sql, const QVariantList &values
     dataSet.SetParameters(values);
     dataSet.Open(Database());
     return dataSet.Field(0);
-}
-
-void TdmPlovaADO::UpdateExampleProjects(const QString &aPath)
-{
-    QString folder = aPath;
-    if (!folder.endsWith(QLatin1Char('/')))
-        folder += QLatin1Char('/');
-    TDbTransaction transaction(*this);
-    Execute(QStringLiteral("UPDATE Projects SET Path = CAST(? AS VARCHAR(255)) || Caption "
-                           "WHERE ProjectID IN ")
-                + cExampleProjectIDs,
-            {folder});
-    transaction.Commit();
 }

@@ -48,9 +48,17 @@ public:
     /// The first column of the first row, or a null value when there is no row.
     QVariant SelectValue(const QString &sql, const QVariantList &values = {});
 
+    // ---- Projects and runs (tdmplovaado_store.cpp) ----
+
     /// Sets the path of every example project to the projects directory
     /// with a trailing separator followed by the project's caption.
     void UpdateExampleProjects(const QString &aPath);
+
+    // ---- Reference data (tdmplovaado_reference.cpp) ----
+
+    // ---- Application window rule (tdmplovaado_window.cpp) ----
+
+    // ---- Substance library (tdmplovaado_drav.cpp) ----
 
     /// The substance library object; not owned. Empty while the KAVREN shell runs.
     TDRAVInterface *iDrav = nullptr;

@@ -9,8 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -131,6 +134,49 @@ TEST_F(StartupTest, a_failing_step_is_reported_with_the_start_up_lines)
             QStringLiteral("\n\nError starting plova \"THelp.Createform\"")));
     }
     EXPECT_FALSE(dmPlovaADO->Connected());
+}
+
+TEST_F(StartupTest, creation_upgrades_an_old_database_before_connecting)
+{
+    {
+        TdmPlovaADO module;
+        module.Connect(FFolder.Database());
+        module.Execute(QStringLiteral("DROP TABLE SYSDBINFO"));
+    }
+    WriteRegistryKeyValue(TRootKey::CurrentUser, cRegSoftWareKey, cRegDataPathWritten,
+                          FFolder.File(QStringLiteral("projects/")));
+    // The log window waits for "Continue opening this database" at the end.
+    QTimer pressContinue;
+    QObject::connect(&pressContinue, &QTimer::timeout, [] {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            auto *button = window->findChild<QPushButton *>(QStringLiteral("btnContinue"));
+            if (window->isVisible() && button && button->isEnabled())
+                button->click();
+        }
+    });
+    pressContinue.start(20);
+
+    dmPlovaADO = std::make_unique<TdmPlovaADO>();
+    RunMainWindowCreation();
+    EXPECT_EQ(dmPlovaADO->SelectValue(QStringLiteral("SELECT DBVERSION FROM SYSDBINFO")).toInt(), 3);
+    EXPECT_EQ(QDir(FFolder.File(QStringLiteral("data"))).entryList({"PLOVA_Backup_v1_*.fdb"}).size(), 1);
+}
+
+TEST_F(StartupTest, a_newer_database_is_reported_and_start_up_goes_on)
+{
+    {
+        TdmPlovaADO module;
+        module.Connect(FFolder.Database());
+        module.Execute(QStringLiteral("UPDATE SYSDBINFO SET DBVERSION = 4"));
+    }
+    WriteRegistryKeyValue(TRootKey::CurrentUser, cRegSoftWareKey, cRegDataPathWritten,
+                          FFolder.File(QStringLiteral("projects/")));
+    dmPlovaADO = std::make_unique<TdmPlovaADO>();
+    RunMainWindowCreation();
+    EXPECT_TRUE(FMessages->Texts().contains(
+        QStringLiteral("The ORBIK_PLOVA database with version 4 is too high for this application, "
+                       "try to use a newer version of this application and try again.")));
+    EXPECT_TRUE(dmPlovaADO->Connected());
 }
 
 } // namespace

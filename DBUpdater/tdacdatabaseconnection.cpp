@@ -1,0 +1,67 @@
+#include "tdacdatabaseconnection.h"
+
+#include <util/eplovaerror.h>
+
+namespace {
+
+const QString cClassName = QStringLiteral("TDACDatabaseConnection");
+
+QString CouldNotConnect(const QString &message, const QString &errorClass)
+{
+    return QStringLiteral("Could not connect to database.\r"
+                          "Please verify the database settings in the .ini file.\r\r"
+                          "(ErrorMessage = %1, ErrorClass = %2)")
+        .arg(message, errorClass);
+}
+
+} // namespace
+
+TDACDatabaseConnection::TDACDatabaseConnection()
+{
+    throw EPlovaError(QStringLiteral("Error: Do not use %1.Create, use %1.CreateSingleton.").arg(cClassName));
+}
+
+TDACDatabaseConnection::TDACDatabaseConnection(TSingletonKey)
+{}
+
+TDACDatabaseConnection &TDACDatabaseConnection::CreateSingleton()
+{
+    if (Instance())
+        throw EPlovaError(
+            QStringLiteral("Error: Object already created, use %1.GetSingleton.").arg(cClassName));
+    Instance() = new TDACDatabaseConnection(TSingletonKey());
+    return *Instance();
+}
+
+TDACDatabaseConnection &TDACDatabaseConnection::GetSingleton()
+{
+    if (!Instance())
+        throw EPlovaError(
+            QStringLiteral("Error: Object not created, use %1.CreateSingleton.").arg(cClassName));
+    return *Instance();
+}
+
+void TDACDatabaseConnection::DestroySingleton()
+{
+    delete Instance();
+    Instance() = nullptr;
+}
+
+void TDACDatabaseConnection::Connect(TDACServerDBTypes aDBType, const QString &aPath,
+                                     const QString &aUserName, const QString &aPassword, bool aForceUpdates)
+{
+    try {
+        FDACDatabase.Connect(aDBType, aPath, aUserName, aPassword, aForceUpdates);
+    } catch (const EPlovaError &error) {
+        throw EPlovaError(CouldNotConnect(error.Message(), QStringLiteral("EPlovaError")));
+    } catch (const std::exception &error) {
+        throw EPlovaError(
+            CouldNotConnect(QString::fromLocal8Bit(error.what()), QStringLiteral("std::exception")));
+    }
+}
+
+TDACDatabaseConnection *&TDACDatabaseConnection::Instance()
+{
+    static TDACDatabaseConnection *instance = nullptr;
+    return instance;
+}

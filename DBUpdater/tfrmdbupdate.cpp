@@ -1,0 +1,69 @@
+#include "tfrmdbupdate.h"
+
+#include <DBUpdater/tdacdatabase.h>
+#include <util/messages.h>
+
+TfrmDBUpdate::TfrmDBUpdate(TLogFactory makeLog)
+    : FMakeLog(std::move(makeLog))
+{}
+
+bool TfrmDBUpdate::UpdateDB(TDACDatabase &database, int aCurrentDBVersion, bool aForceUpdates)
+{
+    if (aCurrentDBVersion == cCurrentDBVersion)
+        return true;
+    const QString subject = QStringLiteral("The ") + FApplicationTitle
+                            + QStringLiteral(" database with version ") + QString::number(aCurrentDBVersion);
+    if (aCurrentDBVersion > cCurrentDBVersion) {
+        Warning(subject
+                + QStringLiteral(" is too high for this application, try to use a newer "
+                                 "version of this application and try again."));
+        return false;
+    }
+    const QString needsUpdate
+        = subject + QStringLiteral(" needs updating to version %1.").arg(cCurrentDBVersion);
+    if (aForceUpdates)
+        InfoMes(needsUpdate);
+    else if (!Confirm(needsUpdate
+                      + QStringLiteral("\rPerforming this update could invalidate all output !\r\r"
+                                       "Do you want to continue updating this database ?")))
+        return false;
+    return Upgrade(database, aCurrentDBVersion);
+}
+
+const std::vector<TfrmDBUpdate::TUpdateStep> &TfrmDBUpdate::UpdateSteps()
+{
+    static const std::vector<TUpdateStep> steps = {
+        {1,
+         QStringLiteral("Clear project paths"),
+         {QStringLiteral("update projects set path='' where projectid in (1,2,3)"),
+          QStringLiteral("<commit>")}},
+        {2, QStringLiteral("Update project 3"), {}},
+    };
+    return steps;
+}
+
+bool TfrmDBUpdate::Upgrade(TDACDatabase &database, int aCurrentDBVersion)
+{
+    database.CreateDBBackupFile(aCurrentDBVersion);
+    const std::unique_ptr<IDBUpdateLog> log = FMakeLog();
+    log->SetApplicationTitle(FApplicationTitle);
+
+    int version = aCurrentDBVersion;
+    for (const TUpdateStep &step : UpdateSteps()) {
+        if (step.From != version)
+            continue;
+        const int target = step.From + 1;
+        log->AddLine(target, version, false, step.Title);
+        const int reached = database.SingleVersionUpdate(step.Lines);
+        log->AddLine(target, reached, true, step.Title);
+        if (reached != target)
+            break;
+        version = reached;
+    }
+
+    const bool complete = version == cCurrentDBVersion;
+    log->AddText(complete ? QStringLiteral("The database upgrade is complete")
+                          : QStringLiteral("INTERNAL ERROR: the database upgrade is not complete"));
+    log->Finish();
+    return complete;
+}

@@ -1,0 +1,52 @@
+// The schema updater: the application's update scripts and the decision
+// whether and how to bring a database up to the current schema version.
+// Holds no window of its own; it drives the log it is given.
+#pragma once
+
+#include <DBUpdater/idbupdatelog.h>
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class TDACDatabase;
+
+class TfrmDBUpdate
+{
+public:
+    using TLogFactory = std::function<std::unique_ptr<IDBUpdateLog>()>;
+
+    /// One step of the schema: from `From` to `From` + 1.
+    struct TUpdateStep
+    {
+        int From;
+        QString Title;
+        QStringList Lines;
+    };
+
+    /// The schema version this application works with.
+    static constexpr int cCurrentDBVersion = 3;
+
+    /// `makeLog` creates the log window when an upgrade starts.
+    explicit TfrmDBUpdate(TLogFactory makeLog);
+
+    void SetApplicationTitle(const QString &title) { FApplicationTitle = title; }
+    const QString &ApplicationTitle() const { return FApplicationTitle; }
+
+    /// The updater of TDACDatabase: true when the database may be used.
+    /// Asks first unless `aForceUpdates`; backs the database up before the
+    /// first step.
+    bool UpdateDB(TDACDatabase &database, int aCurrentDBVersion, bool aForceUpdates);
+
+    /// The update steps, in order.
+    static const std::vector<TUpdateStep> &UpdateSteps();
+
+private:
+    bool Upgrade(TDACDatabase &database, int aCurrentDBVersion);
+
+    TLogFactory FMakeLog;
+    QString FApplicationTitle;
+};

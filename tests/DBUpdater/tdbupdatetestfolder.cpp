@@ -1,0 +1,88 @@
+#include "tdbupdatetestfolder.h"
+
+#include <DBUpdater/tdacdatabase.h>
+
+#include <QDir>
+
+void TDBUpdateTestFolder::RemoveVersionTable()
+{
+    TDACDatabase database;
+    ConnectTo(database);
+    if (TableExists(database, QStringLiteral("SYSDBINFO")))
+        database.ExecuteDirect(QStringLiteral("DROP TABLE SYSDBINFO"));
+}
+
+void TDBUpdateTestFolder::SetVersion(int version)
+{
+    TDACDatabase database;
+    ConnectTo(database);
+    if (TableExists(database, QStringLiteral("SYSDBINFO")))
+        database.ExecuteDirect(QStringLiteral("UPDATE SYSDBINFO SET DBVERSION=%1").arg(version));
+    else
+        database.CreateSysDbInfo(version);
+}
+
+int TDBUpdateTestFolder::StoredVersion()
+{
+    TDACDatabase database;
+    ConnectTo(database);
+    if (!TableExists(database, QStringLiteral("SYSDBINFO")))
+        return -1;
+    return database.SingleValueFetch(QStringLiteral("DBVERSION"), QStringLiteral("SYSDBINFO"), QString())
+        .toInt();
+}
+
+void TDBUpdateTestFolder::FillExampleProjectPaths()
+{
+    TDACDatabase database;
+    ConnectTo(database);
+    if (!TableExists(database, QStringLiteral("PROJECTS"))) {
+        database.ExecuteDirect(
+            QStringLiteral("CREATE TABLE PROJECTS (PROJECTID INTEGER NOT NULL PRIMARY KEY, "
+                           "PATH VARCHAR(255))"));
+        for (int id = 1; id <= 3; ++id)
+            database.ExecuteDirect(QStringLiteral("INSERT INTO PROJECTS (PROJECTID) VALUES (%1)").arg(id));
+    }
+    database.ExecuteDirect(QStringLiteral("UPDATE PROJECTS SET PATH='/home/user/Plovaprojects/' "
+                                          "WHERE PROJECTID IN (1,2,3)"));
+}
+
+int TDBUpdateTestFolder::ExampleProjectsWithoutPath()
+{
+    TDACDatabase database;
+    ConnectTo(database);
+    return database
+        .SingleValueFetch(QStringLiteral("COUNT(*)"), QStringLiteral("PROJECTS"),
+                          QStringLiteral("PROJECTID IN (1,2,3) AND PATH=''"))
+        .toInt();
+}
+
+void TDBUpdateTestFolder::BlockProjectUpdates()
+{
+    TDACDatabase database;
+    ConnectTo(database);
+    database.ExecuteDirect(QStringLiteral("CREATE EXCEPTION E_PROJECTS_LOCKED 'projects are locked'"));
+    database.ExecuteDirect(QStringLiteral("CREATE TRIGGER T_PROJECTS_LOCKED FOR PROJECTS BEFORE UPDATE AS "
+                                          "BEGIN EXCEPTION E_PROJECTS_LOCKED; END"));
+}
+
+QStringList TDBUpdateTestFolder::BackupFiles() const
+{
+    return QDir(File(QStringLiteral("data")))
+        .entryList({QStringLiteral("*_Backup_*")}, QDir::Files, QDir::Name);
+}
+
+void TDBUpdateTestFolder::ConnectTo(TDACDatabase &database)
+{
+    database.Connect(TDACServerDBTypes::dtFirebirdEmbedded, Database(), QStringLiteral("SYSDBA"),
+                     QStringLiteral("masterkey"), false);
+}
+
+bool TDBUpdateTestFolder::TableExists(TDACDatabase &database, const QString &table)
+{
+    return database
+               .SingleValueFetch(QStringLiteral("COUNT(*)"), QStringLiteral("RDB$RELATIONS"),
+                                 QStringLiteral("RDB$RELATION_NAME='%1'").arg(table))
+               .toInt()
+           > 0;
+}

@@ -1,0 +1,35 @@
+// A test program folder whose database the schema tests put into the state
+// they need: a chosen version (or none), example projects with paths.
+#pragma once
+
+#include <support/ttestprogramfolder.h>
+
+#include <QStringList>
+
+class TDACDatabase;
+
+class TDBUpdateTestFolder : public TTestProgramFolder
+{
+public:
+    /// Drops "SYSDBINFO" when the database has it.
+    void RemoveVersionTable();
+    /// Makes "SYSDBINFO" hold `version`, creating the table when missing.
+    void SetVersion(int version);
+    /// The stored version, or -1 when there is no version table.
+    int StoredVersion();
+    /// Gives projects 1 to 3 a non-empty path (creating a minimal projects
+    /// table while the pristine database has none).
+    void FillExampleProjectPaths();
+    /// How many of projects 1 to 3 have an empty path.
+    int ExampleProjectsWithoutPath();
+    /// Makes every update of the projects table fail.
+    void BlockProjectUpdates();
+    /// Names of the backup files in the data folder.
+    QStringList BackupFiles() const;
+
+    /// Opens a connection of its own on the test database, without updater.
+    void ConnectTo(TDACDatabase &database);
+
+private:
+    bool TableExists(TDACDatabase &database, const QString &table);
+};

@@ -1,0 +1,178 @@
+#include "tdbupdatetestfolder.h"
+#include "trecordingupdatelog.h"
+
+#include <DBUpdater/tdacdatabase.h>
+#include <DBUpdater/tfrmdbupdate.h>
+#include <support/tscriptedmessages.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString cTitle = QStringLiteral("ORBIK_PLOVA");
+
+class TfrmDBUpdateTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        FFolder.FillExampleProjectPaths();
+        FUpdater.SetApplicationTitle(cTitle);
+        FDatabase.SetReconnectWait(0);
+    }
+
+    bool Update(int storedVersion, bool force)
+    {
+        FFolder.SetVersion(storedVersion);
+        FFolder.ConnectTo(FDatabase);
+        return FUpdater.UpdateDB(FDatabase, storedVersion, force);
+    }
+
+    static QString NeedsUpdating(int version)
+    {
+        return QStringLiteral("The ORBIK_PLOVA database with version %1 needs updating to version 3.")
+            .arg(version);
+    }
+
+    TDBUpdateTestFolder FFolder;
+    TScriptedMessages::TGuard FMessages;
+    TRecordingUpdateLog::TRecord FLog;
+    TfrmDBUpdate FUpdater{TRecordingUpdateLog::Factory(FLog)};
+    TDACDatabase FDatabase;
+};
+
+} // namespace
+
+TEST_F(TfrmDBUpdateTest, accepts_a_current_database_without_a_word)
+{
+    EXPECT_TRUE(Update(3, true));
+
+    EXPECT_TRUE(FMessages->Texts().isEmpty());
+    EXPECT_EQ(FLog.Created, 0);
+    EXPECT_TRUE(FFolder.BackupFiles().isEmpty());
+    EXPECT_TRUE(FDatabase.GetConnected());
+}
+
+class TfrmDBUpdateTooNew : public TfrmDBUpdateTest, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(TfrmDBUpdateTooNew, refuses_a_database_newer_than_the_application)
+{
+    EXPECT_FALSE(Update(GetParam(), false));
+
+    EXPECT_EQ(FMessages->Texts(),
+              QStringList{
+                  QStringLiteral("The ORBIK_PLOVA database with version %1 is too high for this application, "
+                                 "try to use a newer version of this application and try again.")
+                      .arg(GetParam())});
+    EXPECT_EQ(FLog.Created, 0);
+    EXPECT_TRUE(FFolder.BackupFiles().isEmpty());
+    EXPECT_EQ(FDatabase.DBVersion(), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, TfrmDBUpdateTooNew, ::testing::Values(4, 17));
+
+TEST_F(TfrmDBUpdateTest, upgrades_version_1_through_both_steps_after_a_backup)
+{
+    EXPECT_TRUE(Update(1, true));
+
+    EXPECT_EQ(FMessages->Texts(QStringLiteral("Information")), QStringList{NeedsUpdating(1)});
+    EXPECT_EQ(FMessages->Texts().size(), 1);
+    EXPECT_EQ(FLog.Created, 1);
+    EXPECT_EQ(FLog.Title, cTitle);
+    EXPECT_EQ(FLog.Lines,
+              (QStringList{QStringLiteral("Starting database upgrade to version 2 (Clear project paths)..."),
+                           QStringLiteral("Finished database upgrade to version 2"),
+                           QStringLiteral("Starting database upgrade to version 3 (Update project 3)..."),
+                           QStringLiteral("Finished database upgrade to version 3"),
+                           QStringLiteral("The database upgrade is complete")}));
+    EXPECT_EQ(FLog.Finished, 1);
+    EXPECT_EQ(FDatabase.DBVersion(), 3);
+    EXPECT_EQ(FFolder.ExampleProjectsWithoutPath(), 3);
+    const QStringList backups = FFolder.BackupFiles();
+    ASSERT_EQ(backups.size(), 1);
+    EXPECT_TRUE(backups.first().startsWith(QLatin1String("PLOVA_Backup_v1_")))
+        << backups.first().toStdString();
+}
+
+TEST_F(TfrmDBUpdateTest, runs_only_the_last_step_for_version_2)
+{
+    EXPECT_TRUE(Update(2, true));
+
+    EXPECT_EQ(FMessages->Texts(), QStringList{NeedsUpdating(2)});
+    EXPECT_EQ(FLog.Lines,
+              (QStringList{QStringLiteral("Starting database upgrade to version 3 (Update project 3)..."),
+                           QStringLiteral("Finished database upgrade to version 3"),
+                           QStringLiteral("The database upgrade is complete")}));
+    EXPECT_EQ(FDatabase.DBVersion(), 3);
+    EXPECT_EQ(FFolder.ExampleProjectsWithoutPath(), 0);
+    ASSERT_EQ(FFolder.BackupFiles().size(), 1);
+    EXPECT_TRUE(FFolder.BackupFiles().first().startsWith(QLatin1String("PLOVA_Backup_v2_")));
+}
+
+TEST_F(TfrmDBUpdateTest, reports_an_incomplete_upgrade_for_a_version_without_steps)
+{
+    EXPECT_FALSE(Update(0, true));
+
+    EXPECT_EQ(FMessages->Texts(), QStringList{NeedsUpdating(0)});
+    EXPECT_EQ(FLog.Lines,
+              QStringList{QStringLiteral("INTERNAL ERROR: the database upgrade is not complete")});
+    EXPECT_EQ(FLog.Finished, 1);
+    EXPECT_EQ(FDatabase.DBVersion(), 0);
+    EXPECT_EQ(FFolder.ExampleProjectsWithoutPath(), 0);
+}
+
+TEST_F(TfrmDBUpdateTest, stops_at_a_failing_step_and_keeps_the_backup)
+{
+    FFolder.BlockProjectUpdates();
+
+    EXPECT_FALSE(Update(1, true));
+
+    const QStringList errors = FMessages->Texts(QStringLiteral("Error"));
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.first().startsWith(
+        QStringLiteral("Database update error !\rReport the following error message to technical support:\r\r"
+                       "SQL=\"update projects set path='' where projectid in (1,2,3)\", Message=\"")))
+        << errors.first().toStdString();
+    EXPECT_EQ(FLog.Lines,
+              (QStringList{QStringLiteral("Starting database upgrade to version 2 (Clear project paths)..."),
+                           QStringLiteral("This database could not be upgraded to version 2"),
+                           QStringLiteral("INTERNAL ERROR: the database upgrade is not complete")}));
+    EXPECT_EQ(FLog.Finished, 1);
+    EXPECT_EQ(FDatabase.DBVersion(), 1);
+    EXPECT_EQ(FFolder.ExampleProjectsWithoutPath(), 0);
+    EXPECT_EQ(FFolder.BackupFiles().size(), 1);
+}
+
+struct TAskCase
+{
+    const char *Name;
+    bool Answer;
+};
+
+class TfrmDBUpdateAsks : public TfrmDBUpdateTest, public ::testing::WithParamInterface<TAskCase>
+{
+};
+
+TEST_P(TfrmDBUpdateAsks, before_an_upgrade_that_is_not_forced)
+{
+    FMessages->PlanAnswer(GetParam().Answer);
+
+    EXPECT_EQ(Update(2, false), GetParam().Answer);
+
+    EXPECT_EQ(FMessages->Texts(QStringLiteral("Confirm")),
+              QStringList{NeedsUpdating(2)
+                          + QStringLiteral("\rPerforming this update could invalidate all output !\r\r"
+                                           "Do you want to continue updating this database ?")});
+    EXPECT_EQ(FMessages->Texts().size(), 1);
+    EXPECT_EQ(FDatabase.DBVersion(), GetParam().Answer ? 3 : 2);
+    EXPECT_EQ(FLog.Created, GetParam().Answer ? 1 : 0);
+    EXPECT_EQ(FFolder.BackupFiles().size(), GetParam().Answer ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, TfrmDBUpdateAsks,
+                         ::testing::Values(TAskCase{"Ok", true}, TAskCase{"Cancel", false}),
+                         [](const ::testing::TestParamInfo<TAskCase> &info) {
+                             return std::string(info.param.Name);
+                         });

@@ -1,0 +1,145 @@
+#include "tdbupdatetestfolder.h"
+
+#include <DBUpdater/tfrmdbupdatelog.h>
+#include <DBUpdater/upgradeatstartup.h>
+#include <support/tscriptedmessages.h>
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QPushButton *ContinueButton(QWidget &window)
+{
+    return window.findChild<QPushButton *>(QStringLiteral("btnContinue"));
+}
+
+QPlainTextEdit *LogText(QWidget &window)
+{
+    return window.findChild<QPlainTextEdit *>(QStringLiteral("edtLog"));
+}
+
+// Presses "Continue" as soon as the window is shown with the button enabled,
+// noting what the window showed at that moment.
+class TContinueWhenReady : public QObject
+{
+public:
+    explicit TContinueWhenReady(TfrmDBUpdateLog &window)
+        : QObject(&window)
+        , FWindow(window)
+    {
+        window.installEventFilter(this);
+    }
+
+    bool Pressed = false;
+    bool WasModal = false;
+    QString ShownText;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && ContinueButton(FWindow)->isEnabled()) {
+            QTimer::singleShot(0, this, [this] {
+                WasModal = FWindow.isModal();
+                ShownText = LogText(FWindow)->toPlainText();
+                Pressed = true;
+                QTest::mouseClick(ContinueButton(FWindow), Qt::LeftButton);
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    TfrmDBUpdateLog &FWindow;
+};
+
+class TfrmDBUpdateLogTest : public ::testing::Test
+{
+protected:
+    TfrmDBUpdateLog FWindow;
+};
+
+} // namespace
+
+TEST_F(TfrmDBUpdateLogTest, names_the_application_in_its_caption)
+{
+    FWindow.SetApplicationTitle(QStringLiteral("ORBIK_PLOVA"));
+    EXPECT_EQ(FWindow.windowTitle(), QStringLiteral("Database update log for ORBIK_PLOVA..."));
+}
+
+TEST_F(TfrmDBUpdateLogTest, shows_itself_without_blocking_at_the_first_line)
+{
+    EXPECT_FALSE(FWindow.isVisible());
+
+    FWindow.AddText(QStringLiteral("first"));
+    FWindow.AddLine(2, 2, true, QStringLiteral("Clear project paths"));
+
+    EXPECT_TRUE(FWindow.isVisible());
+    EXPECT_FALSE(FWindow.isModal());
+    EXPECT_EQ(LogText(FWindow)->toPlainText(),
+              QStringLiteral("first\nFinished database upgrade to version 2"));
+    EXPECT_TRUE(LogText(FWindow)->isReadOnly());
+    EXPECT_EQ(LogText(FWindow)->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    EXPECT_EQ(ContinueButton(FWindow)->text(), QStringLiteral("Continue opening this database"));
+    EXPECT_FALSE(ContinueButton(FWindow)->isEnabled());
+}
+
+TEST_F(TfrmDBUpdateLogTest, cannot_be_closed_while_the_upgrade_runs)
+{
+    FWindow.AddText(QStringLiteral("Starting database upgrade to version 2 (Clear project paths)..."));
+
+    EXPECT_FALSE(FWindow.close());
+    QTest::keyClick(&FWindow, Qt::Key_Escape);
+    QTest::mouseClick(ContinueButton(FWindow), Qt::LeftButton);
+
+    EXPECT_TRUE(FWindow.isVisible());
+}
+
+TEST_F(TfrmDBUpdateLogTest, waits_modally_at_the_end_until_continue_is_pressed)
+{
+    FWindow.AddText(QStringLiteral("The database upgrade is complete"));
+    TContinueWhenReady user(FWindow);
+
+    FWindow.Finish();
+
+    EXPECT_TRUE(user.Pressed);
+    EXPECT_TRUE(user.WasModal);
+    EXPECT_EQ(user.ShownText, QStringLiteral("The database upgrade is complete"));
+    EXPECT_EQ(FWindow.result(), QDialog::Accepted);
+    EXPECT_FALSE(FWindow.isVisible());
+}
+
+TEST(TfrmDBUpdateLogUpgrade, shows_every_step_of_a_real_upgrade)
+{
+    TDBUpdateTestFolder folder;
+    folder.FillExampleProjectPaths();
+    folder.SetVersion(1);
+    TScriptedMessages::TGuard messages;
+    int windows = 0;
+    QString shown;
+    QString caption;
+
+    CheckAndUpgradeDatabase(folder.Database(), QStringLiteral("ORBIK_PLOVA"), [&] {
+        ++windows;
+        auto window = std::make_unique<TfrmDBUpdateLog>();
+        auto *user = new TContinueWhenReady(*window);
+        QObject::connect(window.get(), &QDialog::accepted, [&shown, &caption, user, w = window.get()] {
+            shown = user->ShownText;
+            caption = w->windowTitle();
+        });
+        return window;
+    });
+
+    EXPECT_EQ(windows, 1);
+    EXPECT_EQ(caption, QStringLiteral("Database update log for ORBIK_PLOVA..."));
+    EXPECT_EQ(shown, QStringLiteral("Starting database upgrade to version 2 (Clear project paths)...\n"
+                                    "Finished database upgrade to version 2\n"
+                                    "Starting database upgrade to version 3 (Update project 3)...\n"
+                                    "Finished database upgrade to version 3\n"
+                                    "The database upgrade is complete"));
+    EXPECT_EQ(folder.StoredVersion(), 3);
+}
