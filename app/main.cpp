@@ -3,6 +3,7 @@
 // the message loop.
 #include <app/tfrmhelp.h>
 #include <app/tplovaapplication.h>
+#include <app/tterminationhandler.h>
 #include <app/twindowbeacon.h>
 #include <db/firebirdlock.h>
 #include <db/tdmplovaado.h>
@@ -30,6 +31,9 @@ int RunPlova(TWindowBeacon &beacon)
         throw EPlovaError(QString());
     QObject::connect(&beacon, &TWindowBeacon::RaiseRequested, &frmHelp,
                      &TfrmHelp::RestoreOrBringForward);
+    TTerminationHandler termination;
+    QObject::connect(&termination, &TTerminationHandler::TerminationRequested, &frmHelp,
+                     &QWidget::close);
     frmHelp.show();
     return QApplication::exec();
 }
