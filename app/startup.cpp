@@ -2,6 +2,7 @@
 
 #include <DBUpdater/tfrmdbupdatelog.h>
 #include <DBUpdater/upgradeatstartup.h>
+#include <db/tdatasingleton.h>
 #include <db/tdmplovaado.h>
 #include <util/eplovaerror.h>
 #include <util/files.h>
@@ -73,6 +74,7 @@ void RunMainWindowCreation()
         dmPlovaADO->Connect(databaseFile);
         cProjectsPath = ProvideProjectsDirectory();
         dmPlovaADO->UpdateExampleProjects(cProjectsPath);
+        TDataSingleton::CreateSingleton();
     } catch (const std::exception &error) {
         throw EPlovaError(ExceptionMessage(error)
                           + QStringLiteral("\n\nError starting plova \"THelp.Createform\""));

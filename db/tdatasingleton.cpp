@@ -1,0 +1,109 @@
+#include "tdatasingleton.h"
+
+#include <db/tdmplovaado.h>
+#include <domain/tapplicationmethod.h>
+#include <domain/tcamdefaults.h>
+#include <domain/tcropobject.h>
+#include <domain/tlocationobject.h>
+#include <domain/torbikscenario.h>
+#include <util/eplovaerror.h>
+
+namespace {
+
+const QString cClassName = QStringLiteral("TDataSingleton");
+
+// The first element of `list` (of class T) that `matches`, or null.
+template<class T, class Predicate> const T *FindFirst(const TAggregationList &list, Predicate matches)
+{
+    for (int i = list.getFirstIndex(); i <= list.getLastIndex(); ++i) {
+        const T *element = list.getItemAs<T>(i);
+        if (matches(*element))
+            return element;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TDataSingleton::TDataSingleton()
+{
+    dmPlovaADO->GetSingletonCrops(FCropList);
+    dmPlovaADO->GetSingletonLocations(FLocationList);
+    dmPlovaADO->GetSingletonOrbikScenarios(FOrbikScenarioList);
+    dmPlovaADO->GetSingletonApplicationMethods(FApplicationMethods);
+    dmPlovaADO->GetSingletonCAMDefaults(FApplicationCAMDefaults);
+}
+
+TDataSingleton &TDataSingleton::CreateSingleton()
+{
+    if (Instance())
+        throw EPlovaError(
+            QStringLiteral("Error: Object already created, use %1.GetSingleton.").arg(cClassName));
+    Instance().reset(new TDataSingleton());
+    return *Instance();
+}
+
+TDataSingleton &TDataSingleton::GetSingleton()
+{
+    if (!Instance())
+        throw EPlovaError(
+            QStringLiteral("Error: Object not created, use %1.CreateSingleton.").arg(cClassName));
+    return *Instance();
+}
+
+void TDataSingleton::DestroySingleton()
+{
+    Instance().reset();
+}
+
+QString TDataSingleton::GetCropCaption(int cropID) const
+{
+    const auto *crop
+        = FindFirst<TCropObject>(FCropList, [cropID](const TCropObject &c) { return c.ID() == cropID; });
+    return crop != nullptr ? crop->Caption() : QString();
+}
+
+QString TDataSingleton::GetLocationCaption(int locationID) const
+{
+    const auto *location = FindFirst<TLocationObject>(
+        FLocationList, [locationID](const TLocationObject &l) { return l.ID() == locationID; });
+    return location != nullptr ? location->Caption() : QString();
+}
+
+QString TDataSingleton::GetLocationGroupCode(int cropID, int locationID) const
+{
+    const auto *scenario = FindFirst<TOrbikScenario>(FOrbikScenarioList, [=](const TOrbikScenario &s) {
+        return s.CropID() == cropID && s.LocationID() == locationID;
+    });
+    return scenario != nullptr ? scenario->LocationGroupCode() : QString();
+}
+
+int TDataSingleton::GetApplicationMethodID(const QString &method) const
+{
+    const auto *found = FindFirst<TApplicationMethod>(
+        FApplicationMethods, [&method](const TApplicationMethod &m) { return m.Method() == method; });
+    return found != nullptr ? found->ApplicationMethodID() : 0;
+}
+
+bool TDataSingleton::GetDefaultCAMValue(const QString &method, int &CAMTypeID, double &depi) const
+{
+    const int methodID = GetApplicationMethodID(method);
+    const auto *defaults = FindFirst<TCAMDefaults>(
+        FApplicationCAMDefaults, [methodID](const TCAMDefaults &d) { return d.AppMethodID() == methodID; });
+    if (defaults == nullptr)
+        return false;
+    CAMTypeID = defaults->CAMTypeID();
+    depi = defaults->Depi();
+    return true;
+}
+
+void TDataSingleton::Free(TDataSingleton *instance)
+{
+    delete instance;
+}
+
+std::unique_ptr<TDataSingleton, void (*)(TDataSingleton *)> &TDataSingleton::Instance()
+{
+    static std::unique_ptr<TDataSingleton, void (*)(TDataSingleton *)> instance(nullptr, &Free);
+    return instance;
+}
