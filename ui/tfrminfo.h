@@ -1,0 +1,53 @@
+// The scenario information window: which scenarios grow a crop, what a
+// scenario holds, and which scenarios have a waterbody type.
+#pragma once
+
+#include <QDialog>
+#include <QStringList>
+#include <QVector>
+
+#include <memory>
+
+class QTableWidget;
+class TDataSet;
+
+namespace Ui {
+class TfrmInfo;
+}
+
+class TfrmInfo : public QDialog
+{
+    Q_OBJECT
+
+public:
+    /// Opens the crop and location lists of the data module, selects their
+    /// first rows and "Ditch", and shows the tab `pageIndex`: 0 "Crops",
+    /// 1 "Scenario", 2 "Waterbody Types".
+    explicit TfrmInfo(int pageIndex, QWidget *parent = nullptr);
+    /// Closes the crop and location lists.
+    ~TfrmInfo() override;
+
+    /// The crop tab's print: the selected crop's ID and its scenario table
+    /// in fixed-width columns.
+    QString CropPrintText();
+
+    /// The map picture of a location: program folder + "Data/Maps/" + the
+    /// caption up to its first "_" + ".bmp"; empty when there is no "_".
+    static QString MapFile(const QString &locationCaption);
+
+private:
+    void lstCropsRowChanged(int row);
+    void grdLocationsRowChanged(int row, int previousRow);
+    void ShowScenariosWithWaterbodyType(const QString &code);
+    void btnPrintClick();
+    void btnShowMapClick();
+
+    /// Replaces the rows and fits the columns to their texts, each at
+    /// least as wide as given in `leastWidths`.
+    static void FillTable(QTableWidget &table, const QVector<QStringList> &rows,
+                          const QVector<int> &leastWidths = {});
+
+    std::unique_ptr<Ui::TfrmInfo> ui;
+    TDataSet *FCrops = nullptr;
+    TDataSet *FLocations = nullptr;
+};
