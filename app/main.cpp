@@ -7,6 +7,7 @@
 #include <app/twindowbeacon.h>
 #include <db/firebirdlock.h>
 #include <db/tdmplovaado.h>
+#include <drav_units/tdravinterface.h>
 #include <export/tdmmacroado.h>
 #include <ui/tqtmessageservice.h>
 #include <util/eplovaerror.h>
@@ -24,6 +25,7 @@ const QString cKavrenWindowTitle = QStringLiteral("KAVREN_GUI");
 
 int RunPlova(TWindowBeacon &beacon)
 {
+    TDRAVInterface::CreateSingleton(QStringLiteral("."));
     dmPlovaADO = std::make_unique<TdmPlovaADO>();
     dmMacroADO = std::make_unique<TdmMacroADO>();
     TfrmHelp frmHelp;
@@ -72,5 +74,6 @@ int main(int argc, char *argv[])
     }
     dmMacroADO.reset();
     dmPlovaADO.reset();
+    TDRAVInterface::DestroySingleton();
     return result;
 }

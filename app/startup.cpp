@@ -4,6 +4,7 @@
 #include <DBUpdater/upgradeatstartup.h>
 #include <db/tdatasingleton.h>
 #include <db/tdmplovaado.h>
+#include <drav_units/dravactivation.h>
 #include <util/eplovaerror.h>
 #include <util/files.h>
 #include <util/messages.h>
@@ -74,6 +75,7 @@ void RunMainWindowCreation()
         dmPlovaADO->Connect(databaseFile);
         cProjectsPath = ProvideProjectsDirectory();
         dmPlovaADO->UpdateExampleProjects(cProjectsPath);
+        dmPlovaADO->iDrav = ActivateDrav(GetPlovaDir());
         TDataSingleton::CreateSingleton();
     } catch (const std::exception &error) {
         throw EPlovaError(ExceptionMessage(error)

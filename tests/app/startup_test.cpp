@@ -1,5 +1,7 @@
 #include <app/startup.h>
+#include <db/tdatasingleton.h>
 #include <db/tdmplovaado.h>
+#include <drav_units/tdravinterface.h>
 #include <util/eplovaerror.h>
 #include <util/plovadir.h>
 #include <util/registry.h>
@@ -27,7 +29,17 @@ QByteArray ReadAll(const QString &path)
 class StartupTest : public ::testing::Test
 {
 protected:
-    void TearDown() override { dmPlovaADO.reset(); }
+    void SetUp() override
+    {
+        FFolder.InstallSubstanceLibrary();
+        TDRAVInterface::CreateSingleton(QStringLiteral("."));
+    }
+    void TearDown() override
+    {
+        TDataSingleton::DestroySingleton();
+        dmPlovaADO.reset();
+        TDRAVInterface::DestroySingleton();
+    }
 
     QString DataPath() const
     {
@@ -112,12 +124,29 @@ TEST_F(StartupTest, creation_connects_and_points_the_example_projects_at_the_pro
     dmPlovaADO = std::make_unique<TdmPlovaADO>();
     RunMainWindowCreation();
     EXPECT_TRUE(dmPlovaADO->Connected());
+    EXPECT_EQ(dmPlovaADO->iDrav, TDRAVInterface::GetSingleton());
+    EXPECT_EQ(TDataSingleton::GetSingleton().GetLocationCaption(1), QStringLiteral("D1_Ditch"));
     EXPECT_EQ(cProjectsPath, projects);
     TDataSet examples(QStringLiteral("SELECT Caption, Path FROM Projects WHERE ProjectID IN (1, 2, 3)"));
     examples.Open(dmPlovaADO->Database());
     ASSERT_EQ(examples.RecordCount(), 3);
     for (examples.First(); !examples.Eof(); examples.Next())
         EXPECT_EQ(examples.Field(1).toString(), projects + examples.Field(0).toString());
+}
+
+TEST_F(StartupTest, the_example_runs_carry_the_checksums_of_the_shipped_example_substances)
+{
+    WriteRegistryKeyValue(TRootKey::CurrentUser, cRegSoftWareKey, cRegDataPathWritten,
+                          FFolder.File(QStringLiteral("projects/")));
+    dmPlovaADO = std::make_unique<TdmPlovaADO>();
+    RunMainWindowCreation();
+    TDataSet runs(QStringLiteral("SELECT DISTINCT SubstanceGUID, SubstanceCheckSum FROM Runs"));
+    runs.Open(dmPlovaADO->Database());
+    ASSERT_EQ(runs.RecordCount(), 3);
+    for (runs.First(); !runs.Eof(); runs.Next())
+        EXPECT_EQ(dmPlovaADO->iDrav->GetSubstanceChecksumByGUID(runs.Field(0).toString()),
+                  runs.Field(1).toString())
+            << runs.Field(0).toString().toStdString();
 }
 
 TEST_F(StartupTest, a_failing_step_is_reported_with_the_start_up_lines)

@@ -1,5 +1,7 @@
 #include <app/tfrmhelp.h>
+#include <db/tdatasingleton.h>
 #include <db/tdmplovaado.h>
+#include <drav_units/tdravinterface.h>
 #include <util/registry.h>
 
 #include <support/tscriptedmessages.h>
@@ -24,9 +26,16 @@ protected:
     {
         WriteRegistryKeyValue(TRootKey::CurrentUser, cRegSoftWareKey, cRegDataPathWritten,
                               FFolder.File(QStringLiteral("projects/")));
+        FFolder.InstallSubstanceLibrary();
+        TDRAVInterface::CreateSingleton(QStringLiteral("."));
         dmPlovaADO = std::make_unique<TdmPlovaADO>();
     }
-    void TearDown() override { dmPlovaADO.reset(); }
+    void TearDown() override
+    {
+        TDataSingleton::DestroySingleton();
+        dmPlovaADO.reset();
+        TDRAVInterface::DestroySingleton();
+    }
 
     template<typename T>
     T *Child(const QWidget &window, const char *name)

@@ -55,3 +55,14 @@ QString TTestProgramFolder::Database() const
 {
     return File(QStringLiteral("data/PLOVA.FDB"));
 }
+
+void TTestProgramFolder::InstallSubstanceLibrary() const
+{
+    const QString library = File(QStringLiteral("DRAV/") + QFileInfo(QStringLiteral(DRAV_LIBRARY)).fileName());
+    CopyOrThrow(QStringLiteral(DRAV_LIBRARY), library);
+    CopyOrThrow(QStringLiteral(PLOVA_BUILD_DIR "/Substances.csv"), File(QStringLiteral("Substances.csv")));
+    CopyOrThrow(QStringLiteral(PLOVA_BUILD_DIR "/Metabolites.csv"), File(QStringLiteral("Metabolites.csv")));
+    QSettings machine(QSettings::IniFormat, QSettings::SystemScope, QStringLiteral("Tolvane"),
+                      QStringLiteral("DRAV"));
+    machine.setValue(QStringLiteral("drav_dll"), library);
+}

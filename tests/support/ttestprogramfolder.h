@@ -23,6 +23,11 @@ public:
     /// data/PLOVA.FDB
     QString Database() const;
 
+    /// Puts a copy of the built substance library into DRAV/, points the
+    /// machine-wide setting at it and adds the example substance files, as
+    /// an installation does. The library's store is then made in DRAV/.
+    void InstallSubstanceLibrary() const;
+
 private:
     QTemporaryDir FDir;
 };

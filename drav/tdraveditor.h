@@ -1,0 +1,53 @@
+// The rules of every change to the store: what a record and a link must
+// satisfy, that locked records stay as they are, that no metabolite becomes
+// its own descendant. The substance window and the import write through here.
+#pragma once
+
+#include <drav/tdravlink.h>
+#include <drav/tdravsubstance.h>
+
+#include <QChar>
+#include <QMap>
+#include <QStringList>
+
+class TDravStore;
+
+class TDravEditor
+{
+public:
+    explicit TDravEditor(TDravStore &store);
+
+    /// What keeps the record from being stored, one "NAME: reason" line each:
+    /// a bad GUID, a missing code, unknown attributes, values that are not
+    /// valid canonical values, a kind that differs from the stored record's.
+    QStringList Problems(const TDravSubstance &substance) const;
+    /// `base` with the typed texts (by attribute name; empty = absent) put in.
+    /// `problems` receives the problems of the entries and of the result.
+    TDravSubstance Compose(const TDravSubstance &base, const QMap<QString, QString> &entered,
+                           QChar decimalSeparator, QStringList &problems) const;
+
+    /// Stores a record; refuses invalid ones and changes to locked ones.
+    void SaveSubstance(const TDravSubstance &substance);
+    /// Deletes a record with its links; refuses locked ones.
+    void DeleteSubstance(const QString &guid);
+    /// Stores an unlocked copy with a new GUID, a code no other record has and
+    /// the metabolite links of the original. Returns the copy.
+    TDravSubstance CopySubstance(const QString &guid);
+
+    /// What keeps the link from being stored; `replacing` is the link that it
+    /// replaces (nullptr for a new one).
+    QStringList LinkProblems(const TDravLink &link, const TDravLink *replacing) const;
+    /// Stores the link, replacing `replacing`; refuses links of locked parents.
+    void SaveLink(const TDravLink &link, const TDravLink *replacing = nullptr);
+    void DeleteLink(const TDravLink &link);
+
+    /// `code` when no record but `ownGuid` has it, else `code` + "_2", "_3", ...
+    QString UniqueCode(const QString &code, const QString &ownGuid) const;
+
+private:
+    void CheckUnlocked(const QString &guid) const;
+    /// True when `to` is `from` or one of its descendants.
+    bool Reaches(const QString &from, const QString &to) const;
+
+    TDravStore &FStore;
+};

@@ -1,0 +1,45 @@
+#include "dravactivation.h"
+
+#include <drav_units/tdravinterface.h>
+#include <util/eplovaerror.h>
+#include <util/messages.h>
+
+#include <QDir>
+
+namespace {
+
+const QStringList cModelVersions{QStringLiteral("MODEL=MACRO/SHELL=ORBIK_PLOVA;1"),
+                                 QStringLiteral("MODEL=PRZM/SHELL=ORBIK_PLOVA;1"),
+                                 QStringLiteral("MODEL=KAVREN/SHELL=ORBIK_KAVREN;1")};
+
+} // namespace
+
+TDRAVInterface *ActivateDrav(const QString &programFolder)
+{
+    try {
+        TDRAVInterface *drav = TDRAVInterface::GetSingleton();
+        for (const QString &version : cModelVersions) {
+            if (!drav->SetModelVersions(version))
+                Warning(QStringLiteral("Failed to initialize DRAV with modelversion %1. DRAV now has no "
+                                       "modelversion context!")
+                            .arg(version));
+        }
+        const QDir folder(programFolder);
+        const QString qualifier = QStringLiteral("\"");
+        drav->ImportSubstances(folder.filePath(QStringLiteral("Substances.csv")), QStringLiteral(","),
+                               QStringLiteral("."), qualifier, true, true);
+        drav->ImportMetabolites(folder.filePath(QStringLiteral("Metabolites.csv")), QStringLiteral(","),
+                                QStringLiteral("."), qualifier, true);
+        return drav;
+    } catch (const std::exception &error) {
+        throw EPlovaError(
+            ExceptionMessage(error)
+            + QStringLiteral("\n\nThis means PLOVA is unable to use the substance information from "
+                             "DRAV, \nPLOVA will not work properly."));
+    }
+}
+
+void DeactivateDrav()
+{
+    TDRAVInterface::DestroySingleton();
+}

@@ -1,0 +1,15 @@
+// Activation of the substance library after each creation: the model
+// versions PLOVA works with and the import of the example substances.
+#pragma once
+
+#include <QString>
+
+class TDRAVInterface;
+
+/// Registers the three model versions (a refusal is shown as a warning and
+/// activation goes on) and imports Substances.csv and Metabolites.csv from
+/// `programFolder`. Returns the library singleton. Any failure is raised
+/// again with the lines saying that PLOVA cannot use the substance data.
+TDRAVInterface *ActivateDrav(const QString &programFolder);
+/// Destroys the library singleton.
+void DeactivateDrav();

@@ -1,0 +1,189 @@
+#include <drav/edraverror.h>
+#include <drav/tdravimporter.h>
+
+#include "dravexamples.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace {
+
+const QString cNewParent = QStringLiteral("{6A1D0C2E-00AA-4C00-9A00-0000000000AA}");
+const QString cUnknownGuid = QStringLiteral("{6A1D0C2E-0099-4C00-9A00-000000000099}");
+
+class TDravImporterTest : public ::testing::Test
+{
+protected:
+    QString Write(const QString &name, const QString &text) { return WriteText(FDir.path(), name, text); }
+
+    /// The error of importing `text` as a substance file, empty when it imported.
+    QString SubstanceError(const QString &text, bool ensure = true)
+    {
+        try {
+            FLibrary.ImportSubstances(Write(QStringLiteral("Substances.csv"), text), ExampleFormat(), true,
+                                      ensure);
+        } catch (const EDravError &error) {
+            return error.Message();
+        }
+        return QString();
+    }
+
+    QString MetaboliteError(const QString &text)
+    {
+        try {
+            FLibrary.ImportMetabolites(Write(QStringLiteral("Metabolites.csv"), text), ExampleFormat(), true);
+        } catch (const EDravError &error) {
+            return error.Message();
+        }
+        return QString();
+    }
+
+    QTemporaryDir FDir;
+    TDravLibrary FLibrary{FDir.path(), QLatin1Char('.')};
+};
+
+TEST_F(TDravImporterTest, imports_the_shipped_examples_locked)
+{
+    ImportExamples(FLibrary);
+    EXPECT_EQ(FLibrary.SubstanceGuids().size(), 7);
+    EXPECT_EQ(FLibrary.MetaboliteGuids().size(), 7);
+    const TDravSubstance a = *FLibrary.Store().Substance(cExampleA);
+    EXPECT_EQ(a.Code().toStdString(), "ExampleA");
+    EXPECT_EQ(a.Name().toStdString(), "Example A, herbicide (parent only)");
+    EXPECT_TRUE(a.IsLocked());
+    EXPECT_EQ(a.Values.value(QStringLiteral("PREVAPREF")).toStdString(), "2.1e-05");
+    EXPECT_EQ(FLibrary.MetaboliteGuids(cExampleB, cCompartmentSoil), QStringList{cExampleBSoil});
+    EXPECT_EQ(FLibrary.MetaboliteGuids(cExampleB, cCompartmentWater), QStringList{cExampleBWater});
+    EXPECT_EQ(FLibrary.MetaboliteGuids(cExampleCM1, cCompartmentSoil), QStringList{cExampleCM2});
+    EXPECT_EQ(FLibrary.Store().GuidsByCode(QStringLiteral("ExampleF")),
+              (QStringList{cExampleF1, cExampleF2}));
+}
+
+TEST_F(TDravImporterTest, ensure_updates_a_stored_record_and_its_absence_refuses_it)
+{
+    const QString header = QStringLiteral("SubstanceGUID,SubstanceCode,DT50REF\n");
+    ASSERT_EQ(SubstanceError(header + cNewParent + QStringLiteral(",New,10\n")).toStdString(), "");
+    EXPECT_TRUE(SubstanceError(header + cNewParent + QStringLiteral(",New,20\n"), false)
+                    .contains(QStringLiteral("is already stored; import with the ensure flag")));
+    EXPECT_EQ(FLibrary.Store().Substance(cNewParent)->Values.value(QStringLiteral("DT50REF")).toStdString(),
+              "10");
+    ASSERT_EQ(SubstanceError(header + cNewParent + QStringLiteral(",New,20\n")).toStdString(), "");
+    EXPECT_EQ(FLibrary.Store().Substance(cNewParent)->Values.value(QStringLiteral("DT50REF")).toStdString(),
+              "20");
+}
+
+TEST_F(TDravImporterTest, the_lock_flag_decides_whether_records_are_locked)
+{
+    const QString path
+        = Write(QStringLiteral("Substances.csv"),
+                QStringLiteral("SubstanceGUID,SubstanceCode\n") + cNewParent + QStringLiteral(",New\n"));
+    FLibrary.ImportSubstances(path, ExampleFormat(), false, true);
+    EXPECT_FALSE(FLibrary.Store().Substance(cNewParent)->IsLocked());
+    FLibrary.ImportSubstances(path, ExampleFormat(), true, true);
+    EXPECT_TRUE(FLibrary.Store().Substance(cNewParent)->IsLocked());
+}
+
+TEST_F(TDravImporterTest, reads_the_separators_it_is_given)
+{
+    const QString path = Write(QStringLiteral("Substances.csv"),
+                               QStringLiteral("SubstanceGUID;SubstanceCode;NAME;MOLMASS\n") + cNewParent
+                                   + QStringLiteral(";New;'Mix; \"1,5\"';284,3\n"));
+    FLibrary.ImportSubstances(path, TDravImporter::Format(";", ",", "'"), true, true);
+    const TDravSubstance substance = *FLibrary.Store().Substance(cNewParent);
+    EXPECT_EQ(substance.Name().toStdString(), "Mix; \"1,5\"");
+    EXPECT_EQ(substance.Values.value(QStringLiteral("MOLMASS")).toStdString(), "284.3");
+    EXPECT_THROW(TDravImporter::Format(",", ",", "\""), EDravError);
+    EXPECT_THROW(TDravImporter::Format(",,", ".", "\""), EDravError);
+}
+
+struct TBadFileCase
+{
+    const char *Label;
+    bool Metabolites;
+    QString Text;
+    QString Error;
+};
+
+// Names the case in test output instead of dumping its bytes.
+void PrintTo(const TBadFileCase &c, std::ostream *os)
+{
+    *os << c.Label;
+}
+
+class TDravImporterBadFile : public TDravImporterTest, public ::testing::WithParamInterface<TBadFileCase>
+{
+};
+
+// Every bad file names row and column (where there is one) and leaves the
+// store as it was, also the good rows before the bad one.
+TEST_P(TDravImporterBadFile, is_refused_as_a_whole)
+{
+    ImportExamples(FLibrary);
+    const QString checksum = FLibrary.Checksum(cExampleB);
+    const TBadFileCase &c = GetParam();
+    const QString error = c.Metabolites ? MetaboliteError(c.Text) : SubstanceError(c.Text);
+    EXPECT_EQ(error.toStdString(), c.Error.toStdString());
+    EXPECT_FALSE(FLibrary.Store().Substance(cNewParent));
+    EXPECT_EQ(FLibrary.SubstanceGuids().size(), 7);
+    EXPECT_EQ(FLibrary.MetaboliteGuids().size(), 7);
+    EXPECT_EQ(FLibrary.Checksum(cExampleB).toStdString(), checksum.toStdString());
+}
+
+const QString cGoodRow = cNewParent + QStringLiteral(",New,10\n");
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, TDravImporterBadFile,
+    ::testing::Values(
+        TBadFileCase{"not_a_number", false,
+                     "SubstanceGUID,SubstanceCode,DT50REF\n" + cGoodRow + cExampleA + ",ExampleA,abc\n",
+                     "Substances.csv, row 3, column 3 (DT50REF): \"abc\" is not a number"},
+        TBadFileCase{"out_of_range", false,
+                     "SubstanceGUID,SubstanceCode,DT50REF\n" + cGoodRow + cExampleA + ",ExampleA,-4\n",
+                     "Substances.csv, row 3, column 3 (DT50REF): -4 is outside the range > 0 and ≤ 100000 d"},
+        TBadFileCase{"missing_code", false,
+                     "SubstanceGUID,SubstanceCode,DT50REF\n" + cGoodRow + cExampleA + ",,4\n",
+                     "Substances.csv, row 3, column 2 (SubstanceCode): a code is required"},
+        TBadFileCase{"missing_guid", false,
+                     "SubstanceGUID,SubstanceCode,DT50REF\n" + cGoodRow + ",Nameless,4\n",
+                     "Substances.csv, row 3, column 1 (SubstanceGUID): a value is required"},
+        TBadFileCase{"field_count", false,
+                     "SubstanceGUID,SubstanceCode,DT50REF\n" + cGoodRow + cExampleA + ",X\n",
+                     "Substances.csv, row 3: 2 fields, the header row has 3"},
+        TBadFileCase{"duplicate_guid", false, "SubstanceGUID,SubstanceCode,DT50REF\n" + cGoodRow + cGoodRow,
+                     "Substances.csv, row 3, column 1 (SubstanceGUID): " + cNewParent
+                         + " is already on row 2"},
+        TBadFileCase{"unknown_column", false, "SubstanceGUID,SubstanceCode,DT50\n" + cGoodRow,
+                     "Substances.csv, row 1, column 3: unknown column \"DT50\""},
+        TBadFileCase{"missing_column", false, "SubstanceGUID,DT50REF\n" + cNewParent + ",10\n",
+                     "Substances.csv, row 1: the column SubstanceCode is missing"},
+        TBadFileCase{"metabolite_as_parent", false,
+                     "SubstanceGUID,SubstanceCode\n" + cNewParent + ",New\n" + cExampleBSoil + ",M\n",
+                     "Substances.csv, row 3, column 1 (SubstanceGUID): " + cExampleBSoil
+                         + " is stored as a metabolite"},
+        TBadFileCase{"unknown_parent", true,
+                     "PARENTGUID,COMPARTMENTID,FRAPRTDAU,SubstanceGUID,SubstanceCode\n" + cExampleE
+                         + ",1,0.5," + cNewParent + ",NewM\n" + cUnknownGuid + ",1,0.5," + cNewParent
+                         + ",NewM\n",
+                     "Metabolites.csv, row 3, column 1 (PARENTGUID): there is no substance " + cUnknownGuid},
+        TBadFileCase{"differing_metabolite_values", true,
+                     "PARENTGUID,COMPARTMENTID,FRAPRTDAU,SubstanceGUID,SubstanceCode,DT50REF\n" + cExampleA
+                         + ",1,0.5," + cNewParent + ",NewM,10\n" + cExampleE + ",1,0.5," + cNewParent
+                         + ",NewM,11\n",
+                     "Metabolites.csv, row 3, column 4 (SubstanceGUID): the values of " + cNewParent
+                         + " differ from those on row 2"},
+        TBadFileCase{"fraction_out_of_range", true,
+                     "PARENTGUID,COMPARTMENTID,FRAPRTDAU,SubstanceGUID,SubstanceCode\n" + cExampleA
+                         + ",1,1.2," + cNewParent + ",NewM\n",
+                     "Metabolites.csv, row 2, column 3 (FRAPRTDAU): 1.2 is outside the range ≥ 0 and ≤ 1"},
+        TBadFileCase{
+            "cycle", true,
+            "PARENTGUID,COMPARTMENTID,FRAPRTDAU,SubstanceGUID,SubstanceCode\n" + cExampleCM2 + ",1,0.1,"
+                + cExampleCM1 + ",ExampleC-M1\n",
+            "Metabolites.csv, row 2, column 4 (SubstanceGUID): ExampleC-M2 would become a metabolite of "
+            "itself"}),
+    [](const auto &info) { return std::string(info.param.Label); });
+
+} // namespace
