@@ -88,7 +88,8 @@ public:
     void GetSingletonCAMDefaults(TAggregationList &list);
 
     /// A TCrop per offered crop (CropNr below 26, CropID above 0), in CropNr
-    /// order. `inclAll` changes nothing: the offered crops are the same either way.
+    /// order; with `inclAll` also the drift calculator's extra crops (CropNr
+    /// 26 and above, such as aerial application).
     std::unique_ptr<TAggregationList> GetAllCrops(bool inclAll);
     /// Replaces `list` with the captions of the offered crops (`inclAll` as above).
     void GetCrops(bool inclAll, QStringList &list);

@@ -27,6 +27,10 @@ const QString cFirstCrop = QStringLiteral("1st");
 const QString cOfferedCrops
     = QStringLiteral("SELECT CropID, Caption, Dir_Name, GanzelmeierID, DistanceCropBank, CropNr, AirBlast "
                      "FROM OrbikCrops WHERE CropNr < 26 AND CropID > 0 ORDER BY CropNr");
+// The offered crops and the extra ones only the drift calculator lists.
+const QString cAllCrops
+    = QStringLiteral("SELECT CropID, Caption, Dir_Name, GanzelmeierID, DistanceCropBank, CropNr, AirBlast "
+                     "FROM OrbikCrops WHERE CropID > 0 ORDER BY CropNr");
 
 const QString cWaterLayerColumns
     = QStringLiteral("SELECT w.WaterLayerID, w.Caption, w.Width, w.TotalLength, w.DistanceBankWater, "
@@ -179,10 +183,11 @@ void TdmPlovaADO::GetSingletonCAMDefaults(TAggregationList &list)
 
 // ---- Crops ----
 
-std::unique_ptr<TAggregationList> TdmPlovaADO::GetAllCrops(bool /*inclAll*/)
+std::unique_ptr<TAggregationList> TdmPlovaADO::GetAllCrops(bool inclAll)
 {
     auto list = std::make_unique<TAggregationList>();
-    for (TDataSet crops = OpenQuery(Database(), cOfferedCrops); !crops.Eof(); crops.Next()) {
+    for (TDataSet crops = OpenQuery(Database(), inclAll ? cAllCrops : cOfferedCrops); !crops.Eof();
+         crops.Next()) {
         list->add(new TCrop(crops.FieldByName(QStringLiteral("CropID")).toInt(),
                             crops.FieldByName(QStringLiteral("Caption")).toString(),
                             crops.FieldByName(QStringLiteral("GanzelmeierID")).toInt(),

@@ -279,7 +279,7 @@ TEST_F(TdmPlovaADOReferenceTest, offers_the_crops_below_number_26_in_crop_number
     FModule.Execute(QStringLiteral("INSERT INTO OrbikCrops (CropID, Caption, CropNr, AirBlast) "
                                    "VALUES (0, 'Never offered', 1, 'NO')"));
 
-    const std::unique_ptr<TAggregationList> crops = FModule.GetAllCrops(true);
+    const std::unique_ptr<TAggregationList> crops = FModule.GetAllCrops(false);
     const QStringList captions = CaptionsOf(*crops);
     ASSERT_EQ(captions.size(), 24);
     EXPECT_EQ(captions.first(), QStringLiteral("Vines, late applns"));
@@ -292,6 +292,16 @@ TEST_F(TdmPlovaADOReferenceTest, offers_the_crops_below_number_26_in_crop_number
     QStringList list = {QStringLiteral("old entry")};
     FModule.GetCrops(false, list);
     EXPECT_EQ(list, captions);
+}
+
+TEST_F(TdmPlovaADOReferenceTest, all_crops_add_the_drift_calculators_extra_crops_after_the_offered_ones)
+{
+    const QStringList offered = CaptionsOf(*FModule.GetAllCrops(false));
+    const QStringList all = CaptionsOf(*FModule.GetAllCrops(true));
+    ASSERT_EQ(offered.size(), 25);
+    ASSERT_EQ(all.size(), 29);
+    EXPECT_EQ(all.mid(0, 25), offered);
+    EXPECT_EQ(all[25], QStringLiteral("Application, aerial"));
 }
 
 TEST_F(TdmPlovaADOReferenceTest, single_crop_lookups)

@@ -1,0 +1,144 @@
+#include "driftcalculation.h"
+
+#include <drift/driftqueries.h>
+
+#include <db/tdmplovaado.h>
+#include <domain/tcrop.h>
+#include <domain/twaterlayer.h>
+#include <util/eplovaerror.h>
+
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The hinge counts as lying at the far edge up to this distance (m) short of it.
+constexpr double cHingeTolerance = 0.001;
+
+// Positions of the application methods in their table order.
+constexpr int cAerialMethodPosition = 0;
+constexpr int cGranularMethodPosition = 2;
+constexpr int cSoilIncorporationMethodPosition = 4;
+
+// Aerial application: the crop edge is taken 5 m from the bank.
+constexpr double cAerialDistCropBank = 5.0;
+
+QString Metres(double distance)
+{
+    return QLocale::c().toString(distance, 'g', 6);
+}
+
+// ∫ from x1 to x2 of k·x^e dx; e + 1 = 0 has no power antiderivative.
+// std::pow is the real power, with 0^y = 0 for y > 0.
+double PowerIntegral(double k, double e, double x1, double x2, const char *exponentName)
+{
+    if (e + 1 == 0)
+        throw EPlovaError(QStringLiteral("The mean drift deposition cannot be computed: the drift regression "
+                                         "has %1 = -1.")
+                              .arg(QLatin1String(exponentName)));
+    return k * (std::pow(x2, e + 1) - std::pow(x1, e + 1)) / (e + 1);
+}
+
+} // namespace
+
+double GetPointDrift(const TRegParams &Params, double DistChange, double x)
+{
+    const double drift
+        = x < DistChange ? Params[0] * std::pow(x, Params[1]) : Params[2] * std::pow(x, Params[3]);
+    if (!std::isfinite(drift))
+        throw EPlovaError(QStringLiteral("The drift deposition at %1 m from the crop is not a finite number; "
+                                         "check the distance and the drift regression.")
+                              .arg(Metres(x)));
+    return drift;
+}
+
+QVector<QPointF> GetDriftCurve(const TRegParams &Params, double DistChange, double xFrom, double xTo,
+                               int nrOfPoints)
+{
+    nrOfPoints = std::max(nrOfPoints, 2);
+    QVector<double> distances;
+    for (int i = 0; i < nrOfPoints; ++i)
+        distances << xFrom + (xTo - xFrom) * i / (nrOfPoints - 1);
+    if (DistChange > std::min(xFrom, xTo) && DistChange < std::max(xFrom, xTo))
+        distances << DistChange;
+    std::sort(distances.begin(), distances.end());
+    distances.erase(std::unique(distances.begin(), distances.end()), distances.end());
+
+    QVector<QPointF> curve;
+    for (double x : distances)
+        curve << QPointF(x, GetPointDrift(Params, DistChange, x));
+    return curve;
+}
+
+double GetMeanDeposition(const TRegParams &Params, int SegmentWidth, double DistCropBank,
+                         double DistBankWater, double DistChange)
+{
+    const double x1 = DistCropBank + DistBankWater;
+    const double x2 = x1 + SegmentWidth;
+    const double h = DistChange;
+    if (x2 - x1 == 0)
+        throw EPlovaError(
+            QStringLiteral("The mean drift deposition cannot be computed: the water surface has "
+                           "a width of 0 m."));
+
+    double mean;
+    if (h + cHingeTolerance > x2)
+        mean = PowerIntegral(Params[0], Params[1], x1, x2, "B") / (x2 - x1);
+    else if (x1 > h)
+        mean = PowerIntegral(Params[2], Params[3], x1, x2, "D") / (x2 - x1);
+    else
+        mean = (PowerIntegral(Params[0], Params[1], x1, h, "B")
+                + PowerIntegral(Params[2], Params[3], h, x2, "D"))
+               / (x2 - x1);
+
+    if (!std::isfinite(mean))
+        throw EPlovaError(
+            QStringLiteral("The mean drift deposition between %1 m and %2 m from the crop is not a "
+                           "finite number; check the distances and the drift regression.")
+                .arg(Metres(x1), Metres(x2)));
+    return mean;
+}
+
+double GetMassLoading(double AppRate, double MeanDept)
+{
+    return AppRate * MeanDept / 1000;
+}
+
+double GetConcentration(int /*SegmentWidth*/, int /*TotalLength*/, double MassLoading, double SegmentDepth)
+{
+    if (SegmentDepth == 0)
+        throw EPlovaError(QStringLiteral("The concentration cannot be computed: the water depth is 0 m."));
+    return MassLoading / SegmentDepth;
+}
+
+bool CalculateDriftLoading(TdmPlovaADO &dm, const QString &AppMeth, int NrOfApplication, const TCrop *aCrop,
+                           double AppRate, const TWaterLayer *aWaterLayer, double &Deposition,
+                           double &MassLoading, double &Concentration)
+{
+    Deposition = 0;
+    MassLoading = 0;
+    Concentration = 0;
+    if (!aCrop || !aWaterLayer)
+        return false;
+
+    const int position = dm.GetApplicationMethodes(-1).indexOf(AppMeth);
+    if (position == cGranularMethodPosition || position == cSoilIncorporationMethodPosition)
+        return false;
+
+    const bool aerial = position == cAerialMethodPosition;
+    float distanceChange = 0;
+    const TRegParams params = GetRegressionParams(dm, aerial ? cAerialDriftClass : aCrop->GanzelmeierCode(),
+                                                  NrOfApplication, distanceChange);
+    const double distCropBank = aerial ? cAerialDistCropBank : aCrop->DistanceToBank();
+
+    const double deposition = GetMeanDeposition(params, aWaterLayer->Width(), distCropBank,
+                                                aWaterLayer->DistanceBankWater(), double(distanceChange));
+    const double massLoading = GetMassLoading(AppRate, deposition);
+    Concentration = GetConcentration(aWaterLayer->Width(), aWaterLayer->TotalLength(), massLoading,
+                                     aWaterLayer->Depth());
+    Deposition = deposition;
+    MassLoading = massLoading;
+    return true;
+}
