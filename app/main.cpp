@@ -9,6 +9,7 @@
 #include <db/tdmplovaado.h>
 #include <drav_units/tdravinterface.h>
 #include <export/tdmmacroado.h>
+#include <ui/tfrmwait.h>
 #include <ui/tqtmessageservice.h>
 #include <util/eplovaerror.h>
 #include <util/messages.h>
@@ -46,6 +47,7 @@ int main(int argc, char *argv[])
 {
     TPlovaApplication app(argc, argv);
     InstallMessageService(std::make_unique<TQtMessageService>());
+    TfrmWait::InstallAsProgress();
 
     if (TWindowBeacon::RestoreOrBringForward(cOwnWindowTitle))
         return 0;

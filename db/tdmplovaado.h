@@ -5,6 +5,7 @@
 #include <db/tdataset.h>
 
 #include <QDate>
+#include <QDateTime>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -13,10 +14,14 @@
 #include <memory>
 
 class TAggregationList;
+class TApplicationScheme;
 class TAssociationList;
 class TCrop;
 class TDefaultItem;
 class TDRAVInterface;
+class TProject;
+class TRun;
+class TRunApplication;
 class TWaterLayer;
 
 class TdmPlovaADO
@@ -57,10 +62,91 @@ public:
     QVariant SelectValue(const QString &sql, const QVariantList &values = {});
 
     // ---- Projects and runs (tdmplovaado_store.cpp) ----
+    //
+    // Objects handed out are new and belong to the caller. The inserts show
+    // a failure in the standard error box with the driver's message and
+    // return false (InsertProject -1); other failures pass to the caller as
+    // EPlovaError. Every write joins the caller's transaction; the writes
+    // that take several statements are one transaction themselves.
 
+    /// Reopens the project list: one row per ORBIK project with runs and per
+    /// substance of its runs (ProjectID, Caption, Description, SubstanceGUID,
+    /// CreationDate, ModificationDate, Path), by ProjectID. A failure is
+    /// shown; returns whether the list is open.
+    bool OpenProjects();
+    /// Reopens the run list of the project in the project list's current
+    /// row (RunID, Caption, SubstanceGUID, CropID, LocationID, Crop,
+    /// OrbikCropNr, Location, Waterlayer, Selected, NrOfApps,
+    /// ApplicationSchemeID, LateralEntryTypeID, OrbikFirstDayYrApp,
+    /// OrbikLastDayYrApp, OrbikMinIntervalApps, Method). False, with the list
+    /// closed, when the project list is closed or the list fails (shown).
+    bool OpenRuns();
+    TDataSet &ProjectTable() { return qryProjects; }
+    TDataSet &RunTable() { return qryRuns; }
+
+    /// The project with its runs; null when it has no runs.
+    std::unique_ptr<TProject> GetProject(int aProjectID);
+    /// TRun elements by RunID: a run once per method of its applications,
+    /// not at all without status row or applications.
+    std::unique_ptr<TAggregationList> GetRuns(int aProjectID);
+    /// Null when the scheme has no application.
+    std::unique_ptr<TApplicationScheme> GetApplicationScheme(int aSchemeID);
+    /// No project has this caption, letter case aside.
+    bool IsUniqueProjectName(const QString &ProjectName);
+    /// The same; when false, `aProjectID` is the lowest ID with that caption.
+    bool IsUniqueProjectName(const QString &ProjectName, int &aProjectID);
+    /// 1 when SYSDBINFO has no row.
+    int GetDBVersion();
+
+    /// Inserts the project under the next ProjectID and records that ID in
+    /// SysTables. Returns the ID, or -1 (shown).
+    int InsertProject(const QString &aCaption, const QString &aDescription, const QString &aPath,
+                      const QString &aComment, const QDateTime &aCreationDate,
+                      const QDateTime &aModificationDate);
+    /// Inserts one run row, Selected "YES".
+    bool InsertRun(int aRunID, const QString &aCaption, int ProjectID, int LocationID, int aLateralEntryTypeID,
+                   const QString &SubstanceGUID, const QString &SubstanceCheckSum, int aCropID,
+                   int ApplicationSchemeID, const QDateTime &RunCreationDate,
+                   const QDateTime &RunModificationDate, const QString &Comment, const QString &Description,
+                   bool Locked, const QString &aOrbikCropNr, int aOrbikFirstDayYrApp, int aOrbikLastDayYrApp,
+                   int OrbikMinIntervalYrApp, bool aSelectedForExport);
+    /// Inserts the run's status row with every flag "NO".
+    bool InsertRunStatus(int aRunID);
+    bool InsertApplicationScheme(int ApplicationSchemeID, const QString &aCaption, bool aLocked);
+    /// Inserts `Appl` as application `aID` of the scheme.
+    bool InsertAbsoluteApplications(int aID, int ApplicationSchemeID, const TRunApplication &Appl);
+    /// Rewrites the run's window and replaces its scheme's applications (for
+    /// every run sharing the scheme) by the run's, numbered above the highest
+    /// application ID in use; SysTables is the caller's. Throws EPlovaError
+    /// "Run with RunID n not found" when the run is not stored. False when an
+    /// application was refused (shown); nothing is then changed.
+    bool UpdateRun(const TRun &aRun);
+    /// Deletes the run with its status row, and its scheme with the scheme's
+    /// applications when no other run uses the scheme.
+    void RemoveRun(int aRunID);
+    /// Deletes the project with its runs and their status rows, and the
+    /// schemes (with applications) used by fewer than two runs in all.
+    void RemoveProject(int aProjectID);
     /// Sets the path of every example project to the projects directory
     /// with a trailing separator followed by the project's caption.
     void UpdateExampleProjects(const QString &aPath);
+    /// Writes the run's SelectedForExport; false when the run is not stored.
+    bool UpdateRunSelectedForExport(int aRunID, bool aSelectedForExport);
+    /// Writes the four flags of the run's status row.
+    void UpdateRunStatus(int aRunID, bool aIncomplete, bool aChanged, bool aAmbiguous, bool aExport);
+    /// Sets SingleApp "YES"; false when the project is not stored.
+    bool SetProjectSingleApp(int aProjectID);
+
+    /// The highest ID in use; 0 for an empty table.
+    int GetLastProjectID();
+    int GetLastRunID();
+    int GetLastApplicationSchemesID();
+    int GetLastApplicationID();
+    /// Records the highest ID in use in SysTables.
+    void UpdateProjectIDinSysTables(int aProjectID);
+    void UpdateRunIDinSysTables(int aRunID);
+    /// Records the highest scheme and application IDs in use.
+    void UpdateApplicationsinSysTables();
 
     // ---- Reference data (tdmplovaado_reference.cpp) ----
     //
@@ -213,6 +299,10 @@ private:
     QString FConnectionName;
     int FTransactionDepth = 0;
     bool FRollbackOnly = false;
+
+    // ---- Projects and runs: the lists left open for the caller ----
+    TDataSet qryProjects;
+    TDataSet qryRuns;
 
     // ---- Reference data: datasets left open for the caller ----
     TDataSet qryLocationsAtWaterlayer;

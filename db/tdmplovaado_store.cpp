@@ -1,13 +1,383 @@
 // Projects and runs: loading, saving, removing and identifier bookkeeping.
 #include "tdmplovaado.h"
 
+#include <db/tdatasingleton.h>
 #include <db/tdbtransaction.h>
+#include <domain/taggregationlist.h>
+#include <domain/tapplicationscheme.h>
+#include <domain/tproject.h>
+#include <domain/trun.h>
+#include <domain/trunapplication.h>
+#include <util/eplovaerror.h>
+#include <util/messages.h>
+
+#include <functional>
 
 namespace {
 
 const QString cExampleProjectIDs = QStringLiteral("(1, 2, 3)");
 
+// A run with its location, water layer, crop and the methods of its
+// scheme's applications: a run without applications is no run to show.
+const QString cRunJoins = QStringLiteral(
+    "JOIN Locations l ON l.LocationID = r.LocationID "
+    "JOIN WaterLayer w ON w.WaterLayerID = l.WaterLayerID "
+    "JOIN OrbikCrops c ON c.CropID = r.CropID "
+    "JOIN AbsoluteApplications a ON a.ApplicationsSchemeID = r.ApplicationSchemeID "
+    "JOIN OrbikPrzmApplicationMethods m ON m.ApplicationMethodID = a.OrbikPrzmApplicationMethodID ");
+
+// Schemes of a project's runs that no run elsewhere shares (%1: ProjectID).
+const QString cProjectOnlySchemes = QStringLiteral(
+    "SELECT s.ApplicationSchemeID FROM ApplicationSchemes s "
+    "JOIN Runs r ON r.ApplicationSchemeID = s.ApplicationSchemeID WHERE r.ProjectID = %1 "
+    "AND (SELECT COUNT(*) FROM Runs u WHERE u.ApplicationSchemeID = s.ApplicationSchemeID) < 2");
+
+TDataSet OpenQuery(const QSqlDatabase &db, const QString &sql, const QVariantList &values = {})
+{
+    TDataSet dataSet(sql);
+    dataSet.SetParameters(values);
+    dataSet.Open(db);
+    return dataSet;
+}
+
+int IntegerOrZero(const QVariant &value)
+{
+    return value.isNull() ? 0 : value.toInt();
+}
+
+// One write of the store: its own transaction (or part of the caller's,
+// which then cannot commit); a failure is shown and gives false.
+bool ShownWrite(TdmPlovaADO &module, const std::function<void()> &write)
+{
+    try {
+        TDbTransaction transaction(module);
+        write();
+        transaction.Commit();
+        return true;
+    } catch (const EPlovaError &error) {
+        ShowErrorBox(error.Message());
+        return false;
+    }
+}
+
 } // namespace
+
+// ---- Reading ----
+
+bool TdmPlovaADO::OpenProjects()
+{
+    qryProjects.SetSql(QStringLiteral(
+        "SELECT DISTINCT p.ProjectID, p.Caption, p.Description, r.SubstanceGUID, p.CreationDate, "
+        "p.ModificationDate, p.Path FROM Projects p JOIN Runs r ON r.ProjectID = p.ProjectID "
+        "WHERE p.Orbik = 'YES' ORDER BY p.ProjectID"));
+    return OpenDataSet(qryProjects);
+}
+
+bool TdmPlovaADO::OpenRuns()
+{
+    qryRuns.Close();
+    if (!qryProjects.IsOpen() || qryProjects.Eof())
+        return false;
+    const int projectID = qryProjects.FieldByName(QStringLiteral("ProjectID")).toInt();
+    qryRuns.SetSql(
+        QStringLiteral(
+            "SELECT r.RunID, r.Caption, r.SubstanceGUID, r.CropID, r.LocationID, c.Caption AS Crop, "
+            "r.OrbikCropNr, "
+            "l.Caption AS Location, w.Caption AS Waterlayer, r.Selected, "
+            "COUNT(a.AbsoluteApplicationID) AS NrOfApps, r.ApplicationSchemeID, r.LateralEntryTypeID, "
+            "r.OrbikFirstDayYrApp, r.OrbikLastDayYrApp, r.OrbikMinIntervalApps, m.Method AS Method "
+            "FROM Runs r ")
+        + cRunJoins
+        + QStringLiteral("WHERE r.ProjectID = %1 "
+                         "GROUP BY r.RunID, r.Caption, r.SubstanceGUID, r.CropID, r.LocationID, c.Caption, "
+                         "r.OrbikCropNr, "
+                         "l.Caption, w.Caption, r.Selected, r.ApplicationSchemeID, r.LateralEntryTypeID, "
+                         "r.OrbikFirstDayYrApp, r.OrbikLastDayYrApp, r.OrbikMinIntervalApps, m.Method "
+                         "ORDER BY r.RunID, m.Method")
+              .arg(projectID));
+    return OpenDataSet(qryRuns);
+}
+
+std::unique_ptr<TProject> TdmPlovaADO::GetProject(int aProjectID)
+{
+    const TDataSet row = OpenQuery(
+        Database(), QStringLiteral("SELECT DISTINCT p.ProjectID, p.Caption, p.Description, p.CreationDate, "
+                                   "p.ModificationDate, p.Path, p.SingleApp, r.SubstanceGUID FROM Projects p "
+                                   "JOIN Runs r ON r.ProjectID = p.ProjectID WHERE p.ProjectID = %1")
+                        .arg(aProjectID));
+    if (row.Eof())
+        return nullptr;
+    auto project = std::make_unique<TProject>(row.FieldByName(QStringLiteral("Caption")).toString(),
+                                              row.FieldByName(QStringLiteral("Description")).toString());
+    project->ID = row.FieldByName(QStringLiteral("ProjectID")).toInt();
+    project->CreationDate = row.FieldByName(QStringLiteral("CreationDate")).toDateTime();
+    project->ModificationDate = row.FieldByName(QStringLiteral("ModificationDate")).toDateTime();
+    project->SetPath(row.FieldByName(QStringLiteral("Path")).toString());
+    project->SetSingleApp(SetDatabaseBoolStr(row.FieldByName(QStringLiteral("SingleApp")).toString()));
+    project->Runs = GetRuns(project->ID);
+    if (project->Runs->size() > 0) {
+        const auto *first = project->Runs->getItemAs<TRun>(project->Runs->getFirstIndex());
+        project->SetIncomplete(first->Incomplete);
+        project->SetChanged(first->Changed);
+        project->SetAmbiguous(first->Ambiguous);
+        project->SetCanExport(first->CanExport);
+    }
+    return project;
+}
+
+std::unique_ptr<TAggregationList> TdmPlovaADO::GetRuns(int aProjectID)
+{
+    TDataSet rows = OpenQuery(
+        Database(),
+        QStringLiteral(
+            "SELECT r.RunID, r.Caption, r.LocationID, r.CropID, r.OrbikCropNr, w.Caption AS Waterlayer, "
+            "m.Method AS Method, COUNT(a.AbsoluteApplicationID) AS NrOfApps, r.OrbikFirstDayYrApp, "
+            "r.OrbikLastDayYrApp, r.OrbikMinIntervalApps, r.ApplicationSchemeID, r.LateralEntryTypeID, "
+            "r.SubstanceGUID, r.SubstanceCheckSum, r.Selected, r.SelectedForExport, "
+            "s.Incomplete, s.Changed, s.Ambiguous, s.Export "
+            "FROM Runs r JOIN RunStatus s ON s.RunID = r.RunID ")
+            + cRunJoins
+            + QStringLiteral(
+                  "WHERE r.ProjectID = %1 "
+                  "GROUP BY r.RunID, r.Caption, r.LocationID, r.CropID, r.OrbikCropNr, w.Caption, m.Method, "
+                  "r.OrbikFirstDayYrApp, r.OrbikLastDayYrApp, r.OrbikMinIntervalApps, r.ApplicationSchemeID, "
+                  "r.LateralEntryTypeID, r.SubstanceGUID, r.SubstanceCheckSum, r.Selected, "
+                  "r.SelectedForExport, "
+                  "s.Incomplete, s.Changed, s.Ambiguous, s.Export "
+                  "ORDER BY r.RunID, m.Method")
+                  .arg(aProjectID));
+    const TDataSingleton &cache = TDataSingleton::GetSingleton();
+    auto runs = std::make_unique<TAggregationList>();
+    for (rows.First(); !rows.Eof(); rows.Next()) {
+        auto run = std::make_unique<TRun>(iDrav);
+        run->RunID = rows.FieldByName(QStringLiteral("RunID")).toInt();
+        run->Name = rows.FieldByName(QStringLiteral("Caption")).toString();
+        run->LocationID = rows.FieldByName(QStringLiteral("LocationID")).toInt();
+        run->CropID = rows.FieldByName(QStringLiteral("CropID")).toInt();
+        run->CropNr = rows.FieldByName(QStringLiteral("OrbikCropNr")).toString();
+        run->WaterbodyTypeCode = rows.FieldByName(QStringLiteral("Waterlayer")).toString();
+        run->ApplicationMethod = rows.FieldByName(QStringLiteral("Method")).toString();
+        run->NumberOfApplications = rows.FieldByName(QStringLiteral("NrOfApps")).toInt();
+        run->FirstDayInYearApplication = rows.FieldByName(QStringLiteral("OrbikFirstDayYrApp")).toInt();
+        run->LastDayInYearApplication = rows.FieldByName(QStringLiteral("OrbikLastDayYrApp")).toInt();
+        run->MinimumIntervalBetweenApplications
+            = rows.FieldByName(QStringLiteral("OrbikMinIntervalApps")).toInt();
+        run->ApplicationScheme
+            = GetApplicationScheme(rows.FieldByName(QStringLiteral("ApplicationSchemeID")).toInt());
+        run->LateralEntryTypeID = rows.FieldByName(QStringLiteral("LateralEntryTypeID")).toInt();
+        run->SubstanceGUID = rows.FieldByName(QStringLiteral("SubstanceGUID")).toString();
+        run->SubstanceCheckSum = rows.FieldByName(QStringLiteral("SubstanceCheckSum")).toString();
+        run->Selected = rows.FieldAsFlag(QStringLiteral("Selected"));
+        run->SelectedForExport = rows.FieldAsFlag(QStringLiteral("SelectedForExport"));
+        run->LocationGroupCode = cache.GetLocationGroupCode(run->CropID, run->LocationID);
+        run->Incomplete = rows.FieldAsFlag(QStringLiteral("Incomplete"));
+        run->Changed = rows.FieldAsFlag(QStringLiteral("Changed"));
+        run->Ambiguous = rows.FieldAsFlag(QStringLiteral("Ambiguous"));
+        run->CanExport = rows.FieldAsFlag(QStringLiteral("Export"));
+        runs->add(run.release());
+    }
+    return runs;
+}
+
+std::unique_ptr<TApplicationScheme> TdmPlovaADO::GetApplicationScheme(int aSchemeID)
+{
+    TDataSet rows = OpenQuery(
+        Database(),
+        QStringLiteral(
+            "SELECT s.Caption AS SchemeCaption, s.Locked, a.AbsoluteApplicationID, a.ApplicationNr, "
+            "a.Rate, a.OrbikPrzmCAMTypeID, a.OrbikPrzmApplicationMethodID, a.OrbikPrzmDepi, "
+            "t.Description AS CAM FROM ApplicationSchemes s "
+            "JOIN AbsoluteApplications a ON a.ApplicationsSchemeID = s.ApplicationSchemeID "
+            "JOIN OrbikPrzmCAMTypes t ON t.CAMTypeID = a.OrbikPrzmCAMTypeID "
+            "WHERE s.ApplicationSchemeID = %1 ORDER BY a.ApplicationNr")
+            .arg(aSchemeID));
+    if (rows.Eof())
+        return nullptr;
+    auto scheme = std::make_unique<TApplicationScheme>(
+        aSchemeID, rows.FieldByName(QStringLiteral("SchemeCaption")).toString(),
+        rows.FieldAsFlag(QStringLiteral("Locked")));
+    for (; !rows.Eof(); rows.Next()) {
+        auto application
+            = std::make_unique<TRunApplication>(rows.FieldByName(QStringLiteral("ApplicationNr")).toInt());
+        application->SetApplicationID(rows.FieldByName(QStringLiteral("AbsoluteApplicationID")).toInt());
+        application->Rate = rows.FieldByName(QStringLiteral("Rate")).toDouble();
+        application->CAM = rows.FieldByName(QStringLiteral("CAM")).toString();
+        application->Depi = rows.FieldByName(QStringLiteral("OrbikPrzmDepi")).toDouble();
+        application->CAMTypeID = rows.FieldByName(QStringLiteral("OrbikPrzmCAMTypeID")).toInt();
+        application->ApplicationMethodID
+            = rows.FieldByName(QStringLiteral("OrbikPrzmApplicationMethodID")).toInt();
+        scheme->AddApplication(std::move(application));
+    }
+    return scheme;
+}
+
+bool TdmPlovaADO::IsUniqueProjectName(const QString &ProjectName)
+{
+    int projectID = 0;
+    return IsUniqueProjectName(ProjectName, projectID);
+}
+
+bool TdmPlovaADO::IsUniqueProjectName(const QString &ProjectName, int &aProjectID)
+{
+    const QVariant projectID = SelectValue(
+        QStringLiteral("SELECT FIRST 1 ProjectID FROM Projects "
+                       "WHERE UPPER(Caption) = UPPER(CAST(? AS VARCHAR(255))) ORDER BY ProjectID"),
+        {ProjectName});
+    if (projectID.isNull())
+        return true;
+    aProjectID = projectID.toInt();
+    return false;
+}
+
+int TdmPlovaADO::GetDBVersion()
+{
+    const QVariant version = SelectValue(QStringLiteral("SELECT FIRST 1 DBVERSION FROM SYSDBINFO"));
+    return version.isNull() ? 1 : version.toInt();
+}
+
+// ---- Writing ----
+
+int TdmPlovaADO::InsertProject(const QString &aCaption, const QString &aDescription, const QString &aPath,
+                               const QString &aComment, const QDateTime &aCreationDate,
+                               const QDateTime &aModificationDate)
+{
+    int projectID = -1;
+    const bool inserted = ShownWrite(*this, [&] {
+        const int newID = GetLastProjectID() + 1;
+        Execute(QStringLiteral("INSERT INTO Projects (ProjectID, Caption, Description, Path, CreationDate, "
+                               "ModificationDate, Comment, Orbik, Exported, SingleApp) "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?, 'YES', 'NO', 'NO')"),
+                {newID, aCaption, aDescription, aPath, aCreationDate, aModificationDate, aComment});
+        UpdateProjectIDinSysTables(newID);
+        projectID = newID;
+    });
+    return inserted ? projectID : -1;
+}
+
+bool TdmPlovaADO::InsertRun(int aRunID, const QString &aCaption, int ProjectID, int LocationID,
+                            int aLateralEntryTypeID, const QString &SubstanceGUID,
+                            const QString &SubstanceCheckSum, int aCropID, int ApplicationSchemeID,
+                            const QDateTime &RunCreationDate, const QDateTime &RunModificationDate,
+                            const QString &Comment, const QString &Description, bool Locked,
+                            const QString &aOrbikCropNr, int aOrbikFirstDayYrApp, int aOrbikLastDayYrApp,
+                            int OrbikMinIntervalYrApp, bool aSelectedForExport)
+{
+    return ShownWrite(*this, [&] {
+        Execute(
+            QStringLiteral("INSERT INTO Runs (RunID, Caption, ProjectID, LocationID, LateralEntryTypeID, "
+                           "SubstanceGUID, SubstanceCheckSum, CropID, ApplicationSchemeID, CreationDate, "
+                           "ModificationDate, Selected, Comment, Description, Locked, OrbikCropNr, "
+                           "OrbikFirstDayYrApp, OrbikLastDayYrApp, OrbikMinIntervalApps, SelectedForExport) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'YES', ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {aRunID, aCaption, ProjectID, LocationID, aLateralEntryTypeID, SubstanceGUID, SubstanceCheckSum,
+             aCropID, ApplicationSchemeID, RunCreationDate, RunModificationDate, Comment, Description,
+             GetDatabaseBoolStr(Locked), aOrbikCropNr, aOrbikFirstDayYrApp, aOrbikLastDayYrApp,
+             OrbikMinIntervalYrApp, GetDatabaseBoolStr(aSelectedForExport)});
+    });
+}
+
+bool TdmPlovaADO::InsertRunStatus(int aRunID)
+{
+    return ShownWrite(*this, [&] {
+        Execute(QStringLiteral("INSERT INTO RunStatus (RunID, Incomplete, Changed, Ambiguous, Export) "
+                               "VALUES (?, 'NO', 'NO', 'NO', 'NO')"),
+                {aRunID});
+    });
+}
+
+bool TdmPlovaADO::InsertApplicationScheme(int ApplicationSchemeID, const QString &aCaption, bool aLocked)
+{
+    return ShownWrite(*this, [&] {
+        Execute(QStringLiteral("INSERT INTO ApplicationSchemes (ApplicationSchemeID, Caption, Locked) "
+                               "VALUES (?, ?, ?)"),
+                {ApplicationSchemeID, aCaption, GetDatabaseBoolStr(aLocked)});
+    });
+}
+
+bool TdmPlovaADO::InsertAbsoluteApplications(int aID, int ApplicationSchemeID, const TRunApplication &Appl)
+{
+    return ShownWrite(*this, [&] {
+        Execute(
+            QStringLiteral("INSERT INTO AbsoluteApplications (AbsoluteApplicationID, ApplicationNr, "
+                           "ApplicationsSchemeID, Rate, DriftPerc, OrbikPrzmCAMTypeID, "
+                           "OrbikPrzmApplicationMethodID, OrbikPrzmDepi) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+            {aID, Appl.NrOfAppl, ApplicationSchemeID, Appl.Rate, Appl.Perc, Appl.CAMTypeID,
+             Appl.ApplicationMethodID, Appl.Depi});
+    });
+}
+
+bool TdmPlovaADO::UpdateRun(const TRun &aRun)
+{
+    TDbTransaction transaction(*this);
+    const TDataSet stored = OpenQuery(
+        Database(), QStringLiteral("SELECT ApplicationSchemeID FROM Runs WHERE RunID = %1").arg(aRun.RunID));
+    if (stored.Eof())
+        throw EPlovaError(QStringLiteral("Run with RunID %1 not found").arg(aRun.RunID));
+    Execute(QStringLiteral("UPDATE Runs SET OrbikFirstDayYrApp = ?, OrbikLastDayYrApp = ?, "
+                           "OrbikMinIntervalApps = ? WHERE RunID = ?"),
+            {aRun.FirstDayInYearApplication, aRun.LastDayInYearApplication,
+             aRun.MinimumIntervalBetweenApplications, aRun.RunID});
+    if (aRun.ApplicationScheme) {
+        const int schemeID = stored.Field(0).toInt();
+        // Taken before the old rows go, so that no application ID is used twice.
+        int applicationID = GetLastApplicationID();
+        Execute(QStringLiteral("DELETE FROM AbsoluteApplications WHERE ApplicationsSchemeID = ?"),
+                {schemeID});
+        for (int i = 0; i < aRun.ApplicationScheme->GetCount(); ++i) {
+            if (!InsertAbsoluteApplications(++applicationID, schemeID,
+                                            *aRun.ApplicationScheme->GetApplication(i)))
+                return false;
+        }
+    }
+    transaction.Commit();
+    return true;
+}
+
+void TdmPlovaADO::RemoveRun(int aRunID)
+{
+    TDbTransaction transaction(*this);
+    const TDataSet scheme = OpenQuery(
+        Database(), QStringLiteral("SELECT s.ApplicationSchemeID FROM Runs r JOIN ApplicationSchemes s "
+                                   "ON s.ApplicationSchemeID = r.ApplicationSchemeID WHERE r.RunID = %1")
+                        .arg(aRunID));
+    if (!scheme.Eof()) {
+        const int schemeID = scheme.Field(0).toInt();
+        const int users
+            = SelectValue(
+                  QStringLiteral("SELECT COUNT(*) FROM Runs WHERE ApplicationSchemeID = %1").arg(schemeID))
+                  .toInt();
+        if (users < 2) {
+            Execute(QStringLiteral("DELETE FROM AbsoluteApplications WHERE ApplicationsSchemeID = %1")
+                        .arg(schemeID));
+            Execute(QStringLiteral("DELETE FROM ApplicationSchemes WHERE ApplicationSchemeID = %1")
+                        .arg(schemeID));
+        }
+    }
+    // A later run gets the same ID again (highest plus one): nothing of this one may stay.
+    Execute(QStringLiteral("DELETE FROM RunStatus WHERE RunID = %1").arg(aRunID));
+    Execute(QStringLiteral("DELETE FROM CFMETABOLITEUPSTREAMCATCHMENT WHERE RUNID = %1").arg(aRunID));
+    Execute(QStringLiteral("DELETE FROM Runs WHERE RunID = %1").arg(aRunID));
+    transaction.Commit();
+}
+
+void TdmPlovaADO::RemoveProject(int aProjectID)
+{
+    TDbTransaction transaction(*this);
+    const QString projectOnlySchemes = cProjectOnlySchemes.arg(aProjectID);
+    Execute(QStringLiteral("DELETE FROM AbsoluteApplications WHERE ApplicationsSchemeID IN (")
+            + projectOnlySchemes + QLatin1Char(')'));
+    Execute(QStringLiteral("DELETE FROM ApplicationSchemes WHERE ApplicationSchemeID IN (")
+            + projectOnlySchemes + QLatin1Char(')'));
+    // A later project gets the same ID again (highest plus one) and would
+    // otherwise find these runs as its own.
+    const QString projectRuns
+        = QStringLiteral("(SELECT RunID FROM Runs WHERE ProjectID = %1)").arg(aProjectID);
+    Execute(QStringLiteral("DELETE FROM RunStatus WHERE RunID IN ") + projectRuns);
+    Execute(QStringLiteral("DELETE FROM CFMETABOLITEUPSTREAMCATCHMENT WHERE RUNID IN ") + projectRuns);
+    Execute(QStringLiteral("DELETE FROM Runs WHERE ProjectID = %1").arg(aProjectID));
+    Execute(QStringLiteral("DELETE FROM Projects WHERE ProjectID = %1").arg(aProjectID));
+    transaction.Commit();
+}
 
 void TdmPlovaADO::UpdateExampleProjects(const QString &aPath)
 {
@@ -19,5 +389,72 @@ void TdmPlovaADO::UpdateExampleProjects(const QString &aPath)
                            "WHERE ProjectID IN ")
                 + cExampleProjectIDs,
             {folder});
+    transaction.Commit();
+}
+
+bool TdmPlovaADO::UpdateRunSelectedForExport(int aRunID, bool aSelectedForExport)
+{
+    return Execute(QStringLiteral("UPDATE Runs SET SelectedForExport = ? WHERE RunID = ?"),
+                   {GetDatabaseBoolStr(aSelectedForExport), aRunID})
+           > 0;
+}
+
+void TdmPlovaADO::UpdateRunStatus(int aRunID, bool aIncomplete, bool aChanged, bool aAmbiguous, bool aExport)
+{
+    Execute(QStringLiteral("UPDATE RunStatus SET Incomplete = ?, Changed = ?, Ambiguous = ?, Export = ? "
+                           "WHERE RunID = ?"),
+            {GetDatabaseBoolStr(aIncomplete), GetDatabaseBoolStr(aChanged), GetDatabaseBoolStr(aAmbiguous),
+             GetDatabaseBoolStr(aExport), aRunID});
+}
+
+bool TdmPlovaADO::SetProjectSingleApp(int aProjectID)
+{
+    return Execute(QStringLiteral("UPDATE Projects SET SingleApp = ? WHERE ProjectID = ?"),
+                   {GetDatabaseBoolStr(true), aProjectID})
+           > 0;
+}
+
+// ---- Identifiers ----
+
+int TdmPlovaADO::GetLastProjectID()
+{
+    return IntegerOrZero(SelectValue(QStringLiteral("SELECT max(ProjectID) FROM Projects")));
+}
+
+int TdmPlovaADO::GetLastRunID()
+{
+    return IntegerOrZero(SelectValue(QStringLiteral("SELECT max(RunID) FROM Runs")));
+}
+
+int TdmPlovaADO::GetLastApplicationSchemesID()
+{
+    return IntegerOrZero(
+        SelectValue(QStringLiteral("SELECT max(ApplicationSchemeID) FROM ApplicationSchemes")));
+}
+
+int TdmPlovaADO::GetLastApplicationID()
+{
+    return IntegerOrZero(
+        SelectValue(QStringLiteral("SELECT max(AbsoluteApplicationID) FROM AbsoluteApplications")));
+}
+
+void TdmPlovaADO::UpdateProjectIDinSysTables(int aProjectID)
+{
+    Execute(
+        QStringLiteral("update SysTables set HighestID = %1 where TableName = 'PROJECTS'").arg(aProjectID));
+}
+
+void TdmPlovaADO::UpdateRunIDinSysTables(int aRunID)
+{
+    Execute(QStringLiteral("update SysTables set HighestID = %1 where TableName = 'RUNS'").arg(aRunID));
+}
+
+void TdmPlovaADO::UpdateApplicationsinSysTables()
+{
+    TDbTransaction transaction(*this);
+    Execute(QStringLiteral("update SysTables set HighestID = %1 where TableName = 'APPLICATIONSCHEMES'")
+                .arg(GetLastApplicationSchemesID()));
+    Execute(QStringLiteral("update SysTables set HighestID = %1 where TableName = 'ABSOLUTEAPPLICATIONS'")
+                .arg(GetLastApplicationID()));
     transaction.Commit();
 }

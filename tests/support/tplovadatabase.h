@@ -13,8 +13,6 @@
 #include <support/ttestprogramfolder.h>
 
 #include <QDir>
-#include <QFile>
-#include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -45,20 +43,14 @@ public:
     TPlovaDatabase(const TPlovaDatabase &) = delete;
     TPlovaDatabase &operator=(const TPlovaDatabase &) = delete;
 
-    /// Loads a copy of the built library `libraryFile` as an installation
-    /// would find it, activates it with the shipped example substances and
-    /// hands it to the data module.
-    void LoadSubstanceLibrary(const QString &libraryFile, const QString &exampleFolder)
+    /// Installs the built substance library in the folder as an
+    /// installation does, activates it with the shipped example substances
+    /// and hands it to the data module.
+    void LoadSubstanceLibrary()
     {
-        const QString copy = Folder.File(QStringLiteral("DRAV/libdrav.so"));
-        QDir().mkpath(Folder.File(QStringLiteral("DRAV")));
-        if (!QFile::copy(libraryFile, copy))
-            throw std::runtime_error("cannot copy the substance library");
-        QSettings machine(Folder.File(QStringLiteral("settings/Tolvane/DRAV.ini")), QSettings::IniFormat);
-        machine.setValue(QStringLiteral("drav_dll"), copy);
-        machine.sync();
+        Folder.InstallSubstanceLibrary();
         TDRAVInterface::CreateSingleton(QStringLiteral("."));
-        dmPlovaADO->iDrav = ActivateDrav(exampleFolder);
+        dmPlovaADO->iDrav = ActivateDrav(Folder.Path());
     }
 
     /// Every row of the tables the program writes, as text, in key order:

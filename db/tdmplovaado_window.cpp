@@ -1,0 +1,31 @@
+// The application window rule of runs and default patterns.
+#include "tdmplovaado.h"
+
+#include <util/eplovaerror.h>
+#include <util/messages.h>
+
+void TdmPlovaADO::CheckApplicationWindow2(int MinInterval, int NrOfApps, int FirstDay, int LastDay,
+                                          bool doShow)
+{
+    int offset = 0;
+    if (FirstDay >= LastDay) {
+        offset = 365;
+        if (doShow)
+            Warning(
+                QStringLiteral("Last day should always be later than First day, so Last day is assigned to "
+                               "next year."));
+    }
+    if (NrOfApps < 1)
+        throw EPlovaError(QStringLiteral("Number of Applications should be > 0"));
+    if (NrOfApps > 8)
+        throw EPlovaError(QStringLiteral("Number of Applications should be < 9"));
+    if (MinInterval < 1)
+        throw EPlovaError(QStringLiteral("Minimum Interval should be > 0"));
+    const int windowLength = LastDay + offset - FirstDay;
+    const int requiredLength = 30 + (NrOfApps - 1) * MinInterval;
+    // "> 30 d" in the message, but a window of exactly the required length is accepted.
+    if (requiredLength > windowLength)
+        throw EPlovaError(
+            QStringLiteral("application window too small: it must be > 30 d + ((no_of_appl -1) * "
+                           "min. interval)"));
+}

@@ -1,0 +1,90 @@
+#include <domain/createsingleapplicationproject.h>
+
+#include <db/tdbtransaction.h>
+#include <db/tdmplovaado.h>
+#include <domain/tproject.h>
+#include <domain/trun.h>
+#include <util/eplovaerror.h>
+#include <util/messages.h>
+
+namespace {
+
+const QString cLineBreak = QStringLiteral("\n\r");
+
+bool IsSprayMethod(const QString &method)
+{
+    return method == QLatin1String("aerial appl.") || method == QLatin1String("ground spray")
+           || method == QLatin1String("air blast");
+}
+
+// The first run with several applications of a spray method; null when none.
+const TRun *FirstMultipleSprayRun(const TProject &project)
+{
+    if (!project.Runs)
+        return nullptr;
+    for (int i = project.Runs->getFirstIndex(); i <= project.Runs->getLastIndex(); ++i) {
+        const auto *run = project.Runs->getItemAs<TRun>(i);
+        if (IsSprayMethod(run->ApplicationMethod) && run->NumberOfApplications > 1)
+            return run;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void CreateSingleApplicationProject(TProject *aProject, bool &SingleAppCreated, bool &Proceed)
+{
+    SingleAppCreated = false;
+    Proceed = true;
+    if (!aProject)
+        throw EPlovaError(QStringLiteral("Project not assigned in: %1")
+                              .arg(QStringLiteral("CreateSingleApplicationProject")));
+
+    const TRun *multipleRun = FirstMultipleSprayRun(*aProject);
+    if (!multipleRun)
+        return;
+    const QString method = multipleRun->ApplicationMethod;
+    const double rate = multipleRun->GetAppRate(1);
+
+    if (!Ask(QStringLiteral("You have defined runs with multiple applications in combination with either the "
+                            "ground spray, air blast or the aerial application method. ")
+             + cLineBreak + QStringLiteral("In this case a single application assessment is also needed.")
+             + cLineBreak + cLineBreak
+             + QStringLiteral(
+                 "Do you want to create a copy of this project for the single application assessment?")))
+        return;
+
+    const QString newName = aProject->GetName() + QStringLiteral("_1AP");
+    const QString newDescription = QStringLiteral("Single application project from: ") + aProject->GetName();
+
+    TDbTransaction transaction(*dmPlovaADO);
+    int existingID = 0;
+    if (!dmPlovaADO->IsUniqueProjectName(newName, existingID)) {
+        if (!Ask(QStringLiteral("New single applcitions project with the name: %1 already exists.")
+                     .arg(newName)
+                 + cLineBreak + cLineBreak
+                 + QStringLiteral("Do you want to overwrite this existing project?"))) {
+            Proceed = false;
+            return;
+        }
+        const std::unique_ptr<TProject> existing = dmPlovaADO->GetProject(existingID);
+        if (!existing)
+            return;
+        existing->RemoveProjectDirectory();
+        dmPlovaADO->RemoveProject(existing->ID);
+    }
+
+    const std::unique_ptr<TProject> copy = aProject->CopyProject(newName, newDescription, false);
+    if (!copy) {
+        ErrorOkCancel(QStringLiteral("Failed to make a single application copy of the project: %1")
+                          .arg(aProject->GetName()));
+        return;
+    }
+    // A copy that could not be stored gets nothing more: its rows are gone.
+    if (!copy->SaveProject(false) || !copy->ResetRunApplications(method, rate))
+        return;
+    copy->SetAsSingleApplicationProject();
+    dmPlovaADO->UpdateApplicationsinSysTables();
+    transaction.Commit();
+    SingleAppCreated = true;
+}

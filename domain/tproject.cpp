@@ -1,0 +1,402 @@
+#include <domain/tproject.h>
+
+#include <db/tdbtransaction.h>
+#include <db/tdmplovaado.h>
+#include <domain/tcrop.h>
+#include <domain/tlocation.h>
+#include <domain/trun.h>
+#include <domain/waterbodytypes.h>
+#include <drav_units/tdravinterface.h>
+#include <util/eplovaerror.h>
+#include <util/files.h>
+#include <util/iprogress.h>
+#include <util/messages.h>
+#include <util/plovadir.h>
+#include <util/progress.h>
+#include <util/textfunctions.h>
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <optional>
+#include <vector>
+
+namespace {
+
+// What a run takes from its row of the scenario table.
+struct TScenarioRow
+{
+    int LateralEntryTypeID;
+    QString LocationGroupCode;
+    QString CropNr;
+};
+
+std::vector<TScenarioRow> ScenarioRows(int cropID, int locationID)
+{
+    TDataSet &scenarios = dmPlovaADO->GetCropLocation(cropID, locationID);
+    std::vector<TScenarioRow> rows;
+    for (scenarios.First(); !scenarios.Eof(); scenarios.Next())
+        rows.push_back({scenarios.FieldByName(QStringLiteral("LateralEntryTypeID")).toInt(),
+                        scenarios.FieldByName(QStringLiteral("LocationGroupCode")).toString(),
+                        scenarios.FieldByName(QStringLiteral("CropNr")).toString()});
+    return rows;
+}
+
+QString WithSeparator(const QString &folder)
+{
+    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+}
+
+std::unique_ptr<TCrop> CopyOf(const TCrop &crop)
+{
+    return std::make_unique<TCrop>(crop.CropID(), crop.Caption(), crop.GanzelmeierCode(),
+                                   crop.DistanceToBank());
+}
+
+} // namespace
+
+TProject::TProject(const QString &newName, const QString &newDescription)
+    : iDrav(dmPlovaADO ? dmPlovaADO->iDrav : nullptr)
+    , Description(newDescription)
+    , SelectedWaterBodyTypes{DITCH_STEM, POND_STEM, STREAM_STEM}
+    , CreationDate(QDateTime::currentDateTime())
+    , ModificationDate(CreationDate)
+    , FPath(cProjectsPath)
+{
+    SetName(newName);
+}
+
+TProject::~TProject()
+{
+    ClearSelectedCrops();
+}
+
+void TProject::SetName(const QString &aName)
+{
+    if (HasIllegalChar(aName))
+        throw EPlovaError(QStringLiteral("invalid characters: <space> = / \\ ( ) * : ? \" < > | , . "));
+    FName = aName;
+}
+
+bool TProject::IsSelectedLocation(const TLocation &aLoc) const
+{
+    for (int i = SelectedLocations.getFirstIndex(); i <= SelectedLocations.getLastIndex(); ++i) {
+        if (SelectedLocations.getItemAs<TLocation>(i)->LocationID() == aLoc.LocationID())
+            return true;
+    }
+    return false;
+}
+
+bool TProject::IsSelectedCrop(const TCrop &aCrop) const
+{
+    for (int i = SelectedCrops.getFirstIndex(); i <= SelectedCrops.getLastIndex(); ++i) {
+        if (SelectedCrops.getItemAs<TCrop>(i)->CropID() == aCrop.CropID())
+            return true;
+    }
+    return false;
+}
+
+bool TProject::Complete() const
+{
+    return !FName.isEmpty() && ValidSubstance() && ValidLocationSelection() && ValidCropSelection();
+}
+
+void TProject::UpdateSelectedLocations(const TAssociationList *LocationList,
+                                       const QList<const TLocation *> &SelectedLocList)
+{
+    SelectedLocations.deleteRange(SelectedLocations.getFirstIndex(), SelectedLocations.getLastIndex());
+    if (!LocationList)
+        return;
+    for (const TLocation *selected : SelectedLocList) {
+        for (int i = LocationList->getFirstIndex(); i <= LocationList->getLastIndex(); ++i) {
+            const auto *location = LocationList->getItemAs<TLocation>(i);
+            if (location->LocationID() == selected->LocationID()) {
+                SelectedLocations.add(location->Copy().release());
+                break;
+            }
+        }
+    }
+}
+
+void TProject::UpdateSelectedCrop(const TAssociationList &CropList, const QString &SelectedCrop)
+{
+    UpdateSelectedCrops(CropList, QStringList{SelectedCrop});
+}
+
+void TProject::UpdateSelectedCrops(const TAssociationList &CropList, const QStringList &SelectedCropList)
+{
+    ClearSelectedCrops();
+    for (const QString &caption : SelectedCropList) {
+        for (int i = CropList.getFirstIndex(); i <= CropList.getLastIndex(); ++i) {
+            const auto *crop = CropList.getItemAs<TCrop>(i);
+            if (crop->Caption() == caption) {
+                SelectedCrops.add(CopyOf(*crop).release());
+                break;
+            }
+        }
+    }
+}
+
+bool TProject::GetDefaultApplicationValues(int aCropID, int aLocationID, const QString &CropNr,
+                                           QString &AppMeth, int &AppNumber, int &AppFirst, int &AppLast,
+                                           int &AppMinInt) const
+{
+    dmPlovaADO->GetDefaultApplicationValues(SelectedSubstanceGUID, aCropID, aLocationID, CropNr, AppMeth,
+                                            AppNumber, AppFirst, AppLast, AppMinInt);
+    return true;
+}
+
+bool TProject::CreateRuns()
+{
+    TDbTransaction transaction(*dmPlovaADO);
+    auto runs = std::make_unique<TAggregationList>();
+    std::unique_ptr<IProgress> wait = GetWaitForm(QStringLiteral("Creating Runs"), SelectedCrops.size());
+    wait->Start();
+    int runCounter = dmPlovaADO->GetLastRunID();
+    // Every run of one creation stores the same checksum: ask the library once.
+    std::optional<QString> checksum;
+    for (int c = SelectedCrops.getFirstIndex(); c <= SelectedCrops.getLastIndex(); ++c) {
+        const auto &crop = *SelectedCrops.getItemAs<TCrop>(c);
+        for (int l = SelectedLocations.getFirstIndex(); l <= SelectedLocations.getLastIndex(); ++l) {
+            const auto &location = *SelectedLocations.getItemAs<TLocation>(l);
+            const std::vector<TScenarioRow> rows = ScenarioRows(crop.CropID(), location.LocationID());
+            for (std::size_t r = 0; r < rows.size(); ++r) {
+                auto run = std::make_unique<TRun>(iDrav);
+                run->RunID = ++runCounter;
+                GetDefaultApplicationValues(crop.CropID(), location.LocationID(),
+                                            r == 0 ? QStringLiteral("1st") : QStringLiteral("2nd"),
+                                            run->ApplicationMethod, run->NumberOfApplications,
+                                            run->FirstDayInYearApplication, run->LastDayInYearApplication,
+                                            run->MinimumIntervalBetweenApplications);
+                run->Name = crop.Caption() + QLatin1Char('_') + location.Caption();
+                run->SubstanceGUID = SelectedSubstanceGUID;
+                if (!checksum)
+                    checksum = iDrav ? iDrav->GetSubstanceChecksumByGUID(SelectedSubstanceGUID) : QString();
+                run->SubstanceCheckSum = *checksum;
+                run->LocationID = location.LocationID();
+                run->CropID = crop.CropID();
+                run->LateralEntryTypeID = rows[r].LateralEntryTypeID;
+                run->LocationGroupCode = rows[r].LocationGroupCode;
+                run->CropNr = rows[r].CropNr;
+                run->RunCreationDate = CreationDate;
+                run->RunModificationDate = ModificationDate;
+                run->Selected = true;
+                run->SelectedForExport = true;
+                run->CanExport = true;
+                run->Locked = true;
+                if (!run->CreateDefaultApps(run->NumberOfApplications))
+                    return false;
+                runs->add(run.release());
+            }
+        }
+        wait->NextStep();
+    }
+    dmPlovaADO->UpdateRunIDinSysTables(runCounter);
+    wait->Stop();
+    transaction.Commit();
+    Runs = std::move(runs);
+    return true;
+}
+
+bool TProject::SaveRuns(bool doCreate)
+{
+    TDbTransaction transaction(*dmPlovaADO);
+    if (doCreate && !CreateRuns())
+        return false;
+    const int count = RunCount();
+
+    // A run read back once per application method appears in the list once
+    // per method under one ID (and so does its copy): it is one run row.
+    const auto isRepeated = [this](int i) {
+        return i > 0 && RunAt(i)->RunID == RunAt(i - 1)->RunID;
+    };
+
+    std::unique_ptr<IProgress> wait = GetWaitForm(QStringLiteral("Saving Runs"), count);
+    wait->Start();
+    for (int i = 0; i < count; ++i) {
+        if (!isRepeated(i) && (!RunAt(i)->SaveRun(ID) || !RunAt(i)->InsertRunStatus()))
+            return false;
+        wait->NextStep();
+    }
+    UpdateRunStatusQ();
+    wait->Stop();
+
+    wait = GetWaitForm(QStringLiteral("Saving Applications"), count);
+    wait->Start();
+    for (int i = 0; i < count; ++i) {
+        if (!isRepeated(i) && !RunAt(i)->SaveRunApps())
+            return false;
+        wait->NextStep();
+    }
+    wait->Stop();
+
+    dmPlovaADO->UpdateApplicationsinSysTables();
+    transaction.Commit();
+    dmPlovaADO->OpenRuns();
+    InfoMes(QStringLiteral("Created runs: %1").arg(count));
+    return true;
+}
+
+bool TProject::SaveProject(bool doCreateRuns)
+{
+    const QString previousPath = FPath;
+    const int previousID = ID;
+    FPath = WithSeparator(previousPath) + FName;
+    const bool directoryExisted = QFileInfo::exists(FPath);
+    // A failed save leaves neither rows (rolled back) nor a new directory,
+    // and the project as it was, so that it can be saved again.
+    const auto undo = [&] {
+        if (!directoryExisted)
+            RemoveDirectory(FPath);
+        FPath = previousPath;
+        ID = previousID;
+    };
+    try {
+        TDbTransaction transaction(*dmPlovaADO);
+        ID = dmPlovaADO->InsertProject(FName, Description, FPath, QString(), CreationDate, ModificationDate);
+        if (ID > 0) {
+            ForceDirectories(FPath);
+            if (SaveRuns(doCreateRuns)) {
+                transaction.Commit();
+                return true;
+            }
+        }
+    } catch (...) {
+        undo();
+        throw;
+    }
+    undo();
+    return false;
+}
+
+void TProject::UpdateRunStatusQ()
+{
+    TDbTransaction transaction(*dmPlovaADO);
+    for (int i = 0; i < RunCount(); ++i)
+        dmPlovaADO->UpdateRunStatus(RunAt(i)->RunID, FIncomplete, FChanged, FAmbiguous, FCanExport);
+    transaction.Commit();
+}
+
+QString TProject::GetSubstanceGUID() const
+{
+    return RunCount() > 0 ? RunAt(0)->SubstanceGUID : QStringLiteral("Substance GUID not found");
+}
+
+QString TProject::GetSubstanceName() const
+{
+    return RunCount() > 0 ? RunAt(0)->GetSubstanceCaption() : QStringLiteral("Substance caption not found");
+}
+
+TRun *TProject::GetRun(int RunID) const
+{
+    for (int i = 0; i < RunCount(); ++i) {
+        if (RunAt(i)->RunID == RunID)
+            return RunAt(i);
+    }
+    return nullptr;
+}
+
+bool TProject::HasD_scenarios() const
+{
+    for (int i = 0; i < RunCount(); ++i) {
+        if (RunAt(i)->SelectedForExport && !RunAt(i)->IsRunoff())
+            return true;
+    }
+    return false;
+}
+
+bool TProject::HasR_scenarios() const
+{
+    for (int i = 0; i < RunCount(); ++i) {
+        if (RunAt(i)->SelectedForExport && RunAt(i)->IsRunoff())
+            return true;
+    }
+    return false;
+}
+
+void TProject::UpdateRunSelection()
+{
+    TDbTransaction transaction(*dmPlovaADO);
+    for (int i = 0; i < RunCount(); ++i) {
+        const TRun &run = *RunAt(i);
+        if (!dmPlovaADO->UpdateRunSelectedForExport(run.RunID, run.SelectedForExport))
+            throw EPlovaError(QStringLiteral("Run with RunID %1 not found").arg(run.RunID));
+    }
+    transaction.Commit();
+}
+
+std::unique_ptr<TProject> TProject::CopyProject(const QString &newName, const QString &newDesc,
+                                                bool aChangeNameRun) const
+{
+    auto copy = std::make_unique<TProject>(newName, newDesc);
+    TDbTransaction transaction(*dmPlovaADO);
+    copy->ID = dmPlovaADO->GetLastProjectID() + 1;
+    copy->SelectedSubstanceGUID = GetSubstanceGUID();
+    copy->FIncomplete = FIncomplete;
+    copy->FChanged = FChanged;
+    copy->FAmbiguous = FAmbiguous;
+    copy->FCanExport = FCanExport;
+
+    copy->Runs = std::make_unique<TAggregationList>();
+    int runCounter = dmPlovaADO->GetLastRunID();
+    for (int i = 0; i < RunCount(); ++i) {
+        // The store lists a run once per application method: such rows share one ID.
+        if (i == 0 || RunAt(i)->RunID != RunAt(i - 1)->RunID)
+            ++runCounter;
+        std::unique_ptr<TRun> runCopy = RunAt(i)->CopyRun(runCounter, aChangeNameRun);
+        if (!runCopy)
+            return nullptr;
+        copy->Runs->add(runCopy.release());
+    }
+    dmPlovaADO->UpdateRunIDinSysTables(runCounter);
+    dmPlovaADO->UpdateProjectIDinSysTables(copy->ID);
+    transaction.Commit();
+    return copy;
+}
+
+void TProject::SetAsSingleApplicationProject()
+{
+    if (!dmPlovaADO->SetProjectSingleApp(ID))
+        throw EPlovaError(QStringLiteral("Project with ProjectID %1 not found in table Projects while trying "
+                                         "to set as a single application project")
+                              .arg(ID));
+}
+
+bool TProject::ResetRunApplications(const QString &cAppMeth, double cRate)
+{
+    TDbTransaction transaction(*dmPlovaADO);
+    for (int i = 0; i < RunCount(); ++i) {
+        if (!RunAt(i)->ResetApplicationToDefault(cAppMeth, cRate))
+            return false;
+    }
+    transaction.Commit();
+    return true;
+}
+
+void TProject::RemoveProjectDirectory() const
+{
+    // A project without a directory of its own has the projects directory
+    // as its path; that one holds every other project too.
+    if (QDir::cleanPath(FPath) == QDir::cleanPath(cProjectsPath))
+        return;
+    RemoveDirectory(FPath);
+}
+
+void TProject::ClearSelectedCrops()
+{
+    while (SelectedCrops.size() > 0) {
+        const int last = SelectedCrops.getLastIndex();
+        delete SelectedCrops.getItem(last);
+        SelectedCrops.deleteAt(last);
+    }
+}
+
+int TProject::RunCount() const
+{
+    return Runs ? Runs->size() : 0;
+}
+
+TRun *TProject::RunAt(int i) const
+{
+    return Runs->getItemAs<TRun>(i + 1);
+}

@@ -1,0 +1,387 @@
+// The project and run store on a copy of the pristine database: listing
+// rules, identifier bookkeeping, the rewrite of a run's applications and the
+// removal rules for shared schemes.
+#include <db/tdmplovaado.h>
+#include <domain/taggregationlist.h>
+#include <domain/tapplicationscheme.h>
+#include <domain/tproject.h>
+#include <domain/trun.h>
+#include <domain/trunapplication.h>
+#include <util/eplovaerror.h>
+
+#include <support/qstringprinter.h>
+#include <support/tplovadatabase.h>
+#include <support/tscriptedmessages.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+int Count(const QString &sql)
+{
+    return dmPlovaADO->SelectValue(sql).toInt();
+}
+
+int HighestID(const QString &table)
+{
+    return dmPlovaADO
+        ->SelectValue(QStringLiteral("SELECT HighestID FROM SysTables WHERE TableName = ?"), {table})
+        .toInt();
+}
+
+QList<int> RunIDs(const TAggregationList &runs)
+{
+    QList<int> ids;
+    for (int i = runs.getFirstIndex(); i <= runs.getLastIndex(); ++i)
+        ids << runs.getItemAs<TRun>(i)->RunID;
+    return ids;
+}
+
+QList<int> ApplicationIDs(int schemeID)
+{
+    TDataSet rows(QStringLiteral("SELECT AbsoluteApplicationID, ApplicationNr FROM AbsoluteApplications "
+                                 "WHERE ApplicationsSchemeID = %1 ORDER BY ApplicationNr")
+                      .arg(schemeID));
+    rows.Open(dmPlovaADO->Database());
+    QList<int> ids;
+    for (rows.First(); !rows.Eof(); rows.Next())
+        ids << rows.Field(0).toInt();
+    return ids;
+}
+
+class TProjectStoreTest : public ::testing::Test
+{
+protected:
+    TPlovaDatabase FDatabase;
+    TScriptedMessages::TGuard FMessages;
+};
+
+TEST_F(TProjectStoreTest, identifiers_continue_from_the_highest_in_use)
+{
+    EXPECT_EQ(dmPlovaADO->GetLastProjectID(), 3);
+    EXPECT_EQ(dmPlovaADO->GetLastRunID(), 19);
+    EXPECT_EQ(dmPlovaADO->GetLastApplicationSchemesID(), 19);
+    EXPECT_EQ(dmPlovaADO->GetLastApplicationID(), 19);
+    EXPECT_EQ(dmPlovaADO->GetDBVersion(), 3);
+
+    dmPlovaADO->Execute(QStringLiteral("DELETE FROM AbsoluteApplications"));
+    dmPlovaADO->Execute(QStringLiteral("DELETE FROM SYSDBINFO"));
+    EXPECT_EQ(dmPlovaADO->GetLastApplicationID(), 0);
+    EXPECT_EQ(dmPlovaADO->GetDBVersion(), 1);
+    dmPlovaADO->UpdateApplicationsinSysTables();
+    EXPECT_EQ(HighestID(QStringLiteral("ABSOLUTEAPPLICATIONS")), 0);
+    EXPECT_EQ(HighestID(QStringLiteral("APPLICATIONSCHEMES")), 19);
+}
+
+TEST_F(TProjectStoreTest, first_project_of_an_empty_table_gets_one_and_is_recorded)
+{
+    dmPlovaADO->Execute(QStringLiteral("DELETE FROM Projects"));
+    const QDateTime created(QDate(2024, 5, 6), QTime(7, 8, 9));
+    EXPECT_EQ(dmPlovaADO->InsertProject(QStringLiteral("First"), QStringLiteral("d"),
+                                        QStringLiteral("/p/First"), QString(), created, created),
+              1);
+    EXPECT_EQ(HighestID(QStringLiteral("PROJECTS")), 1);
+    EXPECT_EQ(dmPlovaADO->InsertProject(QStringLiteral("Second"), QString(), QString(), QString(), created,
+                                        created),
+              2);
+    EXPECT_EQ(HighestID(QStringLiteral("PROJECTS")), 2);
+    EXPECT_EQ(dmPlovaADO
+                  ->SelectValue(QStringLiteral("SELECT Orbik || Exported || SingleApp FROM Projects "
+                                               "WHERE ProjectID = 1"))
+                  .toString(),
+              QStringLiteral("YESNONO"));
+}
+
+TEST_F(TProjectStoreTest, project_names_are_unique_regardless_of_case)
+{
+    int projectID = 0;
+    EXPECT_FALSE(dmPlovaADO->IsUniqueProjectName(QStringLiteral("example_pomefruit"), projectID));
+    EXPECT_EQ(projectID, 2);
+    EXPECT_FALSE(dmPlovaADO->IsUniqueProjectName(QStringLiteral("EXAMPLE_USERDEFINED")));
+    projectID = 0;
+    EXPECT_TRUE(dmPlovaADO->IsUniqueProjectName(QStringLiteral("Example_PomeFruits"), projectID));
+    EXPECT_EQ(projectID, 0);
+}
+
+TEST_F(TProjectStoreTest, example_project_reads_back_with_runs_schemes_and_flags)
+{
+    dmPlovaADO->Execute(
+        QStringLiteral("UPDATE RunStatus SET Changed = 'YES', Export = 'YES' WHERE RunID = 14"));
+    const std::unique_ptr<TProject> project = dmPlovaADO->GetProject(3);
+    ASSERT_NE(project, nullptr);
+    EXPECT_EQ(project->GetName(), QStringLiteral("Example_UserDefined"));
+    EXPECT_EQ(project->ID, 3);
+    EXPECT_FALSE(project->SingleApp());
+    EXPECT_EQ(project->CreationDate, QDateTime(QDate(2010, 1, 15), QTime(10, 0)));
+    EXPECT_TRUE(project->Changed());
+    EXPECT_TRUE(project->CanExport());
+    EXPECT_FALSE(project->Incomplete());
+    ASSERT_NE(project->Runs, nullptr);
+    EXPECT_EQ(RunIDs(*project->Runs), (QList<int>{14, 15, 16, 17, 18, 19}));
+
+    const TRun &second = *project->GetRun(17);
+    EXPECT_EQ(second.Name, QStringLiteral("Vegetables, leafy_D6_Ditch"));
+    EXPECT_EQ(second.CropNr, QStringLiteral("2nd"));
+    EXPECT_EQ(second.WaterbodyTypeCode, QStringLiteral("D6_Ditch"));
+    EXPECT_EQ(second.ApplicationMethod, QStringLiteral("ground spray"));
+    EXPECT_EQ(second.NumberOfApplications, 1);
+    EXPECT_EQ(second.FirstDayInYearApplication, 206);
+    EXPECT_EQ(second.LastDayInYearApplication, 236);
+    EXPECT_EQ(second.LateralEntryTypeID, 1);
+    EXPECT_EQ(second.SubstanceGUID, QStringLiteral("{6A1D0C2E-0003-4C00-9A00-00000000000C}"));
+    EXPECT_TRUE(second.SelectedForExport);
+    EXPECT_FALSE(second.LocationGroupCode.isEmpty());
+    ASSERT_NE(second.ApplicationScheme, nullptr);
+    EXPECT_EQ(second.ApplicationScheme->ApplicationSchemeID(), 17);
+    ASSERT_EQ(second.ApplicationScheme->GetCount(), 1);
+    const TRunApplication &application = *second.ApplicationScheme->GetApplication(0);
+    EXPECT_EQ(application.ApplicationID(), 17);
+    EXPECT_EQ(application.CAM, QStringLiteral("soil applied, no canopy interception"));
+    EXPECT_EQ(application.ApplicationMethodID, 4);
+    EXPECT_DOUBLE_EQ(application.Rate, 1.0);
+    EXPECT_TRUE(project->GetRun(15)->IsRunoff());
+}
+
+TEST_F(TProjectStoreTest, project_list_holds_projects_with_runs_and_opens_their_run_list)
+{
+    ASSERT_TRUE(dmPlovaADO->InsertProject(QStringLiteral("Empty"), QString(), QString(), QString(),
+                                          QDateTime::currentDateTime(), QDateTime::currentDateTime())
+                > 0);
+    EXPECT_FALSE(dmPlovaADO->OpenRuns()); // the project list is closed
+    ASSERT_TRUE(dmPlovaADO->OpenProjects());
+    TDataSet &projects = dmPlovaADO->ProjectTable();
+    QList<int> ids;
+    for (projects.First(); !projects.Eof(); projects.Next())
+        ids << projects.FieldByName(QStringLiteral("ProjectID")).toInt();
+    EXPECT_EQ(ids, (QList<int>{1, 2, 3}));
+    EXPECT_EQ(dmPlovaADO->GetProject(4), nullptr);
+    EXPECT_EQ(dmPlovaADO->GetRuns(4)->size(), 0);
+
+    projects.MoveTo(1);
+    ASSERT_TRUE(dmPlovaADO->OpenRuns());
+    TDataSet &runs = dmPlovaADO->RunTable();
+    EXPECT_EQ(runs.RecordCount(), 6);
+    EXPECT_EQ(runs.FieldByName(QStringLiteral("RunID")).toInt(), 8);
+    EXPECT_EQ(runs.FieldByName(QStringLiteral("Location")).toString(), QStringLiteral("D3_Ditch"));
+    EXPECT_EQ(runs.FieldByName(QStringLiteral("Crop")).toString(),
+              QStringLiteral("Pome/stone fruit, early applns"));
+    EXPECT_EQ(runs.FieldByName(QStringLiteral("Method")).toString(), QStringLiteral("air blast"));
+    EXPECT_EQ(runs.FieldByName(QStringLiteral("NrOfApps")).toInt(), 1);
+    EXPECT_TRUE(FMessages->Shown().empty());
+}
+
+struct THiddenRunCase
+{
+    const char *Name;
+    const char *Statement;    // breaks run 8 of example project 2
+    bool ListedWithoutStatus; // the run list of the overview does not look at the status
+};
+
+void PrintTo(const THiddenRunCase &c, std::ostream *out)
+{
+    *out << c.Name;
+}
+
+class TRunListingTest : public TProjectStoreTest, public ::testing::WithParamInterface<THiddenRunCase>
+{
+};
+
+TEST_P(TRunListingTest, run_missing_a_partner_row_is_not_listed)
+{
+    dmPlovaADO->Execute(QString::fromLatin1(GetParam().Statement));
+    EXPECT_EQ(RunIDs(*dmPlovaADO->GetRuns(2)), (QList<int>{9, 10, 11, 12, 13}));
+
+    ASSERT_TRUE(dmPlovaADO->OpenProjects());
+    dmPlovaADO->ProjectTable().MoveTo(1);
+    ASSERT_TRUE(dmPlovaADO->OpenRuns());
+    EXPECT_EQ(dmPlovaADO->RunTable().RecordCount(), GetParam().ListedWithoutStatus ? 6 : 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Partners, TRunListingTest,
+    ::testing::Values(
+        THiddenRunCase{"status_row", "DELETE FROM RunStatus WHERE RunID = 8", true},
+        THiddenRunCase{"applications", "DELETE FROM AbsoluteApplications WHERE ApplicationsSchemeID = 8",
+                       false},
+        THiddenRunCase{"application_method",
+                       "UPDATE AbsoluteApplications SET OrbikPrzmApplicationMethodID = 99 WHERE "
+                       "ApplicationsSchemeID = 8",
+                       false},
+        THiddenRunCase{"crop", "UPDATE Runs SET CropID = 999 WHERE RunID = 8", false},
+        THiddenRunCase{"water_layer", "UPDATE Runs SET LocationID = 999 WHERE RunID = 8", false}),
+    [](const ::testing::TestParamInfo<THiddenRunCase> &info) { return std::string(info.param.Name); });
+
+TEST_F(TProjectStoreTest, scheme_with_an_unknown_cam_type_loads_without_that_application)
+{
+    dmPlovaADO->Execute(QStringLiteral("UPDATE AbsoluteApplications SET OrbikPrzmCAMTypeID = 99 "
+                                       "WHERE ApplicationsSchemeID = 8"));
+    EXPECT_EQ(dmPlovaADO->GetApplicationScheme(8), nullptr);
+    ASSERT_NE(dmPlovaADO->GetApplicationScheme(9), nullptr);
+}
+
+TEST_F(TProjectStoreTest, rewriting_a_run_replaces_its_applications_above_the_highest_id)
+{
+    std::unique_ptr<TProject> project = dmPlovaADO->GetProject(1);
+    TRun &run = *project->GetRun(7);
+    run.FirstDayInYearApplication = 100;
+    run.LastDayInYearApplication = 200;
+    run.MinimumIntervalBetweenApplications = 14;
+    run.ApplicationScheme->AddApplication(run.ApplicationScheme->GetApplication(0)->CopyApplication(2));
+    ASSERT_TRUE(dmPlovaADO->UpdateRun(run));
+    EXPECT_EQ(ApplicationIDs(7), (QList<int>{20, 21}));
+
+    // Its own rows are now the highest: the new ones still go above them.
+    run.ApplicationScheme->AddApplication(run.ApplicationScheme->GetApplication(0)->CopyApplication(3));
+    run.ApplicationScheme->GetApplication(2)->Rate = 2.5;
+    ASSERT_TRUE(dmPlovaADO->UpdateRun(run));
+    EXPECT_EQ(ApplicationIDs(7), (QList<int>{22, 23, 24}));
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM AbsoluteApplications")), 19 - 1 + 3);
+    EXPECT_DOUBLE_EQ(dmPlovaADO
+                         ->SelectValue(QStringLiteral("SELECT Rate FROM AbsoluteApplications "
+                                                      "WHERE AbsoluteApplicationID = 24"))
+                         .toDouble(),
+                     2.5);
+    EXPECT_EQ(dmPlovaADO
+                  ->SelectValue(QStringLiteral("SELECT OrbikFirstDayYrApp || '-' || OrbikLastDayYrApp || '-' "
+                                               "|| OrbikMinIntervalApps FROM Runs WHERE RunID = 7"))
+                  .toString(),
+              QStringLiteral("100-200-14"));
+    // The bookkeeping is the caller's.
+    EXPECT_EQ(HighestID(QStringLiteral("ABSOLUTEAPPLICATIONS")), 19);
+
+    const std::unique_ptr<TProject> reread = dmPlovaADO->GetProject(1);
+    EXPECT_EQ(reread->GetRun(7)->NumberOfApplications, 3);
+    EXPECT_EQ(reread->GetRun(6)->NumberOfApplications, 1);
+}
+
+TEST_F(TProjectStoreTest, rewriting_a_shared_scheme_changes_every_run_using_it)
+{
+    dmPlovaADO->Execute(QStringLiteral("UPDATE Runs SET ApplicationSchemeID = 1 WHERE RunID = 2"));
+    std::unique_ptr<TProject> project = dmPlovaADO->GetProject(1);
+    TRun &run = *project->GetRun(1);
+    run.ApplicationScheme->AddApplication(run.ApplicationScheme->GetApplication(0)->CopyApplication(2));
+    ASSERT_TRUE(dmPlovaADO->UpdateRun(run));
+    const std::unique_ptr<TProject> reread = dmPlovaADO->GetProject(1);
+    EXPECT_EQ(reread->GetRun(1)->NumberOfApplications, 2);
+    EXPECT_EQ(reread->GetRun(2)->NumberOfApplications, 2);
+}
+
+TEST_F(TProjectStoreTest, rewriting_a_run_that_is_not_stored_is_refused)
+{
+    TRun run(nullptr);
+    run.RunID = 999;
+    const QStringList before = TPlovaDatabase::UserTableContents();
+    try {
+        dmPlovaADO->UpdateRun(run);
+        FAIL() << "no error";
+    } catch (const EPlovaError &error) {
+        EXPECT_EQ(error.Message(), QStringLiteral("Run with RunID 999 not found"));
+    }
+    EXPECT_EQ(TPlovaDatabase::UserTableContents(), before);
+}
+
+TEST_F(TProjectStoreTest, refused_application_leaves_the_run_as_it_was)
+{
+    std::unique_ptr<TProject> project = dmPlovaADO->GetProject(1);
+    TRun &run = *project->GetRun(7);
+    run.FirstDayInYearApplication = 100;
+    run.ApplicationScheme->AddApplication(run.ApplicationScheme->GetApplication(0)->CopyApplication(2));
+    TPlovaDatabase::RefuseRows(QStringLiteral("AbsoluteApplications"), QStringLiteral("ApplicationNr < 2"));
+    const QStringList before = TPlovaDatabase::UserTableContents();
+    EXPECT_FALSE(dmPlovaADO->UpdateRun(run));
+    EXPECT_EQ(TPlovaDatabase::UserTableContents(), before);
+    ASSERT_EQ(FMessages->Texts(QStringLiteral("Error")).size(), 1);
+    EXPECT_TRUE(FMessages->Texts().first().contains(QStringLiteral("INJECTED")));
+}
+
+TEST_F(TProjectStoreTest, removing_runs_that_share_a_scheme_keeps_it_until_the_last_goes)
+{
+    dmPlovaADO->Execute(QStringLiteral("UPDATE Runs SET ApplicationSchemeID = 1 WHERE RunID = 2"));
+    dmPlovaADO->RemoveRun(1);
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM Runs WHERE RunID = 1")), 0);
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM RunStatus WHERE RunID = 1")), 0);
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM ApplicationSchemes WHERE ApplicationSchemeID = 1")),
+              1);
+    EXPECT_EQ(ApplicationIDs(1), QList<int>{1});
+    EXPECT_EQ(RunIDs(*dmPlovaADO->GetRuns(1)), (QList<int>{2, 3, 4, 5, 6, 7}));
+
+    dmPlovaADO->RemoveRun(2);
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM ApplicationSchemes WHERE ApplicationSchemeID = 1")),
+              0);
+    EXPECT_EQ(ApplicationIDs(1), QList<int>{});
+    // Scheme 2 lost its run long ago: it is nobody's to remove.
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM ApplicationSchemes WHERE ApplicationSchemeID = 2")),
+              1);
+}
+
+TEST_F(TProjectStoreTest, removing_a_project_keeps_the_schemes_two_runs_share)
+{
+    // Run 1 (project 1) shares scheme 8 with run 8 (project 2); runs 9 and 10
+    // of project 2 share scheme 9.
+    dmPlovaADO->Execute(QStringLiteral("UPDATE Runs SET ApplicationSchemeID = 8 WHERE RunID = 1"));
+    dmPlovaADO->Execute(QStringLiteral("UPDATE Runs SET ApplicationSchemeID = 9 WHERE RunID = 10"));
+    dmPlovaADO->RemoveProject(2);
+
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM Projects WHERE ProjectID = 2")), 0);
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM Runs WHERE ProjectID = 2")), 0);
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM RunStatus WHERE RunID BETWEEN 8 AND 13")), 0);
+    TDataSet schemes(QStringLiteral("SELECT ApplicationSchemeID FROM ApplicationSchemes "
+                                    "WHERE ApplicationSchemeID BETWEEN 8 AND 13 ORDER BY 1"));
+    schemes.Open(dmPlovaADO->Database());
+    QList<int> kept;
+    for (schemes.First(); !schemes.Eof(); schemes.Next())
+        kept << schemes.Field(0).toInt();
+    EXPECT_EQ(kept, (QList<int>{8, 9, 10}));
+    EXPECT_EQ(ApplicationIDs(8), QList<int>{8});
+    EXPECT_EQ(ApplicationIDs(11), QList<int>{});
+    // Project 1 still has its run on scheme 8.
+    EXPECT_EQ(dmPlovaADO->GetProject(1)->GetRun(1)->ApplicationScheme->ApplicationSchemeID(), 8);
+}
+
+TEST_F(TProjectStoreTest, project_taking_the_id_of_a_removed_one_has_none_of_its_runs)
+{
+    dmPlovaADO->RemoveProject(3);
+    const QDateTime now = QDateTime::currentDateTime();
+    ASSERT_EQ(dmPlovaADO->InsertProject(QStringLiteral("Next"), QString(), QString(), QString(), now, now),
+              3);
+    EXPECT_EQ(dmPlovaADO->GetRuns(3)->size(), 0);
+    EXPECT_EQ(dmPlovaADO->GetProject(3), nullptr);
+}
+
+TEST_F(TProjectStoreTest, example_projects_point_into_the_projects_directory)
+{
+    dmPlovaADO->UpdateExampleProjects(QStringLiteral("/data/projects"));
+    EXPECT_EQ(dmPlovaADO->GetProject(2)->GetPath(), QStringLiteral("/data/projects/Example_PomeFruit"));
+    dmPlovaADO->UpdateExampleProjects(QStringLiteral("/elsewhere/"));
+    EXPECT_EQ(dmPlovaADO->GetProject(3)->GetPath(), QStringLiteral("/elsewhere/Example_UserDefined"));
+}
+
+TEST_F(TProjectStoreTest, refused_insert_shows_the_drivers_message_and_reports_failure)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    TPlovaDatabase::RefuseRows(QStringLiteral("Projects"), QStringLiteral("Caption <> 'Refused'"));
+    const QStringList before = TPlovaDatabase::UserTableContents();
+    EXPECT_EQ(dmPlovaADO->InsertProject(QStringLiteral("Refused"), QString(), QString(), QString(), now, now),
+              -1);
+    EXPECT_FALSE(dmPlovaADO->InsertRunStatus(1)); // the row exists
+    EXPECT_EQ(TPlovaDatabase::UserTableContents(), before);
+    const QStringList errors = FMessages->Texts(QStringLiteral("Error"));
+    ASSERT_EQ(errors.size(), 2);
+    EXPECT_TRUE(errors[0].contains(QStringLiteral("INJECTED"))) << errors[0].toStdString();
+    EXPECT_TRUE(errors[1].contains(QStringLiteral("PRIMARY"), Qt::CaseInsensitive))
+        << errors[1].toStdString();
+}
+
+TEST_F(TProjectStoreTest, flag_writes_report_a_missing_row)
+{
+    EXPECT_TRUE(dmPlovaADO->UpdateRunSelectedForExport(5, false));
+    EXPECT_EQ(dmPlovaADO->SelectValue(QStringLiteral("SELECT SelectedForExport FROM Runs WHERE RunID = 5"))
+                  .toString(),
+              QStringLiteral("NO"));
+    EXPECT_FALSE(dmPlovaADO->UpdateRunSelectedForExport(999, false));
+    EXPECT_TRUE(dmPlovaADO->SetProjectSingleApp(2));
+    EXPECT_TRUE(dmPlovaADO->GetProject(2)->SingleApp());
+    EXPECT_FALSE(dmPlovaADO->SetProjectSingleApp(999));
+}
+
+} // namespace
