@@ -1,0 +1,199 @@
+#include "tprojectreport.h"
+
+#include <db/tdmplovaado.h>
+#include <domain/taggregationlist.h>
+#include <domain/tapplicationscheme.h>
+#include <domain/tproject.h>
+#include <domain/trun.h>
+#include <domain/trunapplication.h>
+#include <domain/twaterlayer.h>
+#include <domain/waterbodytypes.h>
+#include <util/daynumbers.h>
+#include <util/eplovaerror.h>
+#include <util/iprogress.h>
+#include <util/textfunctions.h>
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QStringList>
+
+#include <memory>
+
+namespace {
+
+const QString cMargin = QStringLiteral("      ");
+const QString cProgramVersion = QStringLiteral("v. 5 (internal version 5.1.0, 02 April 2015) ");
+
+// Deposition and mass loading on a stream count the mass coming from the
+// upstream catchment as well.
+constexpr double cStreamFactor = 1.2;
+
+// Width of the start of an application line: margin aside, the run's cells
+// up to the application number.
+constexpr int cRunCellsWidth = 91;
+// Captions from this length on are cut and keep the whole crop number.
+constexpr int cLongCropCaption = 20;
+
+// One line of the file: Latin-1, CR LF.
+void WriteLine(QFile &file, const QString &text)
+{
+    const QByteArray line = text.toLatin1() + QByteArrayLiteral("\r\n");
+    if (file.write(line) != line.size())
+        throw EPlovaError(
+            QStringLiteral("Cannot write file %1: %2").arg(file.fileName(), file.errorString()));
+}
+
+void WriteLines(QFile &file, const QStringList &texts)
+{
+    for (const QString &text : texts)
+        WriteLine(file, cMargin + text);
+}
+
+QStringList Header(const TProject &project, const QString &ReportName, const QDateTime &Creation)
+{
+    return {
+        QStringLiteral("* PLOVA report file"),
+        QStringLiteral("* made by ORBIK-PLOVA UI ") + cProgramVersion,
+        QStringLiteral("*"),
+        QStringLiteral("* File Name   : ") + ReportName,
+        QStringLiteral("* Description : ") + project.Description,
+        QStringLiteral("* Substance   : ") + project.GetSubstanceName(),
+        QStringLiteral("*"),
+        // English month names whatever the desktop, like the day texts.
+        QStringLiteral("* Creation    : ")
+            + QLocale::c().toString(Creation, QStringLiteral("dd-MMM-yyyy, HH:mm")),
+        QStringLiteral("*"),
+        QStringLiteral(
+            "* Remarks : PLOVA report helps you to set up the needed runs to calculate the PECsw and "
+            "PECsed, occuring in the EU"),
+        QStringLiteral("*           for the selected substance, used on the selected crop. The scenario code "
+                       "informs you which models you need to"),
+        QStringLiteral("*           run for this scenario."),
+        QStringLiteral(
+            "*           D1-D6: drainage entries calculated by the MACRO model, fate in surface water "
+            "calculated by the KAVREN model"),
+        QStringLiteral("*                  "),
+        QStringLiteral("*           R1-R4: runoff and erosion entries calculated by the PRZM model, fate in "
+                       "surface water calculated by the KAVREN model"),
+        QStringLiteral("*                  "),
+        QStringLiteral("*"),
+        QStringLiteral(
+            "*           For STREAMS the Mean Deposition and Mass Loading, as calculated by the ORBIK "
+            "Drift Calculator, have been multiplied by a "),
+        QStringLiteral("*           factor 1.2 to account for pesticide mass incoming from the upstream "
+                       "catchment as decided by the ORBIK Surface Water "),
+        QStringLiteral("*           Scenarios Working Group."),
+        QStringLiteral("*"),
+    };
+}
+
+QStringList TableHead()
+{
+    const QString stars(130, QLatin1Char('*'));
+    return {
+        stars,
+        QStringLiteral("*  CREATED RUNS"),
+        stars,
+        QStringLiteral("*"),
+        QStringLiteral("*") + QString(53, QLatin1Char(' '))
+            + QStringLiteral("|--------------- APPLICATION -----------------|----- on Water Surface -----|"),
+        QStringLiteral("* -ID------Crop(1st/2nd)-------Scenario-WaterbodyType-|-Method--------First/Last/"
+                       "Interval--#---Rate-|-Mean Deposition-Mass Loading"),
+        QString(80, QLatin1Char(' ')) + QStringLiteral("(d)          (kg/ha) (% of Appl. Rate)    (mg/m2)"),
+    };
+}
+
+QString CropCell(const TRun &run)
+{
+    const QString caption = run.GetCropCaption();
+    const QString cropNr = QStringLiteral("(") + run.CropNr + QStringLiteral(") ");
+    // The long form is one character wider than the cell: readers of the
+    // file expect it so.
+    if (caption.size() >= cLongCropCaption)
+        return FillString(caption, cLongCropCaption) + cropNr;
+    return FillString(caption + cropNr, 25);
+}
+
+// The cells of a run's first line before the application number.
+QString RunCells(const TRun &run)
+{
+    return QStringLiteral("* ") + FillString(QString::number(run.RunID), 6) + CropCell(run)
+           + FillString(run.GetLocationCaption(), 10) + FillString(QString(), 12)
+           + FillString(run.ApplicationMethod, 15)
+           + FillString(DayNrToDayStr(run.FirstDayInYearApplication), 6)
+           + FillString(QStringLiteral("/") + DayNrToDayStr(run.LastDayInYearApplication), 7)
+           + FillString(QStringLiteral("/") + QString::number(run.MinimumIntervalBetweenApplications), 8);
+}
+
+bool IsStreamRun(const TRun &run)
+{
+    const std::unique_ptr<TWaterLayer> waterLayer = dmPlovaADO->GetWaterLayer(run.LocationID);
+    return waterLayer && HasWaterbodyType(waterLayer->Caption(), STREAM_STEM);
+}
+
+// One line per application of the scheme, in scheme order, then "*". The
+// first line also carries the run's cells.
+void WriteRun(QFile &file, const TRun &run)
+{
+    const double factor = IsStreamRun(run) ? cStreamFactor : 1.0;
+    const int count = run.ApplicationScheme ? run.ApplicationScheme->GetCount() : 0;
+    for (int AppNr = 1; AppNr <= count; ++AppNr) {
+        const TRunApplication &application = *run.ApplicationScheme->GetApplication(AppNr - 1);
+        double deposition = 0;
+        double massLoading = 0;
+        double concentration = 0;
+        run.CalculateDrift(AppNr, deposition, massLoading, concentration);
+        const QString start = AppNr == 1 ? RunCells(run) : FillString(QStringLiteral("*"), cRunCellsWidth);
+        WriteLine(file, cMargin + start + FillString(QString::number(application.NrOfAppl), 3)
+                            + FillString(QString::number(application.Rate, 'f', 4), 13)
+                            + FillString(QString::number(factor * deposition, 'f', 3), 16)
+                            + QString::number(factor * massLoading, 'f', 3));
+    }
+    WriteLine(file, cMargin + QStringLiteral("*"));
+}
+
+} // namespace
+
+QString TProjectReport::GetReportName(const TProject &project)
+{
+    return QDir(project.GetPath()).filePath(project.GetName() + QStringLiteral("_report.txt"));
+}
+
+QString TProjectReport::CreateReport(const TProject &project, const TProgressFactory &progress)
+{
+    const QString ReportName = GetReportName(project);
+    WriteReport(project, ReportName, QDateTime::currentDateTime(), progress);
+    return ReportName;
+}
+
+void TProjectReport::WriteReport(const TProject &project, const QString &ReportName,
+                                 const QDateTime &Creation, const TProgressFactory &progress)
+{
+    const int runCount = project.Runs ? project.Runs->size() : 0;
+    const std::unique_ptr<IProgress> wait = progress(QStringLiteral("Creating report"), runCount);
+    wait->Start();
+
+    QFile file(ReportName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw EPlovaError(QStringLiteral("Cannot create file %1: %2").arg(ReportName, file.errorString()));
+    for (int i = 0; i < 3; ++i)
+        WriteLine(file, QString());
+    WriteLines(file, Header(project, ReportName, Creation));
+    WriteLine(file, cMargin + QStringLiteral("*"));
+    WriteLines(file, TableHead());
+    WriteLine(file, cMargin + QStringLiteral("*"));
+
+    for (int i = 0; i < runCount; ++i) {
+        const auto &run = *project.Runs->getItemAs<TRun>(project.Runs->getFirstIndex() + i);
+        if (run.SelectedForExport)
+            WriteRun(file, run);
+        wait->NextStep();
+    }
+    wait->Stop();
+
+    const QString stars(50, QLatin1Char('*'));
+    WriteLine(file, cMargin + stars + QStringLiteral(" Plovarine ") + stars);
+    if (!file.flush())
+        throw EPlovaError(QStringLiteral("Cannot write file %1: %2").arg(ReportName, file.errorString()));
+}
