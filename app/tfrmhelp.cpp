@@ -2,13 +2,68 @@
 #include "ui_tfrmhelp.h"
 
 #include <app/startup.h>
+#include <app/tapplicationevents.h>
+#include <db/tdatasingleton.h>
 #include <db/tdmplovaado.h>
+#include <drav_units/dravactivation.h>
+#include <drav_units/tdravinterface.h>
+#include <drift/tfrmdrift.h>
+#include <export/tdmmacroado.h>
+#include <ui/tfrmabout.h>
+#include <ui/tfrminfo.h>
+#include <ui/tfrmintro.h>
+#include <ui/tfrmversions.h>
 #include <util/eplovaerror.h>
 #include <util/messages.h>
+#include <util/models.h>
+#include <util/plovadir.h>
+#include <util/process.h>
 
 #include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QShowEvent>
+#include <QUrl>
+
+namespace {
+
+// The documents and addresses behind the Help menu, all in this one place.
+// The documents ship in the program folder; the web addresses are
+// placeholders until the product has its own pages.
+const QString cManual = QStringLiteral("docs/manual.html");
+const QString cReleaseNotes = QStringLiteral("docs/release-notes.html");
+const QString cOrbikWebsite = QStringLiteral("https://orbik.example.org/");
+const QString cPlovaWebsite = QStringLiteral("https://plova.example.org/");
+const QString cSupportMail = QStringLiteral("mailto:support@example.org?subject=PLOVA");
+
+// The model shells: folders in the program folder and the executables there.
+const QString cMACROFolder = QStringLiteral("MACRO");
+const QString cMACROShell = QStringLiteral("MACRO_Orbik");
+const QString cPRZMFolder = QStringLiteral("PRZM");
+const QString cPRZMShell = QStringLiteral("pfsw");
+const QString cKAVRENFolder = QStringLiteral("KAVREN");
+const QString cKAVRENShell = QStringLiteral("KAVREN_GUI");
+
+// Lock files shared with the KAVREN shell.
+const QString cKavrenLockFile = QStringLiteral("KAVREN/kavren.lck");
+const QString cPlovaLockFile = QStringLiteral("plova.lck");
+
+QString ShellPath(const QString &folder, const QString &executable)
+{
+    return GetPlovaDir() + folder + QLatin1Char('/') + executable;
+}
+
+void WriteEmptyFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw EPlovaError(QStringLiteral("Cannot create file %1: %2").arg(path, file.errorString()));
+}
+
+} // namespace
 
 TfrmHelp::TfrmHelp(QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
@@ -19,6 +74,8 @@ TfrmHelp::TfrmHelp(QWidget *parent)
     ConnectCommands();
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+    // A child of this window, so the hook ends with it.
+    qApp->installEventFilter(new TApplicationEvents(this));
 
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     try {
@@ -30,7 +87,10 @@ TfrmHelp::TfrmHelp(QWidget *parent)
     QGuiApplication::restoreOverrideCursor();
 }
 
-TfrmHelp::~TfrmHelp() = default;
+TfrmHelp::~TfrmHelp()
+{
+    TDataSingleton::DestroySingleton();
+}
 
 void TfrmHelp::RestoreOrBringForward()
 {
@@ -38,6 +98,25 @@ void TfrmHelp::RestoreOrBringForward()
         showNormal();
     raise();
     activateWindow();
+}
+
+void TfrmHelp::DoShellExecute(const QString &target)
+{
+    QDesktopServices::openUrl(QUrl::fromUserInput(target, QString(), QUrl::AssumeLocalFile));
+}
+
+void TfrmHelp::ShowAbout(bool)
+{
+    TfrmAbout about(this);
+    about.exec();
+}
+
+void TfrmHelp::showEvent(QShowEvent *event)
+{
+    // Only the window's own showing: restoring it from the task bar is not one.
+    if (!event->spontaneous())
+        FormShow();
+    QMainWindow::showEvent(event);
 }
 
 void TfrmHelp::closeEvent(QCloseEvent *event)
@@ -48,6 +127,17 @@ void TfrmHelp::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
+void TfrmHelp::FormShow()
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    ui->btnPRZM->setEnabled(SetModel(iPRZM, QFileInfo::exists(ShellPath(cPRZMFolder, cPRZMShell))));
+    ui->btnMACRO->setEnabled(SetModel(iMACRO, QFileInfo::exists(ShellPath(cMACROFolder, cMACROShell))));
+    // Started from the KAVREN shell: that shell already runs.
+    ui->btnKAVREN->setEnabled(!QFileInfo::exists(GetPlovaDir() + cKavrenLockFile));
+    ui->pgcMain->setCurrentIndex(0);
+    QGuiApplication::restoreOverrideCursor();
+}
+
 void TfrmHelp::ConnectCommands()
 {
     connect(ui->actExit, &QAction::triggered, this, &QWidget::close);
@@ -55,17 +145,124 @@ void TfrmHelp::ConnectCommands()
     connect(ui->btnDrift, &QPushButton::clicked, this,
             [] { InfoMes(QStringLiteral("Is done automatically when writing KAVREN input files!")); });
 
-    // Commands whose windows and shells are not part of the program yet.
-    const QList<QWidget *> pending = {ui->btnSubstances, ui->btnOrbikWizard, ui->btnUserWizard,
-                                      ui->btnRuns, ui->btnScenarios, ui->btnDriftCalculator,
-                                      ui->btnHelp, ui->btnIntroduction, ui->btnVersions,
-                                      ui->btnMACRO, ui->btnPRZM, ui->btnKAVREN};
-    for (QWidget *widget : pending)
+    connect(ui->btnSubstances, &QPushButton::clicked, this, &TfrmHelp::OpenSubstances);
+    connect(ui->actSubstances, &QAction::triggered, this, &TfrmHelp::OpenSubstances);
+    connect(ui->btnMACRO, &QPushButton::clicked, this, &TfrmHelp::RunMACROShell);
+    connect(ui->btnPRZM, &QPushButton::clicked, this, &TfrmHelp::RunPRZMShell);
+    connect(ui->btnKAVREN, &QPushButton::clicked, this, &TfrmHelp::RunKAVRENShell);
+
+    const auto openManual = [this] {
+        DoShellExecute(GetPlovaDir() + cManual);
+    };
+    connect(ui->btnHelp, &QPushButton::clicked, this, openManual);
+    connect(ui->actHelpManual, &QAction::triggered, this, openManual);
+    connect(ui->actWhatsNew, &QAction::triggered, this,
+            [this] { DoShellExecute(GetPlovaDir() + cReleaseNotes); });
+    connect(ui->actOrbikWebsite, &QAction::triggered, this, [this] { DoShellExecute(cOrbikWebsite); });
+    connect(ui->actEmailSupport, &QAction::triggered, this, [this] { DoShellExecute(cSupportMail); });
+    connect(ui->actPlovaWebsite, &QAction::triggered, this, [this] { DoShellExecute(cPlovaWebsite); });
+
+    connect(ui->btnIntroduction, &QPushButton::clicked, this, [this] {
+        TfrmIntro intro(this);
+        intro.exec();
+    });
+    const auto showVersions = [this] {
+        TfrmVersions versions(this);
+        versions.exec();
+    };
+    connect(ui->btnVersions, &QPushButton::clicked, this, showVersions);
+    connect(ui->actVersions, &QAction::triggered, this, showVersions);
+    connect(ui->actAbout, &QAction::triggered, this, [this] { ShowAbout(false); });
+
+    connect(ui->btnScenarios, &QPushButton::clicked, this, [this] { ShowInfo(0); });
+    connect(ui->actCrops, &QAction::triggered, this, [this] { ShowInfo(0); });
+    connect(ui->actMaps, &QAction::triggered, this, [this] { ShowInfo(1); });
+    connect(ui->actWaterbodyTypes, &QAction::triggered, this, [this] { ShowInfo(2); });
+    connect(ui->btnDriftCalculator, &QPushButton::clicked, this, &TfrmHelp::ShowDriftCalculator);
+    connect(ui->actDrift, &QAction::triggered, this, &TfrmHelp::ShowDriftCalculator);
+
+    // Commands whose windows are not part of the program yet.
+    for (QWidget *widget : {ui->btnOrbikWizard, ui->btnUserWizard, ui->btnRuns})
         widget->setEnabled(false);
-    const QList<QAction *> pendingActions = {
-        ui->actSubstances, ui->actRuns, ui->actCrops, ui->actMaps, ui->actWaterbodyTypes,
-        ui->actDrift, ui->actHelpManual, ui->actWhatsNew, ui->actOrbikWebsite,
-        ui->actEmailSupport, ui->actPlovaWebsite, ui->actVersions, ui->actAbout};
-    for (QAction *action : pendingActions)
-        action->setEnabled(false);
+    ui->actRuns->setEnabled(false);
+}
+
+void TfrmHelp::OpenSubstances()
+{
+    TDRAVInterface::GetSingleton()->OpenUI(QString(), false);
+}
+
+void TfrmHelp::ShowInfo(int pageIndex)
+{
+    TfrmInfo info(pageIndex, this);
+    info.exec();
+}
+
+void TfrmHelp::ShowDriftCalculator()
+{
+    TfrmDrift drift(*dmPlovaADO, this);
+    drift.adjustSize();
+    drift.move(qRound(x() + (width() - drift.width()) / 2.0), y() - 21);
+    drift.exec();
+}
+
+void TfrmHelp::RunMACROShell()
+{
+    RunShellMinimised(cMACROFolder, cMACROShell, QStringLiteral("MACRO shell not found: "));
+}
+
+void TfrmHelp::RunPRZMShell()
+{
+    RunShellMinimised(cPRZMFolder, cPRZMShell, QStringLiteral("PRZM shell not found: "));
+}
+
+void TfrmHelp::RunKAVRENShell()
+{
+    const QString lockFile = GetPlovaDir() + cPlovaLockFile;
+    try {
+        ReleaseDatabaseAndLibrary();
+        WriteEmptyFile(lockFile);
+        RunShellMinimised(cKAVRENFolder, cKAVRENShell, QStringLiteral("KAVREN shell not found: "));
+        QFile::remove(lockFile);
+    } catch (const std::exception &error) {
+        ShowErrorBox(ExceptionMessage(error));
+    }
+    RecreateDatabaseAndLibrary();
+}
+
+void TfrmHelp::RunShellMinimised(const QString &folder, const QString &executable,
+                                 const QString &notFoundText)
+{
+    setEnabled(false);
+    showMinimized();
+    const QString program = ShellPath(folder, executable);
+    if (!ExecuteAndWait(program, QString(), GetPlovaDir() + folder))
+        Warning(notFoundText + program);
+    showNormal();
+    setEnabled(true);
+}
+
+void TfrmHelp::ReleaseDatabaseAndLibrary()
+{
+    if (dmPlovaADO)
+        dmPlovaADO->iDrav = nullptr;
+    DeactivateDrav();
+    if (dmPlovaADO)
+        dmPlovaADO->CloseDataBasePLOVA();
+    dmPlovaADO.reset();
+    dmMacroADO.reset();
+    YieldNow();
+}
+
+void TfrmHelp::RecreateDatabaseAndLibrary()
+{
+    dmMacroADO = std::make_unique<TdmMacroADO>();
+    dmPlovaADO = std::make_unique<TdmPlovaADO>();
+    if (dmPlovaADO->Connected()) {
+        InfoMes(QStringLiteral("Already connected"));
+        return;
+    }
+    dmPlovaADO->Connect(DatabaseFilePath());
+    TDRAVInterface::CreateSingleton(QStringLiteral("."));
+    dmPlovaADO->iDrav = ActivateDrav(GetPlovaDir());
 }

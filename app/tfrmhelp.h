@@ -16,7 +16,7 @@ class TfrmHelp : public QMainWindow
 public:
     /// Runs the start-up steps (database, schema, connection, projects
     /// directory, ...). A failure is shown at once and leaves
-    /// HelpWasCreatedOK() false.
+    /// HelpWasCreatedOK() false. Installs the application's wheel hook.
     explicit TfrmHelp(QWidget *parent = nullptr);
     /// Destroys the reference cache.
     ~TfrmHelp() override;
@@ -26,12 +26,43 @@ public:
     /// Restores the window when minimised, else brings it forward.
     void RestoreOrBringForward();
 
+    /// Opens a document (a local path), a web page or a mail-to address with
+    /// the system's default handler.
+    void DoShellExecute(const QString &target);
+
+    /// Shows the about window modally; the flag is not used.
+    void ShowAbout(bool);
+
 protected:
+    /// The first showing runs FormShow.
+    void showEvent(QShowEvent *event) override;
     /// Closes the database connection.
     void closeEvent(QCloseEvent *event) override;
 
 private:
     void ConnectCommands();
+    /// Records which shells are installed and enables their buttons.
+    void FormShow();
+
+    /// The substance library's own window.
+    void OpenSubstances();
+    /// The scenario information window on its page `pageIndex`.
+    void ShowInfo(int pageIndex);
+    /// The drift calculator, centred over this window and 21 pixels above its top.
+    void ShowDriftCalculator();
+    void RunMACROShell();
+    void RunPRZMShell();
+    /// The hand-over: no database connection and no substance library
+    /// while the KAVREN shell runs; everything is built again afterwards,
+    /// also when the shell could not be started.
+    void RunKAVRENShell();
+    /// Disables and minimises the window, runs the shell `executable` in its
+    /// `folder` of the program folder and waits for it, then restores and
+    /// enables the window. A shell that cannot be started is named after
+    /// `notFoundText`.
+    void RunShellMinimised(const QString &folder, const QString &executable, const QString &notFoundText);
+    void ReleaseDatabaseAndLibrary();
+    void RecreateDatabaseAndLibrary();
 
     std::unique_ptr<Ui::TfrmHelp> ui;
     bool FHelpWasCreatedOK = false;

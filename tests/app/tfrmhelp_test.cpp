@@ -2,20 +2,34 @@
 #include <db/tdatasingleton.h>
 #include <db/tdmplovaado.h>
 #include <drav_units/tdravinterface.h>
+#include <export/tdmmacroado.h>
+#include <util/eplovaerror.h>
+#include <util/models.h>
 #include <util/registry.h>
 
+#include <support/qstringprinter.h>
 #include <support/tscriptedmessages.h>
 #include <support/ttestprogramfolder.h>
 
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+#include <functional>
 
 namespace {
 
@@ -34,15 +48,63 @@ protected:
     {
         TDataSingleton::DestroySingleton();
         dmPlovaADO.reset();
+        dmMacroADO.reset();
         TDRAVInterface::DestroySingleton();
     }
 
-    template<typename T>
-    T *Child(const QWidget &window, const char *name)
+    static bool LibraryExists()
+    {
+        try {
+            TDRAVInterface::GetSingleton();
+            return true;
+        } catch (const EPlovaError &) {
+            return false;
+        }
+    }
+
+    /// Data modules and library are built again and the library handed to the data module.
+    static void ExpectEverythingRecreated()
+    {
+        ASSERT_NE(dmPlovaADO, nullptr);
+        EXPECT_TRUE(dmPlovaADO->Connected());
+        EXPECT_NE(dmMacroADO, nullptr);
+        ASSERT_TRUE(LibraryExists());
+        EXPECT_EQ(dmPlovaADO->iDrav, TDRAVInterface::GetSingleton());
+    }
+
+    template<typename T> T *Child(const QWidget &window, const char *name)
     {
         T *child = window.findChild<T *>(QLatin1String(name));
         EXPECT_NE(child, nullptr) << name;
         return child;
+    }
+
+    /// A shell script at `relative` in the program folder.
+    void WriteScript(const QString &relative, const QString &body)
+    {
+        QDir().mkpath(QFileInfo(FFolder.File(relative)).absolutePath());
+        QFile file(FFolder.File(relative));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(("#!/bin/sh\n" + body + "\n").toUtf8());
+        file.close();
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    /// A file that exists but cannot be run.
+    void WriteDataFile(const QString &relative)
+    {
+        QDir().mkpath(QFileInfo(FFolder.File(relative)).absolutePath());
+        QFile file(FFolder.File(relative));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a program");
+    }
+
+    QString ReadText(const QString &relative) const
+    {
+        QFile file(FFolder.File(relative));
+        if (!file.open(QIODevice::ReadOnly))
+            return QStringLiteral("<missing>");
+        return QString::fromUtf8(file.readAll()).trimmed();
     }
 
     TTestProgramFolder FFolder;
@@ -67,8 +129,9 @@ TEST_F(TfrmHelpTest, shows_the_launcher_layout)
     EXPECT_EQ(pages->tabText(1), QStringLiteral(" Information "));
     EXPECT_EQ(pages->currentIndex(), 0);
 
-    EXPECT_EQ(Child<QLabel>(window, "lblOrbikWizard")->text(),
-              QStringLiteral("Generate project with all possible runs for selected substance and crop location."));
+    EXPECT_EQ(
+        Child<QLabel>(window, "lblOrbikWizard")->text(),
+        QStringLiteral("Generate project with all possible runs for selected substance and crop location."));
     EXPECT_EQ(Child<QPushButton>(window, "btnKAVREN")->toolTip(), QStringLiteral("Start KAVREN shell"));
 }
 
@@ -100,4 +163,349 @@ TEST_F(TfrmHelpTest, a_failing_creation_is_shown_at_once_and_marks_the_window_un
     EXPECT_TRUE(errors.first().endsWith(QStringLiteral("Error starting plova \"THelp.Createform\"")));
 }
 
+struct TShellFiles
+{
+    bool PRZM;
+    bool MACRO;
+    bool KavrenLock;
+};
+
+void PrintTo(const TShellFiles &files, std::ostream *out)
+{
+    *out << "PRZM " << files.PRZM << ", MACRO " << files.MACRO << ", kavren.lck " << files.KavrenLock;
+}
+
+class TfrmHelpFormShowTest : public TfrmHelpTest, public ::testing::WithParamInterface<TShellFiles>
+{
+};
+
+TEST_P(TfrmHelpFormShowTest, enables_the_shell_buttons_by_the_installed_shells_and_the_kavren_lock)
+{
+    const TShellFiles files = GetParam();
+    if (files.PRZM)
+        WriteScript(QStringLiteral("PRZM/pfsw"), QStringLiteral("exit 0"));
+    if (files.MACRO)
+        WriteScript(QStringLiteral("MACRO/MACRO_Orbik"), QStringLiteral("exit 0"));
+    if (files.KavrenLock)
+        WriteDataFile(QStringLiteral("KAVREN/kavren.lck"));
+    // The opposite of what showing must record.
+    SetModel(iPRZM, !files.PRZM);
+    SetModel(iMACRO, !files.MACRO);
+
+    TfrmHelp window;
+    Child<QTabWidget>(window, "pgcMain")->setCurrentIndex(1);
+    window.show();
+
+    EXPECT_EQ(Child<QPushButton>(window, "btnPRZM")->isEnabled(), files.PRZM);
+    EXPECT_EQ(Child<QPushButton>(window, "btnMACRO")->isEnabled(), files.MACRO);
+    EXPECT_EQ(Child<QPushButton>(window, "btnKAVREN")->isEnabled(), !files.KavrenLock);
+    EXPECT_EQ(IsInstalled(iPRZM), files.PRZM);
+    EXPECT_EQ(IsInstalled(iMACRO), files.MACRO);
+    EXPECT_EQ(Child<QTabWidget>(window, "pgcMain")->currentIndex(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(ShellFiles, TfrmHelpFormShowTest,
+                         ::testing::Values(TShellFiles{true, true, false}, TShellFiles{false, false, false},
+                                           TShellFiles{true, false, true}, TShellFiles{false, true, true}),
+                         [](const ::testing::TestParamInfo<TShellFiles> &info) {
+                             const TShellFiles &files = info.param;
+                             return std::string(files.PRZM ? "PRZM" : "noPRZM")
+                                    + (files.MACRO ? "_MACRO" : "_noMACRO")
+                                    + (files.KavrenLock ? "_kavrenLock" : "_noKavrenLock");
+                         });
+
+struct TShellCase
+{
+    const char *Button;
+    const char *Executable; // in the program folder
+    const char *NotFound;
+};
+
+void PrintTo(const TShellCase &shell, std::ostream *out)
+{
+    *out << shell.Executable;
+}
+
+class TfrmHelpShellTest : public TfrmHelpTest, public ::testing::WithParamInterface<TShellCase>
+{
+};
+
+TEST_P(TfrmHelpShellTest, a_shell_that_cannot_be_started_is_named_with_its_full_path)
+{
+    const TShellCase shell = GetParam();
+    // Present, so that its button is enabled, but no program.
+    WriteDataFile(QLatin1String(shell.Executable));
+    TfrmHelp window;
+    window.show();
+    QTest::mouseClick(Child<QPushButton>(window, shell.Button), Qt::LeftButton);
+
+    EXPECT_EQ(FMessages->Texts(QStringLiteral("Warning")),
+              QStringList{QLatin1String(shell.NotFound) + FFolder.File(QLatin1String(shell.Executable))});
+    EXPECT_TRUE(window.isEnabled());
+    EXPECT_FALSE(window.isMinimized());
+    ASSERT_NE(dmPlovaADO, nullptr);
+    EXPECT_TRUE(dmPlovaADO->Connected());
+}
+
+TEST_P(TfrmHelpShellTest, a_shell_runs_in_its_own_folder_and_the_window_comes_back)
+{
+    const TShellCase shell = GetParam();
+    WriteScript(QLatin1String(shell.Executable), QStringLiteral("pwd > ran-in.txt"));
+    TfrmHelp window;
+    window.show();
+    QTest::mouseClick(Child<QPushButton>(window, shell.Button), Qt::LeftButton);
+
+    const QString folder = QFileInfo(FFolder.File(QLatin1String(shell.Executable))).absolutePath();
+    EXPECT_EQ(
+        QFileInfo(ReadText(QFileInfo(QLatin1String(shell.Executable)).path() + QStringLiteral("/ran-in.txt")))
+            .canonicalFilePath(),
+        QFileInfo(folder).canonicalFilePath());
+    EXPECT_TRUE(FMessages->Texts().isEmpty()) << FMessages->Texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(window.isEnabled());
+    EXPECT_FALSE(window.isMinimized());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shells, TfrmHelpShellTest,
+    ::testing::Values(TShellCase{"btnMACRO", "MACRO/MACRO_Orbik", "MACRO shell not found: "},
+                      TShellCase{"btnPRZM", "PRZM/pfsw", "PRZM shell not found: "},
+                      TShellCase{"btnKAVREN", "KAVREN/KAVREN_GUI", "KAVREN shell not found: "}),
+    [](const ::testing::TestParamInfo<TShellCase> &info) { return std::string(info.param.Button + 3); });
+
+TEST_F(TfrmHelpTest, the_kavren_shell_runs_with_everything_released_and_plova_builds_it_again)
+{
+    WriteScript(QStringLiteral("KAVREN/KAVREN_GUI"),
+                QStringLiteral("if [ -e ../plova.lck ]; then echo present; else echo missing; fi "
+                               "> ../lock-during-run.txt"));
+    TfrmHelp window;
+    window.show();
+    ASSERT_TRUE(dmPlovaADO->Connected());
+    // Runs when the hand-over first lets events through, before the shell starts.
+    bool releasedBeforeTheShell = false;
+    QMetaObject::invokeMethod(
+        qApp, [&] { releasedBeforeTheShell = !dmPlovaADO && !dmMacroADO && !LibraryExists(); },
+        Qt::QueuedConnection);
+
+    Child<QPushButton>(window, "btnKAVREN")->click();
+
+    EXPECT_TRUE(releasedBeforeTheShell);
+    EXPECT_EQ(ReadText(QStringLiteral("lock-during-run.txt")), QStringLiteral("present"));
+    EXPECT_FALSE(QFileInfo::exists(FFolder.File(QStringLiteral("plova.lck"))));
+    ExpectEverythingRecreated();
+    EXPECT_TRUE(FMessages->Texts().isEmpty()) << FMessages->Texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(window.isEnabled());
+}
+
+TEST_F(TfrmHelpTest, the_kavren_shell_can_open_the_database_that_plova_holds_before_and_after)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("isql-fb")).isEmpty())
+        GTEST_SKIP() << "isql-fb (firebird3.0-utils) is needed to open the database from outside";
+    // Opens the database as the KAVREN shell would; the engine refuses it while PLOVA holds it.
+    WriteScript(QStringLiteral("probe.sh"),
+                QStringLiteral("if echo 'select count(*) from rdb$database;' | isql-fb -q -u SYSDBA "
+                               "-p x \"$1\" >/dev/null 2>&1; then echo free; else echo held; fi"));
+    WriteScript(QStringLiteral("KAVREN/KAVREN_GUI"),
+                QStringLiteral("../probe.sh ../data/PLOVA.FDB > ../database-during-run.txt"));
+    const auto probe = [this] {
+        QProcess process;
+        process.start(FFolder.File(QStringLiteral("probe.sh")), {FFolder.Database()});
+        process.waitForFinished();
+        return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    };
+    TfrmHelp window;
+    window.show();
+    ASSERT_EQ(probe(), QStringLiteral("held"));
+
+    QTest::mouseClick(Child<QPushButton>(window, "btnKAVREN"), Qt::LeftButton);
+
+    EXPECT_EQ(ReadText(QStringLiteral("database-during-run.txt")), QStringLiteral("free"));
+    EXPECT_EQ(probe(), QStringLiteral("held"));
+}
+
+TEST_F(TfrmHelpTest, without_a_kavren_shell_plova_says_so_and_builds_everything_again)
+{
+    TfrmHelp window;
+    window.show();
+    QTest::mouseClick(Child<QPushButton>(window, "btnKAVREN"), Qt::LeftButton);
+
+    EXPECT_EQ(FMessages->Texts(QStringLiteral("Warning")),
+              QStringList{QStringLiteral("KAVREN shell not found: ")
+                          + FFolder.File(QStringLiteral("KAVREN/KAVREN_GUI"))});
+    EXPECT_FALSE(QFileInfo::exists(FFolder.File(QStringLiteral("plova.lck"))));
+    ExpectEverythingRecreated();
+}
+
+TEST_F(TfrmHelpTest, when_plova_lck_cannot_be_written_the_shell_is_not_started_and_plova_connects_again)
+{
+    WriteScript(QStringLiteral("KAVREN/KAVREN_GUI"), QStringLiteral("echo ran > ../kavren-ran.txt"));
+    // A folder in its place cannot be opened as a file.
+    ASSERT_TRUE(QDir().mkpath(FFolder.File(QStringLiteral("plova.lck"))));
+    TfrmHelp window;
+    window.show();
+    QTest::mouseClick(Child<QPushButton>(window, "btnKAVREN"), Qt::LeftButton);
+
+    const QStringList errors = FMessages->Texts(QStringLiteral("Error"));
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.first().startsWith(QStringLiteral("Cannot create file ")
+                                          + FFolder.File(QStringLiteral("plova.lck"))))
+        << errors.first().toStdString();
+    EXPECT_FALSE(QFileInfo::exists(FFolder.File(QStringLiteral("kavren-ran.txt"))));
+    ExpectEverythingRecreated();
+    EXPECT_TRUE(window.isEnabled());
+}
+
+/// Lets `look` see the window that a command shows modally, once it is up, and closes it.
+void CloseWhenShown(const std::function<void(QWidget &)> &look)
+{
+    QTimer::singleShot(0, [look] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            look(*modal);
+            modal->close();
+        }
+    });
+}
+
+/// The same, noting the window's title.
+void CloseWhenShown(QStringList &shown)
+{
+    CloseWhenShown([&shown](QWidget &modal) { shown << modal.windowTitle(); });
+}
+
+TEST_F(TfrmHelpTest, the_scenario_commands_open_the_information_window_on_their_page)
+{
+    TfrmHelp window;
+    window.show();
+    QList<int> pages;
+    const auto notePage = [&pages](QWidget &modal) {
+        const auto *tabs = modal.findChild<QTabWidget *>(QStringLiteral("pgcInfo"));
+        pages << (tabs ? tabs->currentIndex() : -1);
+    };
+    CloseWhenShown(notePage);
+    QTest::mouseClick(Child<QPushButton>(window, "btnScenarios"), Qt::LeftButton);
+    for (const char *action : {"actCrops", "actMaps", "actWaterbodyTypes"}) {
+        CloseWhenShown(notePage);
+        Child<QAction>(window, action)->trigger();
+    }
+    EXPECT_EQ(pages, (QList<int>{0, 0, 1, 2}));
+}
+
+TEST_F(TfrmHelpTest, the_drift_calculator_opens_centred_over_the_window_and_21_pixels_above_it)
+{
+    TfrmHelp window;
+    window.show();
+    QList<QPoint> offsets;
+    const auto noteOffset = [&](QWidget &modal) {
+        offsets << QPoint(modal.x() - window.x() - qRound((window.width() - modal.width()) / 2.0),
+                          modal.y() - window.y());
+    };
+    CloseWhenShown(noteOffset);
+    QTest::mouseClick(Child<QPushButton>(window, "btnDriftCalculator"), Qt::LeftButton);
+    CloseWhenShown(noteOffset);
+    Child<QAction>(window, "actDrift")->trigger();
+    EXPECT_EQ(offsets, (QList<QPoint>{QPoint(0, -21), QPoint(0, -21)}));
+}
+
+TEST_F(TfrmHelpTest, both_substances_commands_open_the_librarys_own_window)
+{
+    TfrmHelp window;
+    window.show();
+    QStringList shown;
+    CloseWhenShown(shown);
+    QTest::mouseClick(Child<QPushButton>(window, "btnSubstances"), Qt::LeftButton);
+    CloseWhenShown(shown);
+    Child<QAction>(window, "actSubstances")->trigger();
+    EXPECT_EQ(shown, (QStringList{"Substances", "Substances"}));
+}
+
+TEST_F(TfrmHelpTest, the_introduction_versions_and_about_commands_show_their_windows)
+{
+    WriteDataFile(QStringLiteral("PlovaIntro.html"));
+    TfrmHelp window;
+    window.show();
+    QStringList shown;
+    CloseWhenShown(shown);
+    QTest::mouseClick(Child<QPushButton>(window, "btnIntroduction"), Qt::LeftButton);
+    CloseWhenShown(shown);
+    QTest::mouseClick(Child<QPushButton>(window, "btnVersions"), Qt::LeftButton);
+    CloseWhenShown(shown);
+    Child<QAction>(window, "actVersions")->trigger();
+    CloseWhenShown(shown);
+    Child<QAction>(window, "actAbout")->trigger();
+
+    EXPECT_EQ(shown, (QStringList{"Introduction to PLOVA", "Versions", "Versions", "PLOVA 5 - About"}));
+    EXPECT_TRUE(FMessages->Texts().isEmpty()) << FMessages->Texts().join(QLatin1Char('\n')).toStdString();
+}
+
+// Takes the place of the system's default handler for the schemes it is registered for.
+class TUrlRecorder : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> Urls;
+
+public slots:
+    void Open(const QUrl &url) { Urls << url; }
+};
+
+class TfrmHelpDocumentTest : public TfrmHelpTest
+{
+protected:
+    void SetUp() override
+    {
+        TfrmHelpTest::SetUp();
+        for (const QString &scheme : FSchemes)
+            QDesktopServices::setUrlHandler(scheme, &FRecorder, "Open");
+    }
+    void TearDown() override
+    {
+        for (const QString &scheme : FSchemes)
+            QDesktopServices::unsetUrlHandler(scheme);
+        TfrmHelpTest::TearDown();
+    }
+
+    const QStringList FSchemes = {QStringLiteral("file"), QStringLiteral("https"), QStringLiteral("mailto"),
+                                  QStringLiteral("plovatest")};
+    TUrlRecorder FRecorder;
+};
+
+TEST_F(TfrmHelpDocumentTest, DoShellExecute_hands_addresses_and_local_paths_to_the_default_handler)
+{
+    TfrmHelp window;
+    window.DoShellExecute(QStringLiteral("plovatest://reports/summary?run=3"));
+    window.DoShellExecute(FFolder.File(QStringLiteral("my docs/read me.html")));
+    EXPECT_EQ(FRecorder.Urls,
+              (QList<QUrl>{QUrl(QStringLiteral("plovatest://reports/summary?run=3")),
+                           QUrl::fromLocalFile(FFolder.File(QStringLiteral("my docs/read me.html")))}));
+}
+
+TEST_F(TfrmHelpDocumentTest, each_help_command_opens_its_document_or_address)
+{
+    TfrmHelp window;
+    window.show();
+    QTest::mouseClick(Child<QPushButton>(window, "btnHelp"), Qt::LeftButton);
+    for (const char *action :
+         {"actHelpManual", "actWhatsNew", "actOrbikWebsite", "actEmailSupport", "actPlovaWebsite"})
+        Child<QAction>(window, action)->trigger();
+
+    const QUrl manual = QUrl::fromLocalFile(FFolder.File(QStringLiteral("docs/manual.html")));
+    EXPECT_EQ(FRecorder.Urls,
+              (QList<QUrl>{manual, manual,
+                           QUrl::fromLocalFile(FFolder.File(QStringLiteral("docs/release-notes.html"))),
+                           QUrl(QStringLiteral("https://orbik.example.org/")),
+                           QUrl(QStringLiteral("mailto:support@example.org?subject=PLOVA")),
+                           QUrl(QStringLiteral("https://plova.example.org/"))}));
+}
+
+TEST(PlovaDocuments, the_program_folder_holds_the_manual_and_the_release_notes)
+{
+    for (const char *name : {"docs/manual.html", "docs/release-notes.html"}) {
+        QFile file(QStringLiteral(PLOVA_BUILD_DIR "/") + QLatin1String(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        EXPECT_TRUE(file.readAll().contains("<title>PLOVA")) << name;
+    }
+}
+
 } // namespace
+
+#include "tfrmhelp_test.moc"

@@ -1,0 +1,34 @@
+// The KAVREN shell stand-in, KAVREN/KAVREN_GUI in the program folder. It
+// announces itself as "KAVREN_GUI", which PLOVA's start looks for.
+#include <app/twindowbeacon.h>
+#include <db/firebirdlock.h>
+#include <shells/tfrmkavrenshell.h>
+#include <ui/tqtmessageservice.h>
+#include <util/messages.h>
+
+#include <QApplication>
+#include <QDir>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    InstallMessageService(std::make_unique<TQtMessageService>());
+    const QString title = QStringLiteral("KAVREN_GUI");
+    if (TWindowBeacon::RestoreOrBringForward(title))
+        return 0;
+    // The same lock folder as PLOVA's, so that the engine refuses a second opener.
+    PrepareFirebirdLock();
+    TWindowBeacon beacon(title);
+    beacon.Listen();
+
+    TfrmKavrenShell window(QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/..")),
+                           QStringLiteral("ORBIK_PLOVA_M_alpha"));
+    QObject::connect(&beacon, &TWindowBeacon::RaiseRequested, &window, [&window] {
+        if (window.isMinimized())
+            window.showNormal();
+        window.raise();
+        window.activateWindow();
+    });
+    window.show();
+    return QApplication::exec();
+}
