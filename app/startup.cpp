@@ -5,6 +5,7 @@
 #include <db/tdatasingleton.h>
 #include <db/tdmplovaado.h>
 #include <drav_units/dravactivation.h>
+#include <substances/runstatusrefresh.h>
 #include <util/eplovaerror.h>
 #include <util/files.h>
 #include <util/messages.h>
@@ -77,6 +78,7 @@ void RunMainWindowCreation()
         dmPlovaADO->UpdateExampleProjects(cProjectsPath);
         dmPlovaADO->iDrav = ActivateDrav(GetPlovaDir());
         TDataSingleton::CreateSingleton();
+        UpdateRunStatusForAllProjects();
     } catch (const std::exception &error) {
         throw EPlovaError(ExceptionMessage(error)
                           + QStringLiteral("\n\nError starting plova \"THelp.Createform\""));

@@ -9,9 +9,12 @@
 #include <drav_units/tdravinterface.h>
 #include <drift/tfrmdrift.h>
 #include <export/tdmmacroado.h>
+#include <substances/runstatusrefresh.h>
 #include <ui/tfrmabout.h>
 #include <ui/tfrminfo.h>
 #include <ui/tfrmintro.h>
+#include <ui/tfrmorbikwizard.h>
+#include <ui/tfrmuserwizard.h>
 #include <ui/tfrmversions.h>
 #include <util/eplovaerror.h>
 #include <util/messages.h>
@@ -181,15 +184,26 @@ void TfrmHelp::ConnectCommands()
     connect(ui->btnDriftCalculator, &QPushButton::clicked, this, &TfrmHelp::ShowDriftCalculator);
     connect(ui->actDrift, &QAction::triggered, this, &TfrmHelp::ShowDriftCalculator);
 
-    // Commands whose windows are not part of the program yet.
-    for (QWidget *widget : {ui->btnOrbikWizard, ui->btnUserWizard, ui->btnRuns})
-        widget->setEnabled(false);
+    connect(ui->btnOrbikWizard, &QPushButton::clicked, this, [this] {
+        TfrmOrbikWizard wizard(this);
+        if (wizard.exec() == QDialog::Accepted)
+            UpdateRunStatusForAllProjects();
+    });
+    connect(ui->btnUserWizard, &QPushButton::clicked, this, [this] {
+        TfrmUserWizard wizard(this);
+        if (wizard.exec() == QDialog::Accepted)
+            UpdateRunStatusForAllProjects();
+    });
+
+    // The project overview is not part of the program yet.
+    ui->btnRuns->setEnabled(false);
     ui->actRuns->setEnabled(false);
 }
 
 void TfrmHelp::OpenSubstances()
 {
     TDRAVInterface::GetSingleton()->OpenUI(QString(), false);
+    UpdateRunStatusForAllProjects();
 }
 
 void TfrmHelp::ShowInfo(int pageIndex)
@@ -265,4 +279,5 @@ void TfrmHelp::RecreateDatabaseAndLibrary()
     dmPlovaADO->Connect(DatabaseFilePath());
     TDRAVInterface::CreateSingleton(QStringLiteral("."));
     dmPlovaADO->iDrav = ActivateDrav(GetPlovaDir());
+    UpdateRunStatusForAllProjects();
 }

@@ -12,6 +12,7 @@
 #include <QVector>
 
 #include <memory>
+#include <vector>
 
 class TAggregationList;
 class TApplicationScheme;
@@ -22,6 +23,7 @@ class TDRAVInterface;
 class TProject;
 class TRun;
 class TRunApplication;
+class TSubstance;
 class TWaterLayer;
 
 class TdmPlovaADO
@@ -287,6 +289,13 @@ public:
     /// a last day not after the first one lying in the next year (with a
     /// warning when `doShow`); otherwise throws EPlovaError with the reason.
     static void CheckApplicationWindow2(int MinInterval, int NrOfApps, int FirstDay, int LastDay, bool doShow);
+
+    // ---- Substances (tdmplovaado_substances.cpp) ----
+
+    /// One substance per distinct SubstanceGUID of the runs that the library
+    /// knows, sorted by code; of substances with one code (letter case
+    /// aside) only the first met is kept.
+    std::vector<TSubstance> GetUsedSubstances();
 
     // ---- Substance library (tdmplovaado_drav.cpp) ----
 

@@ -417,6 +417,32 @@ TEST_F(TfrmHelpTest, both_substances_commands_open_the_librarys_own_window)
     EXPECT_EQ(shown, (QStringList{"Substances", "Substances"}));
 }
 
+TEST_F(TfrmHelpTest, closing_the_librarys_window_refreshes_the_run_status)
+{
+    TfrmHelp window;
+    window.show();
+    dmPlovaADO->Execute(QStringLiteral("UPDATE Runs SET SubstanceCheckSum = 'stale' WHERE RunID = 1"));
+    const auto changed = [] {
+        return dmPlovaADO->SelectValue(QStringLiteral("SELECT Changed FROM RunStatus WHERE RunID = 1")).toString();
+    };
+    ASSERT_EQ(changed(), QStringLiteral("NO"));
+    CloseWhenShown([](QWidget &) {});
+    QTest::mouseClick(Child<QPushButton>(window, "btnSubstances"), Qt::LeftButton);
+    EXPECT_EQ(changed(), QStringLiteral("YES"));
+}
+
+TEST_F(TfrmHelpTest, the_wizard_commands_show_their_wizards)
+{
+    TfrmHelp window;
+    window.show();
+    QStringList shown;
+    CloseWhenShown(shown);
+    QTest::mouseClick(Child<QPushButton>(window, "btnOrbikWizard"), Qt::LeftButton);
+    CloseWhenShown(shown);
+    QTest::mouseClick(Child<QPushButton>(window, "btnUserWizard"), Qt::LeftButton);
+    EXPECT_EQ(shown, (QStringList{"ORBIK Wizard", "Wizard"}));
+}
+
 TEST_F(TfrmHelpTest, the_introduction_versions_and_about_commands_show_their_windows)
 {
     WriteDataFile(QStringLiteral("PlovaIntro.html"));

@@ -1,0 +1,6 @@
+#include "tsubstance.h"
+
+TSubstance::TSubstance(const QString &aCode, const QString &aGUID)
+    : substanceCode(aCode)
+    , substanceGUID(aGUID)
+{}

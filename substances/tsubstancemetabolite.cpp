@@ -1,0 +1,6 @@
+#include "tsubstancemetabolite.h"
+
+TSubstanceMetabolite::TSubstanceMetabolite(const QString &aCode, const QString &aGUID)
+    : substanceCode(aCode)
+    , substanceGUID(aGUID)
+{}

@@ -1,0 +1,215 @@
+// The run-status refresh of all projects: the four flags from the library's
+// present state, written for every run, all or nothing.
+#include "librarystore.h"
+#include "tlibraryfixture.h"
+#include "tschemelibrary.h"
+
+#include <db/tdmplovaado.h>
+#include <substances/runstatusrefresh.h>
+#include <util/iprogress.h>
+#include <util/progress.h>
+
+#include <support/qstringprinter.h>
+
+#include <QFile>
+#include <QGuiApplication>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// What the one progress display of a refresh went through.
+struct TProgressRecord
+{
+    QStringList Comments;
+    int Count = -1;
+    int Steps = 0;
+    bool Stopped = false;
+};
+
+class TRecordingProgress final : public IProgress
+{
+public:
+    explicit TRecordingProgress(TProgressRecord &record)
+        : FRecord(record)
+    {}
+    void Start() override {}
+    void NextStep() override { ++FRecord.Steps; }
+    void Stop() override { FRecord.Stopped = true; }
+
+private:
+    TProgressRecord &FRecord;
+};
+
+class TRunStatusRefreshTest : public TLibraryFixture
+{
+protected:
+    TRunStatusRefreshTest()
+    {
+        FPrevious
+            = InstallProgressFactory([this](const QString &comment, int count) -> std::unique_ptr<IProgress> {
+                  FProgress.Comments << comment;
+                  FProgress.Count = count;
+                  return std::make_unique<TRecordingProgress>(FProgress);
+              });
+    }
+    ~TRunStatusRefreshTest() override { InstallProgressFactory(FPrevious); }
+
+    /// The flags of the project's runs as "Incomplete Changed Ambiguous
+    /// Export", one entry per distinct combination.
+    static QStringList Status(int projectID)
+    {
+        TDataSet rows(
+            QStringLiteral("SELECT DISTINCT s.Incomplete, s.Changed, s.Ambiguous, s.Export "
+                           "FROM RunStatus s JOIN Runs r ON r.RunID = s.RunID WHERE r.ProjectID = ?"));
+        rows.SetParameters({projectID});
+        rows.Open(dmPlovaADO->Database());
+        QStringList status;
+        for (rows.First(); !rows.Eof(); rows.Next())
+            status << QStringList{rows.Field(0).toString(), rows.Field(1).toString(),
+                                  rows.Field(2).toString(), rows.Field(3).toString()}
+                          .join(QLatin1Char(' '));
+        return status;
+    }
+
+    static void SetStatus(int projectID, const QString &flags)
+    {
+        const QStringList f = flags.split(QLatin1Char(' '));
+        dmPlovaADO->Execute(
+            QStringLiteral("UPDATE RunStatus SET Incomplete = ?, Changed = ?, Ambiguous = ?, "
+                           "Export = ? WHERE RunID IN (SELECT RunID FROM Runs WHERE ProjectID = ?)"),
+            {f[0], f[1], f[2], f[3], projectID});
+    }
+
+    /// Gives the runs of the project `guid` as substance, with the library's
+    /// present checksum of it.
+    void UseSubstance(int projectID, const QString &guid) const
+    {
+        dmPlovaADO->Execute(QStringLiteral("UPDATE Runs SET SubstanceGUID = ?, SubstanceCheckSum = ? "
+                                           "WHERE ProjectID = ?"),
+                            {guid, Drav().GetSubstanceChecksumByGUID(guid), projectID});
+    }
+
+    TProgressRecord FProgress;
+    TProgressFactory FPrevious;
+};
+
+TEST_F(TRunStatusRefreshTest, makes_the_example_projects_exportable_with_one_step_per_project)
+{
+    LoadLibrary();
+    for (int project : {1, 2, 3})
+        ASSERT_EQ(Status(project), QStringList{"NO NO NO NO"});
+    UpdateRunStatusForAllProjects();
+    for (int project : {1, 2, 3})
+        EXPECT_EQ(Status(project), QStringList{"NO NO NO YES"}) << project;
+    EXPECT_EQ(FProgress.Comments, QStringList{"Updating projects"});
+    EXPECT_EQ(FProgress.Count, 3);
+    EXPECT_EQ(FProgress.Steps, 3);
+    EXPECT_TRUE(FProgress.Stopped);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(TRunStatusRefreshTest, a_changed_substance_is_marked_changed_and_stays_exportable)
+{
+    LoadLibrary();
+    QFile shipped(Folder() + QStringLiteral("Substances.csv"));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    QString text = QString::fromUtf8(shipped.readAll());
+    shipped.close();
+    // ExampleA's molar mass.
+    ASSERT_TRUE(text.contains(QStringLiteral("(parent only)\",284.3,")));
+    text.replace(QStringLiteral("(parent only)\",284.3,"), QStringLiteral("(parent only)\",290.1,"));
+    const QString changed = Folder() + QStringLiteral("changed.csv");
+    QFile file(changed);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text.toUtf8());
+    file.close();
+    ASSERT_TRUE(Drav().ImportSubstances(changed, QStringLiteral(","), QStringLiteral("."),
+                                        QStringLiteral("\""), true, true));
+
+    UpdateRunStatusForAllProjects();
+    EXPECT_EQ(Status(1), QStringList{"NO YES NO YES"});
+    EXPECT_EQ(Status(2), QStringList{"NO NO NO YES"});
+}
+
+TEST_F(TRunStatusRefreshTest, a_substance_deleted_from_the_library_only_loses_export)
+{
+    LoadLibrary();
+    SetStatus(3, QStringLiteral("YES YES YES YES"));
+    EditLibraryStore(Folder(), QStringLiteral("DELETE FROM Substance WHERE SubstanceGUID = ?"), {cExampleC});
+    ASSERT_TRUE(Drav().GetSubstanceCodeByGUID(cExampleC).isEmpty());
+
+    UpdateRunStatusForAllProjects();
+    EXPECT_EQ(Status(3), QStringList{"YES YES YES NO"});
+    EXPECT_EQ(Status(1), QStringList{"NO NO NO YES"});
+}
+
+// The substance that project 2's runs are given (with its present
+// checksum) and the flags the refresh then writes for them.
+struct TRefreshCase
+{
+    const char *Name;
+    QString Substance;
+    QString Flags;
+};
+
+void PrintTo(const TRefreshCase &refresh, std::ostream *out)
+{
+    *out << refresh.Name;
+}
+
+class TRunStatusRefreshCaseTest : public TRunStatusRefreshTest,
+                                  public ::testing::WithParamInterface<TRefreshCase>
+{
+};
+
+TEST_P(TRunStatusRefreshCaseTest, writes_the_flags_of_the_projects_substance)
+{
+    LoadLibrary();
+    SetStatus(2, QStringLiteral("YES YES YES YES"));
+    UseSubstance(2, GetParam().Substance);
+    UpdateRunStatusForAllProjects();
+    EXPECT_EQ(Status(2), QStringList{GetParam().Flags});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Substances, TRunStatusRefreshCaseTest,
+    ::testing::Values(
+        TRefreshCase{"a_parent_with_two_metabolites", cExampleD, QStringLiteral("NO NO NO YES")},
+        TRefreshCase{"a_soil_chain", cExampleC, QStringLiteral("NO NO NO YES")},
+        TRefreshCase{"an_incomplete_parent_is_never_ambiguous", cExampleE, QStringLiteral("YES NO NO NO")},
+        TRefreshCase{"a_parent_sharing_its_metabolite", cExampleF2, QStringLiteral("NO NO YES NO")}),
+    [](const ::testing::TestParamInfo<TRefreshCase> &info) { return std::string(info.param.Name); });
+
+TEST_F(TRunStatusRefreshTest, a_metabolite_two_levels_down_makes_a_complete_parent_incomplete)
+{
+    TSchemeLibrary scheme;
+    scheme.AddParent(QStringLiteral("Deep"));
+    scheme.AddMetabolite(QStringLiteral("Deep"), QStringLiteral("Deep-M1"));
+    scheme.AddMetabolite(QStringLiteral("Deep-M1"), QStringLiteral("Deep-M2"), false);
+    LoadLibrary(&scheme);
+    UseSubstance(1, scheme.Guid(QStringLiteral("Deep")));
+    UpdateRunStatusForAllProjects();
+    EXPECT_EQ(Status(1), QStringList{"YES NO NO NO"});
+}
+
+TEST_F(TRunStatusRefreshTest, ends_at_a_metabolite_that_is_its_own_descendant)
+{
+    LoadLibrary();
+    AddSoilLinkInStore(Folder(), cExampleCM2, cExampleCM1);
+    UpdateRunStatusForAllProjects();
+    EXPECT_EQ(Status(3), QStringList{"NO YES NO YES"});
+}
+
+TEST_F(TRunStatusRefreshTest, a_failure_writes_nothing_and_restores_cursor_and_progress)
+{
+    LoadLibrary();
+    // Project 1 comes first and would be written; project 2 then fails.
+    dmPlovaADO->Execute(QStringLiteral("UPDATE Runs SET SubstanceGUID = '' WHERE ProjectID = 2"));
+    EXPECT_THROW(UpdateRunStatusForAllProjects(), std::exception);
+    EXPECT_EQ(Status(1), QStringList{"NO NO NO NO"});
+    EXPECT_TRUE(FProgress.Stopped);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+} // namespace

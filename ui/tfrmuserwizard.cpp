@@ -1,0 +1,237 @@
+#include "tfrmuserwizard.h"
+#include "ui_tfrmuserwizard.h"
+
+#include <db/tdmplovaado.h>
+#include <domain/taggregationlist.h>
+#include <domain/tcrop.h>
+#include <domain/tlocation.h>
+#include <domain/tproject.h>
+#include <domain/waterbodytypes.h>
+#include <ui/tprojectwizardfields.h>
+#include <util/eplovaerror.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int cLastStep = 5;
+
+void SelectOne(QListWidget *list, int row)
+{
+    if (row >= 0 && row < list->count())
+        list->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+}
+
+} // namespace
+
+TfrmUserWizard::TfrmUserWizard(QWidget *parent)
+    : QDialog(parent)
+    , ui(std::make_unique<Ui::TfrmUserWizard>())
+    , FProject(std::make_unique<TProject>(QStringLiteral("new")))
+    , FCrops(dmPlovaADO->GetAllCrops(false))
+{
+    ui->setupUi(this);
+    FFields = std::make_unique<TProjectWizardFields>(
+        TProjectWizardFields::TControls{ui->edtName, ui->edtDescription, ui->edtPath, ui->btnPath,
+                                        ui->cmbSubstance},
+        *FProject);
+    FCropLists = {ui->lstAvailableCrops, ui->lstSelectedCrops, ui->btnAddCrop,
+                  ui->btnAddAllCrops,    ui->btnRemoveCrop,    ui->btnRemoveAllCrops};
+    FScenarioLists = {ui->lstAvailableScenarios, ui->lstSelectedScenarios, ui->btnAddScenario,
+                      ui->btnAddAllScenarios,    ui->btnRemoveScenario,    ui->btnRemoveAllScenarios};
+    ConnectListPair(FCropLists);
+    ConnectListPair(FScenarioLists);
+    connect(ui->cmbSubstance, &QComboBox::currentIndexChanged, this, &TfrmUserWizard::SubstanceChanged);
+    connect(ui->btnNext, &QPushButton::clicked, this, [this] { GoToStep(std::min(FStep + 1, cLastStep)); });
+    connect(ui->btnBack, &QPushButton::clicked, this, [this] { GoToStep(std::max(FStep - 1, 1)); });
+    connect(ui->btnFinish, &QPushButton::clicked, this, &TfrmUserWizard::btnFinishClick);
+    connect(ui->btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    ui->edtName->clear();
+    FFields->FillSubstanceList();
+    FFields->ShowPath();
+    FillCropLists();
+    SetListButtons(FCropLists);
+    ui->lstAvailableScenarios->clear();
+    ui->lstSelectedScenarios->clear();
+    SubstanceChanged();
+    WriteProjectToControls();
+    GoToStep(1);
+}
+
+TfrmUserWizard::~TfrmUserWizard() = default;
+
+void TfrmUserWizard::ConnectListPair(const TListPair &pair)
+{
+    connect(pair.Add, &QPushButton::clicked, this, [this, pair] { MoveSelected(pair, pair.Available); });
+    connect(pair.Available, &QListWidget::itemDoubleClicked, this,
+            [this, pair] { MoveSelected(pair, pair.Available); });
+    connect(pair.Remove, &QPushButton::clicked, this, [this, pair] { MoveSelected(pair, pair.Selected); });
+    connect(pair.Selected, &QListWidget::itemDoubleClicked, this,
+            [this, pair] { MoveSelected(pair, pair.Selected); });
+    connect(pair.AddAll, &QPushButton::clicked, this, [this, pair] { MoveAll(pair, pair.Available); });
+    connect(pair.RemoveAll, &QPushButton::clicked, this, [this, pair] { MoveAll(pair, pair.Selected); });
+}
+
+void TfrmUserWizard::MoveSelected(const TListPair &pair, QListWidget *from)
+{
+    QListWidget *to = from == pair.Available ? pair.Selected : pair.Available;
+    int first = -1;
+    for (int i = from->count() - 1; i >= 0; --i) {
+        if (from->item(i)->isSelected()) {
+            to->addItem(from->takeItem(i));
+            first = i;
+        }
+    }
+    from->setFocus();
+    SelectOne(from, first < 0 ? 0 : std::min(first, from->count() - 1));
+    SetListButtons(pair);
+}
+
+void TfrmUserWizard::MoveAll(const TListPair &pair, QListWidget *from)
+{
+    QListWidget *to = from == pair.Available ? pair.Selected : pair.Available;
+    while (from->count() > 0)
+        to->addItem(from->takeItem(0));
+    from->setFocus();
+    SelectOne(from, 0);
+    SetListButtons(pair);
+}
+
+void TfrmUserWizard::SetListButtons(const TListPair &pair)
+{
+    const bool available = pair.Available->count() > 0;
+    const bool selected = pair.Selected->count() > 0;
+    pair.Add->setEnabled(available);
+    pair.AddAll->setEnabled(available);
+    pair.Remove->setEnabled(selected);
+    pair.RemoveAll->setEnabled(selected);
+    ui->btnNext->setEnabled(selected);
+}
+
+void TfrmUserWizard::GoToStep(int step)
+{
+    TransferControlsToProject();
+    FStep = step;
+    ui->pgcSteps->setCurrentIndex(step - 1);
+    switch (step) {
+    case 1:
+        ui->btnNext->setEnabled(FProject->ValidSubstance());
+        ui->cmbSubstance->setFocus();
+        break;
+    case 2:
+        FillCropLists();
+        SetListButtons(FCropLists);
+        ui->lstAvailableCrops->setFocus();
+        break;
+    case 3:
+        ui->btnNext->setEnabled(true);
+        break;
+    case 4:
+        FillScenarioLists();
+        SetListButtons(FScenarioLists);
+        ui->lstAvailableScenarios->setFocus();
+        break;
+    default:
+        ui->btnNext->setEnabled(false);
+        ui->edtName->setFocus();
+        break;
+    }
+    ui->btnBack->setEnabled(step > 1);
+    ui->btnFinish->setEnabled(step == cLastStep && FProject->Complete());
+    WriteProjectToControls();
+}
+
+void TfrmUserWizard::TransferControlsToProject()
+{
+    FFields->TransferNameAndDescription();
+    QStringList crops;
+    for (int i = 0; i < ui->lstSelectedCrops->count(); ++i)
+        crops << ui->lstSelectedCrops->item(i)->text();
+    FProject->UpdateSelectedCrops(*FCrops, crops);
+    FProject->UpdateSelectedLocations(FAllowedLocations.get(), SelectedScenarios());
+    FProject->SelectedWaterBodyTypes.clear();
+    const QList<std::pair<QCheckBox *, QString>> types
+        = {{ui->chkDitch, DITCH_STEM}, {ui->chkPond, POND_STEM}, {ui->chkStream, STREAM_STEM}};
+    for (const auto &[check, code] : types) {
+        if (check->isChecked())
+            FProject->SelectedWaterBodyTypes << code;
+    }
+}
+
+void TfrmUserWizard::WriteProjectToControls()
+{
+    FFields->WriteNameAndDescription();
+    const QStringList &types = FProject->SelectedWaterBodyTypes;
+    ui->chkDitch->setChecked(types.contains(DITCH_STEM));
+    ui->chkPond->setChecked(types.contains(POND_STEM));
+    ui->chkStream->setChecked(types.contains(STREAM_STEM));
+}
+
+void TfrmUserWizard::FillCropLists()
+{
+    ui->lstAvailableCrops->clear();
+    ui->lstSelectedCrops->clear();
+    for (int i = FCrops->getFirstIndex(); i <= FCrops->getLastIndex(); ++i) {
+        const auto &crop = *FCrops->getItemAs<TCrop>(i);
+        (FProject->IsSelectedCrop(crop) ? ui->lstSelectedCrops : ui->lstAvailableCrops)
+            ->addItem(crop.Caption());
+    }
+}
+
+void TfrmUserWizard::FillScenarioLists()
+{
+    // The project keeps copies of its scenarios: the previous list can go.
+    FAllowedLocations
+        = dmPlovaADO->GetAllowedLocations(FProject->SelectedCrops, FProject->SelectedWaterBodyTypes);
+    ui->lstAvailableScenarios->clear();
+    ui->lstSelectedScenarios->clear();
+    for (int i = FAllowedLocations->getFirstIndex(); i <= FAllowedLocations->getLastIndex(); ++i) {
+        const auto &location = *FAllowedLocations->getItemAs<TLocation>(i);
+        auto *item = new QListWidgetItem(location.Caption());
+        item->setData(Qt::UserRole, location.LocationID());
+        (FProject->IsSelectedLocation(location) ? ui->lstSelectedScenarios : ui->lstAvailableScenarios)
+            ->addItem(item);
+    }
+}
+
+QList<const TLocation *> TfrmUserWizard::SelectedScenarios() const
+{
+    QList<const TLocation *> scenarios;
+    if (!FAllowedLocations)
+        return scenarios;
+    for (int row = 0; row < ui->lstSelectedScenarios->count(); ++row) {
+        const int id = ui->lstSelectedScenarios->item(row)->data(Qt::UserRole).toInt();
+        for (int i = FAllowedLocations->getFirstIndex(); i <= FAllowedLocations->getLastIndex(); ++i) {
+            const auto *location = FAllowedLocations->getItemAs<TLocation>(i);
+            if (location->LocationID() == id)
+                scenarios << location;
+        }
+    }
+    return scenarios;
+}
+
+void TfrmUserWizard::SubstanceChanged()
+{
+    ui->btnNext->setEnabled(true);
+    FProject->SelectedSubstanceGUID = FFields->SelectedSubstanceGUID();
+    try {
+        FProject->SetName(QStringLiteral("project_") + ui->cmbSubstance->currentText());
+    } catch (const EPlovaError &) {
+        FProject->SetName(QStringLiteral("enter_projectname"));
+    }
+    FFields->WriteNameAndDescription();
+}
+
+void TfrmUserWizard::btnFinishClick()
+{
+    TransferControlsToProject();
+    if (!FProject->Complete()) {
+        FFields->RefuseName(QStringLiteral("Enter project name"));
+        return;
+    }
+    if (!FFields->NameIsFree())
+        return;
+    if (FFields->SaveProject(ui->btnCancel))
+        accept();
+}

@@ -1,0 +1,176 @@
+#include "tprojectwizardfields.h"
+
+#include <db/tdmplovaado.h>
+#include <domain/tproject.h>
+#include <drav_units/tdravinterface.h>
+#include <substances/tsubstancecheck.h>
+#include <ui/processextendedascii.h>
+#include <util/eplovaerror.h>
+#include <util/files.h>
+#include <util/messages.h>
+#include <util/plovadir.h>
+#include <util/registry.h>
+
+#include <QComboBox>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QSignalBlocker>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int cNameLength = 20;
+
+} // namespace
+
+TProjectWizardFields::TProjectWizardFields(const TControls &controls, TProject &project)
+    : F(controls)
+    , FProject(project)
+{
+    // The user may type at most 20 characters; a longer name that the
+    // wizard proposes stays as it is and may only get shorter.
+    F.Name->setMaxLength(cNameLength);
+    connect(F.Name, &QLineEdit::textChanged, this,
+            [this](const QString &text) { F.Name->setMaxLength(std::max<int>(cNameLength, text.size())); });
+    F.Path->setReadOnly(true);
+    connect(F.Name, &QLineEdit::textChanged, this, &TProjectWizardFields::NameChanged);
+    connect(F.Description, &QLineEdit::textChanged, this, [this] { ProcessExtendedAscii(F.Description); });
+    connect(F.ChoosePath, &QPushButton::clicked, this, &TProjectWizardFields::ChoosePath);
+}
+
+void TProjectWizardFields::FillSubstanceList()
+{
+    TDRAVInterface &drav = *TDRAVInterface::GetSingleton();
+    TDRAVGuidList substances;
+    drav.GetSubstancesGUIDList(true, true, substances);
+    const QString incompleteName = drav.IncompleteAttributeName();
+
+    const QSignalBlocker blocker(F.Substance);
+    F.Substance->clear();
+    TSubstanceCheck check;
+    check.GetDravSubstanceCompleteList();
+    check.CheckMetabolites();
+
+    const auto code = [](const TDRAVGuidEntry &s) {
+        return s.Attributes->Value(QStringLiteral("SubstanceCode"));
+    };
+    const auto guid = [](const TDRAVGuidEntry &s) {
+        return s.Attributes->Value(QStringLiteral("SubstanceGUID"));
+    };
+    const auto incomplete = [&](const TDRAVGuidEntry &s) {
+        return drav.StrToBoolean(s.Attributes->Value(incompleteName));
+    };
+    for (const TDRAVGuidEntry &substance : substances) {
+        if (!incomplete(substance) && check.SubstanceOKinList(guid(substance)))
+            F.Substance->addItem(code(substance), guid(substance));
+    }
+    for (const TDRAVGuidEntry &substance : substances) {
+        if (incomplete(substance))
+            F.Substance->addItem(code(substance) + QStringLiteral("(incomplete)"), guid(substance));
+        else if (!check.SubstanceOKinList(guid(substance)))
+            F.Substance->addItem(code(substance) + QStringLiteral("(ambiguous)"), guid(substance));
+    }
+    if (F.Substance->count() > 0)
+        F.Substance->setCurrentIndex(0);
+}
+
+QString TProjectWizardFields::SelectedSubstanceGUID() const
+{
+    return F.Substance->currentData().toString();
+}
+
+void TProjectWizardFields::ShowPath()
+{
+    F.Path->setText(FProject.GetPath());
+}
+
+void TProjectWizardFields::TransferNameAndDescription()
+{
+    FProject.SetName(F.Name->text());
+    FProject.Description = F.Description->text();
+}
+
+void TProjectWizardFields::WriteNameAndDescription()
+{
+    SetNameField(FProject.GetName());
+    F.Description->setText(FProject.Description);
+}
+
+void TProjectWizardFields::RefuseName(const QString &text)
+{
+    Warning(text);
+    F.Name->setFocus();
+}
+
+bool TProjectWizardFields::NameIsFree()
+{
+    if (dmPlovaADO->IsUniqueProjectName(F.Name->text()))
+        return true;
+    RefuseName(QStringLiteral("Project name already exists"));
+    return false;
+}
+
+bool TProjectWizardFields::SaveProject(QWidget *cancel)
+{
+    bool saved = false;
+    QString failure;
+    {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        const auto restoreCursor = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+        try {
+            saved = FProject.SaveProject(true);
+        } catch (const std::exception &error) {
+            failure = ExceptionMessage(error);
+        }
+    }
+    if (!failure.isEmpty())
+        ShowErrorBox(failure);
+    if (!saved) {
+        ShowErrorBox(QStringLiteral("Error creating runs"));
+        cancel->setFocus();
+    }
+    return saved;
+}
+
+void TProjectWizardFields::NameChanged()
+{
+    ProcessExtendedAscii(F.Name);
+    const QString previous = FProject.GetName();
+    try {
+        FProject.SetName(F.Name->text());
+    } catch (const EPlovaError &error) {
+        ShowErrorBox(error.Message());
+        SetNameField(previous);
+    }
+    ShowPath();
+}
+
+void TProjectWizardFields::SetNameField(const QString &name)
+{
+    // setText would cut the text to the limit.
+    F.Name->setMaxLength(std::max<int>(cNameLength, name.size()));
+    F.Name->setText(name);
+}
+
+void TProjectWizardFields::ChoosePath()
+{
+    QString chosen = ChooseDirectory(tr("Project path"), FProject.GetPath());
+    if (chosen.isEmpty())
+        return;
+    if (!chosen.endsWith(QLatin1Char('/')))
+        chosen += QLatin1Char('/');
+    if (!ForceDirectories(chosen)) {
+        Warning(QStringLiteral("Cannot create the directory %1").arg(chosen));
+        return;
+    }
+    if (chosen != cProjectsPath && Ask(QStringLiteral("Save as default project path?"))) {
+        cProjectsPath = chosen;
+        WriteRegistryKeyValue(TRootKey::CurrentUser, cRegSoftWareKey, cRegDataPathWritten, chosen);
+    }
+    FProject.SetPath(chosen);
+    ShowPath();
+}

@@ -1,0 +1,67 @@
+// What both project wizards share: the substance pick list with its
+// "(incomplete)" and "(ambiguous)" markers, the name, description and path
+// fields with their rules, the name checks and the saving of the project.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+class TProject;
+
+class TProjectWizardFields : public QObject
+{
+    Q_OBJECT
+
+public:
+    /// The wizard's controls that this class serves.
+    struct TControls
+    {
+        QLineEdit *Name;
+        QLineEdit *Description;
+        /// Read-only display of the project's path.
+        QLineEdit *Path;
+        /// The "..." button of the path.
+        QPushButton *ChoosePath;
+        QComboBox *Substance;
+    };
+
+    /// Works on the wizard's controls and project, which must outlive it.
+    /// The name field takes at most 20 characters from the user; a longer
+    /// name written by the wizard stays.
+    TProjectWizardFields(const TControls &controls, TProject &project);
+
+    /// Refills the substance pick list without signalling: the complete
+    /// substances that pass the substance check by code, then the
+    /// incomplete and the ambiguous ones with their marker, each group in
+    /// library order. Selects the first entry.
+    void FillSubstanceList();
+    /// The GUID of the selected substance; empty when none is.
+    QString SelectedSubstanceGUID() const;
+    void ShowPath();
+
+    /// Name and description from the fields into the project.
+    void TransferNameAndDescription();
+    /// Name and description from the project into the fields.
+    void WriteNameAndDescription();
+
+    /// Warns with `text` and makes the name field active.
+    void RefuseName(const QString &text);
+    /// False, after saying "Project name already exists", when a stored
+    /// project has the name in the field in any letter case.
+    bool NameIsFree();
+    /// Saves the project with run creation under the busy cursor. On
+    /// failure says "Error creating runs" and makes `cancel` active.
+    bool SaveProject(QWidget *cancel);
+
+private:
+    void NameChanged();
+    void SetNameField(const QString &name);
+    void ChoosePath();
+
+    TControls F;
+    TProject &FProject;
+};
