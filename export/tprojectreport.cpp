@@ -11,6 +11,7 @@
 #include <util/daynumbers.h>
 #include <util/eplovaerror.h>
 #include <util/iprogress.h>
+#include <util/programversion.h>
 #include <util/textfunctions.h>
 
 #include <QDir>
@@ -23,7 +24,6 @@
 namespace {
 
 const QString cMargin = QStringLiteral("      ");
-const QString cProgramVersion = QStringLiteral("v. 5 (internal version 5.1.0, 02 April 2015) ");
 
 // Deposition and mass loading on a stream count the mass coming from the
 // upstream catchment as well.

@@ -4,6 +4,7 @@
 #include <drift/driftcalculation.h>
 #include <ui/tmodelversions.h>
 #include <util/plovadir.h>
+#include <util/programversion.h>
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -71,7 +72,7 @@ TfrmVersions::TfrmVersions(QWidget *parent)
 
 QString TfrmVersions::ProgramVersion()
 {
-    return QStringLiteral("v. 5 (internal version 5.1.0, 02 April 2015) ");
+    return cProgramVersion;
 }
 
 void TfrmVersions::AddValue(QGridLayout &grid, int column, const QString &caption, const QString &name,
