@@ -36,13 +36,6 @@ void TDBUpdateTestFolder::FillExampleProjectPaths()
 {
     TDACDatabase database;
     ConnectTo(database);
-    if (!TableExists(database, QStringLiteral("PROJECTS"))) {
-        database.ExecuteDirect(
-            QStringLiteral("CREATE TABLE PROJECTS (PROJECTID INTEGER NOT NULL PRIMARY KEY, "
-                           "PATH VARCHAR(255))"));
-        for (int id = 1; id <= 3; ++id)
-            database.ExecuteDirect(QStringLiteral("INSERT INTO PROJECTS (PROJECTID) VALUES (%1)").arg(id));
-    }
     database.ExecuteDirect(QStringLiteral("UPDATE PROJECTS SET PATH='/home/user/Plovaprojects/' "
                                           "WHERE PROJECTID IN (1,2,3)"));
 }

@@ -17,8 +17,7 @@ public:
     void SetVersion(int version);
     /// The stored version, or -1 when there is no version table.
     int StoredVersion();
-    /// Gives projects 1 to 3 a non-empty path (creating a minimal projects
-    /// table while the pristine database has none).
+    /// Gives projects 1 to 3 a non-empty path.
     void FillExampleProjectPaths();
     /// How many of projects 1 to 3 have an empty path.
     int ExampleProjectsWithoutPath();
