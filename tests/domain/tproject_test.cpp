@@ -13,6 +13,7 @@
 #include <util/eplovaerror.h>
 #include <util/progress.h>
 
+#include <support/tprogressrecorder.h>
 #include <support/qstringprinter.h>
 #include <support/tplovadatabase.h>
 #include <support/tscriptedmessages.h>
@@ -30,50 +31,6 @@ const QString cNameRule = QStringLiteral("invalid characters: <space> = / \\ ( )
 const QString cExampleA = QStringLiteral("{6A1D0C2E-0001-4C00-9A00-00000000000A}");
 const QString cExampleB = QStringLiteral("{6A1D0C2E-0002-4C00-9A00-00000000000B}");
 
-// What the progress displays of one operation went through.
-struct TProgressRecord
-{
-    QString Comment;
-    int Count = 0;
-    int Steps = 0;
-    bool Started = false;
-    bool Stopped = false;
-};
-
-class TRecordingProgress final : public IProgress
-{
-public:
-    explicit TRecordingProgress(TProgressRecord &record)
-        : FRecord(record)
-    {}
-    void Start() override { FRecord.Started = true; }
-    void NextStep() override { ++FRecord.Steps; }
-    void Stop() override { FRecord.Stopped = true; }
-
-private:
-    TProgressRecord &FRecord;
-};
-
-class TProgressRecorder
-{
-public:
-    TProgressRecorder()
-    {
-        FPrevious
-            = InstallProgressFactory([this](const QString &comment, int count) -> std::unique_ptr<IProgress> {
-                  FRecords.push_back(std::make_unique<TProgressRecord>());
-                  FRecords.back()->Comment = comment;
-                  FRecords.back()->Count = count;
-                  return std::make_unique<TRecordingProgress>(*FRecords.back());
-              });
-    }
-    ~TProgressRecorder() { InstallProgressFactory(FPrevious); }
-
-    std::vector<std::unique_ptr<TProgressRecord>> FRecords;
-
-private:
-    TProgressFactory FPrevious;
-};
 
 std::unique_ptr<TLocation> Location(int id, const QString &caption)
 {
@@ -235,6 +192,7 @@ TEST_F(TProjectTest, complete_needs_name_substance_location_and_crop)
 TEST_F(TProjectTest, pairs_without_scenario_rows_give_no_runs)
 {
     TProgressRecorder progress;
+    progress.Install();
     // Hops grows only at R1 locations, tobacco only at R3_Stream.
     std::unique_ptr<TProject> project = MakeProject(QStringLiteral("P"), {"Hops", "Tobacco"}, {11, 14});
     ASSERT_TRUE(project->CreateRuns());
@@ -260,11 +218,11 @@ TEST_F(TProjectTest, pairs_without_scenario_rows_give_no_runs)
               2);
     EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM Runs")), 19);
 
-    ASSERT_EQ(progress.FRecords.size(), 1u);
-    EXPECT_EQ(progress.FRecords[0]->Comment, QStringLiteral("Creating Runs"));
-    EXPECT_EQ(progress.FRecords[0]->Count, 2);
-    EXPECT_EQ(progress.FRecords[0]->Steps, 2);
-    EXPECT_TRUE(progress.FRecords[0]->Started && progress.FRecords[0]->Stopped);
+    ASSERT_EQ(progress.Records().size(), 1u);
+    EXPECT_EQ(progress.Records()[0]->Comment, QStringLiteral("Creating Runs"));
+    EXPECT_EQ(progress.Records()[0]->Count, 2);
+    EXPECT_EQ(progress.Records()[0]->Steps, 2);
+    EXPECT_TRUE(progress.Records()[0]->Started && progress.Records()[0]->Stopped);
 }
 
 TEST_F(TProjectTest, first_and_second_crop_give_two_runs_with_their_own_defaults)
@@ -297,6 +255,7 @@ TEST_F(TProjectTest, first_and_second_crop_give_two_runs_with_their_own_defaults
 TEST_F(TProjectTest, saved_project_reads_back_with_everything_stored)
 {
     TProgressRecorder progress;
+    progress.Install();
     FDatabase.LoadSubstanceLibrary();
     std::unique_ptr<TProject> project = MakeProject(QStringLiteral("Saved"), {"Hops", "Tobacco"}, {11, 14});
     ASSERT_TRUE(project->SaveProject(true));
@@ -310,7 +269,7 @@ TEST_F(TProjectTest, saved_project_reads_back_with_everything_stored)
     EXPECT_EQ(HighestID(QStringLiteral("ABSOLUTEAPPLICATIONS")), 21);
 
     QStringList comments;
-    for (const auto &record : progress.FRecords) {
+    for (const auto &record : progress.Records()) {
         comments << record->Comment;
         EXPECT_EQ(record->Steps, record->Count) << record->Comment.toStdString();
         EXPECT_TRUE(record->Stopped);

@@ -16,6 +16,7 @@
 #include <util/eplovaerror.h>
 #include <util/iprogress.h>
 
+#include <support/tprogressrecorder.h>
 #include <support/qstringprinter.h>
 #include <support/tplovadatabase.h>
 #include <support/tscriptedmessages.h>
@@ -70,40 +71,6 @@ QStringList Lines(const QString &fileName)
     return lines;
 }
 
-// What the progress display of one report went through.
-struct TProgressRecord
-{
-    int Made = 0;
-    QString Comment;
-    int Count = -1;
-    int Steps = 0;
-    bool Started = false;
-    bool Stopped = false;
-};
-
-class TRecordingProgress final : public IProgress
-{
-public:
-    explicit TRecordingProgress(TProgressRecord &record)
-        : FRecord(record)
-    {}
-    void Start() override { FRecord.Started = true; }
-    void NextStep() override { ++FRecord.Steps; }
-    void Stop() override { FRecord.Stopped = true; }
-
-private:
-    TProgressRecord &FRecord;
-};
-
-TProgressFactory Recorder(TProgressRecord &record)
-{
-    return [&record](const QString &comment, int count) -> std::unique_ptr<IProgress> {
-        ++record.Made;
-        record.Comment = comment;
-        record.Count = count;
-        return std::make_unique<TRecordingProgress>(record);
-    };
-}
 
 // The German desktop conventions for the C library and Qt's default
 // locale, for the lifetime of the object.
@@ -235,14 +202,14 @@ protected:
     QString Write(const TProject &project)
     {
         const QString name = TProjectReport::GetReportName(project);
-        TProjectReport::WriteReport(project, name, FCreation, Recorder(FProgress));
+        TProjectReport::WriteReport(project, name, FCreation, FProgress.Factory());
         return name;
     }
 
     TPlovaDatabase FDatabase;
     TScriptedMessages::TGuard FMessages;
     const QDateTime FCreation{QDate(2024, 3, 5), QTime(9, 7, 41)};
-    TProgressRecord FProgress;
+    TProgressRecorder FProgress;
 };
 
 TEST_F(TProjectReportTest, golden_project_gives_the_expected_file_byte_for_byte)
@@ -281,7 +248,7 @@ TEST_F(TProjectReportTest, create_report_writes_the_report_name_dated_now)
 {
     const auto project = GoldenProject();
     const QDateTime before = QDateTime::currentDateTime();
-    const QString name = TProjectReport::CreateReport(*project, Recorder(FProgress));
+    const QString name = TProjectReport::CreateReport(*project, FProgress.Factory());
     const QDateTime after = QDateTime::currentDateTime();
 
     EXPECT_EQ(name, TProjectReport::GetReportName(*project));
@@ -301,12 +268,12 @@ TEST_F(TProjectReportTest, progress_shows_creating_report_with_one_step_per_run)
 {
     const auto project = GoldenProject();
     Write(*project);
-    EXPECT_EQ(FProgress.Made, 1);
-    EXPECT_EQ(FProgress.Comment, QStringLiteral("Creating report"));
-    EXPECT_EQ(FProgress.Count, 4);
-    EXPECT_EQ(FProgress.Steps, 4);
-    EXPECT_TRUE(FProgress.Started);
-    EXPECT_TRUE(FProgress.Stopped);
+    ASSERT_EQ(FProgress.Records().size(), 1u);
+    EXPECT_EQ(FProgress.Records()[0]->Comment, QStringLiteral("Creating report"));
+    EXPECT_EQ(FProgress.Records()[0]->Count, 4);
+    EXPECT_EQ(FProgress.Records()[0]->Steps, 4);
+    EXPECT_TRUE(FProgress.Records()[0]->Started);
+    EXPECT_TRUE(FProgress.Records()[0]->Stopped);
 }
 
 struct TCropCellCase
@@ -392,7 +359,8 @@ TEST_F(TProjectReportTest, project_without_runs_selected_for_export_gets_header_
     QStringList expected = QString::fromLatin1(Expected(name)).split(QStringLiteral("\r\n"));
     expected = expected.mid(0, cLinesBeforeRuns) + expected.mid(41, 1);
     EXPECT_EQ(Lines(name), expected);
-    EXPECT_EQ(FProgress.Steps, 2);
+    ASSERT_FALSE(FProgress.Records().empty());
+    EXPECT_EQ(FProgress.Records().back()->Steps, 2);
 }
 
 TEST_F(TProjectReportTest, example_project_from_the_store_lists_its_runs)
@@ -441,7 +409,7 @@ TEST_F(TProjectReportTest, missing_directory_gives_an_error_naming_the_file)
     project->SetPath(cProjectsPath + QStringLiteral("missing/GoldenReport"));
     const QString name = TProjectReport::GetReportName(*project);
     try {
-        TProjectReport::WriteReport(*project, name, FCreation, Recorder(FProgress));
+        TProjectReport::WriteReport(*project, name, FCreation, FProgress.Factory());
         FAIL() << "no error";
     } catch (const EPlovaError &error) {
         EXPECT_TRUE(
@@ -457,7 +425,7 @@ TEST_F(TProjectReportTest, folder_in_place_of_the_file_gives_an_error)
     const QString name = TProjectReport::GetReportName(*project);
     ASSERT_TRUE(QDir().mkpath(name));
     try {
-        TProjectReport::WriteReport(*project, name, FCreation, Recorder(FProgress));
+        TProjectReport::WriteReport(*project, name, FCreation, FProgress.Factory());
         FAIL() << "no error";
     } catch (const EPlovaError &error) {
         EXPECT_TRUE(error.Message().startsWith(QStringLiteral("Cannot create file ") + name)) << error.what();
@@ -472,7 +440,7 @@ TEST_F(TProjectReportTest, invalid_day_ends_the_report_and_keeps_what_was_writte
                                       TRunSpec{2, 1, "1st", 1, "ground spray", {1.0}, 0, 309, 1, true}});
     const QString name = TProjectReport::GetReportName(*project);
     try {
-        TProjectReport::WriteReport(*project, name, FCreation, Recorder(FProgress));
+        TProjectReport::WriteReport(*project, name, FCreation, FProgress.Factory());
         FAIL() << "no error";
     } catch (const EPlovaError &error) {
         EXPECT_EQ(error.Message(), QStringLiteral("Invalid daynumber. Should be between 1 and 365"));

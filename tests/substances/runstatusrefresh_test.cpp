@@ -9,6 +9,7 @@
 #include <util/iprogress.h>
 #include <util/progress.h>
 
+#include <support/tprogressrecorder.h>
 #include <support/qstringprinter.h>
 
 #include <QFile>
@@ -18,42 +19,11 @@
 
 namespace {
 
-// What the one progress display of a refresh went through.
-struct TProgressRecord
-{
-    QStringList Comments;
-    int Count = -1;
-    int Steps = 0;
-    bool Stopped = false;
-};
-
-class TRecordingProgress final : public IProgress
-{
-public:
-    explicit TRecordingProgress(TProgressRecord &record)
-        : FRecord(record)
-    {}
-    void Start() override {}
-    void NextStep() override { ++FRecord.Steps; }
-    void Stop() override { FRecord.Stopped = true; }
-
-private:
-    TProgressRecord &FRecord;
-};
 
 class TRunStatusRefreshTest : public TLibraryFixture
 {
 protected:
-    TRunStatusRefreshTest()
-    {
-        FPrevious
-            = InstallProgressFactory([this](const QString &comment, int count) -> std::unique_ptr<IProgress> {
-                  FProgress.Comments << comment;
-                  FProgress.Count = count;
-                  return std::make_unique<TRecordingProgress>(FProgress);
-              });
-    }
-    ~TRunStatusRefreshTest() override { InstallProgressFactory(FPrevious); }
+    TRunStatusRefreshTest() { FProgress.Install(); }
 
     /// The flags of the project's runs as "Incomplete Changed Ambiguous
     /// Export", one entry per distinct combination.
@@ -90,8 +60,7 @@ protected:
                             {guid, Drav().GetSubstanceChecksumByGUID(guid), projectID});
     }
 
-    TProgressRecord FProgress;
-    TProgressFactory FPrevious;
+    TProgressRecorder FProgress;
 };
 
 TEST_F(TRunStatusRefreshTest, makes_the_example_projects_exportable_with_one_step_per_project)
@@ -102,10 +71,11 @@ TEST_F(TRunStatusRefreshTest, makes_the_example_projects_exportable_with_one_ste
     UpdateRunStatusForAllProjects();
     for (int project : {1, 2, 3})
         EXPECT_EQ(Status(project), QStringList{"NO NO NO YES"}) << project;
-    EXPECT_EQ(FProgress.Comments, QStringList{"Updating projects"});
-    EXPECT_EQ(FProgress.Count, 3);
-    EXPECT_EQ(FProgress.Steps, 3);
-    EXPECT_TRUE(FProgress.Stopped);
+    ASSERT_EQ(FProgress.Records().size(), 1u);
+    EXPECT_EQ(FProgress.Records()[0]->Comment, QStringLiteral("Updating projects"));
+    EXPECT_EQ(FProgress.Records()[0]->Count, 3);
+    EXPECT_EQ(FProgress.Records()[0]->Steps, 3);
+    EXPECT_TRUE(FProgress.Records()[0]->Stopped);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
@@ -208,7 +178,8 @@ TEST_F(TRunStatusRefreshTest, a_failure_writes_nothing_and_restores_cursor_and_p
     dmPlovaADO->Execute(QStringLiteral("UPDATE Runs SET SubstanceGUID = '' WHERE ProjectID = 2"));
     EXPECT_THROW(UpdateRunStatusForAllProjects(), std::exception);
     EXPECT_EQ(Status(1), QStringList{"NO NO NO NO"});
-    EXPECT_TRUE(FProgress.Stopped);
+    ASSERT_FALSE(FProgress.Records().empty());
+    EXPECT_TRUE(FProgress.Records().back()->Stopped);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
