@@ -13,6 +13,7 @@
 #include <ui/tfrmabout.h>
 #include <ui/tfrminfo.h>
 #include <ui/tfrmintro.h>
+#include <ui/tfrmmain2.h>
 #include <ui/tfrmorbikwizard.h>
 #include <ui/tfrmuserwizard.h>
 #include <ui/tfrmversions.h>
@@ -195,9 +196,12 @@ void TfrmHelp::ConnectCommands()
             UpdateRunStatusForAllProjects();
     });
 
-    // The project overview is not part of the program yet.
-    ui->btnRuns->setEnabled(false);
-    ui->actRuns->setEnabled(false);
+    const auto showProjects = [this] {
+        TfrmMain2 overview(this);
+        overview.exec();
+    };
+    connect(ui->btnRuns, &QPushButton::clicked, this, showProjects);
+    connect(ui->actRuns, &QAction::triggered, this, showProjects);
 }
 
 void TfrmHelp::OpenSubstances()

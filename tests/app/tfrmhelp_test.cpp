@@ -431,6 +431,18 @@ TEST_F(TfrmHelpTest, closing_the_librarys_window_refreshes_the_run_status)
     EXPECT_EQ(changed(), QStringLiteral("YES"));
 }
 
+TEST_F(TfrmHelpTest, both_runs_commands_show_the_project_overview)
+{
+    TfrmHelp window;
+    window.show();
+    QStringList shown;
+    CloseWhenShown(shown);
+    QTest::mouseClick(Child<QPushButton>(window, "btnRuns"), Qt::LeftButton);
+    CloseWhenShown(shown);
+    Child<QAction>(window, "actRuns")->trigger();
+    EXPECT_EQ(shown, (QStringList{"Overview of composed projects", "Overview of composed projects"}));
+}
+
 TEST_F(TfrmHelpTest, the_wizard_commands_show_their_wizards)
 {
     TfrmHelp window;

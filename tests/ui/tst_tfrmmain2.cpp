@@ -1,0 +1,660 @@
+#include <ui/tfrmcopyproject.h>
+#include <ui/tfrmfileview.h>
+#include <ui/tfrmmain2.h>
+
+#include <db/tdmplovaado.h>
+#include <domain/taggregationlist.h>
+#include <domain/tproject.h>
+#include <domain/trun.h>
+#include <util/plovadir.h>
+
+#include <support/qstringprinter.h>
+#include <support/tplovadatabase.h>
+#include <support/tscriptedmessages.h>
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+const QString cExampleA = QStringLiteral("{6A1D0C2E-0001-4C00-9A00-00000000000A}");
+const QString cExampleE = QStringLiteral("{6A1D0C2E-0005-4C00-9A00-00000000000E}");
+const QString cSaved = QStringLiteral("All Projects and Runs are saved");
+constexpr int cSelectedColumn = 8;
+
+class TfrmMain2Test : public ::testing::Test
+{
+protected:
+    void SetUp() override { FDatabase.LoadSubstanceLibrary(); }
+
+    /// A stored copy of project `fromID` under `name`, with its directory.
+    int AddProject(const QString &name, int fromID = 1)
+    {
+        const std::unique_ptr<TProject> source = dmPlovaADO->GetProject(fromID);
+        const std::unique_ptr<TProject> copy
+            = source->CopyProject(name, QStringLiteral("made by the test"), false);
+        EXPECT_TRUE(copy->SaveProject(false));
+        FMessages->Clear();
+        return copy->ID;
+    }
+
+    /// Keeps only the first run of the project.
+    static void KeepOneRun(int projectID)
+    {
+        const std::unique_ptr<TProject> project = dmPlovaADO->GetProject(projectID);
+        for (int i = project->Runs->getFirstIndex() + 1; i <= project->Runs->getLastIndex(); ++i)
+            dmPlovaADO->RemoveRun(project->Runs->getItemAs<TRun>(i)->RunID);
+    }
+
+    static int Count(const QString &sql, const QVariantList &values = {})
+    {
+        return dmPlovaADO->SelectValue(sql, values).toInt();
+    }
+
+    static int ProjectRows(int projectID)
+    {
+        return Count(QStringLiteral("SELECT COUNT(*) FROM Projects WHERE ProjectID = ?"), {projectID});
+    }
+
+    static int StoredRuns(int projectID)
+    {
+        return Count(QStringLiteral("SELECT COUNT(*) FROM Runs WHERE ProjectID = ?"), {projectID});
+    }
+
+    static int RunsNotSelected(int projectID)
+    {
+        return Count(
+            QStringLiteral("SELECT COUNT(*) FROM Runs WHERE ProjectID = ? AND SelectedForExport = 'NO'"),
+            {projectID});
+    }
+
+    /// The visible projects, listed as the program lists them.
+    static int ListedProjects()
+    {
+        return Count(QStringLiteral("SELECT COUNT(DISTINCT p.ProjectID) FROM Projects p JOIN Runs r ON "
+                                    "r.ProjectID = p.ProjectID WHERE p.Orbik = 'YES'"));
+    }
+
+    template<typename T> static T *Child(const QWidget &window, const char *name)
+    {
+        T *child = window.findChild<T *>(QLatin1String(name));
+        EXPECT_NE(child, nullptr) << name;
+        return child;
+    }
+
+    static QTableWidget *Projects(const QWidget &window)
+    {
+        return Child<QTableWidget>(window, "grdProjects");
+    }
+    static QTableWidget *Runs(const QWidget &window) { return Child<QTableWidget>(window, "grdRuns"); }
+
+    static QStringList Column(const QTableWidget *grid, int column)
+    {
+        QStringList texts;
+        for (int row = 0; row < grid->rowCount(); ++row)
+            texts << grid->item(row, column)->text();
+        return texts;
+    }
+
+    static int CurrentID(const QWidget &window)
+    {
+        return Projects(window)->item(Projects(window)->currentRow(), 0)->text().toInt();
+    }
+
+    static void ClickRow(QTableWidget *grid, int row)
+    {
+        QTableWidgetItem *item = grid->item(row, 1);
+        grid->scrollToItem(item);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(item).center());
+    }
+
+    static void DoubleClickRow(QTableWidget *grid, int row)
+    {
+        QTableWidgetItem *item = grid->item(row, 1);
+        grid->scrollToItem(item);
+        const QPoint centre = grid->visualItemRect(item).center();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, centre);
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, centre);
+    }
+
+    static void ClickHeader(QTableWidget *grid, int column)
+    {
+        QHeaderView *header = grid->horizontalHeader();
+        const QPoint centre(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                            header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, centre);
+    }
+
+    static void Click(const QWidget &window, const char *button)
+    {
+        QTest::mouseClick(Child<QPushButton>(window, button), Qt::LeftButton);
+    }
+
+    /// Runs `look` on the next modal window as soon as it is up.
+    static void WhenModal(QObject *context, std::function<void(QWidget *)> look, int tries = 1000)
+    {
+        QTimer::singleShot(0, context, [context, look, tries] {
+            if (QWidget *modal = QApplication::activeModalWidget())
+                look(modal);
+            else if (tries > 0)
+                WhenModal(context, look, tries - 1);
+        });
+    }
+
+    /// The shown window with the row of project `projectID` current.
+    static void ShowWithCurrent(TfrmMain2 &window, int projectID)
+    {
+        window.show();
+        const QStringList ids = Column(Projects(window), 0);
+        const int row = int(ids.indexOf(QString::number(projectID)));
+        ASSERT_GE(row, 0);
+        ClickRow(Projects(window), row);
+        ASSERT_EQ(CurrentID(window), projectID);
+    }
+
+    TPlovaDatabase FDatabase;
+    TScriptedMessages::TGuard FMessages;
+};
+
+TEST_F(TfrmMain2Test, opening_lists_the_projects_and_shows_the_runs_of_the_last_one)
+{
+    const int added = AddProject(QStringLiteral("Added"));
+    TfrmMain2 window;
+    window.show();
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Overview of composed projects"));
+    QTableWidget *projects = Projects(window);
+    ASSERT_EQ(projects->rowCount(), ListedProjects());
+    EXPECT_EQ(projects->item(projects->rowCount() - 1, 1)->text(), QStringLiteral("Added"));
+    EXPECT_EQ(projects->currentRow(), projects->rowCount() - 1);
+    EXPECT_EQ(projects->item(projects->rowCount() - 1, 4)->text(), QDir(cProjectsPath).filePath("Added"));
+
+    const std::unique_ptr<TProject> stored = dmPlovaADO->GetProject(added);
+    QTableWidget *runs = Runs(window);
+    ASSERT_EQ(runs->rowCount(), stored->Runs->size());
+    const TRun &first = *stored->Runs->getItemAs<TRun>(stored->Runs->getFirstIndex());
+    EXPECT_EQ(runs->item(0, 0)->text(), QString::number(first.RunID));
+    EXPECT_EQ(runs->item(0, 1)->text(), first.Name);
+    EXPECT_EQ(Column(runs, 2).removeDuplicates(), runs->rowCount() - 1);
+    EXPECT_EQ(runs->item(0, 2)->text(), stored->GetSubstanceName());
+    EXPECT_FALSE(runs->item(0, 2)->text().isEmpty());
+    EXPECT_EQ(runs->item(0, 3)->text(), first.GetCropCaption());
+    EXPECT_EQ(runs->item(0, 7)->text(), QString::number(first.NumberOfApplications));
+    EXPECT_EQ(Column(runs, cSelectedColumn), QStringList(runs->rowCount(), QStringLiteral("True")));
+    EXPECT_TRUE(FMessages->Texts().isEmpty());
+}
+
+TEST_F(TfrmMain2Test, without_projects_the_window_opens_empty_and_has_nothing_to_remove)
+{
+    dmPlovaADO->Execute(QStringLiteral("UPDATE Projects SET Orbik = 'NO'"));
+    TfrmMain2 window;
+    window.show();
+    EXPECT_EQ(FMessages->Texts(QStringLiteral("Error")),
+              QStringList{QStringLiteral("Please, first create projects")});
+    EXPECT_EQ(Projects(window)->rowCount(), 0);
+    EXPECT_EQ(Runs(window)->rowCount(), 0);
+    FMessages->Clear();
+    Click(window, "btnRemoveProject");
+    Click(window, "btnRemoveRun");
+    EXPECT_EQ(FMessages->Texts(),
+              (QStringList{QStringLiteral("No projects available."), QStringLiteral("No runs available.")}));
+}
+
+TEST_F(TfrmMain2Test, rows_one_and_two_refuse_both_removals)
+{
+    TfrmMain2 window;
+    window.show();
+    for (int row : {0, 1}) {
+        ClickRow(Projects(window), row);
+        Click(window, "btnRemoveProject");
+        Click(window, "btnRemoveRun");
+    }
+    const QString project = QStringLiteral("Not allowed to delete example project");
+    const QString run = QStringLiteral("Not allowed to delete a run from an example project");
+    EXPECT_EQ(FMessages->Texts(QStringLiteral("Error")), (QStringList{project, run, project, run}));
+    EXPECT_EQ(Projects(window)->rowCount(), ListedProjects());
+}
+
+TEST_F(TfrmMain2Test, a_double_click_toggles_the_selection_and_save_stores_it)
+{
+    const int added = AddProject(QStringLiteral("Toggled"));
+    TfrmMain2 window;
+    ShowWithCurrent(window, added);
+    QTableWidget *runs = Runs(window);
+    DoubleClickRow(runs, 0);
+    EXPECT_EQ(runs->item(0, cSelectedColumn)->text(), QStringLiteral("False"));
+    EXPECT_EQ(RunsNotSelected(added), 0);
+    Click(window, "btnSave");
+    EXPECT_EQ(FMessages->Texts(QStringLiteral("Information")), QStringList{cSaved});
+    EXPECT_EQ(RunsNotSelected(added), 1);
+    EXPECT_EQ(CurrentID(window), added);
+    EXPECT_EQ(Runs(window)->item(0, cSelectedColumn)->text(), QStringLiteral("False"));
+
+    // Back again: a second double click and close with Yes.
+    DoubleClickRow(Runs(window), 0);
+    FMessages->PlanYesNoCancel(TYesNoCancel::Yes);
+    Click(window, "btnClose");
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(RunsNotSelected(added), 0);
+}
+
+TEST_F(TfrmMain2Test, the_check_box_sets_every_run)
+{
+    const int added = AddProject(QStringLiteral("Checked"));
+    TfrmMain2 window;
+    ShowWithCurrent(window, added);
+    auto *all = Child<QCheckBox>(window, "chkSelectAll");
+    EXPECT_TRUE(all->isChecked());
+    QTest::mouseClick(all, Qt::LeftButton, {}, QPoint(4, all->height() / 2));
+    EXPECT_FALSE(all->isChecked());
+    QTableWidget *runs = Runs(window);
+    EXPECT_EQ(Column(runs, cSelectedColumn), QStringList(runs->rowCount(), QStringLiteral("False")));
+    Click(window, "btnSave");
+    EXPECT_EQ(RunsNotSelected(added), StoredRuns(added));
+}
+
+TEST_F(TfrmMain2Test, closing_with_changes_asks_and_cancel_keeps_the_window_and_the_change)
+{
+    const int added = AddProject(QStringLiteral("Pending"));
+    TfrmMain2 window;
+    ShowWithCurrent(window, added);
+    DoubleClickRow(Runs(window), 0);
+    FMessages->PlanYesNoCancel(TYesNoCancel::Cancel);
+    window.close();
+    EXPECT_EQ(FMessages->Texts(QStringLiteral("AskYesNoCancel")),
+              QStringList{QStringLiteral("Projects and/or Runs are modified, do you want to save first?")});
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(Runs(window)->item(0, cSelectedColumn)->text(), QStringLiteral("False"));
+
+    FMessages->PlanYesNoCancel(TYesNoCancel::No);
+    Click(window, "btnClose");
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(RunsNotSelected(added), 0);
+    EXPECT_TRUE(FMessages->Texts(QStringLiteral("Information")).isEmpty());
+}
+
+TEST_F(TfrmMain2Test, changing_the_project_row_with_no_drops_the_change_and_with_yes_stores_it)
+{
+    const int first = AddProject(QStringLiteral("First"));
+    const int second = AddProject(QStringLiteral("Second"));
+    TfrmMain2 window;
+    ShowWithCurrent(window, first);
+    const int firstRow = Projects(window)->currentRow();
+
+    DoubleClickRow(Runs(window), 0);
+    FMessages->PlanYesNoCancel(TYesNoCancel::No);
+    ClickRow(Projects(window), firstRow + 1);
+    EXPECT_EQ(CurrentID(window), second);
+    EXPECT_EQ(RunsNotSelected(first), 0);
+
+    ClickRow(Projects(window), firstRow);
+    EXPECT_EQ(Runs(window)->item(0, cSelectedColumn)->text(), QStringLiteral("True"));
+    DoubleClickRow(Runs(window), 0);
+    FMessages->PlanYesNoCancel(TYesNoCancel::Yes);
+    ClickRow(Projects(window), firstRow + 1);
+    EXPECT_EQ(RunsNotSelected(first), 1);
+    EXPECT_EQ(CurrentID(window), second);
+    EXPECT_EQ(FMessages->Texts(QStringLiteral("AskYesNoCancel")),
+              QStringList(2, QStringLiteral("Runs are modified, do you want to save first?")));
+    // Nothing pending any more: closing asks nothing.
+    Click(window, "btnClose");
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(FMessages->Texts(QStringLiteral("AskYesNoCancel")).size(), 2);
+}
+
+TEST_F(TfrmMain2Test, cancel_at_the_row_change_keeps_the_row_and_the_change)
+{
+    const int first = AddProject(QStringLiteral("First"));
+    AddProject(QStringLiteral("Second"));
+    TfrmMain2 window;
+    ShowWithCurrent(window, first);
+    const int firstRow = Projects(window)->currentRow();
+    DoubleClickRow(Runs(window), 0);
+    FMessages->PlanYesNoCancel(TYesNoCancel::Cancel);
+    ClickRow(Projects(window), firstRow + 1);
+    EXPECT_EQ(Projects(window)->currentRow(), firstRow);
+    EXPECT_EQ(Projects(window)->selectionModel()->selectedRows().value(0).row(), firstRow);
+    EXPECT_EQ(Runs(window)->item(0, cSelectedColumn)->text(), QStringLiteral("False"));
+    Click(window, "btnSave");
+    EXPECT_EQ(RunsNotSelected(first), 1);
+}
+
+TEST_F(TfrmMain2Test, cancel_at_a_row_change_by_keyboard_keeps_the_row)
+{
+    const int first = AddProject(QStringLiteral("First"));
+    AddProject(QStringLiteral("Second"));
+    TfrmMain2 window;
+    ShowWithCurrent(window, first);
+    const int firstRow = Projects(window)->currentRow();
+    DoubleClickRow(Runs(window), 0);
+    FMessages->PlanYesNoCancel(TYesNoCancel::Cancel);
+    QTest::keyClick(Projects(window), Qt::Key_Down);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Projects(window)->currentRow(), firstRow);
+    EXPECT_EQ(Projects(window)->selectionModel()->selectedRows().value(0).row(), firstRow);
+    EXPECT_EQ(Runs(window)->item(0, cSelectedColumn)->text(), QStringLiteral("False"));
+    EXPECT_EQ(FMessages->Texts(QStringLiteral("AskYesNoCancel")).size(), 1);
+}
+
+TEST_F(TfrmMain2Test, removing_a_project_drops_its_pending_run_changes)
+{
+    const int first = AddProject(QStringLiteral("First"));
+    const int second = AddProject(QStringLiteral("Second"));
+    TfrmMain2 window;
+    ShowWithCurrent(window, first);
+    DoubleClickRow(Runs(window), 0);
+    FMessages->PlanAnswer(true);
+    Click(window, "btnRemoveProject");
+    EXPECT_TRUE(FMessages->Texts(QStringLiteral("AskYesNoCancel")).isEmpty());
+    EXPECT_EQ(CurrentID(window), second);
+    EXPECT_EQ(Column(Runs(window), cSelectedColumn),
+              QStringList(Runs(window)->rowCount(), QStringLiteral("True")));
+    FMessages->PlanYesNoCancel(TYesNoCancel::Yes);
+    Click(window, "btnClose");
+    EXPECT_EQ(ProjectRows(first), 0);
+    EXPECT_EQ(ProjectRows(second), 1);
+    EXPECT_EQ(RunsNotSelected(second), 0);
+}
+
+TEST_F(TfrmMain2Test, a_removed_project_goes_from_store_and_disk_at_the_save)
+{
+    const int added = AddProject(QStringLiteral("Doomed"));
+    const QString directory = dmPlovaADO->GetProject(added)->GetPath();
+    ASSERT_TRUE(QFileInfo::exists(directory));
+    TfrmMain2 window;
+    ShowWithCurrent(window, added);
+    const int rows = Projects(window)->rowCount();
+
+    FMessages->PlanAnswer(false);
+    Click(window, "btnRemoveProject");
+    EXPECT_EQ(Projects(window)->rowCount(), rows);
+
+    FMessages->PlanAnswer(true);
+    Click(window, "btnRemoveProject");
+    EXPECT_EQ(FMessages->Texts(QStringLiteral("Ask")), QStringList(2, QStringLiteral("Are you sure?")));
+    EXPECT_EQ(Projects(window)->rowCount(), rows - 1);
+    EXPECT_FALSE(Column(Projects(window), 0).contains(QString::number(added)));
+    EXPECT_EQ(ProjectRows(added), 1);
+    EXPECT_TRUE(QFileInfo::exists(directory));
+
+    Click(window, "btnSave");
+    EXPECT_EQ(ProjectRows(added), 0);
+    EXPECT_EQ(StoredRuns(added), 0);
+    EXPECT_FALSE(QFileInfo::exists(directory));
+    EXPECT_EQ(Projects(window)->rowCount(), rows - 1);
+    EXPECT_EQ(FMessages->Texts(QStringLiteral("Information")), QStringList{cSaved});
+}
+
+TEST_F(TfrmMain2Test, a_removed_run_row_is_deleted_from_the_store_when_saved)
+{
+    const int added = AddProject(QStringLiteral("Trimmed"));
+    const int before = StoredRuns(added);
+    ASSERT_GT(before, 1);
+    TfrmMain2 window;
+    ShowWithCurrent(window, added);
+    QTableWidget *runs = Runs(window);
+    const int rows = runs->rowCount();
+    ClickRow(runs, 1);
+    const QString caption = runs->item(1, 1)->text();
+    const int runID = runs->item(1, 0)->text().toInt();
+    FMessages->PlanAnswer(true);
+    Click(window, "btnRemoveRun");
+    EXPECT_EQ(FMessages->Texts(QStringLiteral("Ask")),
+              QStringList{QStringLiteral("Remove run: %1 ?").arg(caption)});
+    EXPECT_EQ(runs->rowCount(), rows - 1);
+    EXPECT_EQ(StoredRuns(added), before);
+
+    Click(window, "btnSave");
+    EXPECT_EQ(StoredRuns(added), before - 1);
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM RunStatus WHERE RunID = ?"), {runID}), 0);
+    EXPECT_EQ(Runs(window)->rowCount(), rows - 1);
+}
+
+TEST_F(TfrmMain2Test, removing_the_only_run_removes_the_project_at_once)
+{
+    const int added = AddProject(QStringLiteral("Single"));
+    KeepOneRun(added);
+    const QString directory = dmPlovaADO->GetProject(added)->GetPath();
+    TfrmMain2 window;
+    ShowWithCurrent(window, added);
+    ASSERT_EQ(Runs(window)->rowCount(), 1);
+    const int rows = Projects(window)->rowCount();
+
+    FMessages->PlanAnswer(false);
+    Click(window, "btnRemoveRun");
+    EXPECT_EQ(ProjectRows(added), 1);
+
+    FMessages->PlanAnswer(true);
+    Click(window, "btnRemoveRun");
+    EXPECT_EQ(FMessages->Texts(QStringLiteral("Confirm")),
+              QStringList(2, QStringLiteral("Remove of last run of the project includes removal of the whole "
+                                            "project. Are you sure?")));
+    EXPECT_EQ(ProjectRows(added), 0);
+    EXPECT_EQ(StoredRuns(added), 0);
+    EXPECT_FALSE(QFileInfo::exists(directory));
+    EXPECT_EQ(Projects(window)->rowCount(), rows - 1);
+    EXPECT_TRUE(FMessages->Texts(QStringLiteral("Information")).isEmpty());
+    Click(window, "btnClose");
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(TfrmMain2Test, the_last_run_left_in_the_grid_takes_the_project_with_it)
+{
+    const int added = AddProject(QStringLiteral("Emptied"));
+    TfrmMain2 window;
+    ShowWithCurrent(window, added);
+    while (Runs(window)->rowCount() > 1) {
+        FMessages->PlanAnswer(true);
+        Click(window, "btnRemoveRun");
+    }
+    FMessages->PlanAnswer(true);
+    Click(window, "btnRemoveRun");
+    EXPECT_EQ(ProjectRows(added), 0);
+    EXPECT_EQ(StoredRuns(added), 0);
+    EXPECT_FALSE(Column(Projects(window), 0).contains(QString::number(added)));
+}
+
+TEST_F(TfrmMain2Test, copy_project_stores_a_copy_under_the_new_name)
+{
+    const int source = AddProject(QStringLiteral("Source"));
+    TfrmMain2 window;
+    ShowWithCurrent(window, source);
+    const int rows = Projects(window)->rowCount();
+    QString proposed;
+    WhenModal(&window, [&](QWidget *modal) {
+        auto *dialog = qobject_cast<TfrmCopyProject *>(modal);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Copy Project"));
+        auto *name = Child<QLineEdit>(*dialog, "edtNewName");
+        proposed = name->text();
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("Duplicate"));
+        QTest::mouseClick(Child<QPushButton>(*dialog, "btnOK"), Qt::LeftButton);
+    });
+    Click(window, "btnCopyProject");
+    EXPECT_EQ(proposed, QStringLiteral("Copy_of_Source"));
+
+    int copyID = 0;
+    EXPECT_FALSE(dmPlovaADO->IsUniqueProjectName(QStringLiteral("Duplicate"), copyID));
+    EXPECT_EQ(StoredRuns(copyID), StoredRuns(source));
+    EXPECT_TRUE(QFileInfo::exists(QDir(cProjectsPath).filePath(QStringLiteral("Duplicate"))));
+    EXPECT_EQ(FMessages->Texts(QStringLiteral("Information")).last(),
+              QStringLiteral("New project created: Duplicate"));
+    EXPECT_EQ(Projects(window)->rowCount(), rows + 1);
+    EXPECT_TRUE(Column(Projects(window), 1).contains(QStringLiteral("Duplicate")));
+    EXPECT_EQ(Column(Projects(window), 2).value(Projects(window)->rowCount() - 1),
+              QStringLiteral("Copy_of_made by the test"));
+}
+
+TEST_F(TfrmMain2Test, a_copy_under_a_taken_or_refused_name_stores_nothing)
+{
+    const int source = AddProject(QStringLiteral("Source"));
+    const QStringList before = TPlovaDatabase::UserTableContents();
+    TfrmMain2 window;
+    ShowWithCurrent(window, source);
+    FMessages->PlanAnswer(true);
+    for (const QString &newName : {QStringLiteral("SOURCE"), QStringLiteral("bad+name")}) {
+        WhenModal(&window, [newName](QWidget *modal) {
+            auto *name = Child<QLineEdit>(*modal, "edtNewName");
+            name->setText(newName);
+            QTest::mouseClick(Child<QPushButton>(*modal, "btnOK"), Qt::LeftButton);
+        });
+        Click(window, "btnCopyProject");
+    }
+    EXPECT_EQ(FMessages->Texts(QStringLiteral("ErrorOkCancel")),
+              QStringList{QStringLiteral("New project name is not unique.")});
+    EXPECT_EQ(FMessages->Texts(QStringLiteral("Error")),
+              (QStringList{QStringLiteral("Failed to make a copy of the project."),
+                           QStringLiteral("invalid characters: <space> = / \\ ( ) * : ? \" < > | , . ")}));
+    EXPECT_EQ(TPlovaDatabase::UserTableContents(), before);
+    EXPECT_FALSE(QFileInfo::exists(QDir(cProjectsPath).filePath(QStringLiteral("bad+name"))));
+}
+
+TEST_F(TfrmMain2Test, copy_with_pending_changes_asks_first_and_cancel_abandons_it)
+{
+    const int source = AddProject(QStringLiteral("Source"));
+    TfrmMain2 window;
+    ShowWithCurrent(window, source);
+    DoubleClickRow(Runs(window), 0);
+    const int projects = ListedProjects();
+    bool dialogShown = false;
+    WhenModal(&window, [&](QWidget *modal) {
+        dialogShown = true;
+        qobject_cast<QDialog *>(modal)->reject();
+    });
+    FMessages->PlanAnswer(false);
+    Click(window, "btnCopyProject");
+    EXPECT_EQ(FMessages->Texts(QStringLiteral("Confirm")),
+              QStringList{QStringLiteral("Projects or Runs are modified, do you want to save first?")});
+    EXPECT_EQ(RunsNotSelected(source), 0);
+
+    // OK saves first, then the dialog comes; cancelling it copies nothing.
+    FMessages->PlanAnswer(true);
+    Click(window, "btnCopyProject");
+    EXPECT_TRUE(dialogShown);
+    EXPECT_EQ(RunsNotSelected(source), 1);
+    EXPECT_EQ(ListedProjects(), projects);
+    EXPECT_EQ(FMessages->Texts(QStringLiteral("Information")), QStringList{cSaved});
+}
+
+TEST_F(TfrmMain2Test, the_copy_dialog_proposes_names_and_limits_typing)
+{
+    const QString twenty = QStringLiteral("ABCDEFGHIJKLMNOPQRST");
+    TfrmCopyProject dialog(twenty, QStringLiteral("old"));
+    dialog.show();
+    auto *name = Child<QLineEdit>(dialog, "edtNewName");
+    EXPECT_EQ(Child<QLineEdit>(dialog, "edtName")->text(), twenty);
+    EXPECT_TRUE(Child<QLineEdit>(dialog, "edtName")->isReadOnly());
+    EXPECT_EQ(dialog.NewName(), QStringLiteral("Copy_of_") + twenty);
+    EXPECT_EQ(dialog.NewName().size(), 28);
+    EXPECT_EQ(dialog.NewDescription(), QStringLiteral("Copy_of_old"));
+    EXPECT_EQ(QApplication::focusWidget() == name || dialog.focusWidget() == name, true);
+
+    name->end(false);
+    QTest::keyClick(name, Qt::Key_X);
+    EXPECT_EQ(dialog.NewName().size(), 28);
+    name->clear();
+    QTest::keyClicks(name, QStringLiteral("abcdefghijklmnopqrstuvwxyz"));
+    EXPECT_EQ(dialog.NewName(), QStringLiteral("abcdefghijklmnopqrst"));
+    name->clear();
+    QTest::keyClicks(name, QStringLiteral("ab"));
+    QTest::sendKeyEvent(QTest::Click, name, Qt::Key_unknown, QStringLiteral("\u00e9"), Qt::NoModifier);
+    QTest::keyClicks(name, QStringLiteral("c"));
+    EXPECT_EQ(dialog.NewName(), QStringLiteral("abc"));
+}
+
+TEST_F(TfrmMain2Test, view_report_shows_the_report_or_says_it_is_missing)
+{
+    const int added = AddProject(QStringLiteral("Reported"));
+    const QString directory = dmPlovaADO->GetProject(added)->GetPath();
+    // A stored path may end in a separator; the report name does not double it.
+    dmPlovaADO->Execute(QStringLiteral("UPDATE Projects SET Path = ? WHERE ProjectID = ?"),
+                        {directory + QLatin1Char('/'), added});
+    TfrmMain2 window;
+    ShowWithCurrent(window, added);
+    Click(window, "btnViewReport");
+    EXPECT_EQ(FMessages->Texts(),
+              QStringList{QStringLiteral(
+                  "Report not available. Please create it with aid 'Export ORBIK input...' button")});
+
+    const QString report = directory + QStringLiteral("/Reported_report.txt");
+    QFile file(report);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("report\r\n");
+    file.close();
+    QString shown;
+    WhenModal(&window, [&](QWidget *modal) {
+        auto *view = qobject_cast<TfrmFileView *>(modal);
+        ASSERT_NE(view, nullptr);
+        shown = view->FileName();
+        view->reject();
+    });
+    Click(window, "btnViewReport");
+    EXPECT_EQ(shown, report);
+}
+
+TEST_F(TfrmMain2Test, the_run_grid_sorts_by_a_clicked_column_and_a_third_click_undoes_it)
+{
+    const int added = AddProject(QStringLiteral("Sorted"));
+    TfrmMain2 window;
+    ShowWithCurrent(window, added);
+    QTableWidget *runs = Runs(window);
+    const QStringList runOrder = Column(runs, 0);
+    QStringList ascending = Column(runs, 1);
+    ascending.sort();
+    ASSERT_NE(QStringList(ascending.crbegin(), ascending.crend()), Column(runs, 1));
+
+    ClickHeader(runs, 1);
+    EXPECT_EQ(Column(runs, 1), ascending);
+    ClickHeader(runs, 1);
+    QStringList descending = ascending;
+    std::reverse(descending.begin(), descending.end());
+    EXPECT_EQ(Column(runs, 1), descending);
+    ClickHeader(runs, 1);
+    EXPECT_EQ(Column(runs, 0), runOrder);
+
+    // Sorted rows keep their runs: a toggled row is stored for its own run.
+    ClickHeader(runs, 1);
+    const int runID = runs->item(0, 0)->text().toInt();
+    DoubleClickRow(runs, 0);
+    Click(window, "btnSave");
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM Runs WHERE RunID = ? AND SelectedForExport = 'NO'"),
+                    {runID}),
+              1);
+    EXPECT_EQ(RunsNotSelected(added), 1);
+}
+
+TEST_F(TfrmMain2Test, the_substance_test_accepts_complete_substances_only)
+{
+    TfrmMain2 window;
+    EXPECT_TRUE(window.CheckSubstanceComplete(cExampleA));
+    EXPECT_TRUE(FMessages->Texts().isEmpty());
+
+    EXPECT_FALSE(window.CheckSubstanceComplete(QStringLiteral("{00000000-0000-0000-0000-000000000000}")));
+    EXPECT_EQ(FMessages->Texts(QStringLiteral("Error")), QStringList{QStringLiteral("Unknown substance.")});
+
+    bool libraryWindowShown = false;
+    WhenModal(&window, [&](QWidget *modal) {
+        libraryWindowShown = true;
+        qobject_cast<QDialog *>(modal)->reject();
+    });
+    EXPECT_FALSE(window.CheckSubstanceComplete(cExampleE));
+    EXPECT_TRUE(libraryWindowShown);
+    EXPECT_EQ(FMessages->Texts().size(), 1);
+}
+
+} // namespace

@@ -1,0 +1,537 @@
+#include "tfrmmain2.h"
+#include "ui_tfrmmain2.h"
+
+#include <db/tdataset.h>
+#include <db/tdbtransaction.h>
+#include <db/tdmplovaado.h>
+#include <domain/taggregationlist.h>
+#include <domain/tproject.h>
+#include <domain/trun.h>
+#include <drav_units/tdravattributelist.h>
+#include <drav_units/tdravinterface.h>
+#include <export/tprojectreport.h>
+#include <ui/tfrmcopyproject.h>
+#include <ui/tfrmfileview.h>
+#include <util/eplovaerror.h>
+#include <util/messages.h>
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QScopeGuard>
+#include <QScopedValueRollback>
+#include <QSet>
+
+#include <algorithm>
+
+namespace {
+
+struct TColumn
+{
+    const char *Caption;
+    int Width;
+};
+
+constexpr TColumn cProjectColumns[]
+    = {{"ID", 44}, {"Caption", 160}, {"Description", 325}, {"Created", 112}, {"Path", 233}, {"Status", 90}};
+constexpr TColumn cRunColumns[] = {{"ID", 64},         {"Caption", 224},     {"Substance", 89},
+                                   {"Crop", 152},      {"No in Season", 90}, {"Location", 64},
+                                   {"Waterlayer", 68}, {"# Appls.", 54},     {"Selected for Report", 124}};
+
+constexpr int cIDColumn = 0;
+constexpr int cCaptionColumn = 1;
+constexpr int cSelectedColumn = 8;
+/// Rows 1 and 2 of the project grid hold the example projects.
+constexpr int cExampleRows = 2;
+
+const QString cTrue = QStringLiteral("True");
+const QString cFalse = QStringLiteral("False");
+
+template<std::size_t N> void SetColumns(QTableWidget *grid, const TColumn (&columns)[N])
+{
+    grid->setColumnCount(int(N));
+    for (int c = 0; c < int(N); ++c) {
+        grid->setHorizontalHeaderItem(c, new QTableWidgetItem(QString::fromLatin1(columns[c].Caption)));
+        grid->setColumnWidth(c, columns[c].Width);
+    }
+}
+
+QTableWidgetItem *Cell(const QVariant &value)
+{
+    auto *item = new QTableWidgetItem;
+    item->setData(Qt::DisplayRole, value);
+    return item;
+}
+
+int RowID(const QTableWidget *grid, int row)
+{
+    const QTableWidgetItem *item = grid->item(row, cIDColumn);
+    return item ? item->data(Qt::DisplayRole).toInt() : 0;
+}
+
+[[nodiscard]] auto BusyCursor()
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    return qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+}
+
+} // namespace
+
+TfrmMain2::TfrmMain2(QWidget *parent)
+    : QDialog(parent)
+    , ui(std::make_unique<Ui::TfrmMain2>())
+{
+    ui->setupUi(this);
+    setWindowFlag(Qt::WindowMaximizeButtonHint);
+    SetColumns(ui->grdProjects, cProjectColumns);
+    SetColumns(ui->grdRuns, cRunColumns);
+    ui->grdRuns->horizontalHeader()->setSectionsClickable(true);
+
+    connect(ui->grdProjects->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            &TfrmMain2::ProjectRowChanged);
+    ui->grdProjects->viewport()->installEventFilter(this);
+    connect(ui->grdRuns, &QTableWidget::cellDoubleClicked, this, [this](int row) { RunDoubleClicked(row); });
+    connect(ui->grdRuns->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &TfrmMain2::RunHeaderClicked);
+    connect(ui->btnViewReport, &QPushButton::clicked, this, &TfrmMain2::btnViewReportClick);
+    connect(ui->btnCopyProject, &QPushButton::clicked, this, &TfrmMain2::btnCopyProjectClick);
+    connect(ui->btnRemoveProject, &QPushButton::clicked, this, &TfrmMain2::btnRemoveProjectClick);
+    connect(ui->btnRemoveRun, &QPushButton::clicked, this, &TfrmMain2::btnRemoveRunClick);
+    connect(ui->chkSelectAll, &QCheckBox::clicked, this, &TfrmMain2::chkSelectAllClick);
+    connect(ui->btnSave, &QPushButton::clicked, this, [this] { SaveProjects(true); });
+    connect(ui->btnClose, &QPushButton::clicked, this, &TfrmMain2::reject);
+
+    // The export and the runs and applications editor are not part of the
+    // program yet.
+    ui->btnExport->setEnabled(false);
+    ui->btnEditApplications->setEnabled(false);
+
+    int loaded = 0;
+    {
+        const auto cursor = BusyCursor();
+        loaded = LoadProjects();
+        UpdateGridProjects();
+        SelectProjectRow(0);
+    }
+    if (loaded == 0)
+        ShowErrorBox(QStringLiteral("Please, first create projects"));
+}
+
+TfrmMain2::~TfrmMain2() = default;
+
+void TfrmMain2::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (FShown)
+        return;
+    FShown = true;
+    SelectProjectRow(ui->grdProjects->rowCount() - 1);
+}
+
+int TfrmMain2::LoadProjects()
+{
+    currentProject = nullptr;
+    ProjectList.clear();
+    if (!dmPlovaADO->OpenProjects())
+        return 0;
+    TDataSet &ProjectTable = dmPlovaADO->ProjectTable();
+    int previousID = 0;
+    for (ProjectTable.First(); !ProjectTable.Eof(); ProjectTable.Next()) {
+        // The list has a row per substance of a project's runs: load each project once.
+        const int id = ProjectTable.FieldByName(QStringLiteral("ProjectID")).toInt();
+        if (id == previousID)
+            continue;
+        previousID = id;
+        if (std::unique_ptr<TProject> project = dmPlovaADO->GetProject(id))
+            ProjectList.push_back(std::move(project));
+    }
+    return int(ProjectList.size());
+}
+
+void TfrmMain2::UpdateGridProjects()
+{
+    const QScopedValueRollback updating(FUpdatingProjects, true);
+    QTableWidget *grid = ui->grdProjects;
+    grid->setRowCount(0);
+    grid->setRowCount(int(ProjectList.size()));
+    const QLocale locale = QLocale::system();
+    for (int row = 0; row < int(ProjectList.size()); ++row) {
+        const TProject &project = *ProjectList[row];
+        grid->setItem(row, 0, Cell(project.ID));
+        grid->setItem(row, 1, Cell(project.GetName()));
+        grid->setItem(row, 2, Cell(project.Description));
+        grid->setItem(row, 3, Cell(locale.toString(project.CreationDate, QLocale::ShortFormat)));
+        grid->setItem(row, 4, Cell(project.GetPath()));
+        grid->setItem(row, 5, Cell(project.CanExport() ? QStringLiteral("OK") : QStringLiteral("Not OK")));
+    }
+}
+
+void TfrmMain2::UpdateRow(int row)
+{
+    const int id = row >= 0 && row < ui->grdProjects->rowCount() ? RowID(ui->grdProjects, row) : 0;
+    const auto found
+        = std::find_if(ProjectList.begin(), ProjectList.end(),
+                       [id](const std::unique_ptr<TProject> &project) { return project->ID == id; });
+    currentProject = found == ProjectList.end() ? nullptr : found->get();
+    FillRunGrid();
+}
+
+void TfrmMain2::FillRunGrid()
+{
+    QTableWidget *grid = ui->grdRuns;
+    grid->setRowCount(0);
+    if (!currentProject || !currentProject->Runs)
+        return;
+    const TAggregationList &runs = *currentProject->Runs;
+    const QString substance = currentProject->GetSubstanceName();
+    grid->setRowCount(runs.size());
+    for (int i = runs.getFirstIndex(); i <= runs.getLastIndex(); ++i) {
+        const TRun &run = *runs.getItemAs<TRun>(i);
+        const int row = i - runs.getFirstIndex();
+        grid->setItem(row, 0, Cell(run.RunID));
+        grid->setItem(row, 1, Cell(run.Name));
+        grid->setItem(row, 2, Cell(substance));
+        grid->setItem(row, 3, Cell(run.GetCropCaption()));
+        grid->setItem(row, 4, Cell(run.CropNr));
+        grid->setItem(row, 5, Cell(run.GetLocationCaption()));
+        grid->setItem(row, 6, Cell(run.WaterbodyTypeCode));
+        grid->setItem(row, 7, Cell(run.NumberOfApplications));
+        grid->setItem(row, cSelectedColumn, Cell(run.SelectedForExport ? cTrue : cFalse));
+    }
+    SortRuns();
+    if (grid->rowCount() > 0)
+        grid->setCurrentCell(0, 0);
+}
+
+void TfrmMain2::SelectProjectRow(int row)
+{
+    {
+        const QScopedValueRollback updating(FUpdatingProjects, true);
+        if (row >= 0 && row < ui->grdProjects->rowCount()) {
+            ui->grdProjects->setCurrentCell(row, 0);
+            ui->grdProjects->scrollToItem(ui->grdProjects->item(row, 0));
+        }
+    }
+    UpdateRow(row);
+}
+
+bool TfrmMain2::eventFilter(QObject *watched, QEvent *event)
+{
+    // A click on another project row asks before the grid moves: Cancel
+    // then leaves both the current row and the selection where they were.
+    if (watched == ui->grdProjects->viewport()
+        && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
+        const QPoint position = static_cast<QMouseEvent *>(event)->position().toPoint();
+        const int row = ui->grdProjects->indexAt(position).row();
+        if (row >= 0 && row != ui->grdProjects->currentRow() && !ResolvePendingRuns())
+            return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+bool TfrmMain2::ResolvePendingRuns()
+{
+    if (!ModifiedRun)
+        return true;
+    switch (AskYesNoCancel(QStringLiteral("Runs are modified, do you want to save first?"))) {
+    case TYesNoCancel::Yes:
+        if (currentProject) {
+            TDbTransaction transaction(*dmPlovaADO);
+            UpdateProjectList(*currentProject);
+            currentProject->UpdateRunSelection();
+            transaction.Commit();
+        }
+        break;
+    case TYesNoCancel::No:
+        break;
+    case TYesNoCancel::Cancel:
+        return false;
+    }
+    ModifiedRun = false;
+    return true;
+}
+
+void TfrmMain2::ProjectRowChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    if (FUpdatingProjects)
+        return;
+    if (!ResolvePendingRuns()) {
+        const int row = previous.row();
+        const auto restore = [this, row] {
+            const QScopedValueRollback updating(FUpdatingProjects, true);
+            ui->grdProjects->setCurrentCell(row, 0);
+        };
+        restore();
+        // The keyboard handler goes on selecting the refused row after this
+        // signal: select the kept row again once it is done.
+        QMetaObject::invokeMethod(this, restore, Qt::QueuedConnection);
+        return;
+    }
+    const auto cursor = BusyCursor();
+    UpdateRow(current.row());
+}
+
+void TfrmMain2::UpdateProjectList(TProject &project)
+{
+    if (!project.Runs)
+        return;
+    QTableWidget *grid = ui->grdRuns;
+    TAggregationList &runs = *project.Runs;
+    QSet<int> removedIDs;
+    for (int i = runs.getLastIndex(); i >= runs.getFirstIndex(); --i) {
+        TRun &run = *runs.getItemAs<TRun>(i);
+        int row = 0;
+        while (row < grid->rowCount() && RowID(grid, row) != run.RunID)
+            ++row;
+        if (row < grid->rowCount()) {
+            run.SelectedForExport = grid->item(row, cSelectedColumn)->text() == cTrue;
+            continue;
+        }
+        // A run listed once per application method is one stored run.
+        if (!removedIDs.contains(run.RunID))
+            dmPlovaADO->RemoveRun(run.RunID);
+        removedIDs.insert(run.RunID);
+        runs.deleteAt(i);
+    }
+}
+
+void TfrmMain2::SaveProjects(bool showMessage)
+{
+    {
+        const auto cursor = BusyCursor();
+        QSet<int> gridIDs;
+        for (int row = 0; row < ui->grdProjects->rowCount(); ++row)
+            gridIDs.insert(RowID(ui->grdProjects, row));
+
+        std::vector<const TProject *> removed;
+        TDbTransaction transaction(*dmPlovaADO);
+        if (ModifiedRun && currentProject)
+            UpdateProjectList(*currentProject);
+        for (const std::unique_ptr<TProject> &project : ProjectList) {
+            if (gridIDs.contains(project->ID)) {
+                project->UpdateRunSelection();
+            } else {
+                dmPlovaADO->RemoveProject(project->ID);
+                removed.push_back(project.get());
+            }
+        }
+        dmPlovaADO->UpdateApplicationsinSysTables();
+        transaction.Commit();
+        ModifiedRun = false;
+        // The directories go only once their projects' rows are gone for good.
+        for (const TProject *project : removed)
+            project->RemoveProjectDirectory();
+        Reload(ui->grdProjects->currentRow());
+        ModifiedProject = false;
+    }
+    if (showMessage)
+        InfoMes(QStringLiteral("All Projects and Runs are saved"));
+}
+
+void TfrmMain2::Reload(int row)
+{
+    LoadProjects();
+    UpdateGridProjects();
+    ModifiedRun = false;
+    SelectProjectRow(std::clamp(row, 0, std::max(0, ui->grdProjects->rowCount() - 1)));
+    ui->grdProjects->setFocus();
+}
+
+bool TfrmMain2::SaveFirst()
+{
+    if (!IsModified())
+        return true;
+    if (!Confirm(QStringLiteral("Projects or Runs are modified, do you want to save first?")))
+        return false;
+    SaveProjects(true);
+    return true;
+}
+
+bool TfrmMain2::CheckSubstanceComplete(const QString &substanceGUID) const
+{
+    TDRAVInterface &drav = *TDRAVInterface::GetSingleton();
+    TDRAVAttributeList attributes;
+    drav.GetSubstanceInfoListByGUID(substanceGUID, false, attributes);
+    if (attributes.IsEmpty()) {
+        ShowErrorBox(QStringLiteral("Unknown substance."));
+        return false;
+    }
+    const QString isTrue = drav.BooleanTrue();
+    if (attributes.Value(drav.IncompleteAttributeName()) != isTrue
+        && attributes.Value(drav.IncompleteMetabsAttributeName()) != isTrue)
+        return true;
+    drav.ShowSubstanceErrorMessages(substanceGUID);
+    return false;
+}
+
+void TfrmMain2::reject()
+{
+    if (IsModified()) {
+        switch (
+            AskYesNoCancel(QStringLiteral("Projects and/or Runs are modified, do you want to save first?"))) {
+        case TYesNoCancel::Yes:
+            SaveProjects(true);
+            break;
+        case TYesNoCancel::No:
+            break;
+        case TYesNoCancel::Cancel:
+            return;
+        }
+    }
+    QDialog::reject();
+}
+
+void TfrmMain2::btnViewReportClick()
+{
+    if (!currentProject) {
+        Warning(QStringLiteral("No projects available."));
+        return;
+    }
+    const QString reportName = TProjectReport::GetReportName(*currentProject);
+    if (QFileInfo::exists(reportName))
+        ViewTextFile(reportName, this);
+    else
+        InfoMes(
+            QStringLiteral("Report not available. Please create it with aid 'Export ORBIK input...' button"));
+}
+
+void TfrmMain2::btnCopyProjectClick()
+{
+    if (!SaveFirst())
+        return;
+    if (!currentProject) {
+        Warning(QStringLiteral("No projects available."));
+        return;
+    }
+    const int row = ui->grdProjects->currentRow();
+    TfrmCopyProject dialog(currentProject->GetName(), currentProject->Description, this);
+    if (dialog.exec() == QDialog::Accepted)
+        CopyCurrentProject(dialog.NewName(), dialog.NewDescription());
+    Reload(row);
+}
+
+void TfrmMain2::CopyCurrentProject(const QString &newName, const QString &newDescription)
+{
+    try {
+        TDbTransaction transaction(*dmPlovaADO);
+        if (!dmPlovaADO->IsUniqueProjectName(newName)) {
+            ErrorOkCancel(QStringLiteral("New project name is not unique."));
+        } else {
+            const std::unique_ptr<TProject> copy
+                = currentProject->CopyProject(newName, newDescription, false);
+            if (copy && copy->SaveProject(false)) {
+                transaction.Commit();
+                InfoMes(QStringLiteral("New project created: ") + newName);
+                return;
+            }
+        }
+    } catch (const EPlovaError &error) {
+        // The name rule's refusal or a store failure; nothing of the copy is kept.
+        ShowErrorBox(error.Message());
+        return;
+    }
+    ShowErrorBox(QStringLiteral("Failed to make a copy of the project."));
+}
+
+void TfrmMain2::btnRemoveProjectClick()
+{
+    QTableWidget *grid = ui->grdProjects;
+    if (grid->rowCount() == 0) {
+        Warning(QStringLiteral("No projects available."));
+        return;
+    }
+    const int row = grid->currentRow();
+    if (row < cExampleRows) {
+        ShowErrorBox(QStringLiteral("Not allowed to delete example project"));
+        return;
+    }
+    if (!Ask(QStringLiteral("Are you sure?")))
+        return;
+    // Pending run changes belong to this project, which goes as a whole.
+    ModifiedRun = false;
+    {
+        const QScopedValueRollback updating(FUpdatingProjects, true);
+        grid->removeRow(row);
+    }
+    ModifiedProject = true;
+    SelectProjectRow(std::min(row, grid->rowCount() - 1));
+}
+
+void TfrmMain2::btnRemoveRunClick()
+{
+    QTableWidget *runs = ui->grdRuns;
+    if (runs->rowCount() == 0) {
+        Warning(QStringLiteral("No runs available."));
+        return;
+    }
+    const int projectRow = ui->grdProjects->currentRow();
+    if (projectRow < cExampleRows) {
+        ShowErrorBox(QStringLiteral("Not allowed to delete a run from an example project"));
+        return;
+    }
+    // The rows left in the grid count: runs removed before are still in the project.
+    if (runs->rowCount() == 1) {
+        if (!Confirm(QStringLiteral(
+                "Remove of last run of the project includes removal of the whole project. Are you sure?")))
+            return;
+        {
+            const QScopedValueRollback updating(FUpdatingProjects, true);
+            ui->grdProjects->removeRow(projectRow);
+        }
+        SaveProjects(false);
+        return;
+    }
+    const int row = runs->currentRow();
+    if (row < 0)
+        return;
+    if (!Ask(QStringLiteral("Remove run: %1 ?").arg(runs->item(row, cCaptionColumn)->text())))
+        return;
+    runs->removeRow(row);
+    ModifiedRun = true;
+}
+
+void TfrmMain2::chkSelectAllClick(bool checked)
+{
+    for (int row = 0; row < ui->grdRuns->rowCount(); ++row)
+        ui->grdRuns->item(row, cSelectedColumn)->setText(checked ? cTrue : cFalse);
+    ModifiedRun = true;
+}
+
+void TfrmMain2::RunDoubleClicked(int row)
+{
+    QTableWidgetItem *item = ui->grdRuns->item(row, cSelectedColumn);
+    if (!item)
+        return;
+    item->setText(item->text() == cTrue ? cFalse : cTrue);
+    ModifiedRun = true;
+}
+
+void TfrmMain2::RunHeaderClicked(int column)
+{
+    if (FSortColumn != column) {
+        FSortColumn = column;
+        FSortDescending = false;
+    } else if (!FSortDescending) {
+        FSortDescending = true;
+    } else {
+        // The third click undoes the sort.
+        FSortColumn = -1;
+    }
+    SortRuns();
+}
+
+void TfrmMain2::SortRuns()
+{
+    QHeaderView *header = ui->grdRuns->horizontalHeader();
+    header->setSortIndicatorShown(FSortColumn >= 0);
+    if (FSortColumn < 0) {
+        // The project's run order is the order of the run IDs.
+        ui->grdRuns->sortItems(cIDColumn, Qt::AscendingOrder);
+        return;
+    }
+    const Qt::SortOrder order = FSortDescending ? Qt::DescendingOrder : Qt::AscendingOrder;
+    header->setSortIndicator(FSortColumn, order);
+    ui->grdRuns->sortItems(FSortColumn, order);
+}

@@ -1,0 +1,100 @@
+// The project overview: the stored projects and the runs of the current one.
+// The user chooses the runs for export and report, removes runs and
+// projects, copies a project and views its report. Run selections and
+// removals stay pending in the grids until they are saved.
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+#include <vector>
+
+class QModelIndex;
+class TProject;
+
+namespace Ui {
+class TfrmMain2;
+}
+
+class TfrmMain2 : public QDialog
+{
+    Q_OBJECT
+
+public:
+    /// Loads the projects ("Please, first create projects" when there are
+    /// none), fills both grids with the first project current.
+    explicit TfrmMain2(QWidget *parent = nullptr);
+    ~TfrmMain2() override;
+
+    /// Stores every pending change in one transaction: the run grid into
+    /// the current project, each project's run selection, and the removal
+    /// of the projects taken out of the grid (then their directories).
+    /// Reloads and, with `showMessage`, reports "All Projects and Runs are saved".
+    void SaveProjects(bool showMessage);
+    /// Reopens the project list and loads one project per listed project,
+    /// replacing the loaded ones. Returns how many were loaded.
+    int LoadProjects();
+    /// Refills the project grid from the loaded projects.
+    void UpdateGridProjects();
+    /// Makes the project of project-grid row `row` current (none past the
+    /// loaded projects) and refills the run grid.
+    void UpdateRow(int row);
+    /// Whether the substance library knows the substance as complete, with
+    /// complete metabolites; otherwise it has shown why ("Unknown substance."
+    /// or the library's own account).
+    bool CheckSubstanceComplete(const QString &substanceGUID) const;
+
+    /// The window's close control, Escape and "Close": asks first when
+    /// something is pending.
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    /// Before another project becomes current: asks "Runs are modified, do
+    /// you want to save first?" when the run grid was changed; Yes stores
+    /// the changes, No drops them. False for Cancel: the row stays.
+    bool ResolvePendingRuns();
+    void ProjectRowChanged(const QModelIndex &current, const QModelIndex &previous);
+    /// The save-first prompt of Copy, Edit and Export: false when the user
+    /// abandons the action.
+    bool SaveFirst();
+    /// The run grid's selections go into `project`; its runs without a grid
+    /// row are deleted from the store and from the project.
+    void UpdateProjectList(TProject &project);
+    void FillRunGrid();
+    void SelectProjectRow(int row);
+    /// Reloads the projects and the grids, keeping the project row `row`.
+    void Reload(int row);
+    bool IsModified() const { return ModifiedProject || ModifiedRun; }
+
+    void btnViewReportClick();
+    void btnCopyProjectClick();
+    /// Copies the current project under the new name and stores the copy,
+    /// all in one transaction, and reports the outcome.
+    void CopyCurrentProject(const QString &newName, const QString &newDescription);
+    void btnRemoveProjectClick();
+    void btnRemoveRunClick();
+    void chkSelectAllClick(bool checked);
+    void RunDoubleClicked(int row);
+    void RunHeaderClicked(int column);
+    void SortRuns();
+
+    std::unique_ptr<Ui::TfrmMain2> ui;
+    /// The loaded projects, owned, in the order of the project list.
+    std::vector<std::unique_ptr<TProject>> ProjectList;
+    /// The project whose runs the run grid shows; null when none.
+    TProject *currentProject = nullptr;
+    /// A project row was removed and not yet saved.
+    bool ModifiedProject = false;
+    /// The run grid was changed and not yet applied.
+    bool ModifiedRun = false;
+    /// Set while the window itself changes the project grid's rows.
+    bool FUpdatingProjects = false;
+    bool FShown = false;
+    /// Run grid column sorted by, -1 for the run order.
+    int FSortColumn = -1;
+    bool FSortDescending = false;
+};
