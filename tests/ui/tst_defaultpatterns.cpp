@@ -1,0 +1,175 @@
+#include <db/tdmplovaado.h>
+#include <ui/defaultpatterns.h>
+#include <util/eplovaerror.h>
+
+#include <support/qstringprinter.h>
+#include <support/tplovadatabase.h>
+#include <support/tscriptedmessages.h>
+
+#include <gtest/gtest.h>
+
+#include <QSqlQuery>
+
+namespace {
+
+const QString cGUID = QStringLiteral("{6A1D0C2E-0003-4C00-9A00-00000000000C}");
+
+TDefaultItem Key(const QString &guid, int cropID, int locationID, const QString &nrInSeason)
+{
+    TDefaultItem pattern;
+    pattern.SetSubstanceGUID(guid);
+    pattern.SetCropID(cropID);
+    pattern.SetLocationID(locationID);
+    pattern.SetNrInSeason(nrInSeason);
+    return pattern;
+}
+
+int StoredCount(const QString &guid)
+{
+    return dmPlovaADO
+        ->SelectValue(QStringLiteral("SELECT COUNT(*) FROM OrbikSubstancexCropxLocation WHERE SubstanceGUID = ?"),
+                      {guid})
+        .toInt();
+}
+
+TEST(DefaultPatterns, integer_cells_read_whole_numbers_only)
+{
+    EXPECT_EQ(ToInteger(QStringLiteral(" 12 ")), 12);
+    EXPECT_EQ(ToInteger(QStringLiteral("-3")), -3);
+    for (const QString &text : {QStringLiteral("x"), QStringLiteral(""), QStringLiteral("1.5")}) {
+        try {
+            ToInteger(text);
+            ADD_FAILURE() << text.toStdString();
+        } catch (const EPlovaError &error) {
+            EXPECT_EQ(error.Message(), QStringLiteral("'%1' is not a valid integer value").arg(text));
+        }
+    }
+}
+
+TEST(DefaultPatterns, a_pattern_repeats_another_with_the_same_substance_crop_scenario_and_season)
+{
+    TDefaultItem first = Key(cGUID, 4, 1, "1st");
+    TDefaultItem otherMethod = Key(cGUID, 4, 1, "1st");
+    otherMethod.SetMethodID(2);
+    otherMethod.SetFirstDayInYearApplication(100);
+    EXPECT_EQ(FirstRepeatedDefaultPattern({first, otherMethod}), 1);
+    EXPECT_EQ(FirstRepeatedDefaultPattern({first, Key(cGUID, 4, 1, "2nd")}), -1);
+    EXPECT_EQ(FirstRepeatedDefaultPattern({first, Key(cGUID, 4, 2, "1st")}), -1);
+    EXPECT_EQ(FirstRepeatedDefaultPattern({first, Key(cGUID, 5, 1, "1st")}), -1);
+    EXPECT_EQ(FirstRepeatedDefaultPattern({Key(cGUID, 5, 1, "1st"), first, Key(cGUID, 5, 2, "1st"), first}), 3);
+    EXPECT_EQ(FirstRepeatedDefaultPattern({}), -1);
+}
+
+TEST(DefaultPatterns, hints_follow_the_column_and_the_number_of_applications)
+{
+    EXPECT_EQ(DefaultPatternHint(colCrop, "1"), QStringLiteral("<click to edit>"));
+    EXPECT_EQ(DefaultPatternHint(colNrOfAppls, "1"), QStringLiteral("<click to edit>"));
+    EXPECT_EQ(DefaultPatternHint(colFirstDayNr, "3"), QStringLiteral("default is 2 weeks before emergence date"));
+    EXPECT_EQ(DefaultPatternHint(colLastDay, "1"), QStringLiteral("default is 30 days after first day."));
+    EXPECT_EQ(DefaultPatternHint(colLastDayNr, "2"), QStringLiteral("default is 2 weeks before harvest day"));
+    EXPECT_EQ(DefaultPatternHint(colMinInterval, "2"), QString());
+}
+
+TEST(DefaultPatterns, an_edit_check_shows_each_failure_and_changes_nothing_when_refused)
+{
+    TScriptedMessages::TGuard messages;
+    const QStringList original = NewDefaultPatternRow();
+    QStringList row = original;
+    EXPECT_FALSE(CheckDefaultPatternEdit(row, colFirstDayNr, "0"));
+    EXPECT_EQ(messages->Texts(), (QStringList{"Invalid daynumber. Should be between 1 and 365"}));
+    EXPECT_EQ(row, original);
+    // The day number and the window rule both fail on "x"; the message shows once.
+    messages->Clear();
+    EXPECT_FALSE(CheckDefaultPatternEdit(row, colLastDayNr, "x"));
+    EXPECT_EQ(messages->Texts(), (QStringList{"'x' is not a valid integer value"}));
+    EXPECT_EQ(row, original);
+    // A failing conversion does not stop the window rule.
+    messages->Clear();
+    row[colNrOfAppls] = QStringLiteral("9");
+    EXPECT_FALSE(CheckDefaultPatternEdit(row, colFirstDay, "12-sept"));
+    ASSERT_EQ(messages->Texts().size(), 2);
+    EXPECT_EQ(messages->Texts()[1], QStringLiteral("Number of Applications should be < 9"));
+    row = original;
+
+    messages->Clear();
+    EXPECT_TRUE(CheckDefaultPatternEdit(row, colNrOfAppls, "3"));
+    EXPECT_TRUE(messages->Texts().isEmpty());
+    EXPECT_EQ(row[colNrOfAppls], QStringLiteral("3"));
+    // Three applications 14 days apart need 58 days: 1 to 58 is too short.
+    EXPECT_TRUE(CheckDefaultPatternEdit(row, colMinInterval, "14"));
+    EXPECT_FALSE(CheckDefaultPatternEdit(row, colLastDay, "27-Feb"));
+    EXPECT_TRUE(CheckDefaultPatternEdit(row, colLastDay, "28-Feb"));
+    EXPECT_EQ(row.mid(colLastDay, 2), (QStringList{"28-Feb", "59"}));
+    // Pick-list columns have no check.
+    EXPECT_TRUE(CheckDefaultPatternEdit(row, colMethod, "air blast"));
+    EXPECT_EQ(row[colMethod], QStringLiteral("air blast"));
+}
+
+class DefaultPatternsStore : public ::testing::Test
+{
+protected:
+    TPlovaDatabase FDatabase;
+    TScriptedMessages::TGuard FMessages;
+};
+
+TEST_F(DefaultPatternsStore, patterns_load_from_the_defaults_query_with_every_field)
+{
+    TDefaultItem stored = Key(cGUID, 4, 3, "2nd");
+    stored.SetMethodID(2);
+    stored.SetNrOfAppls(3);
+    stored.SetFirstDayInYearApplication(100);
+    stored.SetLastDayInYearApplication(200);
+    stored.SetMinimumIntervalBetweenApplications(14);
+    ASSERT_TRUE(dmPlovaADO->InsertDefault(stored));
+    TDataSet *defaults = dmPlovaADO->OpenDefaults(cGUID);
+    ASSERT_NE(defaults, nullptr);
+    const std::vector<TDefaultItem> patterns = LoadDefaultPatterns(*defaults);
+    dmPlovaADO->CloseDefaults();
+    ASSERT_EQ(patterns.size(), 1u);
+    const TDefaultItem &pattern = patterns[0];
+    EXPECT_EQ(pattern.SubstanceGUID(), cGUID);
+    EXPECT_EQ(pattern.CropID(), 4);
+    EXPECT_EQ(pattern.CropName(), QStringLiteral("Cereals, spring"));
+    EXPECT_EQ(pattern.NrInSeason(), QStringLiteral("2nd"));
+    EXPECT_EQ(pattern.LocationID(), 3);
+    EXPECT_EQ(pattern.Location(), QStringLiteral("D2_Ditch"));
+    EXPECT_EQ(pattern.MethodID(), 2);
+    EXPECT_EQ(pattern.Method(), QStringLiteral("air blast"));
+    EXPECT_EQ((QList<int>{pattern.NrOfAppls(), pattern.FirstDayInYearApplication(),
+                          pattern.LastDayInYearApplication(), pattern.MinimumIntervalBetweenApplications()}),
+              (QList<int>{3, 100, 200, 14}));
+    EXPECT_EQ(DefaultPatternRow(pattern),
+              (QStringList{"Cereals, spring", "2nd", "D2_Ditch", "air blast", "3", "10-Apr", "100", "19-Jul", "200",
+                           "14"}));
+}
+
+TEST_F(DefaultPatternsStore, a_non_numeric_number_cell_stops_the_save_and_nothing_is_stored)
+{
+    ASSERT_TRUE(dmPlovaADO->InsertDefault(Key(cGUID, 1, 1, "1st")));
+    QStringList bad = NewDefaultPatternRow();
+    bad[colMinInterval] = QStringLiteral("two");
+    try {
+        SaveDefaultPatterns(cGUID, {NewDefaultPatternRow(), bad});
+        ADD_FAILURE() << "the save went through";
+    } catch (const EPlovaError &error) {
+        EXPECT_EQ(error.Message(), QStringLiteral("'two' is not a valid integer value"));
+    }
+    EXPECT_EQ(StoredCount(cGUID), 1);
+}
+
+TEST_F(DefaultPatternsStore, rows_without_crop_are_left_out_and_the_row_number_counts_them)
+{
+    QStringList spring = NewDefaultPatternRow();
+    QStringList empty = QVector<QString>(cDefaultsColumnCount).toList();
+    try {
+        SaveDefaultPatterns(cGUID, {spring, empty, spring});
+        ADD_FAILURE() << "the save went through";
+    } catch (const EPlovaError &error) {
+        EXPECT_EQ(error.Message(), QStringLiteral("Default pattern in row 3 is not unique"));
+    }
+    EXPECT_EQ(StoredCount(cGUID), 0);
+    EXPECT_EQ(SaveDefaultPatterns(cGUID, {empty, spring}), 1);
+    EXPECT_EQ(StoredCount(cGUID), 1);
+}
+
+} // namespace
