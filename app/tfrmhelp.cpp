@@ -226,11 +226,15 @@ void TfrmHelp::ShowDriftCalculator()
 
 void TfrmHelp::RunMACROShell()
 {
+    // The shell reads the substances from its own database; its outcome does not stop the shell.
+    dmPlovaADO->ExportMacro();
     RunShellMinimised(cMACROFolder, cMACROShell, QStringLiteral("MACRO shell not found: "));
 }
 
 void TfrmHelp::RunPRZMShell()
 {
+    if (!dmPlovaADO->ExportPRZM())
+        return;
     RunShellMinimised(cPRZMFolder, cPRZMShell, QStringLiteral("PRZM shell not found: "));
 }
 

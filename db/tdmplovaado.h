@@ -19,6 +19,7 @@ class TApplicationScheme;
 class TAssociationList;
 class TCrop;
 class TDefaultItem;
+class TDRAVAttributeList;
 class TDRAVInterface;
 class TProject;
 class TRun;
@@ -303,6 +304,31 @@ public:
     TDRAVInterface *iDrav = nullptr;
     /// Caption of the location last read by GetCurrentLocationID.
     QString currentLocationCaption;
+
+    // ---- Model substance data (tdmplovaado_modelsubstances.cpp) ----
+    // The substance stores of MACRO and PRZM, rewritten from the library
+    // before their shells start: the substances of the stored runs that are
+    // complete and pass the metabolite check, with their soil metabolites.
+
+    /// Rewrites MACRO's tables compound and metab in one transaction. False
+    /// (nothing changed) when the database or its compound table does not
+    /// open; a library, attribute or database error is raised after a rollback.
+    bool ExportMacro();
+    /// Appends the substance's compound row unless the substance is incomplete.
+    void ExportMACROSubstance(const QString &substanceGUID);
+    /// Finds (by exact name) or appends the metabolite's metab row; sets
+    /// inform and fconvert when `parentCode` is not empty.
+    void InsertMacroMetab(const QString &metaboliteCode, const QString &parentCode, double conversionFactor);
+    /// Writes the property columns into the metab row named by the list's
+    /// SubstanceCode; nothing when there is no such row.
+    void UpdateMacroMetabDrav(const TDRAVAttributeList &metabolite);
+    /// Writes PRZM's project list (PRZM/przm.prj): one 117-character line
+    /// per row of the project list. Throws EPlovaError when it cannot.
+    void UpdateProjectFile();
+    /// Rewrites PRZM's project list (a failure is shown, not passed on),
+    /// then the substance records and their count. True once written;
+    /// errors are raised and leave the previous record file in place.
+    bool ExportPRZM();
 
 private:
     QString FConnectionName;

@@ -2,10 +2,17 @@
 // database MACRO/pest_orbik.mdb in the program folder.
 #pragma once
 
+#include <QPair>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
+#include <QVariant>
+#include <QVector>
 
 #include <memory>
+
+/// Column values of one row of MACRO's substance tables, in column order.
+using TMacroValues = QVector<QPair<QString, QVariant>>;
 
 class TdmMacroADO
 {
@@ -22,10 +29,32 @@ public:
     void CloseDataBaseMACRO();
     QSqlDatabase Database() const;
 
+    /// Transaction of one rewrite of the substance tables.
+    void BeginTransaction();
+    void CommitTransaction();
+    void RollbackTransaction();
+
+    /// Deletes every row of `compound` (or `metab`); false when the table
+    /// cannot be opened. Errors while deleting raise EPlovaError.
+    bool GetEmptyCompoundTable();
+    bool GetEmptyMetabTable();
+    /// The table has the column, letter case aside.
+    bool HasColumn(const QString &table, const QString &column) const;
+    void AppendCompound(const TMacroValues &values);
+    /// Row number of the first `metab` row named exactly `name`; -1 when none.
+    qint64 FindMetab(const QString &name);
+    /// Appends a `metab` row with that name; answers its row number.
+    qint64 AppendMetab(const QString &name);
+    void UpdateMetab(qint64 row, const TMacroValues &values);
+
     /// Full name of the database file.
     const QString &dbDirFileNameExt() const { return FDbDirFileNameExt; }
 
 private:
+    bool EmptyTable(const QString &table);
+    /// Runs one statement with its bound values; EPlovaError on failure.
+    QSqlQuery Execute(const QString &sql, const QVariantList &values);
+
     QString FConnectionName;
     QString FDbDirFileNameExt;
 };

@@ -42,7 +42,9 @@ protected:
                               FFolder.File(QStringLiteral("projects/")));
         FFolder.InstallSubstanceLibrary();
         TDRAVInterface::CreateSingleton(QStringLiteral("."));
+        // As the program's entry creates them, before the main window.
         dmPlovaADO = std::make_unique<TdmPlovaADO>();
+        dmMacroADO = std::make_unique<TdmMacroADO>();
     }
     void TearDown() override
     {
@@ -228,6 +230,22 @@ void PrintTo(const TShellCase &shell, std::ostream *out)
 
 class TfrmHelpShellTest : public TfrmHelpTest, public ::testing::WithParamInterface<TShellCase>
 {
+protected:
+    void SetUp() override
+    {
+        TfrmHelpTest::SetUp();
+        // The record files an installed PRZM shell brings; PLOVA rewrites them before the shell runs.
+        WriteText(QStringLiteral("PRZM/wpic/chmdat.dat"), QByteArray());
+        WriteText(QStringLiteral("PRZM/wpic/chmnum.dat"), QByteArrayLiteral("0\r\n"));
+    }
+
+    void WriteText(const QString &relative, const QByteArray &content)
+    {
+        QDir().mkpath(QFileInfo(FFolder.File(relative)).absolutePath());
+        QFile file(FFolder.File(relative));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
 };
 
 TEST_P(TfrmHelpShellTest, a_shell_that_cannot_be_started_is_named_with_its_full_path)
@@ -271,6 +289,24 @@ INSTANTIATE_TEST_SUITE_P(
                       TShellCase{"btnPRZM", "PRZM/pfsw", "PRZM shell not found: "},
                       TShellCase{"btnKAVREN", "KAVREN/KAVREN_GUI", "KAVREN shell not found: "}),
     [](const ::testing::TestParamInfo<TShellCase> &info) { return std::string(info.param.Button + 3); });
+
+TEST_F(TfrmHelpTest, the_przm_shell_is_not_started_when_its_substance_files_cannot_be_written)
+{
+    WriteScript(QStringLiteral("PRZM/pfsw"), QStringLiteral("pwd > ran-in.txt"));
+    TfrmHelp window;
+    window.show();
+    // The failure goes on to the application's standard error box.
+    QString error;
+    try {
+        QTest::mouseClick(Child<QPushButton>(window, "btnPRZM"), Qt::LeftButton);
+    } catch (const std::exception &failure) {
+        error = ExceptionMessage(failure);
+    }
+
+    EXPECT_EQ(error, QStringLiteral("File not found: ") + FFolder.File(QStringLiteral("PRZM/wpic/chmdat.dat")));
+    EXPECT_FALSE(QFileInfo::exists(FFolder.File(QStringLiteral("PRZM/ran-in.txt"))));
+    EXPECT_TRUE(window.isEnabled());
+}
 
 TEST_F(TfrmHelpTest, the_kavren_shell_runs_with_everything_released_and_plova_builds_it_again)
 {

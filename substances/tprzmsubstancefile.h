@@ -1,0 +1,25 @@
+// PRZM's substance record file wpic/chmdat.dat and its record count
+// wpic/chmnum.dat, both belonging to the installed PRZM shell.
+#pragma once
+
+#include <QString>
+
+class TAggregationList;
+
+class TPRZMSubstanceFile
+{
+public:
+    /// Names the files in the program folder; throws EPlovaError "File not
+    /// found: " + name when either is missing.
+    TPRZMSubstanceFile();
+
+    /// Replaces chmdat.dat by the records of `subs` (TPRZM_Substance), in order, then the
+    /// count. Each file is replaced whole or not at all: a failure raises
+    /// EPlovaError and leaves the previous file in place.
+    bool WriteSubstances(const TAggregationList &subs) const;
+    /// Replaces chmnum.dat by one line: n in decimal.
+    void SetNumSubstances(int n) const;
+
+    const QString PRZM_FILENAME;
+    const QString PRZM_FILENAME_NUM;
+};
