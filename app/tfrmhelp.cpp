@@ -226,15 +226,25 @@ void TfrmHelp::ShowDriftCalculator()
 
 void TfrmHelp::RunMACROShell()
 {
-    // The shell reads the substances from its own database; its outcome does not stop the shell.
-    dmPlovaADO->ExportMacro();
+    // The shell reads the substances from its own database; a refused write does not stop it.
+    try {
+        dmPlovaADO->ExportMacro();
+    } catch (const std::exception &error) {
+        ShowErrorBox(ExceptionMessage(error));
+        return;
+    }
     RunShellMinimised(cMACROFolder, cMACROShell, QStringLiteral("MACRO shell not found: "));
 }
 
 void TfrmHelp::RunPRZMShell()
 {
-    if (!dmPlovaADO->ExportPRZM())
+    try {
+        if (!dmPlovaADO->ExportPRZM())
+            return;
+    } catch (const std::exception &error) {
+        ShowErrorBox(ExceptionMessage(error));
         return;
+    }
     RunShellMinimised(cPRZMFolder, cPRZMShell, QStringLiteral("PRZM shell not found: "));
 }
 

@@ -295,15 +295,10 @@ TEST_F(TfrmHelpTest, the_przm_shell_is_not_started_when_its_substance_files_cann
     WriteScript(QStringLiteral("PRZM/pfsw"), QStringLiteral("pwd > ran-in.txt"));
     TfrmHelp window;
     window.show();
-    // The failure goes on to the application's standard error box.
-    QString error;
-    try {
-        QTest::mouseClick(Child<QPushButton>(window, "btnPRZM"), Qt::LeftButton);
-    } catch (const std::exception &failure) {
-        error = ExceptionMessage(failure);
-    }
+    QTest::mouseClick(Child<QPushButton>(window, "btnPRZM"), Qt::LeftButton);
 
-    EXPECT_EQ(error, QStringLiteral("File not found: ") + FFolder.File(QStringLiteral("PRZM/wpic/chmdat.dat")));
+    EXPECT_EQ(FMessages->Texts(QStringLiteral("Error")),
+              QStringList{QStringLiteral("File not found: ") + FFolder.File(QStringLiteral("PRZM/wpic/chmdat.dat"))});
     EXPECT_FALSE(QFileInfo::exists(FFolder.File(QStringLiteral("PRZM/ran-in.txt"))));
     EXPECT_TRUE(window.isEnabled());
 }
