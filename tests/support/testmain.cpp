@@ -2,6 +2,8 @@
 // offscreen platform (also when ctest discovers the tests at build time).
 #include <gtest/gtest.h>
 
+#include <ibase.h>
+
 #include <QApplication>
 
 int main(int argc, char *argv[])
@@ -10,5 +12,9 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // Stop the embedded database engine's threads before the process ends,
+    // so that the leak check at exit does not race them.
+    fb_shutdown(0, fb_shutrsn_app_stopped);
+    return result;
 }
