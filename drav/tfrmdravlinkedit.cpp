@@ -1,5 +1,6 @@
 #include "tfrmdravlinkedit.h"
 
+#include <drav/editdialogparts.h>
 #include <drav/edraverror.h>
 #include <drav/tdravattributes.h>
 #include <drav/tdraveditor.h>
@@ -48,16 +49,8 @@ TfrmDravLinkEdit::TfrmDravLinkEdit(const TDravEditor &editor, const TDravSubstan
     form->addRow(tr("Compartment"), cmbCompartment);
     form->addRow(tr("Formation fraction (%1)").arg(cAttrFraction), edtFraction);
 
-    lblError = new QLabel;
-    lblError->setObjectName(QStringLiteral("lblError"));
-    lblError->setStyleSheet(QStringLiteral("color: #b00000"));
-    lblError->setWordWrap(true);
-    lblError->hide();
-
-    btnBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    btnBox->setObjectName(QStringLiteral("btnBox"));
-    connect(btnBox, &QDialogButtonBox::accepted, this, &TfrmDravLinkEdit::accept);
-    connect(btnBox, &QDialogButtonBox::rejected, this, &TfrmDravLinkEdit::reject);
+    lblError = MakeProblemLabel();
+    btnBox = MakeOkCancel(*this);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(form);

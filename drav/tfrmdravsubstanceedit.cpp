@@ -1,5 +1,6 @@
 #include "tfrmdravsubstanceedit.h"
 
+#include <drav/editdialogparts.h>
 #include <drav/tdravattributes.h>
 #include <drav/tdraveditor.h>
 
@@ -36,16 +37,8 @@ TfrmDravSubstanceEdit::TfrmDravSubstanceEdit(const TDravEditor &editor, const TD
     scroll->setWidget(AttributeGrid(requiredModels));
     scroll->setWidgetResizable(true);
 
-    lblError = new QLabel;
-    lblError->setObjectName(QStringLiteral("lblError"));
-    lblError->setStyleSheet(QStringLiteral("color: #b00000"));
-    lblError->setWordWrap(true);
-    lblError->hide();
-
-    btnBox = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    btnBox->setObjectName(QStringLiteral("btnBox"));
-    connect(btnBox, &QDialogButtonBox::accepted, this, &TfrmDravSubstanceEdit::accept);
-    connect(btnBox, &QDialogButtonBox::rejected, this, &TfrmDravSubstanceEdit::reject);
+    lblError = MakeProblemLabel();
+    btnBox = MakeOkCancel(*this);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(identity);
