@@ -3,10 +3,8 @@
 #include <util/eplovaerror.h>
 
 #include <QSqlError>
-#include <QSqlQuery>
 #include <QSqlRecord>
 
-#include <utility>
 
 TDataSet::TDataSet(const QString &sql)
     : FSql(sql)
@@ -29,14 +27,7 @@ void TDataSet::SetParameters(const QVariantList &values)
 void TDataSet::Open(const QSqlDatabase &db)
 {
     Close();
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (!query.prepare(FSql))
-        throw EPlovaError(query.lastError().text());
-    for (const QVariant &value : std::as_const(FParameters))
-        query.addBindValue(value);
-    if (!query.exec())
-        throw EPlovaError(query.lastError().text());
+    QSqlQuery query = ExecuteStatement(db, FSql, FParameters);
 
     const QSqlRecord record = query.record();
     for (int i = 0; i < record.count(); ++i)
@@ -96,6 +87,28 @@ int TDataSet::FieldIndex(const QString &name) const
             return i;
     }
     throw EPlovaError(QStringLiteral("Field '%1' not found").arg(name));
+}
+
+QSqlQuery ExecuteStatement(const QSqlDatabase &db, const QString &sql, const QVariantList &values)
+{
+    QSqlQuery query(db);
+    // Every result is read once from the start.
+    query.setForwardOnly(true);
+    if (!query.prepare(sql))
+        throw EPlovaError(query.lastError().text());
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    if (!query.exec())
+        throw EPlovaError(query.lastError().text());
+    return query;
+}
+
+TDataSet OpenQuery(const QSqlDatabase &db, const QString &sql, const QVariantList &values)
+{
+    TDataSet dataSet(sql);
+    dataSet.SetParameters(values);
+    dataSet.Open(db);
+    return dataSet;
 }
 
 bool FindKeyADO(TDataSet &dataSet, const QSqlDatabase &db, const QList<int> &keys)

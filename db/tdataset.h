@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -56,6 +57,13 @@ private:
     int FRecNo = 0;
     bool FOpen = false;
 };
+
+/// Prepares `sql`, binds `values` to its "?" placeholders in order and runs
+/// it on `db`. Throws EPlovaError with the driver's message on failure.
+QSqlQuery ExecuteStatement(const QSqlDatabase &db, const QString &sql, const QVariantList &values);
+
+/// A dataset of `sql` with `values`, opened on `db` (throws as Open does).
+TDataSet OpenQuery(const QSqlDatabase &db, const QString &sql, const QVariantList &values = {});
 
 /// Searches from the first record for the first one whose first fields
 /// equal `keys` as integers, opening the dataset on `db` when closed. True

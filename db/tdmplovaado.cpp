@@ -5,7 +5,6 @@
 #include <util/registry.h>
 
 #include <QSqlError>
-#include <QSqlQuery>
 
 std::unique_ptr<TdmPlovaADO> dmPlovaADO;
 
@@ -128,20 +127,10 @@ bool TdmPlovaADO::OpenDataSet(TDataSet &dataSet)
 
 int TdmPlovaADO::Execute(const QString &sql, const QVariantList &values)
 {
-    QSqlQuery query(Database());
-    if (!query.prepare(sql))
-        throw EPlovaError(query.lastError().text());
-    for (const QVariant &value : values)
-        query.addBindValue(value);
-    if (!query.exec())
-        throw EPlovaError(query.lastError().text());
-    return query.numRowsAffected();
+    return ExecuteStatement(Database(), sql, values).numRowsAffected();
 }
 
 QVariant TdmPlovaADO::SelectValue(const QString &sql, const QVariantList &values)
 {
-    TDataSet dataSet(sql);
-    dataSet.SetParameters(values);
-    dataSet.Open(Database());
-    return dataSet.Field(0);
+    return OpenQuery(Database(), sql, values).Field(0);
 }

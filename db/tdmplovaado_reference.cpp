@@ -36,14 +36,6 @@ const QString cWaterLayerColumns
     = QStringLiteral("SELECT w.WaterLayerID, w.Caption, w.Width, w.TotalLength, w.DistanceBankWater, "
                      "w.HydrologyTypeID FROM WaterLayer w ");
 
-TDataSet OpenQuery(const QSqlDatabase &db, const QString &sql, const QVariantList &values = {})
-{
-    TDataSet dataSet(sql);
-    dataSet.SetParameters(values);
-    dataSet.Open(db);
-    return dataSet;
-}
-
 // The first column of every row, as text.
 QStringList FirstColumn(const QSqlDatabase &db, const QString &sql, const QVariantList &values = {})
 {

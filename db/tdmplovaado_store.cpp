@@ -32,14 +32,6 @@ const QString cProjectOnlySchemes = QStringLiteral(
     "JOIN Runs r ON r.ApplicationSchemeID = s.ApplicationSchemeID WHERE r.ProjectID = %1 "
     "AND (SELECT COUNT(*) FROM Runs u WHERE u.ApplicationSchemeID = s.ApplicationSchemeID) < 2");
 
-TDataSet OpenQuery(const QSqlDatabase &db, const QString &sql, const QVariantList &values = {})
-{
-    TDataSet dataSet(sql);
-    dataSet.SetParameters(values);
-    dataSet.Open(db);
-    return dataSet;
-}
-
 int IntegerOrZero(const QVariant &value)
 {
     return value.isNull() ? 0 : value.toInt();

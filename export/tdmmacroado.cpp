@@ -1,5 +1,6 @@
 #include "tdmmacroado.h"
 
+#include <db/tdataset.h>
 #include <util/eplovaerror.h>
 #include <util/messages.h>
 #include <util/plovadir.h>
@@ -151,12 +152,5 @@ bool TdmMacroADO::EmptyTable(const QString &table)
 
 QSqlQuery TdmMacroADO::Execute(const QString &sql, const QVariantList &values)
 {
-    QSqlQuery query(Database());
-    if (!query.prepare(sql))
-        throw EPlovaError(query.lastError().text());
-    for (const QVariant &value : values)
-        query.addBindValue(value);
-    if (!query.exec())
-        throw EPlovaError(query.lastError().text());
-    return query;
+    return ExecuteStatement(Database(), sql, values);
 }
