@@ -7,6 +7,10 @@
 
 void PrepareFirebirdLock()
 {
+    // A folder chosen by whoever started us (a parent PLOVA process, a test
+    // run) is kept, so that both sides lock through the same files.
+    if (!qEnvironmentVariableIsEmpty("FIREBIRD_LOCK"))
+        return;
     QString base = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (base.isEmpty() || !QDir(base).exists())
         base = QDir::tempPath();

@@ -5,4 +5,5 @@
 // Must run before the first Firebird connection of the process. Every program
 // that opens the application database calls it, so that they share one lock
 // folder and a second opener is refused instead of corrupting the file.
+// An already set FIREBIRD_LOCK is left as it is.
 void PrepareFirebirdLock();

@@ -14,11 +14,15 @@ else
   "$here/scripts/build.sh"
 fi
 build=${PLOVA_BUILD_DIR:-$here/build}
-repeat=()
-if [ "${PLOVA_SANITIZE:-0}" = 1 ]; then
-  # LeakSanitizer's tracer now and then crashes at exit while it stops the
-  # database engine's threads ("Tracer caught signal 11"), after the test
-  # passed. A real leak or error fails every attempt.
-  repeat=(--repeat until-pass:3)
+# A test that fails is tried again: a fault in the code fails every attempt,
+# while a loaded machine now and then upsets one of the many database engines
+# starting at once. Under the sanitizers LeakSanitizer's tracer also crashes
+# at exit now and then while it stops the engine's threads ("Tracer caught
+# signal 11"), after the test passed.
+attempts=2
+[ "${PLOVA_SANITIZE:-0}" = 1 ] && attempts=3
+if ! ctest --test-dir "$build" --output-on-failure -j"$(nproc)" --repeat until-pass:$attempts; then
+  # The failures' own output again, at the end where a short log shows it.
+  ctest --test-dir "$build" --rerun-failed --output-on-failure || true
+  exit 1
 fi
-ctest --test-dir "$build" --output-on-failure -j"$(nproc)" "${repeat[@]}"

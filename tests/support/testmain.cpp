@@ -5,11 +5,21 @@
 #include <ibase.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Each test process locks its databases in a folder of its own: hundreds
+    // of short-lived processes attaching to and tearing down one shared lock
+    // table at once is not what the embedded engine is made for. Child
+    // processes (the model shells) inherit the folder.
+    QTemporaryDir lockFolder(QDir::tempPath() + QStringLiteral("/plova-test-lock-XXXXXX"));
+    if (lockFolder.isValid())
+        qputenv("FIREBIRD_LOCK", QFile::encodeName(lockFolder.path()));
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();
