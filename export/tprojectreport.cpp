@@ -25,10 +25,6 @@ namespace {
 
 const QString cMargin = QStringLiteral("      ");
 
-// Deposition and mass loading on a stream count the mass coming from the
-// upstream catchment as well.
-constexpr double cStreamFactor = 1.2;
-
 // Width of the start of an application line: margin aside, the run's cells
 // up to the application number.
 constexpr int cRunCellsWidth = 91;
@@ -136,7 +132,7 @@ bool IsStreamRun(const TRun &run)
 // first line also carries the run's cells.
 void WriteRun(QFile &file, const TRun &run)
 {
-    const double factor = IsStreamRun(run) ? cStreamFactor : 1.0;
+    const double factor = IsStreamRun(run) ? cStreamUpstreamFactor : 1.0;
     const int count = run.ApplicationScheme ? run.ApplicationScheme->GetCount() : 0;
     for (int AppNr = 1; AppNr <= count; ++AppNr) {
         const TRunApplication &application = *run.ApplicationScheme->GetApplication(AppNr - 1);
