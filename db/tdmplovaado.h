@@ -12,6 +12,7 @@
 #include <QVector>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class TAggregationList;
@@ -107,9 +108,9 @@ public:
                       const QString &aComment, const QDateTime &aCreationDate,
                       const QDateTime &aModificationDate);
     /// Inserts one run row, Selected "YES".
-    bool InsertRun(int aRunID, const QString &aCaption, int ProjectID, int LocationID, int aLateralEntryTypeID,
-                   const QString &SubstanceGUID, const QString &SubstanceCheckSum, int aCropID,
-                   int ApplicationSchemeID, const QDateTime &RunCreationDate,
+    bool InsertRun(int aRunID, const QString &aCaption, int ProjectID, int LocationID,
+                   int aLateralEntryTypeID, const QString &SubstanceGUID, const QString &SubstanceCheckSum,
+                   int aCropID, int ApplicationSchemeID, const QDateTime &RunCreationDate,
                    const QDateTime &RunModificationDate, const QString &Comment, const QString &Description,
                    bool Locked, const QString &aOrbikCropNr, int aOrbikFirstDayYrApp, int aOrbikLastDayYrApp,
                    int OrbikMinIntervalYrApp, bool aSelectedForExport);
@@ -289,7 +290,8 @@ public:
     /// Accepts a window of at least 30 days plus (NrOfApps - 1) x MinInterval,
     /// a last day not after the first one lying in the next year (with a
     /// warning when `doShow`); otherwise throws EPlovaError with the reason.
-    static void CheckApplicationWindow2(int MinInterval, int NrOfApps, int FirstDay, int LastDay, bool doShow);
+    static void CheckApplicationWindow2(int MinInterval, int NrOfApps, int FirstDay, int LastDay,
+                                        bool doShow);
 
     // ---- Substances (tdmplovaado_substances.cpp) ----
 
@@ -329,6 +331,61 @@ public:
     /// then the substance records and their count. True once written;
     /// errors are raised and leave the previous record file in place.
     bool ExportPRZM();
+
+    // ---- KAVREN input (tdmplovaado_kavren.cpp) ----
+    // What the KAVREN shell reads besides the runs: their KAVREN columns,
+    // the applications with drift and the upstream correction factors of
+    // stream runs. Failures pass to the caller as EPlovaError; the writes
+    // join the caller's transaction.
+
+    /// The KAVREN columns of one run row. A null date is stored as NULL; the
+    /// upstream-bound pair is written only when both are given.
+    struct TKavrenRunColumns
+    {
+        int OptTimStp = 0;
+        double TimestepSediment = 0;
+        double TimStpWat = 0;
+        double TimestepHydrology = 0;
+        int OptSimHydrology = 0;
+        int OptLatEntryModel = 0;
+        int OptDelTimPrn = 0;
+        int OptLoadingHourDay = 0;
+        double InitialConcWL = 0;
+        int nrOfHydrologyCurves = 0;
+        QString LatEntryFile;
+        QDate StartDate;
+        QDate EndDate;
+        double ThicknessSedimentOutput = 0;
+        double StartDistanceEntries = 0;
+        double EndDistanceEntries = 0;
+        std::optional<double> RatioUpstreamBound;
+        std::optional<QString> optInputUpstreamBound;
+        double RatioInfiltration = 0;
+        double ThicknessSedEroAdded = 0;
+        double FraMetForDraRnfUps = 0;
+    };
+    /// Writes `columns` into the run's row; false when there is no such row.
+    bool UpdateKAVRENRunColumns(int aRunID, const TKavrenRunColumns &columns);
+    /// Deletes every application row of the scheme.
+    void DeleteSchemeApplications(int aSchemeID);
+    /// Inserts `Appl` as application `aID`, number `aApplicationNr` of the
+    /// scheme, with the drift percentage `aDriftPerc`.
+    void InsertKAVRENApplication(int aID, int aApplicationNr, int aSchemeID, const TRunApplication &Appl,
+                                 double aDriftPerc);
+    /// Deletes the run's correction-factor rows.
+    void DeleteCFUpstreamCatchment(int aRunID);
+    void InsertCFUpstreamCatchment(int aCFID, int aRunID, const QString &aSubstanceGUID,
+                                   double aCorrectionFactor);
+    /// Sets Exported "YES"; false when the project is not stored.
+    bool SetProjectExported(int aProjectID);
+    /// TEMPERATURE (K) and TCONS (days) of the CorrectionFactor row of the
+    /// location's water layer, the last one read when there are several.
+    /// False, with both unchanged, when there is none.
+    bool GetCorrectionFactors(int aLocationID, double &aTemperature, int &aTcons);
+    /// The highest CFID in use; 0 for an empty table.
+    int GetLastCFUpstreamCatchmentID();
+    /// Records `aCFID` as the highest correction-factor ID in SysTables.
+    void UpdateCFUpstreamCatchmentInSysTables(int aCFID);
 
 private:
     QString FConnectionName;

@@ -33,6 +33,15 @@ QVariantList Values(const TMacroValues &values)
     return list;
 }
 
+// "a = ?" for each column, joined by `separator`.
+QString Assignments(const TMacroValues &values, const QString &separator)
+{
+    QStringList assignments;
+    for (const QString &column : Columns(values))
+        assignments << column + QStringLiteral(" = ?");
+    return assignments.join(separator);
+}
+
 int NextConnectionNumber()
 {
     static int number = 0;
@@ -44,8 +53,7 @@ int NextConnectionNumber()
 TdmMacroADO::TdmMacroADO()
     : FConnectionName(QStringLiteral("macro-%1").arg(NextConnectionNumber()))
     , FDbDirFileNameExt(GetPlovaDir() + QStringLiteral("MACRO/pest_orbik.mdb"))
-{
-}
+{}
 
 TdmMacroADO::~TdmMacroADO()
 {
@@ -55,17 +63,16 @@ TdmMacroADO::~TdmMacroADO()
 
 bool TdmMacroADO::OpenDataBaseMACRO()
 {
-    // SQLite would silently create a missing file; MACRO's database belongs to its shell.
-    if (QFileInfo::exists(FDbDirFileNameExt)) {
-        QSqlDatabase db = QSqlDatabase::contains(FConnectionName)
-            ? QSqlDatabase::database(FConnectionName, false)
-            : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), FConnectionName);
-        db.setDatabaseName(FDbDirFileNameExt);
-        if (db.open())
-            return true;
-    }
-    ShowErrorBox(QStringLiteral("Unable to open MACRO database: ") + FDbDirFileNameExt);
+    if (Open())
+        return true;
+    ShowErrorBox(OpenFailure());
     return false;
+}
+
+void TdmMacroADO::ConnectDataBaseMACRO()
+{
+    if (!Open())
+        throw EPlovaError(OpenFailure());
 }
 
 void TdmMacroADO::CloseDataBaseMACRO()
@@ -113,12 +120,7 @@ bool TdmMacroADO::HasColumn(const QString &table, const QString &column) const
 
 void TdmMacroADO::AppendCompound(const TMacroValues &values)
 {
-    QStringList placeholders;
-    for (int i = 0; i < values.size(); ++i)
-        placeholders << QStringLiteral("?");
-    Execute(QStringLiteral("INSERT INTO compound (%1) VALUES (%2)")
-                .arg(Columns(values).join(','), placeholders.join(',')),
-            Values(values));
+    AppendRow(cCompound, values);
 }
 
 qint64 TdmMacroADO::FindMetab(const QString &name)
@@ -134,11 +136,43 @@ qint64 TdmMacroADO::AppendMetab(const QString &name)
 
 void TdmMacroADO::UpdateMetab(qint64 row, const TMacroValues &values)
 {
-    QStringList assignments;
-    for (const QString &column : Columns(values))
-        assignments << column + QStringLiteral(" = ?");
-    const QString sql = QStringLiteral("UPDATE metab SET %1 WHERE rowid = ?").arg(assignments.join(','));
+    const QString sql
+        = QStringLiteral("UPDATE metab SET %1 WHERE rowid = ?").arg(Assignments(values, QStringLiteral(",")));
     Execute(sql, Values(values) << row);
+}
+
+void TdmMacroADO::RemoveProjectRuns(const QString &ProjectName)
+{
+    Execute(QStringLiteral("DELETE FROM run WHERE projectName = ?"), {ProjectName});
+}
+
+void TdmMacroADO::PostRun(int runid, const TMacroValues &values)
+{
+    PostRow(QStringLiteral("run"), {{QStringLiteral("runid"), runid}}, values);
+}
+
+void TdmMacroADO::PostApplication(int RunID, int ApplicationNr, double Dose)
+{
+    PostRow(QStringLiteral("applications"),
+            {{QStringLiteral("RunID"), RunID}, {QStringLiteral("ApplicationNr"), ApplicationNr}},
+            {{QStringLiteral("Dose"), Dose}});
+}
+
+bool TdmMacroADO::Open()
+{
+    // SQLite would silently create a missing file; MACRO's database belongs to its shell.
+    if (!QFileInfo::exists(FDbDirFileNameExt))
+        return false;
+    QSqlDatabase db = QSqlDatabase::contains(FConnectionName)
+                          ? QSqlDatabase::database(FConnectionName, false)
+                          : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), FConnectionName);
+    db.setDatabaseName(FDbDirFileNameExt);
+    return db.open();
+}
+
+QString TdmMacroADO::OpenFailure() const
+{
+    return QStringLiteral("Unable to open MACRO database: ") + FDbDirFileNameExt;
 }
 
 bool TdmMacroADO::EmptyTable(const QString &table)
@@ -148,6 +182,24 @@ bool TdmMacroADO::EmptyTable(const QString &table)
         return false;
     Execute(QStringLiteral("DELETE FROM %1").arg(table), {});
     return true;
+}
+
+void TdmMacroADO::PostRow(const QString &table, const TMacroValues &keys, const TMacroValues &values)
+{
+    // Table and column names are this module's own constants; every value is bound.
+    const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                            .arg(table, Assignments(values, QStringLiteral(",")),
+                                 Assignments(keys, QStringLiteral(" AND ")));
+    if (Execute(sql, Values(values) + Values(keys)).numRowsAffected() == 0)
+        AppendRow(table, keys + values);
+}
+
+void TdmMacroADO::AppendRow(const QString &table, const TMacroValues &values)
+{
+    const QStringList placeholders(values.size(), QStringLiteral("?"));
+    Execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                .arg(table, Columns(values).join(','), placeholders.join(',')),
+            Values(values));
 }
 
 QSqlQuery TdmMacroADO::Execute(const QString &sql, const QVariantList &values)

@@ -11,7 +11,7 @@
 
 #include <memory>
 
-/// Column values of one row of MACRO's substance tables, in column order.
+/// Column values of one row of a MACRO table, in column order.
 using TMacroValues = QVector<QPair<QString, QVariant>>;
 
 class TdmMacroADO
@@ -26,10 +26,13 @@ public:
     /// Opens the connection; on failure shows "Unable to open MACRO
     /// database: " with the file name. Returns whether it is open.
     bool OpenDataBaseMACRO();
+    /// As OpenDataBaseMACRO, but raises EPlovaError with that text instead
+    /// of showing it, for steps whose caller reports the failure.
+    void ConnectDataBaseMACRO();
     void CloseDataBaseMACRO();
     QSqlDatabase Database() const;
 
-    /// Transaction of one rewrite of the substance tables.
+    /// Transaction of one user action on MACRO's tables.
     void BeginTransaction();
     void CommitTransaction();
     void RollbackTransaction();
@@ -47,11 +50,26 @@ public:
     qint64 AppendMetab(const QString &name);
     void UpdateMetab(qint64 row, const TMacroValues &values);
 
+    /// Deletes the project's rows from `run`; its `applications` rows stay.
+    void RemoveProjectRuns(const QString &ProjectName);
+    /// Sets `values` in the `run` row of `runid`, appending the row when
+    /// there is none. MACRO's other columns of an existing row stay.
+    void PostRun(int runid, const TMacroValues &values);
+    /// Sets Dose in the `applications` row of (RunID, ApplicationNr),
+    /// appending the row when there is none.
+    void PostApplication(int RunID, int ApplicationNr, double Dose);
+
     /// Full name of the database file.
     const QString &dbDirFileNameExt() const { return FDbDirFileNameExt; }
 
 private:
+    bool Open();
+    QString OpenFailure() const;
     bool EmptyTable(const QString &table);
+    /// Updates the row of `table` with the `keys` columns, or appends one
+    /// with keys and values when no row has them.
+    void PostRow(const QString &table, const TMacroValues &keys, const TMacroValues &values);
+    void AppendRow(const QString &table, const TMacroValues &values);
     /// Runs one statement with its bound values; EPlovaError on failure.
     QSqlQuery Execute(const QString &sql, const QVariantList &values);
 

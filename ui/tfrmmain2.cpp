@@ -9,9 +9,12 @@
 #include <domain/trun.h>
 #include <drav_units/tdravattributelist.h>
 #include <drav_units/tdravinterface.h>
+#include <export/texportwriters.h>
 #include <export/tprojectreport.h>
 #include <ui/tfrmcopyproject.h>
 #include <ui/tfrmfileview.h>
+#include <ui/tfrmprojectfiles.h>
+#include <ui/tfrmruns2.h>
 #include <util/eplovaerror.h>
 #include <util/messages.h>
 
@@ -97,16 +100,14 @@ TfrmMain2::TfrmMain2(QWidget *parent)
             &TfrmMain2::RunHeaderClicked);
     connect(ui->btnViewReport, &QPushButton::clicked, this, &TfrmMain2::btnViewReportClick);
     connect(ui->btnCopyProject, &QPushButton::clicked, this, &TfrmMain2::btnCopyProjectClick);
+    connect(ui->btnExport, &QPushButton::clicked, this, &TfrmMain2::btnExportClick);
     connect(ui->btnRemoveProject, &QPushButton::clicked, this, &TfrmMain2::btnRemoveProjectClick);
     connect(ui->btnRemoveRun, &QPushButton::clicked, this, &TfrmMain2::btnRemoveRunClick);
     connect(ui->chkSelectAll, &QCheckBox::clicked, this, &TfrmMain2::chkSelectAllClick);
     connect(ui->btnSave, &QPushButton::clicked, this, [this] { SaveProjects(true); });
     connect(ui->btnClose, &QPushButton::clicked, this, &TfrmMain2::reject);
 
-    // The export and the runs and applications editor are not part of the
-    // program yet.
-    ui->btnExport->setEnabled(false);
-    ui->btnEditApplications->setEnabled(false);
+    connect(ui->btnEditApplications, &QPushButton::clicked, this, &TfrmMain2::btnEditApplicationsClick);
 
     int loaded = 0;
     {
@@ -397,6 +398,24 @@ void TfrmMain2::btnViewReportClick()
             QStringLiteral("Report not available. Please create it with aid 'Export ORBIK input...' button"));
 }
 
+void TfrmMain2::btnExportClick()
+{
+    TProjectExport(*this, TExportWriters::Standard()).Execute();
+}
+
+int TfrmMain2::CurrentRow() const
+{
+    return ui->grdProjects->currentRow();
+}
+
+std::optional<TExportOptions> TfrmMain2::ChooseOptions(const TProject &project)
+{
+    TfrmProjectFiles dialog(project, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.Options();
+}
+
 void TfrmMain2::btnCopyProjectClick()
 {
     if (!SaveFirst())
@@ -433,6 +452,24 @@ void TfrmMain2::CopyCurrentProject(const QString &newName, const QString &newDes
         return;
     }
     ShowErrorBox(QStringLiteral("Failed to make a copy of the project."));
+}
+
+void TfrmMain2::btnEditApplicationsClick()
+{
+    if (!SaveFirst())
+        return;
+    const int row = ui->grdProjects->currentRow();
+    if (currentProject && currentProject->Runs) {
+        // The editor works on the runs of the project list's current row.
+        dmPlovaADO->OpenProjects();
+        FindKeyADO(dmPlovaADO->ProjectTable(), dmPlovaADO->Database(), {currentProject->ID});
+        TfrmRuns2 editor(this);
+        editor.SetSingleAppicationsProject(currentProject->SingleApp());
+        editor.exec();
+    } else {
+        Warning(QStringLiteral("No runs available."));
+    }
+    Reload(row);
 }
 
 void TfrmMain2::btnRemoveProjectClick()

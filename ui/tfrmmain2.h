@@ -4,6 +4,8 @@
 // removals stay pending in the grids until they are saved.
 #pragma once
 
+#include <export/tprojectexport.h>
+
 #include <QDialog>
 
 #include <memory>
@@ -16,7 +18,7 @@ namespace Ui {
 class TfrmMain2;
 }
 
-class TfrmMain2 : public QDialog
+class TfrmMain2 : public QDialog, private TProjectExport::IOverview
 {
     Q_OBJECT
 
@@ -42,7 +44,7 @@ public:
     /// Whether the substance library knows the substance as complete, with
     /// complete metabolites; otherwise it has shown why ("Unknown substance."
     /// or the library's own account).
-    bool CheckSubstanceComplete(const QString &substanceGUID) const;
+    bool CheckSubstanceComplete(const QString &substanceGUID) const override;
 
     /// The window's close control, Escape and "Close": asks first when
     /// something is pending.
@@ -67,11 +69,20 @@ private:
     void FillRunGrid();
     void SelectProjectRow(int row);
     /// Reloads the projects and the grids, keeping the project row `row`.
-    void Reload(int row);
-    bool IsModified() const { return ModifiedProject || ModifiedRun; }
+    void Reload(int row) override;
+    bool IsModified() const override { return ModifiedProject || ModifiedRun; }
+
+    /// The export of the current project (TProjectExport).
+    void btnExportClick();
+    void SaveModified() override { SaveProjects(true); }
+    TProject *CurrentProject() const override { return currentProject; }
+    int CurrentRow() const override;
+    std::optional<TExportOptions> ChooseOptions(const TProject &project) override;
 
     void btnViewReportClick();
     void btnCopyProjectClick();
+    /// Opens the runs and applications editor on the current project, then reloads.
+    void btnEditApplicationsClick();
     /// Copies the current project under the new name and stores the copy,
     /// all in one transaction, and reports the outcome.
     void CopyCurrentProject(const QString &newName, const QString &newDescription);

@@ -1,11 +1,13 @@
 #include <ui/tfrmcopyproject.h>
 #include <ui/tfrmfileview.h>
 #include <ui/tfrmmain2.h>
+#include <ui/tfrmprojectfiles.h>
 
 #include <db/tdmplovaado.h>
 #include <domain/taggregationlist.h>
 #include <domain/tproject.h>
 #include <domain/trun.h>
+#include <substances/runstatusrefresh.h>
 #include <util/plovadir.h>
 
 #include <support/qstringprinter.h>
@@ -655,6 +657,38 @@ TEST_F(TfrmMain2Test, the_substance_test_accepts_complete_substances_only)
     EXPECT_FALSE(window.CheckSubstanceComplete(cExampleE));
     EXPECT_TRUE(libraryWindowShown);
     EXPECT_EQ(FMessages->Texts().size(), 1);
+}
+
+TEST_F(TfrmMain2Test, export_writes_the_chosen_outputs_and_keeps_the_project_row)
+{
+    const int exported = AddProject(QStringLiteral("Exported"));
+    // As at start-up: the example substance is complete, so its runs may be exported.
+    UpdateRunStatusForAllProjects();
+    TfrmMain2 window;
+    ShowWithCurrent(window, exported);
+    auto *button = Child<QPushButton>(window, "btnExport");
+    ASSERT_TRUE(button->isEnabled());
+    const QString path = QDir(cProjectsPath).filePath(QStringLiteral("Exported"));
+    bool optionsShown = false;
+    WhenModal(&window, [&](QWidget *modal) {
+        auto *dialog = qobject_cast<TfrmProjectFiles *>(modal);
+        ASSERT_NE(dialog, nullptr);
+        optionsShown = true;
+        EXPECT_EQ(Child<QLineEdit>(*dialog, "edtPath")->text(), path);
+        // Neither model is installed here: the report and the KAVREN tables only.
+        EXPECT_FALSE(Child<QCheckBox>(*dialog, "chkPRZM")->isEnabled());
+        EXPECT_FALSE(Child<QCheckBox>(*dialog, "chkMACRO")->isEnabled());
+        QTest::mouseClick(Child<QPushButton>(*dialog, "btnOK"), Qt::LeftButton);
+    });
+    QTest::mouseClick(button, Qt::LeftButton);
+
+    EXPECT_TRUE(optionsShown);
+    EXPECT_EQ(FMessages->Texts(), QStringList{QStringLiteral("Saved all files at subdirectory ") + path});
+    EXPECT_TRUE(QFileInfo::exists(QDir(path).filePath(QStringLiteral("Exported_report.txt"))));
+    for (const char *dir : {"KAVREN", "PRZM", "MACRO"})
+        EXPECT_TRUE(QFileInfo(QDir(path).filePath(QLatin1String(dir))).isDir()) << dir;
+    EXPECT_EQ(CurrentID(window), exported);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 } // namespace

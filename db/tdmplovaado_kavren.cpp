@@ -1,0 +1,116 @@
+// The KAVREN input: run columns, applications with their drift and the
+// upstream correction factors of stream runs.
+#include "tdmplovaado.h"
+
+#include <domain/trunapplication.h>
+
+namespace {
+
+// A date column at midnight; NULL for an undefined date.
+QVariant TimestampValue(const QDate &date)
+{
+    return date.isValid() ? QVariant(date.startOfDay()) : QVariant(QMetaType::fromType<QDateTime>());
+}
+
+} // namespace
+
+bool TdmPlovaADO::UpdateKAVRENRunColumns(int aRunID, const TKavrenRunColumns &columns)
+{
+    const int updated = Execute(
+        QStringLiteral("UPDATE Runs SET OptTimStp = ?, TimestepSediment = ?, TimStpWat = ?, "
+                       "TimestepHydrology = ?, OptSimHydrology = ?, OptLatEntryModel = ?, OptDelTimPrn = ?, "
+                       "OptLoadingHourDay = ?, InitialConcWL = ?, nrOfHydrologyCurves = ?, LatEntryFile = ?, "
+                       "StartDate = ?, EndDate = ?, ThicknessSedimentOutput = ?, StartDistanceEntries = ?, "
+                       "EndDistanceEntries = ?, RatioInfiltration = ?, ThicknessSedEroAdded = ?, "
+                       "FraMetForDraRnfUps = ? WHERE RunID = ?"),
+        {columns.OptTimStp,
+         columns.TimestepSediment,
+         columns.TimStpWat,
+         columns.TimestepHydrology,
+         columns.OptSimHydrology,
+         columns.OptLatEntryModel,
+         columns.OptDelTimPrn,
+         columns.OptLoadingHourDay,
+         columns.InitialConcWL,
+         columns.nrOfHydrologyCurves,
+         columns.LatEntryFile,
+         TimestampValue(columns.StartDate),
+         TimestampValue(columns.EndDate),
+         columns.ThicknessSedimentOutput,
+         columns.StartDistanceEntries,
+         columns.EndDistanceEntries,
+         columns.RatioInfiltration,
+         columns.ThicknessSedEroAdded,
+         columns.FraMetForDraRnfUps,
+         aRunID});
+    if (updated == 0)
+        return false;
+    if (columns.RatioUpstreamBound && columns.optInputUpstreamBound)
+        Execute(QStringLiteral("UPDATE Runs SET RatioUpstreamBound = ?, optInputUpstreamBound = ? "
+                               "WHERE RunID = ?"),
+                {*columns.RatioUpstreamBound, *columns.optInputUpstreamBound, aRunID});
+    return true;
+}
+
+void TdmPlovaADO::DeleteSchemeApplications(int aSchemeID)
+{
+    Execute(QStringLiteral("DELETE FROM AbsoluteApplications WHERE ApplicationsSchemeID = ?"), {aSchemeID});
+}
+
+void TdmPlovaADO::InsertKAVRENApplication(int aID, int aApplicationNr, int aSchemeID,
+                                          const TRunApplication &Appl, double aDriftPerc)
+{
+    Execute(QStringLiteral("INSERT INTO AbsoluteApplications (AbsoluteApplicationID, ApplicationNr, "
+                           "ApplicationsSchemeID, Rate, OrbikPrzmCAMTypeID, OrbikPrzmApplicationMethodID, "
+                           "OrbikPrzmDepi, DriftPerc) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+            {aID, aApplicationNr, aSchemeID, Appl.Rate, Appl.CAMTypeID, Appl.ApplicationMethodID, Appl.Depi,
+             aDriftPerc});
+}
+
+void TdmPlovaADO::DeleteCFUpstreamCatchment(int aRunID)
+{
+    Execute(QStringLiteral("DELETE FROM CFMETABOLITEUPSTREAMCATCHMENT WHERE RUNID = ?"), {aRunID});
+}
+
+void TdmPlovaADO::InsertCFUpstreamCatchment(int aCFID, int aRunID, const QString &aSubstanceGUID,
+                                            double aCorrectionFactor)
+{
+    Execute(QStringLiteral("INSERT INTO CFMETABOLITEUPSTREAMCATCHMENT (CFID, RUNID, SUBSTANCEGUID, "
+                           "CORRECTIONFACTOR) VALUES (?, ?, ?, ?)"),
+            {aCFID, aRunID, aSubstanceGUID, aCorrectionFactor});
+}
+
+bool TdmPlovaADO::SetProjectExported(int aProjectID)
+{
+    return Execute(QStringLiteral("UPDATE Projects SET Exported = ? WHERE ProjectID = ?"),
+                   {GetDatabaseBoolStr(true), aProjectID})
+           > 0;
+}
+
+bool TdmPlovaADO::GetCorrectionFactors(int aLocationID, double &aTemperature, int &aTcons)
+{
+    TDataSet rows = OpenQuery(Database(),
+                              QStringLiteral("SELECT c.TEMPERATURE, c.TCONS FROM Locations l "
+                                             "JOIN WaterLayer w ON w.WaterLayerID = l.WaterLayerID "
+                                             "JOIN CorrectionFactor c ON c.WaterLayerID = w.WaterLayerID "
+                                             "WHERE l.LocationID = ?"),
+                              {aLocationID});
+    for (rows.First(); !rows.Eof(); rows.Next()) {
+        aTemperature = rows.Field(0).toDouble();
+        aTcons = rows.Field(1).toInt();
+    }
+    return rows.RecordCount() > 0;
+}
+
+int TdmPlovaADO::GetLastCFUpstreamCatchmentID()
+{
+    // max() of an empty table is NULL, which reads as 0.
+    return SelectValue(QStringLiteral("SELECT max(CFID) FROM CFMETABOLITEUPSTREAMCATCHMENT")).toInt();
+}
+
+void TdmPlovaADO::UpdateCFUpstreamCatchmentInSysTables(int aCFID)
+{
+    Execute(QStringLiteral(
+                "update SysTables set HighestID = ? where TableName = 'CFMETABOLITEUPSTREAMCATCHMENT'"),
+            {aCFID});
+}

@@ -1,0 +1,21 @@
+// The four writers the export runs, in the order it runs them. Each is
+// given the project and raises an error when it fails; tests put recorders
+// in their place.
+#pragma once
+
+#include <functional>
+
+class TProject;
+
+struct TExportWriters
+{
+    using TWriter = std::function<void(const TProject &)>;
+
+    TWriter CreatePRZMFiles;
+    TWriter UpdateMACROruns;
+    TWriter UpdateKAVRENRuns;
+    TWriter CreateReport;
+
+    /// The program's own writers, each showing the progress window.
+    static TExportWriters Standard();
+};

@@ -1,0 +1,43 @@
+// The KAVREN input in the application database: per run of the project its
+// KAVREN columns, its applications with their drift deposition and, on a
+// stream, the upstream-catchment correction factors of the substance's
+// water metabolites; then the project is marked as exported.
+#pragma once
+
+#include <util/progress.h>
+
+class TProject;
+class TRun;
+
+class TKavrenRuns
+{
+public:
+    /// Writes the KAVREN input of every run of `project` (selected for
+    /// export or not) and sets the project's Exported flag, all in one
+    /// transaction: on any failure nothing is kept. `progress` makes the
+    /// display "Preparing database for KAVREN" with one step per run.
+    /// Throws EPlovaError "Run with RunID n not found" or "Project with
+    /// ProjectID n not found in table Projects" for a missing row, and passes
+    /// on database, library and calculation errors.
+    static void UpdateKAVRENRuns(const TProject &project, const TProgressFactory &progress);
+
+    /// Replaces the applications of the run's scheme by the run's, under new
+    /// IDs above the highest in use, each with its drift deposition in % of
+    /// the rate (1.2 times it on a stream) to four significant digits.
+    /// Nothing for a run without scheme.
+    static void UpdateKAVRENApplications(const TRun &aRun);
+
+    /// Replaces the run's correction-factor rows: on a stream one per water
+    /// metabolite of the substance, with three decimals, and the highest
+    /// correction-factor ID recorded in SysTables; elsewhere none.
+    static void UpdateCFUpstreamCatchment(const TRun &aRun);
+
+    /// The fraction of the parent present as the metabolite when the
+    /// metabolite peaks in the catchment of the location's water layer, or
+    /// at the catchment's time constant when that comes first. Reference
+    /// temperatures in K, half-lives in days. 0 when the water layer has no
+    /// correction-factor data; EPlovaError when the half-lives give no
+    /// number (a zero half-life).
+    static double lfCalculateCF(int aLocationID, double MetabTref, double MetabDT50, double ParentTref,
+                                double ParentDT50);
+};

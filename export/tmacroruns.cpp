@@ -1,0 +1,109 @@
+#include "tmacroruns.h"
+
+#include <db/tdmplovaado.h>
+#include <domain/taggregationlist.h>
+#include <domain/tapplicationscheme.h>
+#include <domain/tproject.h>
+#include <domain/trun.h>
+#include <domain/trunapplication.h>
+#include <export/tdmmacroado.h>
+#include <util/eplovaerror.h>
+#include <util/iprogress.h>
+
+#include <QDir>
+#include <QStringList>
+
+#include <memory>
+
+namespace {
+
+bool IsHighestOfGroup(const TProject &project, const TRun &aRun)
+{
+    for (int i = project.Runs->getFirstIndex(); i <= project.Runs->getLastIndex(); ++i) {
+        const TRun *run = project.Runs->getItemAs<TRun>(i);
+        if (run->RunID > aRun.RunID && run->CropID == aRun.CropID
+            && run->LocationGroupCode == aRun.LocationGroupCode && run->CropNr == aRun.CropNr)
+            return false;
+    }
+    return true;
+}
+
+int MethodPosition(const QStringList &methods, const QString &caption)
+{
+    for (int i = 0; i < methods.size(); ++i)
+        if (methods[i].compare(caption, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+QString MacroDirectory(const TProject &project)
+{
+    return project.GetPath() + QStringLiteral("/MACRO");
+}
+
+} // namespace
+
+void TMacroRuns::UpdateMACROruns(const TProject &project, const TProgressFactory &progress)
+{
+    const QStringList methods = dmPlovaADO->GetApplicationMethodes(-1);
+    TdmMacroADO &macro = *dmMacroADO;
+    macro.ConnectDataBaseMACRO();
+    const int runCount = project.Runs ? project.Runs->size() : 0;
+    const std::unique_ptr<IProgress> wait = progress(QStringLiteral("Updating MACRO database"), runCount);
+    wait->Start();
+    try {
+        macro.BeginTransaction();
+        macro.RemoveProjectRuns(project.GetName());
+        for (int i = 1; i <= runCount; ++i) {
+            const TRun &run = *project.Runs->getItemAs<TRun>(i);
+            if (IsHighestOfGroup(project, run) && !run.IsRunoff() && run.SelectedForExport)
+                UpdateMACROrun(project, run, MethodPosition(methods, run.ApplicationMethod));
+            wait->NextStep();
+        }
+        macro.CommitTransaction();
+    } catch (...) {
+        macro.RollbackTransaction();
+        macro.CloseDataBaseMACRO();
+        wait->Stop();
+        throw;
+    }
+    macro.CloseDataBaseMACRO();
+    wait->Stop();
+}
+
+void TMacroRuns::UpdateMACROrun(const TProject &project, const TRun &aRun, int appMethNr)
+{
+    const QString cropDir = aRun.GetCropDirNameMACRO();
+    QDir macroDir(MacroDirectory(project));
+    if (!macroDir.exists(cropDir) && !macroDir.mkdir(cropDir))
+        throw EPlovaError(QStringLiteral("Cannot create directory %1").arg(macroDir.filePath(cropDir)));
+
+    // The directory where MACRO reads and writes this run's files.
+    const QString pathInOut = macroDir.filePath(cropDir);
+    const QString textInfo = project.Description.isEmpty() ? project.GetName() : project.Description;
+    dmMacroADO->PostRun(aRun.GetMACRO_ID(),
+                        {{QStringLiteral("first_day"), aRun.FirstDayInYearApplication},
+                         {QStringLiteral("last_day"), aRun.LastDayInYearApplication},
+                         {QStringLiteral("num_apps"), aRun.NumberOfApplications},
+                         {QStringLiteral("min_int"), aRun.MinimumIntervalBetweenApplications},
+                         {QStringLiteral("app_method"), appMethNr},
+                         {QStringLiteral("compound"), aRun.GetSubstanceCaption()},
+                         {QStringLiteral("cropname"), aRun.GetCropNameMACRO()},
+                         {QStringLiteral("text_info"), textInfo},
+                         {QStringLiteral("location"), aRun.GetLocationCaptionMACROPRZM()},
+                         {QStringLiteral("pathinout"), pathInOut},
+                         {QStringLiteral("projectname"), project.GetName()},
+                         {QStringLiteral("projectID"), project.ID}});
+    UpdateMACROrunApps(aRun);
+}
+
+void TMacroRuns::UpdateMACROrunApps(const TRun &aRun)
+{
+    if (!aRun.ApplicationScheme)
+        return;
+    for (int i = 0; i < aRun.ApplicationScheme->GetCount(); ++i) {
+        // The rate is kg/ha, MACRO's dose g/ha.
+        const double dose = aRun.ApplicationScheme->GetApplication(i)->Rate * 1000;
+        dmMacroADO->PostApplication(aRun.GetMACRO_ID(), i + 1, dose);
+    }
+}

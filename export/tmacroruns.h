@@ -1,0 +1,30 @@
+// The runs that MACRO computes, written into MACRO's database: one `run` row
+// per group of runs that share a crop, a season and a scenario group code,
+// and one `applications` row per application of that run.
+#pragma once
+
+#include <util/progress.h>
+
+class TProject;
+class TRun;
+
+class TMacroRuns
+{
+public:
+    /// Replaces the project's `run` rows by those of its drainage runs
+    /// selected for export that have the highest run ID of their group,
+    /// with their `applications` rows, and creates each such run's crop
+    /// directory under the project's MACRO directory. `progress` makes the
+    /// display "Updating MACRO database" with one step per run. One
+    /// transaction: on any failure (EPlovaError, also when the database
+    /// cannot be opened) MACRO's database is left as it was.
+    static void UpdateMACROruns(const TProject &project, const TProgressFactory &progress);
+
+private:
+    /// Creates the run's crop directory, then writes its `run` row and its
+    /// `applications` rows on dmMacroADO's open connection.
+    static void UpdateMACROrun(const TProject &project, const TRun &aRun, int appMethNr);
+    /// An `applications` row per application; rows of higher application
+    /// numbers from an earlier export of the run ID stay.
+    static void UpdateMACROrunApps(const TRun &aRun);
+};

@@ -1,0 +1,198 @@
+#include "tprojectexport.h"
+
+#include <db/tdataset.h>
+#include <db/tdmplovaado.h>
+#include <domain/createsingleapplicationproject.h>
+#include <domain/tproject.h>
+#include <util/eplovaerror.h>
+#include <util/files.h>
+#include <util/messages.h>
+#include <util/models.h>
+#include <util/plovadir.h>
+
+#include <QCursor>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QStringList>
+
+#include <exception>
+
+namespace {
+
+const QString cKavrenDir = QStringLiteral("KAVREN");
+const QString cPrzmDir = QStringLiteral("PRZM");
+const QString cMacroDir = QStringLiteral("MACRO");
+
+QString BooleanText(bool value)
+{
+    return value ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+QString NotExportedMessage(const TProject &project)
+{
+    return QStringLiteral("Project not exported.\r\nParent or metabolite parameters are not ok:\r\n")
+           + QStringLiteral("- Incomplete: ") + BooleanText(project.Incomplete()) + QStringLiteral("\r\n")
+           + QStringLiteral("- Changed: ") + BooleanText(project.Changed()) + QStringLiteral("\r\n")
+           + QStringLiteral("- Ambiguous metabolite scheme: ") + BooleanText(project.Ambiguous());
+}
+
+const QString cSingleAppCopyElements = QStringLiteral(
+    "The elements of the copied project are:\r\n"
+    "- All runs are copied but now the number of applications is limited to 1.\r\n"
+    "- The application rate is set equal to the rate of the first application.\r\n"
+    "- The application method is set equal to the spray application method in the project.\r\n"
+    "- The parameters for the application window are set equal to the default values for the crop.");
+
+// The store's project list, on the row of `projectID` or past its end:
+// the data module's run queries follow that row.
+void PositionProjectTable(int projectID)
+{
+    if (!dmPlovaADO->OpenProjects())
+        return;
+    TDataSet &projects = dmPlovaADO->ProjectTable();
+    projects.First();
+    while (!projects.Eof() && projects.FieldByName(QStringLiteral("ProjectID")).toInt() != projectID)
+        projects.Next();
+}
+
+} // namespace
+
+/// The wait cursor while shown; restored at the latest when the command ends.
+class TProjectExport::TCursor
+{
+public:
+    TCursor() = default;
+    ~TCursor() { Normal(); }
+    TCursor(const TCursor &) = delete;
+    TCursor &operator=(const TCursor &) = delete;
+
+    void Wait()
+    {
+        if (FWaiting)
+            return;
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        FWaiting = true;
+    }
+
+    void Normal()
+    {
+        if (!FWaiting)
+            return;
+        QGuiApplication::restoreOverrideCursor();
+        FWaiting = false;
+    }
+
+private:
+    bool FWaiting = false;
+};
+
+TProjectExport::TProjectExport(IOverview &overview, TExportWriters writers)
+    : FOverview(overview)
+    , FWriters(std::move(writers))
+{}
+
+void TProjectExport::Execute()
+{
+    TCursor cursor;
+    try {
+        Run(cursor);
+    } catch (const std::exception &error) {
+        throw EPlovaError(ExceptionMessage(error) + QStringLiteral("\r\n\r\n")
+                          + QStringLiteral("Error in plova \"%1\"").arg(QStringLiteral("Export report")));
+    }
+}
+
+void TProjectExport::Run(TCursor &cursor)
+{
+    if (FOverview.IsModified()) {
+        if (!Confirm(QStringLiteral("Projects or Runs are modified, do you want to save first?")))
+            return;
+        FOverview.SaveModified();
+    }
+
+    cursor.Wait();
+    TProject *project = FOverview.CurrentProject();
+    const int row = FOverview.CurrentRow();
+    PositionProjectTable(project ? project->ID : 0);
+    cursor.Normal();
+
+    if (!project) {
+        InfoMes(QStringLiteral("no project available"));
+        return;
+    }
+    if (!FOverview.CheckSubstanceComplete(project->GetSubstanceGUID()))
+        return;
+    if (!project->CanExport()) {
+        InfoMes(NotExportedMessage(*project));
+        return;
+    }
+    if (!WriteProject(*project, cursor))
+        return;
+
+    FOverview.Reload(row);
+    cursor.Normal();
+}
+
+bool TProjectExport::WriteProject(TProject &project, TCursor &cursor)
+{
+    bool singleAppCreated = false;
+    bool proceed = true;
+    CreateSingleApplicationProject(&project, singleAppCreated, proceed);
+    if (!proceed)
+        return true;
+    if (singleAppCreated)
+        InfoMes(cSingleAppCopyElements);
+
+    const std::optional<TExportOptions> options = FOverview.ChooseOptions(project);
+    if (!options)
+        return true;
+    if (ProjectDirExists(project)
+        && !Ask(QStringLiteral("Are you sure you want to overwrite existing input files and delete existing "
+                               "output files at ")
+                + project.GetPath() + QStringLiteral(" directories?")))
+        // A new single-application copy may have replaced a project the
+        // overview still holds: it must not keep showing (and saving) that one.
+        return singleAppCreated;
+
+    cursor.Wait();
+    project.RemoveProjectDirectory();
+    CreateProjectDir(project);
+    if (options->PRZM)
+        FWriters.CreatePRZMFiles(project);
+    if (options->MACRO)
+        FWriters.UpdateMACROruns(project);
+    if (options->KAVREN)
+        FWriters.UpdateKAVRENRuns(project);
+    if (options->Report)
+        FWriters.CreateReport(project);
+    InfoMes(QStringLiteral("Saved all files at subdirectory ") + project.GetPath());
+    return true;
+}
+
+bool TProjectExport::ProjectDirExists(const TProject &project)
+{
+    return QFileInfo(QDir(project.GetPath()).filePath(cKavrenDir)).isDir();
+}
+
+void TProjectExport::CreateProjectDir(const TProject &project)
+{
+    const QDir path(project.GetPath());
+    const QStringList dirs{cProjectsPath, project.GetPath(), path.filePath(cKavrenDir),
+                           path.filePath(cPrzmDir), path.filePath(cMacroDir)};
+    for (const QString &dir : dirs) {
+        if (!ForceDirectories(dir))
+            InfoMes(
+                QStringLiteral("Failed to create directory, possibly it is locked by a user or current user "
+                               "has insufficient privileges.\n\rPath: ")
+                + dir);
+    }
+}
+
+TExportOptions TProjectExport::OfferedOptions(const TProject &project)
+{
+    TExportOptions options;
+    options.PRZM = IsInstalled(iPRZM) && project.HasR_scenarios();
+    options.MACRO = IsInstalled(iMACRO) && project.HasD_scenarios();
+    return options;
+}

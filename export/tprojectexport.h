@@ -1,0 +1,76 @@
+// The export command of the project overview: the checks that stop it, the
+// single-application copy, the choice of outputs, the fresh project
+// directory and the writers in their fixed order.
+#pragma once
+
+#include <export/texportwriters.h>
+
+#include <QString>
+
+#include <optional>
+
+class TProject;
+
+/// The outputs chosen in "Create project files".
+struct TExportOptions
+{
+    bool Report = true;
+    bool PRZM = false;
+    bool MACRO = false;
+    bool KAVREN = true;
+};
+
+class TProjectExport
+{
+public:
+    /// What the export needs of the project overview.
+    class IOverview
+    {
+    public:
+        virtual ~IOverview() = default;
+
+        /// Projects or runs were changed and not saved yet.
+        virtual bool IsModified() const = 0;
+        /// Saves them, reporting "All Projects and Runs are saved".
+        virtual void SaveModified() = 0;
+        /// The project of the current project row; null when none.
+        virtual TProject *CurrentProject() const = 0;
+        virtual int CurrentRow() const = 0;
+        /// False when the substance may not be exported; the reason has been shown.
+        virtual bool CheckSubstanceComplete(const QString &substanceGUID) const = 0;
+        /// Asks for the outputs ("Create project files"); empty on Cancel.
+        virtual std::optional<TExportOptions> ChooseOptions(const TProject &project) = 0;
+        /// Reloads the projects and both grids and makes project row `row`
+        /// current again. Releases the loaded projects.
+        virtual void Reload(int row) = 0;
+    };
+
+    TProjectExport(IOverview &overview, TExportWriters writers);
+
+    /// Runs the command on the overview's current project. Any failure
+    /// ends it and is raised again as EPlovaError with the line
+    /// Error in plova "Export report" appended; what was written stays.
+    void Execute();
+
+    /// The project was exported before: its KAVREN subdirectory exists.
+    static bool ProjectDirExists(const TProject &project);
+    /// Makes sure the projects directory, the project's directory and its
+    /// KAVREN, PRZM and MACRO subdirectories exist. A directory that cannot
+    /// be created is reported and the next one is tried.
+    static void CreateProjectDir(const TProject &project);
+    /// The outputs that can be chosen for `project`, each as offered when
+    /// the dialog opens: PRZM for an installed PRZM and runoff runs selected
+    /// for export, MACRO for an installed MACRO and drainage runs selected.
+    static TExportOptions OfferedOptions(const TProject &project);
+
+private:
+    class TCursor;
+
+    void Run(TCursor &cursor);
+    /// From the single-application copy on; false when the overview is
+    /// not to be reloaded.
+    bool WriteProject(TProject &project, TCursor &cursor);
+
+    IOverview &FOverview;
+    TExportWriters FWriters;
+};

@@ -1,0 +1,205 @@
+#include "tprzmfiles.h"
+
+#include <db/tdmplovaado.h>
+#include <domain/taggregationlist.h>
+#include <domain/tapplicationscheme.h>
+#include <domain/tproject.h>
+#include <domain/trun.h>
+#include <domain/trunapplication.h>
+#include <export/tinifile.h>
+#include <substances/przmsubstancedata.h>
+#include <util/eplovaerror.h>
+#include <util/iprogress.h>
+#include <util/messages.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <memory>
+
+namespace {
+
+const QString cGeneralSettings = QStringLiteral("generalsettings");
+const QString cApplications = QStringLiteral("Applications");
+const QString cAppMethod = QStringLiteral("AppMethod");
+const QString cNumberOfApp = QStringLiteral("NumberOfApp");
+const QString cScenarioCodes[]
+    = {QStringLiteral("R1"), QStringLiteral("R2"), QStringLiteral("R3"), QStringLiteral("R4")};
+// The CAM number of an application line starts in this column (0-based).
+constexpr int cCAMColumn = 9;
+
+bool IsPRZMRun(const TRun &run)
+{
+    return run.IsRunoff() && run.SelectedForExport;
+}
+
+int RunCount(const TProject &project)
+{
+    return project.Runs ? project.Runs->size() : 0;
+}
+
+const TRun &RunAt(const TProject &project, int i)
+{
+    return *project.Runs->getItemAs<TRun>(project.Runs->getFirstIndex() + i);
+}
+
+int ApplicationCount(const TRun &run)
+{
+    return run.ApplicationScheme ? run.ApplicationScheme->GetCount() : 0;
+}
+
+int CAMNumber(const TRunApplication &application)
+{
+    return dmPlovaADO->GetCAMnr(application.CAM);
+}
+
+// Rate with four decimals left-aligned in 8 columns, a blank, the CAM
+// number, two blanks, depth with one decimal right-aligned in 6 columns.
+QString ApplicationLine(const TRunApplication &application)
+{
+    return QString::number(application.Rate, 'f', 4).leftJustified(8) + QLatin1Char(' ')
+           + QString::number(CAMNumber(application)) + QStringLiteral("  ")
+           + QString::number(application.Depi, 'f', 1).rightJustified(6);
+}
+
+// The CAM number in the line of the first application; -1 when there is none.
+int ReferenceCAM(const TIniFile &ini)
+{
+    const QString line = ini.ReadString(cApplications, QStringLiteral("0"), QString());
+    return line.size() > cCAMColumn && line[cCAMColumn].isDigit() ? line[cCAMColumn].digitValue() : -1;
+}
+
+void WarnDifferentCAM(const TRun &run)
+{
+    Warning(QStringLiteral("Different CAM for RunID: ") + run.GetPRZM_ID());
+}
+
+void WriteGeneralSettings(TIniFile &ini, const TProject &project, const TRun &run)
+{
+    if (!run.iDrav)
+        throw EPlovaError(QStringLiteral("No substance library for the PRZM files of run ")
+                          + QString::number(run.RunID));
+    ini.WriteString(cGeneralSettings, QStringLiteral("ProjectName"), project.GetName());
+    ini.WriteString(cGeneralSettings, QStringLiteral("SubstanceCode"), run.GetSubstanceCaption());
+    ini.WriteInteger(cGeneralSettings, QStringLiteral("Relationship"),
+                     GetCombinationOfMetabolites(*run.iDrav, run.SubstanceGUID));
+    ini.WriteString(cGeneralSettings, QStringLiteral("CropCode"), run.CropCodePRZM());
+    for (const QString &code : cScenarioCodes)
+        ini.WriteString(cGeneralSettings, code, QString());
+}
+
+// A later run of the crop directory must have the applications of the first.
+void CompareApplications(const TIniFile &ini, const TRun &run)
+{
+    if (ini.ReadString(cApplications, cAppMethod, QString()) != run.ApplicationMethod)
+        Warning(QStringLiteral("Different application method for RunID: ") + run.GetPRZM_ID());
+    if (ini.ReadInteger(cApplications, cNumberOfApp, 0) != run.NumberOfApplications)
+        Warning(QStringLiteral("Different number of applications for RunID: ") + run.GetPRZM_ID());
+    const int reference = ReferenceCAM(ini);
+    for (int i = 0; i < ApplicationCount(run); ++i) {
+        if (CAMNumber(*run.ApplicationScheme->GetApplication(i)) != reference)
+            WarnDifferentCAM(run);
+    }
+}
+
+void WriteApplications(TIniFile &ini, const TRun &run)
+{
+    ini.WriteString(cApplications, cAppMethod, run.ApplicationMethod);
+    ini.WriteInteger(cApplications, cNumberOfApp, run.NumberOfApplications);
+    int reference = 0;
+    for (int i = 0; i < ApplicationCount(run); ++i) {
+        const TRunApplication &application = *run.ApplicationScheme->GetApplication(i);
+        ini.WriteString(cApplications, QString::number(i), ApplicationLine(application));
+        const int cam = CAMNumber(application);
+        if (reference == 0)
+            reference = cam;
+        else if (cam != reference)
+            WarnDifferentCAM(run);
+    }
+}
+
+// The section with its keys in file order; the section itself even without keys.
+void CopySection(const TIniFile &source, const QString &section, TIniFile &target)
+{
+    target.AddSection(section);
+    for (const QString &key : source.ReadSection(section))
+        target.WriteString(section, key, source.ReadString(section, key, QString()));
+}
+
+} // namespace
+
+void TPrzmFiles::CreatePRZMFiles(const TProject &project, const TProgressFactory &progress)
+{
+    const int runCount = RunCount(project);
+    const std::unique_ptr<IProgress> wait = progress(QStringLiteral("Updating PRZM files"), runCount);
+    wait->Start();
+    for (int i = 0; i < runCount; ++i) {
+        if (IsPRZMRun(RunAt(project, i)))
+            CreateTransferFile(project, RunAt(project, i));
+        wait->NextStep();
+    }
+    // The first run of a crop directory trims its file; later ones find none.
+    for (int i = 0; i < runCount; ++i) {
+        if (!IsPRZMRun(RunAt(project, i)))
+            continue;
+        const QString transferFile = GetTranferFileName(project, RunAt(project, i));
+        TrimTransferFile(transferFile);
+        if (QFileInfo::exists(transferFile) && !QFile::remove(transferFile))
+            throw EPlovaError(QStringLiteral("Cannot delete file ") + transferFile);
+    }
+    wait->Stop();
+}
+
+QString TPrzmFiles::GetTranferFileName(const TProject &project, const TRun &aRun)
+{
+    return QDir(project.GetPath())
+        .filePath(QStringLiteral("PRZM/") + aRun.GetCropDirName() + QStringLiteral("/przm.ini"));
+}
+
+void TPrzmFiles::CreatePRZMIniFile(const TProject &project, const TRun &aRun)
+{
+    const QDir przmDir(QDir(project.GetPath()).filePath(QStringLiteral("PRZM")));
+    const QString cropDir = aRun.GetCropDirName();
+    if (!przmDir.exists(cropDir) && !przmDir.mkdir(cropDir))
+        throw EPlovaError(QStringLiteral("Cannot create directory ") + przmDir.filePath(cropDir));
+    QFile transferFile(GetTranferFileName(project, aRun));
+    if (!transferFile.exists() && !transferFile.open(QIODevice::WriteOnly))
+        throw EPlovaError(QStringLiteral("Cannot create file %1: %2")
+                              .arg(transferFile.fileName(), transferFile.errorString()));
+}
+
+void TPrzmFiles::CreateTransferFile(const TProject &project, const TRun &aRun)
+{
+    CreatePRZMIniFile(project, aRun);
+    TIniFile ini(GetTranferFileName(project, aRun));
+    if (!ini.SectionExists(cGeneralSettings))
+        WriteGeneralSettings(ini, project, aRun);
+    if (ini.SectionExists(cApplications))
+        CompareApplications(ini, aRun);
+    else
+        WriteApplications(ini, aRun);
+
+    const QString scenario = aRun.GetLocationCaptionMACROPRZM();
+    ini.WriteString(cGeneralSettings, scenario, aRun.GetPRZM_ID());
+    ini.WriteInteger(scenario, QStringLiteral("FirstDayYrApp"), aRun.FirstDayInYearApplication);
+    ini.WriteInteger(scenario, QStringLiteral("LastDayYrApp"), aRun.LastDayInYearApplication);
+    ini.WriteInteger(scenario, QStringLiteral("MinIntervalApps"), aRun.MinimumIntervalBetweenApplications);
+    ini.SaveToFile(GetTranferFileName(project, aRun));
+}
+
+void TPrzmFiles::TrimTransferFile(const QString &aFileName)
+{
+    const QFileInfo transferFile(aFileName);
+    if (!transferFile.exists())
+        return;
+    const TIniFile ini(aFileName);
+    TIniFile trimmed;
+    CopySection(ini, QStringLiteral("GeneralSettings"), trimmed);
+    CopySection(ini, cApplications, trimmed);
+    for (const QString &code : cScenarioCodes) {
+        if (!ini.ReadSection(code).isEmpty())
+            CopySection(ini, code, trimmed);
+    }
+    trimmed.SaveToFile(transferFile.dir().filePath(transferFile.completeBaseName() + QStringLiteral(".pzm")));
+}

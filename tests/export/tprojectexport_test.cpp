@@ -1,0 +1,511 @@
+// The export command against a recording overview and recording writers on
+// a temp copy of the pristine database: what stops it, the questions, the
+// fresh project directory, the writer order, the reload, the cursor and
+// the wrapping of errors.
+#include <export/tprojectexport.h>
+
+#include <db/tdmplovaado.h>
+#include <domain/taggregationlist.h>
+#include <domain/tproject.h>
+#include <domain/trun.h>
+#include <drav_units/edravexception.h>
+#include <util/eplovaerror.h>
+#include <util/plovadir.h>
+
+#include <support/qstringprinter.h>
+#include <support/tplovadatabase.h>
+#include <support/tscriptedmessages.h>
+
+#include <QCursor>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+namespace {
+
+const QString cExampleName = QStringLiteral("Example_WinterCereal");
+const QString cSaveFirst = QStringLiteral("Projects or Runs are modified, do you want to save first?");
+const QString cSingleAppOffer = QStringLiteral(
+    "You have defined runs with multiple applications in combination with either the ground spray, air blast "
+    "or the aerial application method. \n\rIn this case a single application assessment is also "
+    "needed.\n\r\n\r"
+    "Do you want to create a copy of this project for the single application assessment?");
+const QString cSingleAppElements = QStringLiteral(
+    "The elements of the copied project are:\r\n"
+    "- All runs are copied but now the number of applications is limited to 1.\r\n"
+    "- The application rate is set equal to the rate of the first application.\r\n"
+    "- The application method is set equal to the spray application method in the project.\r\n"
+    "- The parameters for the application window are set equal to the default values for the crop.");
+const QString cErrorLine = QStringLiteral("\r\n\r\nError in plova \"Export report\"");
+constexpr int cRow = 3;
+
+// An event of the command, marked when it happened under the wait cursor.
+QString Event(const QString &what)
+{
+    const QCursor *cursor = QGuiApplication::overrideCursor();
+    return cursor && cursor->shape() == Qt::WaitCursor ? what + QStringLiteral(" [wait]") : what;
+}
+
+// The overview as the export sees it; records every call in `Log`.
+class TRecordingOverview final : public TProjectExport::IOverview
+{
+public:
+    bool IsModified() const override { return Modified; }
+    void SaveModified() override
+    {
+        Log << Event(QStringLiteral("save"));
+        Modified = false;
+    }
+    TProject *CurrentProject() const override { return Project.get(); }
+    int CurrentRow() const override { return cRow; }
+    bool CheckSubstanceComplete(const QString &substanceGUID) const override
+    {
+        Log << Event(QStringLiteral("substance ") + substanceGUID);
+        return SubstanceComplete;
+    }
+    std::optional<TExportOptions> ChooseOptions(const TProject &project) override
+    {
+        Log << Event(QStringLiteral("options ") + project.GetName());
+        return Options;
+    }
+    void Reload(int row) override { Log << Event(QStringLiteral("reload %1").arg(row)); }
+
+    std::unique_ptr<TProject> Project;
+    bool Modified = false;
+    bool SubstanceComplete = true;
+    std::optional<TExportOptions> Options = TExportOptions{true, true, true, true};
+    mutable QStringList Log;
+};
+
+class TProjectExportTest : public ::testing::Test
+{
+protected:
+    TProjectExportTest()
+    {
+        FOverview.Project = ExampleProject();
+        FPath = FOverview.Project->GetPath();
+        FGUID = FOverview.Project->GetSubstanceGUID();
+    }
+
+    ~TProjectExportTest() override
+    {
+        // A failed test must not leave its wait cursor to the next one.
+        while (QGuiApplication::overrideCursor())
+            QGuiApplication::restoreOverrideCursor();
+    }
+
+    // Example project 1, exportable, in its own folder under the projects directory.
+    static std::unique_ptr<TProject> ExampleProject()
+    {
+        std::unique_ptr<TProject> project = dmPlovaADO->GetProject(1);
+        project->SetPath(cProjectsPath + project->GetName());
+        project->SetCanExport(true);
+        return project;
+    }
+
+    // Writers that log their name; PRZM and the report leave a file each.
+    TExportWriters Writers()
+    {
+        return {[this](const TProject &project) {
+                    FOverview.Log << Event(QStringLiteral("PRZM"));
+                    WriteFile(QDir(project.GetPath()).filePath(QStringLiteral("PRZM/Example.inp")), "przm");
+                },
+                [this](const TProject &) { FOverview.Log << Event(QStringLiteral("MACRO")); },
+                [this](const TProject &) { FOverview.Log << Event(QStringLiteral("KAVREN")); },
+                [this](const TProject &project) {
+                    FOverview.Log << Event(QStringLiteral("Report"));
+                    WriteFile(
+                        QDir(project.GetPath()).filePath(project.GetName() + QStringLiteral("_report.txt")),
+                        "report");
+                }};
+    }
+
+    void Execute() { TProjectExport(FOverview, Writers()).Execute(); }
+
+    static void WriteFile(const QString &name, const QByteArray &content)
+    {
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << name.toStdString();
+        file.write(content);
+    }
+
+    QString File(const QString &relative) const { return QDir(FPath).filePath(relative); }
+
+    // The log of a whole export with all outputs chosen.
+    QStringList AllWritten() const
+    {
+        return {QStringLiteral("substance ") + FGUID, QStringLiteral("options ") + cExampleName,
+                QStringLiteral("PRZM [wait]"),        QStringLiteral("MACRO [wait]"),
+                QStringLiteral("KAVREN [wait]"),      QStringLiteral("Report [wait]"),
+                QStringLiteral("reload 3 [wait]")};
+    }
+
+    QString Saved() const { return QStringLiteral("Saved all files at subdirectory ") + FPath; }
+
+    QString OverwriteQuestion() const
+    {
+        return QStringLiteral("Are you sure you want to overwrite existing input files and delete existing "
+                              "output files at ")
+               + FPath + QStringLiteral(" directories?");
+    }
+
+    // Gives the example's first run several ground-spray applications, so
+    // that the single-application copy is offered.
+    void MakeMultipleSprayRun() const
+    {
+        TRun *run = FOverview.Project->Runs->getItemAs<TRun>(FOverview.Project->Runs->getFirstIndex());
+        run->ApplicationMethod = QStringLiteral("ground spray");
+        run->NumberOfApplications = 3;
+    }
+
+    TPlovaDatabase FDatabase;
+    TScriptedMessages::TGuard FMessages;
+    TRecordingOverview FOverview;
+    QString FPath;
+    QString FGUID;
+};
+
+// A table of cases of one kind.
+template<typename TCase>
+class TProjectExportCaseTest : public TProjectExportTest, public ::testing::WithParamInterface<TCase>
+{
+};
+
+TEST_F(TProjectExportTest, first_export_makes_the_directories_and_runs_every_writer_in_order_unasked)
+{
+    ASSERT_FALSE(QFileInfo::exists(FPath));
+    Execute();
+
+    EXPECT_EQ(FOverview.Log, AllWritten());
+    EXPECT_EQ(FMessages->Texts(), QStringList{Saved()});
+    for (const char *dir : {"KAVREN", "PRZM", "MACRO"})
+        EXPECT_TRUE(QFileInfo(File(QLatin1String(dir))).isDir()) << dir;
+    EXPECT_TRUE(TProjectExport::ProjectDirExists(*FOverview.Project));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+struct TOptionsCase
+{
+    const char *Name;
+    TExportOptions Options;
+    QStringList Writers;
+};
+
+using TProjectExportOptionsTest = TProjectExportCaseTest<TOptionsCase>;
+
+void PrintTo(const TOptionsCase &c, std::ostream *out)
+{
+    *out << c.Name;
+}
+
+TEST_P(TProjectExportOptionsTest, only_the_chosen_writers_run_in_the_fixed_order)
+{
+    FOverview.Options = GetParam().Options;
+    Execute();
+
+    QStringList writers;
+    for (const QString &event : FOverview.Log)
+        if (event.endsWith(QStringLiteral(" [wait]")) && !event.startsWith(QStringLiteral("reload")))
+            writers << event.chopped(7);
+    EXPECT_EQ(writers, GetParam().Writers);
+    EXPECT_EQ(FOverview.Log.last(), QStringLiteral("reload 3 [wait]"));
+    // The directory is made whole whichever writers run.
+    EXPECT_TRUE(TProjectExport::ProjectDirExists(*FOverview.Project));
+    EXPECT_EQ(FMessages->Texts(), QStringList{Saved()});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, TProjectExportOptionsTest,
+    ::testing::Values(
+        TOptionsCase{"models not installed", {true, false, false, true}, {"KAVREN", "Report"}},
+        TOptionsCase{"runoff only", {true, true, false, true}, {"PRZM", "KAVREN", "Report"}},
+        TOptionsCase{"drainage only, no report", {false, false, true, true}, {"MACRO", "KAVREN"}},
+        TOptionsCase{"everything", {true, true, true, true}, {"PRZM", "MACRO", "KAVREN", "Report"}}));
+
+TEST_F(TProjectExportTest, second_export_asks_and_no_leaves_every_file_and_row_as_it_was)
+{
+    Execute();
+    const QStringList rows = TPlovaDatabase::UserTableContents();
+    FOverview.Log.clear();
+    FMessages->Clear();
+
+    FMessages->PlanAnswer(false);
+    Execute();
+
+    EXPECT_EQ(FMessages->Texts(), QStringList{OverwriteQuestion()});
+    EXPECT_EQ(FOverview.Log,
+              (QStringList{QStringLiteral("substance ") + FGUID, QStringLiteral("options ") + cExampleName}));
+    EXPECT_TRUE(QFileInfo::exists(File(QStringLiteral("PRZM/Example.inp"))));
+    EXPECT_TRUE(QFileInfo::exists(File(cExampleName + QStringLiteral("_report.txt"))));
+    EXPECT_TRUE(QFileInfo(File(QStringLiteral("MACRO"))).isDir());
+    EXPECT_EQ(TPlovaDatabase::UserTableContents(), rows);
+}
+
+TEST_F(TProjectExportTest, second_export_with_yes_starts_from_an_empty_project_directory)
+{
+    Execute();
+    WriteFile(File(QStringLiteral("KAVREN/output.txt")), "old output");
+    FOverview.Log.clear();
+    FMessages->Clear();
+    FOverview.Options = TExportOptions{false, false, false, true};
+
+    FMessages->PlanAnswer(true);
+    Execute();
+
+    EXPECT_EQ(FMessages->Texts(), (QStringList{OverwriteQuestion(), Saved()}));
+    EXPECT_EQ(FOverview.Log.size(), 4);
+    EXPECT_FALSE(QFileInfo::exists(File(QStringLiteral("KAVREN/output.txt"))));
+    EXPECT_FALSE(QFileInfo::exists(File(QStringLiteral("PRZM/Example.inp"))));
+    EXPECT_FALSE(QFileInfo::exists(File(cExampleName + QStringLiteral("_report.txt"))));
+    EXPECT_TRUE(QFileInfo(File(QStringLiteral("PRZM"))).isDir());
+}
+
+struct TStatusCase
+{
+    // The three values the message shows.
+    const char *Name;
+    bool Incomplete;
+    bool Changed;
+    bool Ambiguous;
+};
+
+using TProjectExportStatusTest = TProjectExportCaseTest<TStatusCase>;
+
+void PrintTo(const TStatusCase &c, std::ostream *out)
+{
+    *out << c.Name;
+}
+
+TEST_P(TProjectExportStatusTest, project_that_may_not_be_exported_says_why_and_writes_nothing)
+{
+    const TStatusCase &c = GetParam();
+    TProject &project = *FOverview.Project;
+    project.SetCanExport(false);
+    project.SetIncomplete(c.Incomplete);
+    project.SetChanged(c.Changed);
+    project.SetAmbiguous(c.Ambiguous);
+    const QStringList values = QString::fromLatin1(c.Name).split(QLatin1Char(' '));
+
+    Execute();
+
+    EXPECT_EQ(
+        FMessages->Texts(),
+        QStringList{QStringLiteral("Project not exported.\r\nParent or metabolite parameters are not ok:\r\n"
+                                   "- Incomplete: %1\r\n- Changed: %2\r\n- Ambiguous metabolite scheme: %3")
+                        .arg(values[0], values[1], values[2])});
+    EXPECT_EQ(FOverview.Log, QStringList{QStringLiteral("substance ") + FGUID});
+    EXPECT_FALSE(QFileInfo::exists(FPath));
+}
+
+INSTANTIATE_TEST_SUITE_P(Flags, TProjectExportStatusTest,
+                         ::testing::Values(TStatusCase{"False False False", false, false, false},
+                                           TStatusCase{"True False False", true, false, false},
+                                           TStatusCase{"False True False", false, true, false},
+                                           TStatusCase{"False False True", false, false, true},
+                                           TStatusCase{"True True True", true, true, true}));
+
+struct TSaveFirstCase
+{
+    const char *Name;
+    bool Answer;
+    bool Exported;
+};
+
+using TProjectExportSaveFirstTest = TProjectExportCaseTest<TSaveFirstCase>;
+
+void PrintTo(const TSaveFirstCase &c, std::ostream *out)
+{
+    *out << c.Name;
+}
+
+TEST_P(TProjectExportSaveFirstTest, pending_changes_are_saved_first_or_the_command_ends)
+{
+    FOverview.Modified = true;
+    FMessages->PlanAnswer(GetParam().Answer);
+    Execute();
+
+    ASSERT_FALSE(FMessages->Texts().isEmpty());
+    EXPECT_EQ(FMessages->Texts().first(), cSaveFirst);
+    QStringList expected;
+    if (GetParam().Exported)
+        expected = QStringList{QStringLiteral("save")} + AllWritten();
+    EXPECT_EQ(FOverview.Log, expected);
+    EXPECT_EQ(QFileInfo::exists(FPath), GetParam().Exported);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, TProjectExportSaveFirstTest,
+                         ::testing::Values(TSaveFirstCase{"OK saves and goes on", true, true},
+                                           TSaveFirstCase{"Cancel ends at once", false, false}));
+
+TEST_F(TProjectExportTest, without_a_current_project_it_says_so_and_ends)
+{
+    FOverview.Project.reset();
+    Execute();
+    EXPECT_EQ(FMessages->Texts(), QStringList{QStringLiteral("no project available")});
+    EXPECT_TRUE(FOverview.Log.isEmpty());
+}
+
+TEST_F(TProjectExportTest, refused_substance_ends_without_a_message_of_its_own)
+{
+    FOverview.SubstanceComplete = false;
+    Execute();
+    EXPECT_TRUE(FMessages->Texts().isEmpty());
+    EXPECT_EQ(FOverview.Log, QStringList{QStringLiteral("substance ") + FGUID});
+    EXPECT_FALSE(QFileInfo::exists(FPath));
+}
+
+TEST_F(TProjectExportTest,
+       declining_to_overwrite_the_single_application_copy_ends_before_the_options_and_reloads)
+{
+    {
+        const std::unique_ptr<TProject> existing = dmPlovaADO->GetProject(1)->CopyProject(
+            cExampleName + QStringLiteral("_1AP"), QStringLiteral("earlier copy"), false);
+        ASSERT_TRUE(existing->SaveProject(false));
+    }
+    MakeMultipleSprayRun();
+    FMessages->Clear();
+    FMessages->PlanAnswer(true);
+    FMessages->PlanAnswer(false);
+
+    Execute();
+
+    EXPECT_EQ(
+        FMessages->Texts(),
+        (QStringList{cSingleAppOffer,
+                     QStringLiteral("New single applcitions project with the name: %1 already exists.\n\r\n\r"
+                                    "Do you want to overwrite this existing project?")
+                         .arg(cExampleName + QStringLiteral("_1AP"))}));
+    EXPECT_EQ(FOverview.Log, (QStringList{QStringLiteral("substance ") + FGUID, QStringLiteral("reload 3")}));
+    EXPECT_FALSE(QFileInfo::exists(FPath));
+}
+
+TEST_F(TProjectExportTest, new_single_application_copy_is_described_and_cancel_at_the_options_still_reloads)
+{
+    MakeMultipleSprayRun();
+    FMessages->PlanAnswer(true);
+    FOverview.Options.reset();
+
+    Execute();
+
+    EXPECT_EQ(FMessages->Texts(),
+              (QStringList{cSingleAppOffer, QStringLiteral("Created runs: 7"), cSingleAppElements}));
+    EXPECT_FALSE(dmPlovaADO->IsUniqueProjectName(cExampleName + QStringLiteral("_1AP")));
+    EXPECT_EQ(FOverview.Log,
+              (QStringList{QStringLiteral("substance ") + FGUID, QStringLiteral("options ") + cExampleName,
+                           QStringLiteral("reload 3")}));
+    EXPECT_FALSE(QFileInfo::exists(FPath));
+}
+
+TEST_F(TProjectExportTest, no_to_the_overwrite_question_after_a_new_single_application_copy_still_reloads)
+{
+    Execute();
+    FOverview.Log.clear();
+    FMessages->Clear();
+    MakeMultipleSprayRun();
+    FMessages->PlanAnswer(true);  // make the copy
+    FMessages->PlanAnswer(false); // keep the files of the earlier export
+
+    Execute();
+
+    EXPECT_EQ(FMessages->Texts(), (QStringList{cSingleAppOffer, QStringLiteral("Created runs: 7"),
+                                               cSingleAppElements, OverwriteQuestion()}));
+    // The overview has to show the copy, which may have replaced a project it holds.
+    EXPECT_EQ(FOverview.Log,
+              (QStringList{QStringLiteral("substance ") + FGUID, QStringLiteral("options ") + cExampleName,
+                           QStringLiteral("reload 3")}));
+    EXPECT_TRUE(QFileInfo::exists(File(QStringLiteral("PRZM/Example.inp"))));
+}
+
+struct TErrorCase
+{
+    const char *Name;
+    // Which step fails and how; the others behave.
+    std::function<void(TExportWriters &)> Break;
+    QStringList LogBeforeTheError;
+};
+
+using TProjectExportErrorTest = TProjectExportCaseTest<TErrorCase>;
+
+void PrintTo(const TErrorCase &c, std::ostream *out)
+{
+    *out << c.Name;
+}
+
+TEST_P(TProjectExportErrorTest, error_ends_the_command_wrapped_with_the_export_report_line)
+{
+    TExportWriters writers = Writers();
+    GetParam().Break(writers);
+    try {
+        TProjectExport(FOverview, writers).Execute();
+        FAIL() << "no error";
+    } catch (const EPlovaError &error) {
+        EXPECT_EQ(error.Message(), QStringLiteral("disk full") + cErrorLine);
+    }
+    QStringList expected{QStringLiteral("substance ") + FGUID, QStringLiteral("options ") + cExampleName};
+    for (const QString &event : GetParam().LogBeforeTheError)
+        expected << event + QStringLiteral(" [wait]");
+    EXPECT_EQ(FOverview.Log, expected);
+    // What was written before stays; the cursor is back.
+    EXPECT_TRUE(QFileInfo::exists(File(QStringLiteral("PRZM/Example.inp"))));
+    EXPECT_TRUE(FMessages->Texts().isEmpty());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, TProjectExportErrorTest,
+                         ::testing::Values(TErrorCase{"program error in the MACRO writer",
+                                                      [](TExportWriters &writers) {
+                                                          writers.UpdateMACROruns = [](const TProject &) {
+                                                              throw EPlovaError(QStringLiteral("disk full"));
+                                                          };
+                                                      },
+                                                      {"PRZM"}},
+                                           TErrorCase{"library error in the KAVREN writer",
+                                                      [](TExportWriters &writers) {
+                                                          writers.UpdateKAVRENRuns = [](const TProject &) {
+                                                              throw EDRAVException(
+                                                                  QStringLiteral("disk full"));
+                                                          };
+                                                      },
+                                                      {"PRZM", "MACRO"}},
+                                           TErrorCase{"standard error in the report",
+                                                      [](TExportWriters &writers) {
+                                                          writers.CreateReport = [](const TProject &) {
+                                                              throw std::runtime_error("disk full");
+                                                          };
+                                                      },
+                                                      {"PRZM", "MACRO", "KAVREN"}}));
+
+TEST_F(TProjectExportTest, directory_that_cannot_be_created_is_reported_and_the_export_goes_on)
+{
+    // A file where the project's parent directory should be.
+    WriteFile(cProjectsPath + QStringLiteral("Blocked"), "in the way");
+    FPath = cProjectsPath + QStringLiteral("Blocked/") + cExampleName;
+    FOverview.Project->SetPath(FPath);
+    // Writers that need no directory: these recorders have no failures to report.
+    FOverview.Options = TExportOptions{false, false, true, true};
+
+    Execute();
+
+    QStringList expected;
+    for (const QString &dir :
+         {FPath, File(QStringLiteral("KAVREN")), File(QStringLiteral("PRZM")), File(QStringLiteral("MACRO"))})
+        expected << QStringLiteral(
+                        "Failed to create directory, possibly it is locked by a user or current user "
+                        "has insufficient privileges.\n\rPath: ")
+                        + dir;
+    EXPECT_EQ(FMessages->Texts(), expected + QStringList{Saved()});
+    EXPECT_EQ(FOverview.Log,
+              (QStringList{QStringLiteral("substance ") + FGUID, QStringLiteral("options ") + cExampleName,
+                           QStringLiteral("MACRO [wait]"), QStringLiteral("KAVREN [wait]"),
+                           QStringLiteral("reload 3 [wait]")}));
+}
+
+} // namespace

@@ -1,0 +1,16 @@
+#include "closeprompt.h"
+
+#include <util/messages.h>
+
+bool MayCloseAfterAsking(const QString &question, const std::function<bool()> &save)
+{
+    switch (AskYesNoCancel(question)) {
+    case TYesNoCancel::Yes:
+        return save();
+    case TYesNoCancel::No:
+        return true;
+    case TYesNoCancel::Cancel:
+        break;
+    }
+    return false;
+}

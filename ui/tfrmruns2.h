@@ -1,0 +1,92 @@
+// The runs and applications editor: the application pattern of every run of
+// one project, with the applications of the current run below. It works on
+// its own copies of the runs; only "Save" stores them.
+#pragma once
+
+#include <ui/runseditor.h>
+
+#include <QDialog>
+#include <QStringList>
+#include <QVector>
+
+#include <memory>
+
+class QPrinter;
+class TPickListDelegate;
+
+namespace Ui {
+class TfrmRuns2;
+}
+
+class TfrmRuns2 : public QDialog
+{
+    Q_OBJECT
+
+public:
+    /// Builds the grids and the two application-method pick lists. The
+    /// runs are loaded when the window is first shown.
+    explicit TfrmRuns2(QWidget *parent = nullptr);
+    ~TfrmRuns2() override;
+
+    /// Before the window is shown: a single-application project keeps the
+    /// number of applications and the interval of its runs.
+    void SetSingleAppicationsProject(bool value) { FSingleAppicationsProject = value; }
+
+    /// Runs or applications were changed and not saved.
+    bool Modified() const { return FEditor.Modified(); }
+
+    /// Prints the window's image, landscape and scaled to the page, without
+    /// the "Print" button; the printer is left in portrait.
+    void PrintWindow(QPrinter &printer);
+
+    /// "Close", Escape and the window's close control: asks to save first
+    /// when something was changed.
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    /// Loads the runs of the positioned project and shows the first.
+    void OpenRuns();
+    void FillRunGrid();
+    void FillApplicationGrid();
+    QStringList RunRowTexts(int row) const;
+    QVector<QStringList> ApplicationGridRows() const;
+    bool IsEditableRunColumn(int column) const;
+    bool IsInfoRunColumn(int column) const;
+    /// Makes the run of grid row `row` current (none for -1): pick lists,
+    /// application grid and substance caption follow it.
+    void UpdateRow(int row);
+    void RunCellEntered(int row, int column, int previousRow, int previousColumn);
+    void SelectRunCell(int row, int column);
+    void RestoreRunCell(int row, int column);
+    bool CheckRunCell(int row, int column, const QString &text);
+    bool CheckApplicationCell(int row, int column, const QString &text);
+    /// Shows "All Runs are saved"; false when nothing was stored (shown).
+    bool Save();
+
+    void btnCopyClick();
+    void btnDefaultClick();
+    void btnPrintClick();
+
+    std::unique_ptr<Ui::TfrmRuns2> ui;
+    TRunsEditor FEditor;
+    TPickListDelegate *FRunDelegate = nullptr;
+    TPickListDelegate *FApplicationDelegate = nullptr;
+    /// The method pick lists of air-blast crops and of all other crops.
+    QStringList AppMeth_AirBlast;
+    QStringList AppMeth_Groundspray;
+    /// Index of the current run; -1 for none.
+    int currentRun = -1;
+    bool FSingleAppicationsProject = false;
+    /// False after a refused edit: the next attempt to leave the row is refused.
+    bool AllowRowChange = true;
+    /// An accepted run edit: the run grid is redrawn from the runs.
+    bool UpdateRows = false;
+    /// An accepted application edit: the application grid is redrawn.
+    bool FUpdateApplications = false;
+    /// Set while the window itself fills the grids or moves their cursor.
+    bool FUpdating = false;
+    bool FShown = false;
+};
