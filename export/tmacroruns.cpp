@@ -17,15 +17,26 @@
 
 namespace {
 
-bool IsHighestOfGroup(const TProject &project, const TRun &aRun)
+bool SameGroup(const TRun &a, const TRun &b)
 {
+    return a.CropID == b.CropID && a.LocationGroupCode == b.LocationGroupCode && a.CropNr == b.CropNr;
+}
+
+// The group's MACRO computation is written with its highest run, whose
+// output every run of the group names; it is needed as soon as any run of
+// the group is exported, selected or not itself.
+bool IsWrittenForGroup(const TProject &project, const TRun &aRun)
+{
+    bool groupSelected = false;
     for (int i = project.Runs->getFirstIndex(); i <= project.Runs->getLastIndex(); ++i) {
         const TRun *run = project.Runs->getItemAs<TRun>(i);
-        if (run->RunID > aRun.RunID && run->CropID == aRun.CropID
-            && run->LocationGroupCode == aRun.LocationGroupCode && run->CropNr == aRun.CropNr)
+        if (!SameGroup(*run, aRun))
+            continue;
+        if (run->RunID > aRun.RunID)
             return false;
+        groupSelected = groupSelected || run->SelectedForExport;
     }
-    return true;
+    return groupSelected;
 }
 
 int MethodPosition(const QStringList &methods, const QString &caption)
@@ -56,7 +67,7 @@ void TMacroRuns::UpdateMACROruns(const TProject &project, const TProgressFactory
         macro.RemoveProjectRuns(project.GetName());
         for (int i = 1; i <= runCount; ++i) {
             const TRun &run = *project.Runs->getItemAs<TRun>(i);
-            if (IsHighestOfGroup(project, run) && !run.IsRunoff() && run.SelectedForExport)
+            if (!run.IsRunoff() && IsWrittenForGroup(project, run))
                 UpdateMACROrun(project, run, MethodPosition(methods, run.ApplicationMethod));
             wait->NextStep();
         }

@@ -11,8 +11,8 @@ class TRun;
 class TMacroRuns
 {
 public:
-    /// Replaces the project's `run` rows by those of its drainage runs
-    /// selected for export that have the highest run ID of their group,
+    /// Replaces the project's `run` rows by those of the drainage runs with
+    /// the highest run ID of a group that has a run selected for export,
     /// with their `applications` rows, and creates each such run's crop
     /// directory under the project's MACRO directory. `progress` makes the
     /// display "Updating MACRO database" with one step per run. One
