@@ -7,6 +7,7 @@
 #include <domain/trun.h>
 #include <domain/trunapplication.h>
 #include <export/tdmmacroado.h>
+#include <export/tmodeloutputnames.h>
 #include <util/eplovaerror.h>
 #include <util/iprogress.h>
 
@@ -17,26 +18,13 @@
 
 namespace {
 
-bool SameGroup(const TRun &a, const TRun &b)
-{
-    return a.CropID == b.CropID && a.LocationGroupCode == b.LocationGroupCode && a.CropNr == b.CropNr;
-}
-
 // The group's MACRO computation is written with its highest run, whose
 // output every run of the group names; it is needed as soon as any run of
 // the group is exported, selected or not itself.
 bool IsWrittenForGroup(const TProject &project, const TRun &aRun)
 {
-    bool groupSelected = false;
-    for (int i = project.Runs->getFirstIndex(); i <= project.Runs->getLastIndex(); ++i) {
-        const TRun *run = project.Runs->getItemAs<TRun>(i);
-        if (!SameGroup(*run, aRun))
-            continue;
-        if (run->RunID > aRun.RunID)
-            return false;
-        groupSelected = groupSelected || run->SelectedForExport;
-    }
-    return groupSelected;
+    return &TModelOutputNames::HighestRunOfGroup(project, aRun) == &aRun
+           && TModelOutputNames::IsGroupSelectedForExport(project, aRun);
 }
 
 int MethodPosition(const QStringList &methods, const QString &caption)

@@ -4,8 +4,6 @@
 #include <domain/tproject.h>
 #include <domain/trun.h>
 
-#include <algorithm>
-
 namespace {
 
 bool SameGroup(const TRun &a, const TRun &b)
@@ -15,17 +13,36 @@ bool SameGroup(const TRun &a, const TRun &b)
 
 } // namespace
 
-QString TModelOutputNames::GroupRunText(const TProject &project, const TRun &aRun)
+const TRun &TModelOutputNames::HighestRunOfGroup(const TProject &project, const TRun &aRun)
 {
-    int highest = aRun.RunID;
+    const TRun *highest = &aRun;
     if (project.Runs) {
         for (int i = project.Runs->getFirstIndex(); i <= project.Runs->getLastIndex(); ++i) {
             const TRun *run = project.Runs->getItemAs<TRun>(i);
-            if (SameGroup(*run, aRun))
-                highest = std::max(highest, run->RunID);
+            if (SameGroup(*run, aRun) && run->RunID > highest->RunID)
+                highest = run;
         }
     }
-    const QString text = QString::number(highest);
+    return *highest;
+}
+
+bool TModelOutputNames::IsGroupSelectedForExport(const TProject &project, const TRun &aRun)
+{
+    if (aRun.SelectedForExport)
+        return true;
+    if (project.Runs) {
+        for (int i = project.Runs->getFirstIndex(); i <= project.Runs->getLastIndex(); ++i) {
+            const TRun *run = project.Runs->getItemAs<TRun>(i);
+            if (SameGroup(*run, aRun) && run->SelectedForExport)
+                return true;
+        }
+    }
+    return false;
+}
+
+QString TModelOutputNames::GroupRunText(const TProject &project, const TRun &aRun)
+{
+    const QString text = QString::number(HighestRunOfGroup(project, aRun).RunID);
     // Longer IDs keep only four characters; existing output names follow that rule.
     return text.size() > 5 ? text.left(4) : text.rightJustified(5, QLatin1Char('0'));
 }

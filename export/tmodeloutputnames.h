@@ -11,6 +11,12 @@ class TRun;
 class TModelOutputNames
 {
 public:
+    /// The run with the highest ID among the project's runs of `aRun`'s
+    /// group (same crop, season and scenario group code), `aRun` included.
+    static const TRun &HighestRunOfGroup(const TProject &project, const TRun &aRun);
+    /// Some run of `aRun`'s group is selected for export: the group's
+    /// output is then needed.
+    static bool IsGroupSelectedForExport(const TProject &project, const TRun &aRun);
     /// The highest run ID of `aRun`'s group in five characters: padded on
     /// the left with "0", or cut to its first four characters when longer.
     static QString GroupRunText(const TProject &project, const TRun &aRun);

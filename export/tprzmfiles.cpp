@@ -7,6 +7,7 @@
 #include <domain/trun.h>
 #include <domain/trunapplication.h>
 #include <export/tinifile.h>
+#include <export/tmodeloutputnames.h>
 #include <substances/przmsubstancedata.h>
 #include <util/eplovaerror.h>
 #include <util/iprogress.h>
@@ -180,8 +181,11 @@ void TPrzmFiles::CreateTransferFile(const TProject &project, const TRun &aRun)
     else
         WriteApplications(ini, aRun);
 
+    // PRZM names its output after this ID, and every run of the group reads
+    // the output of the group's highest run, selected for export or not.
     const QString scenario = aRun.GetLocationCaptionMACROPRZM();
-    ini.WriteString(cGeneralSettings, scenario, aRun.GetPRZM_ID());
+    ini.WriteString(cGeneralSettings, scenario,
+                    TModelOutputNames::HighestRunOfGroup(project, aRun).GetPRZM_ID());
     ini.WriteInteger(scenario, QStringLiteral("FirstDayYrApp"), aRun.FirstDayInYearApplication);
     ini.WriteInteger(scenario, QStringLiteral("LastDayYrApp"), aRun.LastDayInYearApplication);
     ini.WriteInteger(scenario, QStringLiteral("MinIntervalApps"), aRun.MinimumIntervalBetweenApplications);

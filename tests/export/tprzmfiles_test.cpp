@@ -135,6 +135,8 @@ protected:
         run->CropNr = QStringLiteral("1st");
         run->LocationID = spec.LocationID;
         run->LateralEntryTypeID = spec.LocationID >= cR1Pond ? ltRUNOFF : 1;
+        // As the store gives it: the scenario code of the location.
+        run->LocationGroupCode = run->GetLocationCaptionMACROPRZM();
         run->ApplicationMethod = QString::fromLatin1(spec.Method);
         run->NumberOfApplications = spec.Applications.size();
         run->FirstDayInYearApplication = spec.FirstDay;
@@ -206,6 +208,19 @@ protected:
     TScriptedMessages::TGuard FMessages;
     TProgressRecorder FProgress;
 };
+
+TEST_F(TPrzmFilesTest, a_scenario_names_its_groups_highest_run_also_when_that_one_is_not_exported)
+{
+    // Run 15 is the R1 group's highest: the KAVREN input of run 7 reads its output.
+    const QList<TAppSpec> apps{{1.25, cFoliarLinear, 0.0}};
+    const auto project = MakeProject(QStringLiteral("PrzmGroup"),
+                                     {TRunSpec{7, cR1Pond, "ground spray", apps, 100, 160, 14, true},
+                                      TRunSpec{15, cR1Stream, "ground spray", apps, 100, 160, 14, false}});
+    Create(*project);
+    const QByteArray pzm = ReadFile(PzmFile(*project, QStringLiteral("maize")));
+    EXPECT_TRUE(pzm.contains("\r\nR1=00015\r\n")) << pzm.toStdString();
+    EXPECT_TRUE(pzm.contains("\r\nFirstDayYrApp=100\r\n")) << pzm.toStdString();
+}
 
 TEST_F(TPrzmFilesTest, runs_for_r1_and_r3_of_one_crop_give_one_pzm_file_byte_for_byte)
 {
