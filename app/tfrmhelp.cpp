@@ -10,6 +10,7 @@
 #include <drift/tfrmdrift.h>
 #include <export/tdmmacroado.h>
 #include <substances/runstatusrefresh.h>
+#include <ui/screenplacement.h>
 #include <ui/tfrmabout.h>
 #include <ui/tfrminfo.h>
 #include <ui/tfrmintro.h>
@@ -220,7 +221,11 @@ void TfrmHelp::ShowDriftCalculator()
 {
     TfrmDrift drift(*dmPlovaADO, this);
     drift.adjustSize();
-    drift.move(qRound(x() + (width() - drift.width()) / 2.0), y() - 21);
+    // Centred over this window and 21 pixels above it, as long as it then
+    // fits on the screen; on a small screen the calculator would reach
+    // beyond its bottom edge.
+    const QRect wanted(QPoint(qRound(x() + (width() - drift.width()) / 2.0), y() - 21), drift.size());
+    drift.move(KeepOnScreen(wanted, screen()->availableGeometry()));
     drift.exec();
 }
 

@@ -3,6 +3,7 @@
 #include <db/tdmplovaado.h>
 #include <drav_units/tdravinterface.h>
 #include <export/tdmmacroado.h>
+#include <ui/screenplacement.h>
 #include <util/eplovaerror.h>
 #include <util/models.h>
 #include <util/registry.h>
@@ -23,6 +24,7 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTest>
@@ -298,7 +300,8 @@ TEST_F(TfrmHelpTest, the_przm_shell_is_not_started_when_its_substance_files_cann
     QTest::mouseClick(Child<QPushButton>(window, "btnPRZM"), Qt::LeftButton);
 
     EXPECT_EQ(FMessages->Texts(QStringLiteral("Error")),
-              QStringList{QStringLiteral("File not found: ") + FFolder.File(QStringLiteral("PRZM/wpic/chmdat.dat"))});
+              QStringList{QStringLiteral("File not found: ")
+                          + FFolder.File(QStringLiteral("PRZM/wpic/chmdat.dat"))});
     EXPECT_FALSE(QFileInfo::exists(FFolder.File(QStringLiteral("PRZM/ran-in.txt"))));
     EXPECT_TRUE(window.isEnabled());
 }
@@ -420,20 +423,25 @@ TEST_F(TfrmHelpTest, the_scenario_commands_open_the_information_window_on_their_
     EXPECT_EQ(pages, (QList<int>{0, 0, 1, 2}));
 }
 
-TEST_F(TfrmHelpTest, the_drift_calculator_opens_centred_over_the_window_and_21_pixels_above_it)
+TEST_F(TfrmHelpTest, the_drift_calculator_opens_centred_over_the_window_and_21_pixels_above_it_if_it_fits)
 {
     TfrmHelp window;
     window.show();
-    QList<QPoint> offsets;
-    const auto noteOffset = [&](QWidget &modal) {
-        offsets << QPoint(modal.x() - window.x() - qRound((window.width() - modal.width()) / 2.0),
-                          modal.y() - window.y());
+    QList<QPoint> placed;
+    QList<QPoint> expected;
+    const auto notePlace = [&](QWidget &modal) {
+        const QRect wanted(
+            QPoint(window.x() + qRound((window.width() - modal.width()) / 2.0), window.y() - 21),
+            modal.size());
+        expected << KeepOnScreen(wanted, window.screen()->availableGeometry());
+        placed << modal.pos();
     };
-    CloseWhenShown(noteOffset);
+    CloseWhenShown(notePlace);
     QTest::mouseClick(Child<QPushButton>(window, "btnDriftCalculator"), Qt::LeftButton);
-    CloseWhenShown(noteOffset);
+    CloseWhenShown(notePlace);
     Child<QAction>(window, "actDrift")->trigger();
-    EXPECT_EQ(offsets, (QList<QPoint>{QPoint(0, -21), QPoint(0, -21)}));
+    ASSERT_EQ(placed.size(), 2);
+    EXPECT_EQ(placed, expected);
 }
 
 TEST_F(TfrmHelpTest, both_substances_commands_open_the_librarys_own_window)
@@ -454,7 +462,8 @@ TEST_F(TfrmHelpTest, closing_the_librarys_window_refreshes_the_run_status)
     window.show();
     dmPlovaADO->Execute(QStringLiteral("UPDATE Runs SET SubstanceCheckSum = 'stale' WHERE RunID = 1"));
     const auto changed = [] {
-        return dmPlovaADO->SelectValue(QStringLiteral("SELECT Changed FROM RunStatus WHERE RunID = 1")).toString();
+        return dmPlovaADO->SelectValue(QStringLiteral("SELECT Changed FROM RunStatus WHERE RunID = 1"))
+            .toString();
     };
     ASSERT_EQ(changed(), QStringLiteral("NO"));
     CloseWhenShown([](QWidget &) {});
