@@ -4,6 +4,7 @@
 #include <db/tdataset.h>
 #include <db/tdmplovaado.h>
 #include <ui/defaultpatterns.h>
+#include <ui/gridcolumns.h>
 #include <ui/tpicklistdelegate.h>
 #include <util/eplovaerror.h>
 #include <util/messages.h>
@@ -12,7 +13,8 @@
 
 namespace {
 
-const int cColumnWidths[cDefaultsColumnCount] = {170, 70, 85, 85, 45, 42, 37, 42, 37, 87};
+// The least width of each column; wider texts widen it.
+const QVector<int> cColumnWidths = {170, 70, 85, 85, 45, 42, 37, 42, 37, 87};
 
 } // namespace
 
@@ -21,8 +23,7 @@ TfrmDefaults::TfrmDefaults(QWidget *parent)
     , ui(std::make_unique<Ui::TfrmDefaults>())
 {
     ui->setupUi(this);
-    for (int column = 0; column < cDefaultsColumnCount; ++column)
-        ui->grdDefaults->setColumnWidth(column, cColumnWidths[column]);
+    FitColumnWidths(*ui->grdDefaults, cColumnWidths);
     ui->grdDefaults->verticalHeader()->setDefaultSectionSize(ui->grdDefaults->fontMetrics().height() + 6);
 
     dmPlovaADO->GetCrops(false, Crops);
@@ -34,8 +35,9 @@ TfrmDefaults::TfrmDefaults(QWidget *parent)
     FDelegate->SetPickList(colNrInSeason, {QStringLiteral("1st"), QStringLiteral("2nd")});
     FDelegate->SetPickList(colScenario, Locations);
     FDelegate->SetPickList(colMethod, ApplMethods);
-    FDelegate->SetCheck(
-        [this](const QModelIndex &index, const QString &text) { return CheckCellEdit(index.row(), index.column(), text); });
+    FDelegate->SetCheck([this](const QModelIndex &index, const QString &text) {
+        return CheckCellEdit(index.row(), index.column(), text);
+    });
     ui->grdDefaults->setItemDelegate(FDelegate);
 
     connect(ui->grdDefaults, &QTableWidget::currentCellChanged, this,
@@ -69,6 +71,7 @@ bool TfrmDefaults::OpenDefaults(const QString &substanceCaption, const QString &
     SetRowTexts(0, QStringList());
     for (size_t row = 0; row < patterns.size(); ++row)
         SetRowTexts(int(row), DefaultPatternRow(patterns[row]));
+    FitColumnWidths(*ui->grdDefaults, cColumnWidths);
     ui->grdDefaults->setCurrentCell(0, 0);
     ui->grdDefaults->setFocus();
     FModified = false;
@@ -99,8 +102,9 @@ void TfrmDefaults::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     // The label stands above the First and Last columns.
     const QTableWidget *grid = ui->grdDefaults;
-    ui->lblPossibleDays->setContentsMargins(
-        grid->frameWidth() + grid->verticalHeader()->width() + grid->columnViewportPosition(colFirstDay), 0, 0, 0);
+    ui->lblPossibleDays->setContentsMargins(grid->frameWidth() + grid->verticalHeader()->width()
+                                                + grid->columnViewportPosition(colFirstDay),
+                                            0, 0, 0);
 }
 
 bool TfrmDefaults::HoldsPatterns() const
@@ -200,6 +204,7 @@ void TfrmDefaults::btnAddClick()
         grid->setRowCount(1);
     }
     SetRowTexts(row, NewDefaultPatternRow());
+    FitColumnWidths(*grid, cColumnWidths);
     dmPlovaADO->GetLocationsWithCrop(cNewPatternCropID, Locations);
     FDelegate->SetPickList(colScenario, Locations);
     FModified = true;

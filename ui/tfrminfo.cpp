@@ -3,6 +3,7 @@
 
 #include <db/tdataset.h>
 #include <db/tdmplovaado.h>
+#include <ui/gridcolumns.h>
 #include <ui/printtext.h>
 #include <ui/tfrmsitemap.h>
 #include <util/messages.h>
@@ -165,7 +166,5 @@ void TfrmInfo::FillTable(QTableWidget &table, const QVector<QStringList> &rows,
     for (int row = 0; row < rows.size(); ++row)
         for (int column = 0; column < rows[row].size() && column < table.columnCount(); ++column)
             table.setItem(row, column, new QTableWidgetItem(rows[row][column]));
-    table.resizeColumnsToContents();
-    for (int column = 0; column < leastWidths.size() && column < table.columnCount(); ++column)
-        table.setColumnWidth(column, qMax(leastWidths[column], table.columnWidth(column)));
+    FitColumnWidths(table, leastWidths);
 }

@@ -11,6 +11,7 @@
 #include <drav_units/tdravinterface.h>
 #include <export/texportwriters.h>
 #include <export/tprojectreport.h>
+#include <ui/gridcolumns.h>
 #include <ui/tfrmcopyproject.h>
 #include <ui/tfrmfileview.h>
 #include <ui/tfrmprojectfiles.h>
@@ -59,6 +60,14 @@ template<std::size_t N> void SetColumns(QTableWidget *grid, const TColumn (&colu
         grid->setHorizontalHeaderItem(c, new QTableWidgetItem(QString::fromLatin1(columns[c].Caption)));
         grid->setColumnWidth(c, columns[c].Width);
     }
+}
+
+template<std::size_t N> QVector<int> LeastWidths(const TColumn (&columns)[N])
+{
+    QVector<int> widths;
+    for (const TColumn &column : columns)
+        widths << column.Width;
+    return widths;
 }
 
 QTableWidgetItem *Cell(const QVariant &value)
@@ -202,6 +211,7 @@ void TfrmMain2::FillRunGrid()
         grid->setItem(row, cSelectedColumn, Cell(run.SelectedForExport ? cTrue : cFalse));
     }
     SortRuns();
+    FitColumnWidths(*grid, LeastWidths(cRunColumns));
     if (grid->rowCount() > 0)
         grid->setCurrentCell(0, 0);
 }

@@ -3,6 +3,7 @@
 
 #include <db/tdmplovaado.h>
 #include <ui/closeprompt.h>
+#include <ui/gridcolumns.h>
 #include <ui/printtext.h>
 #include <ui/tfrmdefaults.h>
 #include <ui/tpicklistdelegate.h>
@@ -21,29 +22,18 @@ namespace {
 
 // Width 0: the column is hidden. The others are the least a column gets:
 // a wider header or text widens it, so that no day or caption is cut.
-const int cRunColumnWidths[cRunColumnCount]
-    = {50, 70, 130, 66, 72, 85, 45, 42, 37, 42, 37, 84, 0, 84, 0, 84, 0};
-const int cApplicationColumnWidths[cApplicationColumnCount] = {66, 70, 150, 105};
+const QVector<int> cRunColumnWidths = {50, 70, 130, 66, 72, 85, 45, 42, 37, 42, 37, 84, 0, 84, 0, 84, 0};
+const QVector<int> cApplicationColumnWidths = {66, 70, 150, 105};
 
 // Positions in the method list left out of the two pick lists.
 constexpr int cGroundsprayPosition = 3;
 constexpr int cAirBlastPosition = 1;
 
-void FitColumnWidths(QTableWidget *grid, const int *widths)
-{
-    for (int column = 0; column < grid->columnCount(); ++column) {
-        if (grid->isColumnHidden(column))
-            continue;
-        grid->resizeColumnToContents(column);
-        grid->setColumnWidth(column, std::max(widths[column], grid->columnWidth(column)));
-    }
-}
-
-void SetColumnWidths(QTableWidget *grid, const int *widths)
+void SetColumnWidths(QTableWidget *grid, const QVector<int> &widths)
 {
     for (int column = 0; column < grid->columnCount(); ++column)
         grid->setColumnHidden(column, widths[column] == 0);
-    FitColumnWidths(grid, widths);
+    FitColumnWidths(*grid, widths);
     grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
 }
 
@@ -180,7 +170,7 @@ void TfrmRuns2::FillRunGrid()
             SetCell(grid, row, column, texts[column], IsEditableRunColumn(column),
                     IsInfoRunColumn(column) ? info : QBrush());
     }
-    FitColumnWidths(grid, cRunColumnWidths);
+    FitColumnWidths(*grid, cRunColumnWidths);
 }
 
 void TfrmRuns2::FillApplicationGrid()
@@ -202,7 +192,7 @@ void TfrmRuns2::FillApplicationGrid()
     const bool runoff = run && run->IsRunoff();
     for (const int column : {acCAM, acDepth})
         grid->setColumnHidden(column, !runoff);
-    FitColumnWidths(grid, cApplicationColumnWidths);
+    FitColumnWidths(*grid, cApplicationColumnWidths);
     ui->lblPRZMInput->setVisible(runoff);
     grid->setToolTip(runoff ? QStringLiteral("See help, subject CAM") : QString());
 }

@@ -3,6 +3,7 @@
 #include <ui/defaultpatterns.h>
 #include <ui/tfrmdefaults.h>
 
+#include <support/columnfit.h>
 #include <support/qstringprinter.h>
 #include <support/tplovadatabase.h>
 #include <support/tscriptedmessages.h>
@@ -23,8 +24,8 @@ namespace {
 
 const QString cGUID = QStringLiteral("{6A1D0C2E-0001-4C00-9A00-00000000000A}");
 const QString cOtherGUID = QStringLiteral("{6A1D0C2E-0002-4C00-9A00-00000000000B}");
-const QStringList cNewRow = {"Cereals, spring", "1st", "D1_Ditch", "ground spray", "1",
-                             "1-Jan",           "1",   "31-Dec",   "365",          "1"};
+const QStringList cNewRow
+    = {"Cereals, spring", "1st", "D1_Ditch", "ground spray", "1", "1-Jan", "1", "31-Dec", "365", "1"};
 const QStringList cEmptyRow = QVector<QString>(10).toList();
 const QString cSaveFirst = QStringLiteral("Defaults are modified, do you want to save first?");
 
@@ -54,7 +55,10 @@ protected:
         return child;
     }
 
-    static QTableWidget *Grid(const TfrmDefaults &window) { return Child<QTableWidget>(window, "grdDefaults"); }
+    static QTableWidget *Grid(const TfrmDefaults &window)
+    {
+        return Child<QTableWidget>(window, "grdDefaults");
+    }
 
     static QVector<QStringList> Rows(const TfrmDefaults &window)
     {
@@ -176,12 +180,10 @@ TEST_F(TfrmDefaultsTest, shows_caption_headers_labels_and_the_substance)
     QTableWidget *grid = Grid(window);
     const QStringList headers = {"Crop",  "Nr in season", "Scenario", "Method", "# Appls",
                                  "First", "DayNr",        "Last",     "DayNr",  "Min. Interval (d)"};
-    const int widths[] = {170, 70, 85, 85, 45, 42, 37, 42, 37, 87};
     ASSERT_EQ(grid->columnCount(), 10);
-    for (int column = 0; column < 10; ++column) {
+    for (int column = 0; column < 10; ++column)
         EXPECT_EQ(grid->horizontalHeaderItem(column)->text(), headers[column]);
-        EXPECT_EQ(grid->columnWidth(column), widths[column]) << column;
-    }
+    ExpectColumnsFit(*grid, {170, 70, 85, 85, 45, 42, 37, 42, 37, 87});
     for (const char *button : {"btnAdd", "btnRemove", "btnSave", "btnClose"})
         EXPECT_TRUE(Child<QPushButton>(window, button)->isVisible()) << button;
     EXPECT_EQ(Child<QPushButton>(window, "btnAdd")->text(), QStringLiteral("Add"));
@@ -229,8 +231,8 @@ TEST_F(TfrmDefaultsTest, pick_lists_offer_crops_seasons_methods_and_after_add_th
     EXPECT_EQ(PickList(window, 0, colMethod),
               (QStringList{"aerial appl.", "air blast", "granular appl.", "ground spray", "soil incorp."}));
     EXPECT_EQ(PickList(window, 0, colScenario),
-              (QStringList{"D1_Ditch", "D1_Stream", "D2_Ditch", "D2_Stream", "D3_Ditch", "D4_Pond", "D4_Stream",
-                           "D5_Pond", "D5_Stream", "R1_Pond", "R1_Stream", "R4_Stream"}));
+              (QStringList{"D1_Ditch", "D1_Stream", "D2_Ditch", "D2_Stream", "D3_Ditch", "D4_Pond",
+                           "D4_Stream", "D5_Pond", "D5_Stream", "R1_Pond", "R1_Stream", "R4_Stream"}));
     // Opening and leaving a list changes nothing.
     EXPECT_EQ(Rows(window), (QVector<QStringList>{cNewRow}));
 }
@@ -243,10 +245,10 @@ TEST_F(TfrmDefaultsTest, stored_patterns_load_in_query_order_and_close_without_q
 
     TfrmDefaults window;
     Open(window);
-    EXPECT_EQ(Rows(window),
-              (QVector<QStringList>{
-                  {"Cereals, winter", "1st", "D1_Ditch", "ground spray", "1", "27-Oct", "300", "20-Jan", "20", "1"},
-                  {"Cereals, spring", "2nd", "D2_Ditch", "air blast", "3", "10-Apr", "100", "19-Jul", "200", "14"}}));
+    EXPECT_EQ(Rows(window), (QVector<QStringList>{{"Cereals, winter", "1st", "D1_Ditch", "ground spray", "1",
+                                                   "27-Oct", "300", "20-Jan", "20", "1"},
+                                                  {"Cereals, spring", "2nd", "D2_Ditch", "air blast", "3",
+                                                   "10-Apr", "100", "19-Jul", "200", "14"}}));
     EXPECT_TRUE(Grid(window)->isEnabled());
     EXPECT_TRUE(Child<QPushButton>(window, "btnRemove")->isEnabled());
     EXPECT_FALSE(window.Modified());
@@ -399,8 +401,9 @@ TEST_F(TfrmDefaultsTest, an_edit_that_breaks_the_window_rule_is_refused_and_leav
     FMessages->Clear();
     // The day text converts, but the window 1 to 20 is too small: neither cell changes.
     TypeIntoCell(window, 0, colLastDayNr, "20");
-    EXPECT_EQ(FMessages->Texts("Error"),
-              (QStringList{"application window too small: it must be > 30 d + ((no_of_appl -1) * min. interval)"}));
+    EXPECT_EQ(
+        FMessages->Texts("Error"),
+        (QStringList{"application window too small: it must be > 30 d + ((no_of_appl -1) * min. interval)"}));
     EXPECT_EQ(Rows(window), (QVector<QStringList>{cNewRow}));
 }
 
@@ -413,10 +416,10 @@ TEST_F(TfrmDefaultsTest, a_last_day_before_the_first_is_taken_into_next_year_wit
     ASSERT_TRUE(FMessages->Texts().isEmpty());
     TypeIntoCell(window, 0, colLastDay, "20-jan");
     EXPECT_EQ(FMessages->Texts("Warning"),
-              (QStringList{"Last day should always be later than First day, so Last day is assigned to next year."}));
+              (QStringList{
+                  "Last day should always be later than First day, so Last day is assigned to next year."}));
     EXPECT_TRUE(FMessages->Texts("Error").isEmpty());
-    EXPECT_EQ(Rows(window)[0].mid(colFirstDay),
-              (QStringList{"27-Oct", "300", "20-jan", "20", "1"}));
+    EXPECT_EQ(Rows(window)[0].mid(colFirstDay), (QStringList{"27-Oct", "300", "20-jan", "20", "1"}));
 }
 
 TEST_F(TfrmDefaultsTest, entering_a_column_sets_its_hint)

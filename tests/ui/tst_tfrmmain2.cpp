@@ -10,6 +10,7 @@
 #include <substances/runstatusrefresh.h>
 #include <util/plovadir.h>
 
+#include <support/columnfit.h>
 #include <support/qstringprinter.h>
 #include <support/tplovadatabase.h>
 #include <support/tscriptedmessages.h>
@@ -197,6 +198,7 @@ TEST_F(TfrmMain2Test, opening_lists_the_projects_and_shows_the_runs_of_the_last_
     EXPECT_EQ(runs->item(0, 3)->text(), first.GetCropCaption());
     EXPECT_EQ(runs->item(0, 7)->text(), QString::number(first.NumberOfApplications));
     EXPECT_EQ(Column(runs, cSelectedColumn), QStringList(runs->rowCount(), QStringLiteral("True")));
+    ExpectColumnsFit(*runs, {64, 224, 89, 152, 90, 64, 68, 54, 124});
     EXPECT_TRUE(FMessages->Texts().isEmpty());
 }
 

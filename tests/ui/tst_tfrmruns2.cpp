@@ -10,6 +10,7 @@
 #include <domain/tproject.h>
 #include <domain/trunapplication.h>
 
+#include <support/columnfit.h>
 #include <support/qstringprinter.h>
 #include <support/tplovadatabase.h>
 #include <support/tscriptedmessages.h>
@@ -193,22 +194,10 @@ TEST_F(TfrmRuns2Test, opens_with_the_first_run_current_in_the_method_column)
            "Appl. Method", "# Appls.",          "First",     "DayNr",         "Last",
            "DayNr",        "Min. Interval (d)", "Groupcode", "Emergence Day", "Emergence DayNr",
            "Harvest Day",  "Harvest DayNr"};
-    const int widths[] = {50, 70, 130, 66, 72, 85, 45, 42, 37, 42, 37, 84, 0, 84, 0, 84, 0};
     ASSERT_EQ(runs->columnCount(), 17);
-    for (int column = 0; column < 17; ++column) {
+    for (int column = 0; column < 17; ++column)
         EXPECT_EQ(runs->horizontalHeaderItem(column)->text(), headers[column]);
-        // At least the given width, wider where the header or a text needs it; 0 is hidden.
-        if (widths[column] == 0) {
-            EXPECT_TRUE(runs->isColumnHidden(column)) << column;
-        } else {
-            EXPECT_GE(runs->columnWidth(column), widths[column]) << column;
-            EXPECT_GE(runs->columnWidth(column), runs->horizontalHeader()->sectionSizeHint(column)) << column;
-            for (int row = 0; row < runs->rowCount(); ++row)
-                EXPECT_GT(runs->columnWidth(column),
-                          runs->fontMetrics().horizontalAdvance(runs->item(row, column)->text()))
-                    << row << "," << column;
-        }
-    }
+    ExpectColumnsFit(*runs, {50, 70, 130, 66, 72, 85, 45, 42, 37, 42, 37, 84, 0, 84, 0, 84, 0});
     EXPECT_EQ(Column(runs, rcID), (QStringList{"1", "2", "3", "4", "5", "6", "7"}));
     EXPECT_EQ(Row(runs, 0),
               (QStringList{"1", "D1_Ditch", "Cereals, winter", "1st", "D1_Ditch", "ground spray", "1",
