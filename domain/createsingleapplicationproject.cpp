@@ -5,6 +5,7 @@
 #include <domain/tproject.h>
 #include <domain/trun.h>
 #include <util/eplovaerror.h>
+#include <util/files.h>
 #include <util/messages.h>
 
 namespace {
@@ -58,6 +59,7 @@ void CreateSingleApplicationProject(TProject *aProject, bool &SingleAppCreated, 
     const QString newDescription = QStringLiteral("Single application project from: ") + aProject->GetName();
 
     TDbTransaction transaction(*dmPlovaADO);
+    std::unique_ptr<TProject> replaced;
     int existingID = 0;
     if (!dmPlovaADO->IsUniqueProjectName(newName, existingID)) {
         if (!Ask(QStringLiteral("New single applcitions project with the name: %1 already exists.")
@@ -67,11 +69,10 @@ void CreateSingleApplicationProject(TProject *aProject, bool &SingleAppCreated, 
             Proceed = false;
             return;
         }
-        const std::unique_ptr<TProject> existing = dmPlovaADO->GetProject(existingID);
-        if (!existing)
+        replaced = dmPlovaADO->GetProject(existingID);
+        if (!replaced)
             return;
-        existing->RemoveProjectDirectory();
-        dmPlovaADO->RemoveProject(existing->ID);
+        dmPlovaADO->RemoveProject(replaced->ID);
     }
 
     const std::unique_ptr<TProject> copy = aProject->CopyProject(newName, newDescription, false);
@@ -86,5 +87,12 @@ void CreateSingleApplicationProject(TProject *aProject, bool &SingleAppCreated, 
     copy->SetAsSingleApplicationProject();
     dmPlovaADO->UpdateApplicationsinSysTables();
     transaction.Commit();
+    // The replaced project's files go only now: had storing the copy failed,
+    // its rows would have come back but not its files. The copy has the same
+    // name and so the same directory, made again empty.
+    if (replaced) {
+        replaced->RemoveProjectDirectory();
+        ForceDirectories(copy->GetPath());
+    }
     SingleAppCreated = true;
 }

@@ -195,6 +195,29 @@ TEST_F(TSingleApplicationCopyTest, existing_copy_is_replaced_only_when_the_user_
     EXPECT_EQ(dmPlovaADO->SelectValue(QStringLiteral("SELECT COUNT(*) FROM Projects")).toInt(), 4);
 }
 
+TEST_F(TSingleApplicationCopyTest, a_replacement_that_cannot_be_stored_keeps_the_old_copy_and_its_files)
+{
+    GiveApplications(3, 2, 4, 1.5);
+    FMessages->PlanAnswer(true);
+    Run();
+    ASSERT_EQ(CopyID(), 4);
+    const QString marker = cProjectsPath + cCopyName + QStringLiteral("/report.txt");
+    ASSERT_TRUE(QFile(marker).open(QIODevice::WriteOnly));
+    TPlovaDatabase::RefuseRows(
+        QStringLiteral("AbsoluteApplications"),
+        QStringLiteral("AbsoluteApplicationID > %1").arg(dmPlovaADO->GetLastApplicationID()));
+
+    FMessages->Clear();
+    const QStringList before = TPlovaDatabase::UserTableContents();
+    FMessages->PlanAnswer(true);
+    FMessages->PlanAnswer(true);
+    Run();
+    EXPECT_FALSE(FCreated);
+    ASSERT_EQ(FMessages->Texts(QStringLiteral("Error")).size(), 1);
+    EXPECT_EQ(TPlovaDatabase::UserTableContents(), before);
+    EXPECT_TRUE(QFileInfo::exists(marker));
+}
+
 TEST_F(TSingleApplicationCopyTest, copy_that_cannot_be_made_is_reported_and_leaves_nothing)
 {
     GiveApplications(3, 2, 1, 1.0);
