@@ -143,6 +143,9 @@ void TdmMacroADO::UpdateMetab(qint64 row, const TMacroValues &values)
 
 void TdmMacroADO::RemoveProjectRuns(const QString &ProjectName)
 {
+    Execute(QStringLiteral(
+                "DELETE FROM applications WHERE RunID IN (SELECT runid FROM run WHERE projectName = ?)"),
+            {ProjectName});
     Execute(QStringLiteral("DELETE FROM run WHERE projectName = ?"), {ProjectName});
 }
 
@@ -156,6 +159,11 @@ void TdmMacroADO::PostApplication(int RunID, int ApplicationNr, double Dose)
     PostRow(QStringLiteral("applications"),
             {{QStringLiteral("RunID"), RunID}, {QStringLiteral("ApplicationNr"), ApplicationNr}},
             {{QStringLiteral("Dose"), Dose}});
+}
+
+void TdmMacroADO::RemoveApplications(int RunID)
+{
+    Execute(QStringLiteral("DELETE FROM applications WHERE RunID = ?"), {RunID});
 }
 
 bool TdmMacroADO::Open()

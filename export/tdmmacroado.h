@@ -50,7 +50,7 @@ public:
     qint64 AppendMetab(const QString &name);
     void UpdateMetab(qint64 row, const TMacroValues &values);
 
-    /// Deletes the project's rows from `run`; its `applications` rows stay.
+    /// Deletes the project's rows from `run` and their `applications` rows.
     void RemoveProjectRuns(const QString &ProjectName);
     /// Sets `values` in the `run` row of `runid`, appending the row when
     /// there is none. MACRO's other columns of an existing row stay.
@@ -58,6 +58,8 @@ public:
     /// Sets Dose in the `applications` row of (RunID, ApplicationNr),
     /// appending the row when there is none.
     void PostApplication(int RunID, int ApplicationNr, double Dose);
+    /// Deletes every `applications` row of RunID.
+    void RemoveApplications(int RunID);
 
     /// Full name of the database file.
     const QString &dbDirFileNameExt() const { return FDbDirFileNameExt; }

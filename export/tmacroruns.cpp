@@ -98,6 +98,9 @@ void TMacroRuns::UpdateMACROrun(const TProject &project, const TRun &aRun, int a
 
 void TMacroRuns::UpdateMACROrunApps(const TRun &aRun)
 {
+    // Rows left under this run ID (by another project's export) would
+    // contradict the run's num_apps.
+    dmMacroADO->RemoveApplications(aRun.GetMACRO_ID());
     if (!aRun.ApplicationScheme)
         return;
     for (int i = 0; i < aRun.ApplicationScheme->GetCount(); ++i) {

@@ -24,7 +24,7 @@ private:
     /// Creates the run's crop directory, then writes its `run` row and its
     /// `applications` rows on dmMacroADO's open connection.
     static void UpdateMACROrun(const TProject &project, const TRun &aRun, int appMethNr);
-    /// An `applications` row per application; rows of higher application
-    /// numbers from an earlier export of the run ID stay.
+    /// An `applications` row per application, replacing every row left
+    /// under the run ID.
     static void UpdateMACROrunApps(const TRun &aRun);
 };

@@ -17,6 +17,7 @@
 #include <support/qstringprinter.h>
 #include <support/tplovadatabase.h>
 #include <support/tprogressrecorder.h>
+#include <support/trunbuilder.h>
 #include <support/tscriptedmessages.h>
 
 #include <gtest/gtest.h>
@@ -95,37 +96,20 @@ protected:
         auto project = std::make_unique<TProject>(name, description);
         project->ID = 77;
         GiveDirectory(*project);
-        project->Runs = std::make_unique<TAggregationList>();
-        for (const TRunSpec &spec : runs)
-            project->Runs->add(MakeRun(spec).release());
+        project->Runs = TRunBuilder::Runs(runs, MakeRun);
         return project;
     }
 
     static std::unique_ptr<TRun> MakeRun(const TRunSpec &spec)
     {
-        auto run = std::make_unique<TRun>(dmPlovaADO->iDrav);
-        run->RunID = spec.RunID;
-        run->SubstanceGUID = cExampleA;
-        run->CropID = spec.CropID;
-        run->CropNr = QString::fromLatin1(spec.CropNr);
-        run->LocationID = spec.LocationID;
-        run->LocationGroupCode = QString::fromLatin1(spec.GroupCode);
-        run->LateralEntryTypeID = spec.LateralEntryTypeID;
-        run->SelectedForExport = spec.SelectedForExport;
-        SetRates(*run, spec.Rates);
-        return run;
-    }
-
-    // A new scheme with one application per rate, kg/ha.
-    static void SetRates(TRun &run, const QList<double> &rates)
-    {
-        run.NumberOfApplications = rates.size();
-        run.ApplicationScheme
-            = std::make_unique<TApplicationScheme>(run.RunID, QStringLiteral("scheme"), true);
-        for (int i = 0; i < rates.size(); ++i) {
-            run.ApplicationScheme->AddApplication(std::make_unique<TRunApplication>(i + 1));
-            run.ApplicationScheme->GetApplication(i)->Rate = rates[i];
-        }
+        return TRunBuilder(spec.RunID, cExampleA)
+            .Crop(spec.CropID, QString::fromLatin1(spec.CropNr))
+            .Location(spec.LocationID)
+            .GroupCode(QString::fromLatin1(spec.GroupCode))
+            .LateralEntry(spec.LateralEntryTypeID)
+            .Selected(spec.SelectedForExport)
+            .Rates(spec.Rates)
+            .Build();
     }
 
     // The message of the EPlovaError that the export raises.
@@ -350,23 +334,25 @@ TEST_F(TMacroRunsTest, second_export_replaces_the_projects_rows_and_leaves_other
 
     // Run 21 leaves the export, run 20 keeps one application at a new rate.
     project->GetRun(21)->SelectedForExport = false;
-    SetRates(*project->GetRun(20), {3.0});
+    TRunBuilder::SetRates(*project->GetRun(20), {3.0});
     Export(*project);
 
     EXPECT_EQ(RunIDs(), (QList<int>{20, 900}));
     EXPECT_EQ(RunRow(20).value("num_apps").toInt(), 1);
     EXPECT_EQ(RunRow(900).value("projectname").toString(), QStringLiteral("Other"));
-    // Applications rows are only overwritten, never deleted.
-    EXPECT_EQ(Rows(QStringLiteral("applications")),
-              (QStringList{"20|1|3000", "20|2|2000", "21|1|1000", "900|1|250"}));
+    // The project's applications rows are replaced with its runs; no row
+    // of an application or a run that is gone stays behind.
+    EXPECT_EQ(Rows(QStringLiteral("applications")), (QStringList{"20|1|3000", "900|1|250"}));
 }
 
 TEST_F(TMacroRunsTest, a_run_row_left_under_the_same_id_is_updated_not_doubled)
 {
     Macro(QStringLiteral("INSERT INTO run (runid, num_apps, projectname) VALUES (30, 4, 'Renamed')"));
+    Macro(QStringLiteral("INSERT INTO applications (RunID, ApplicationNr, Dose) VALUES (30, 4, 99)"));
     const auto project = MakeProject(QStringLiteral("Reused"), {DrainageRun(30)});
     Export(*project);
     EXPECT_EQ(Rows(QStringLiteral("run")).size(), 1);
+    EXPECT_EQ(Rows(QStringLiteral("applications")), (QStringList{"30|1|1000"}));
     EXPECT_EQ(RunRow(30).value("num_apps").toInt(), 1);
     EXPECT_EQ(RunRow(30).value("projectname").toString(), QStringLiteral("Reused"));
 }
@@ -406,7 +392,8 @@ TEST_P(TMacroRunsFailureTest, failed_export_raises_and_leaves_macros_tables_as_t
                              "BEGIN SELECT RAISE(ABORT, 'run refused'); END"));
         break;
     case TFailure::RefusedApplication:
-        Macro(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON applications WHEN NEW.ApplicationNr = 2 "
+        // The run's rows are replaced, so its second application comes back as a new row.
+        Macro(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON applications WHEN NEW.ApplicationNr = 2 "
                              "BEGIN SELECT RAISE(ABORT, 'application refused'); END"));
         break;
     case TFailure::NoMacroDirectory:

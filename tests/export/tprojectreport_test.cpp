@@ -8,17 +8,15 @@
 
 #include <db/tdatasingleton.h>
 #include <db/tdmplovaado.h>
-#include <domain/taggregationlist.h>
-#include <domain/tapplicationscheme.h>
 #include <domain/tproject.h>
 #include <domain/trun.h>
-#include <domain/trunapplication.h>
 #include <util/eplovaerror.h>
 #include <util/iprogress.h>
 
-#include <support/tprogressrecorder.h>
 #include <support/qstringprinter.h>
 #include <support/tplovadatabase.h>
+#include <support/tprogressrecorder.h>
+#include <support/trunbuilder.h>
 #include <support/tscriptedmessages.h>
 #include <support/ttestprogramfolder.h>
 
@@ -70,7 +68,6 @@ QStringList Lines(const QString &fileName)
         lines.removeLast();
     return lines;
 }
-
 
 // The German desktop conventions for the C library and Qt's default
 // locale, for the lifetime of the object.
@@ -135,6 +132,19 @@ struct TRunSpec
     bool SelectedForExport;
 };
 
+// A run of ExampleA with one application per rate.
+std::unique_ptr<TRun> MakeRun(const TRunSpec &spec)
+{
+    return TRunBuilder(spec.RunID, cExampleA)
+        .Crop(spec.CropID, QString::fromLatin1(spec.CropNr))
+        .Location(spec.LocationID)
+        .Method(QString::fromLatin1(spec.Method))
+        .Window(spec.FirstDay, spec.LastDay, spec.Interval)
+        .Selected(spec.SelectedForExport)
+        .Rates(spec.Rates)
+        .Build();
+}
+
 class TProjectReportTest : public ::testing::Test
 {
 protected:
@@ -156,34 +166,8 @@ protected:
             name, QStringLiteral("Golden report: vines on a ditch, grass on a stream"));
         project->SetPath(cProjectsPath + name);
         QDir().mkpath(project->GetPath());
-        project->Runs = std::make_unique<TAggregationList>();
-        for (const TRunSpec &spec : runs)
-            project->Runs->add(MakeRun(spec).release());
+        project->Runs = TRunBuilder::Runs(runs, MakeRun);
         return project;
-    }
-
-    static std::unique_ptr<TRun> MakeRun(const TRunSpec &spec)
-    {
-        auto run = std::make_unique<TRun>(dmPlovaADO->iDrav);
-        run->RunID = spec.RunID;
-        run->SubstanceGUID = cExampleA;
-        run->CropID = spec.CropID;
-        run->CropNr = QString::fromLatin1(spec.CropNr);
-        run->LocationID = spec.LocationID;
-        run->ApplicationMethod = QString::fromLatin1(spec.Method);
-        run->NumberOfApplications = spec.Rates.size();
-        run->FirstDayInYearApplication = spec.FirstDay;
-        run->LastDayInYearApplication = spec.LastDay;
-        run->MinimumIntervalBetweenApplications = spec.Interval;
-        run->SelectedForExport = spec.SelectedForExport;
-        run->ApplicationScheme
-            = std::make_unique<TApplicationScheme>(spec.RunID, QStringLiteral("scheme"), true);
-        for (int i = 0; i < spec.Rates.size(); ++i) {
-            auto application = std::make_unique<TRunApplication>(i + 1);
-            application->Rate = spec.Rates[i];
-            run->ApplicationScheme->AddApplication(std::move(application));
-        }
-        return run;
     }
 
     // The project of the expected file: a 3-application run on a ditch with

@@ -7,15 +7,14 @@
 
 #include <db/tdmplovaado.h>
 #include <domain/taggregationlist.h>
-#include <domain/tapplicationscheme.h>
 #include <domain/tproject.h>
 #include <domain/trun.h>
-#include <domain/trunapplication.h>
 #include <util/eplovaerror.h>
 
 #include <support/qstringprinter.h>
 #include <support/tplovadatabase.h>
 #include <support/tprogressrecorder.h>
+#include <support/trunbuilder.h>
 #include <support/tscriptedmessages.h>
 
 #include <QDir>
@@ -113,9 +112,7 @@ protected:
     std::unique_ptr<TProject> MakeProject(const QString &name, const QList<TRunSpec> &runs) const
     {
         auto project = std::make_unique<TProject>(name);
-        project->Runs = std::make_unique<TAggregationList>();
-        for (const TRunSpec &spec : runs)
-            project->Runs->add(MakeRun(spec).release());
+        project->Runs = TRunBuilder::Runs(runs, MakeRun);
         PlaceInProjectsDirectory(*project);
         return project;
     }
@@ -128,31 +125,17 @@ protected:
 
     static std::unique_ptr<TRun> MakeRun(const TRunSpec &spec)
     {
-        auto run = std::make_unique<TRun>(dmPlovaADO->iDrav);
-        run->RunID = spec.RunID;
-        run->SubstanceGUID = cExampleC;
-        run->CropID = cMaize;
-        run->CropNr = QStringLiteral("1st");
-        run->LocationID = spec.LocationID;
-        run->LateralEntryTypeID = spec.LocationID >= cR1Pond ? ltRUNOFF : 1;
-        // As the store gives it: the scenario code of the location.
-        run->LocationGroupCode = run->GetLocationCaptionMACROPRZM();
-        run->ApplicationMethod = QString::fromLatin1(spec.Method);
-        run->NumberOfApplications = spec.Applications.size();
-        run->FirstDayInYearApplication = spec.FirstDay;
-        run->LastDayInYearApplication = spec.LastDay;
-        run->MinimumIntervalBetweenApplications = spec.Interval;
-        run->SelectedForExport = spec.SelectedForExport;
-        run->ApplicationScheme
-            = std::make_unique<TApplicationScheme>(spec.RunID, QStringLiteral("scheme"), true);
-        for (int i = 0; i < spec.Applications.size(); ++i) {
-            auto application = std::make_unique<TRunApplication>(i + 1);
-            application->Rate = spec.Applications[i].Rate;
-            application->CAM = QString::fromLatin1(spec.Applications[i].CAM);
-            application->Depi = spec.Applications[i].Depth;
-            run->ApplicationScheme->AddApplication(std::move(application));
-        }
-        return run;
+        TRunBuilder run(spec.RunID, cExampleC);
+        run.Crop(cMaize, QStringLiteral("1st"))
+            .Location(spec.LocationID)
+            .LateralEntry(spec.LocationID >= cR1Pond ? ltRUNOFF : 1)
+            .GroupCodeOfLocation()
+            .Method(QString::fromLatin1(spec.Method))
+            .Window(spec.FirstDay, spec.LastDay, spec.Interval)
+            .Selected(spec.SelectedForExport);
+        for (const TAppSpec &application : spec.Applications)
+            run.Application(application.Rate, QString::fromLatin1(application.CAM), application.Depth);
+        return run.Build();
     }
 
     static QString PrzmDir(const TProject &project) { return project.GetPath() + QStringLiteral("/PRZM"); }

@@ -7,11 +7,10 @@
 #include <support/qstringprinter.h>
 #include <support/tplovadatabase.h>
 #include <support/tscriptedmessages.h>
+#include <support/windowinput.h>
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,13 +47,6 @@ TDefaultItem Pattern(const QString &guid, int cropID, int locationID, const QStr
 class TfrmDefaultsTest : public ::testing::Test
 {
 protected:
-    template<typename T> static T *Child(const QWidget &window, const char *name)
-    {
-        T *child = window.findChild<T *>(QLatin1String(name));
-        EXPECT_NE(child, nullptr) << name;
-        return child;
-    }
-
     static QTableWidget *Grid(const TfrmDefaults &window)
     {
         return Child<QTableWidget>(window, "grdDefaults");
@@ -93,65 +85,13 @@ protected:
         return rows;
     }
 
-    static void Click(const TfrmDefaults &window, const char *button)
-    {
-        QTest::mouseClick(Child<QPushButton>(window, button), Qt::LeftButton);
-    }
-
+    // A click on a cell of the grid, which moves there.
     static void ClickCell(const TfrmDefaults &window, int row, int column)
     {
         QTableWidget *grid = Grid(window);
-        QTableWidgetItem *item = grid->item(row, column);
-        ASSERT_NE(item, nullptr);
-        grid->scrollToItem(item);
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(item).center());
+        ::ClickCell(grid, row, column);
         ASSERT_EQ(grid->currentRow(), row);
         ASSERT_EQ(grid->currentColumn(), column);
-    }
-
-    // Opens the cell's editor with F2, as the user does.
-    static QWidget *OpenEditor(const TfrmDefaults &window, int row, int column)
-    {
-        ClickCell(window, row, column);
-        QTableWidget *grid = Grid(window);
-        QTest::keyClick(grid, Qt::Key_F2);
-        return grid->indexWidget(grid->model()->index(row, column));
-    }
-
-    static void TypeIntoCell(const TfrmDefaults &window, int row, int column, const QString &text)
-    {
-        auto *editor = qobject_cast<QLineEdit *>(OpenEditor(window, row, column));
-        ASSERT_NE(editor, nullptr) << "no text editor in column " << column;
-        editor->selectAll();
-        QTest::keyClicks(editor, text);
-        QTest::keyClick(editor, Qt::Key_Return);
-        // The view commits a Return-confirmed edit from its event queue.
-        QApplication::processEvents();
-    }
-
-    static QStringList PickList(const TfrmDefaults &window, int row, int column)
-    {
-        auto *editor = qobject_cast<QComboBox *>(OpenEditor(window, row, column));
-        EXPECT_NE(editor, nullptr) << "no pick list in column " << column;
-        QStringList items;
-        for (int i = 0; editor && i < editor->count(); ++i)
-            items << editor->itemText(i);
-        if (editor) {
-            QTest::keyClick(editor, Qt::Key_Escape);
-            QApplication::processEvents();
-        }
-        return items;
-    }
-
-    static void PickInCell(const TfrmDefaults &window, int row, int column, const QString &text)
-    {
-        auto *editor = qobject_cast<QComboBox *>(OpenEditor(window, row, column));
-        ASSERT_NE(editor, nullptr) << "no pick list in column " << column;
-        const int position = editor->findText(text);
-        ASSERT_GE(position, 0) << text.toStdString();
-        editor->setCurrentIndex(position);
-        QTest::keyClick(editor, Qt::Key_Return);
-        QApplication::processEvents();
     }
 
     void Open(TfrmDefaults &window, const QString &guid = cGUID)
@@ -226,11 +166,11 @@ TEST_F(TfrmDefaultsTest, pick_lists_offer_crops_seasons_methods_and_after_add_th
     QStringList crops;
     dmPlovaADO->GetCrops(false, crops);
     ASSERT_EQ(crops.size(), 25);
-    EXPECT_EQ(PickList(window, 0, colCrop), crops);
-    EXPECT_EQ(PickList(window, 0, colNrInSeason), (QStringList{"1st", "2nd"}));
-    EXPECT_EQ(PickList(window, 0, colMethod),
+    EXPECT_EQ(PickList(Grid(window), 0, colCrop), crops);
+    EXPECT_EQ(PickList(Grid(window), 0, colNrInSeason), (QStringList{"1st", "2nd"}));
+    EXPECT_EQ(PickList(Grid(window), 0, colMethod),
               (QStringList{"aerial appl.", "air blast", "granular appl.", "ground spray", "soil incorp."}));
-    EXPECT_EQ(PickList(window, 0, colScenario),
+    EXPECT_EQ(PickList(Grid(window), 0, colScenario),
               (QStringList{"D1_Ditch", "D1_Stream", "D2_Ditch", "D2_Stream", "D3_Ditch", "D4_Pond",
                            "D4_Stream", "D5_Pond", "D5_Stream", "R1_Pond", "R1_Stream", "R4_Stream"}));
     // Opening and leaving a list changes nothing.
@@ -265,8 +205,8 @@ TEST_F(TfrmDefaultsTest, save_replaces_the_stored_patterns_and_reports_their_num
     TfrmDefaults window;
     Open(window);
     Click(window, "btnAdd");
-    PickInCell(window, 1, colMethod, "air blast");
-    TypeIntoCell(window, 1, colNrOfAppls, "2");
+    PickInCell(Grid(window), 1, colMethod, "air blast");
+    TypeIntoCell(Grid(window), 1, colNrOfAppls, "2");
 
     Click(window, "btnSave");
     EXPECT_EQ(FMessages->Texts(), (QStringList{"Saved 2 default application patterns."}));
@@ -294,8 +234,8 @@ TEST_F(TfrmDefaultsTest, rows_differing_only_in_method_or_dates_are_not_unique_a
     Open(window);
     Click(window, "btnAdd");
     Click(window, "btnAdd");
-    PickInCell(window, 2, colMethod, "air blast");
-    TypeIntoCell(window, 2, colFirstDayNr, "100");
+    PickInCell(Grid(window), 2, colMethod, "air blast");
+    TypeIntoCell(Grid(window), 2, colFirstDayNr, "100");
     ASSERT_EQ(Rows(window)[2][colFirstDay], QStringLiteral("10-Apr"));
 
     Click(window, "btnSave");
@@ -306,7 +246,7 @@ TEST_F(TfrmDefaultsTest, rows_differing_only_in_method_or_dates_are_not_unique_a
 
     // Another crop number in season makes it unique.
     FMessages->Clear();
-    PickInCell(window, 2, colNrInSeason, "2nd");
+    PickInCell(Grid(window), 2, colNrInSeason, "2nd");
     Click(window, "btnSave");
     EXPECT_EQ(FMessages->Texts(), (QStringList{"Saved 3 default application patterns."}));
     EXPECT_EQ(Stored(cGUID),
@@ -337,7 +277,7 @@ TEST_F(TfrmDefaultsTest, remove_with_several_rows_deletes_the_current_row)
     Open(window);
     Click(window, "btnAdd");
     Click(window, "btnAdd");
-    PickInCell(window, 1, colNrInSeason, "2nd");
+    PickInCell(Grid(window), 1, colNrInSeason, "2nd");
     ClickCell(window, 0, colScenario);
     Click(window, "btnRemove");
     ASSERT_EQ(Rows(window).size(), 1);
@@ -350,13 +290,13 @@ TEST_F(TfrmDefaultsTest, a_day_text_writes_its_day_number_and_a_day_number_its_t
     TfrmDefaults window;
     Open(window);
     Click(window, "btnAdd");
-    TypeIntoCell(window, 0, colFirstDay, "12-sep");
+    TypeIntoCell(Grid(window), 0, colFirstDay, "12-sep");
     EXPECT_EQ(Rows(window)[0].mid(colFirstDay, 2), (QStringList{"12-sep", "255"}));
-    TypeIntoCell(window, 0, colFirstDayNr, "60");
+    TypeIntoCell(Grid(window), 0, colFirstDayNr, "60");
     EXPECT_EQ(Rows(window)[0].mid(colFirstDay, 2), (QStringList{"1-Mar", "60"}));
-    TypeIntoCell(window, 0, colLastDayNr, "200");
+    TypeIntoCell(Grid(window), 0, colLastDayNr, "200");
     EXPECT_EQ(Rows(window)[0].mid(colLastDay, 2), (QStringList{"19-Jul", "200"}));
-    TypeIntoCell(window, 0, colLastDay, "31-DEC");
+    TypeIntoCell(Grid(window), 0, colLastDay, "31-DEC");
     EXPECT_EQ(Rows(window)[0].mid(colLastDay, 2), (QStringList{"31-DEC", "365"}));
     EXPECT_TRUE(FMessages->Texts().isEmpty());
 
@@ -373,15 +313,15 @@ TEST_F(TfrmDefaultsTest, an_invalid_day_text_or_number_is_refused_with_the_conve
     ASSERT_NO_FATAL_FAILURE(Click(window, "btnSave"));
     FMessages->Clear();
 
-    TypeIntoCell(window, 0, colFirstDay, "12-sept");
+    TypeIntoCell(Grid(window), 0, colFirstDay, "12-sept");
     ASSERT_EQ(FMessages->Texts("Error").size(), 1);
     EXPECT_TRUE(FMessages->Texts("Error")[0].endsWith("\nInvalid date. Use format dd-mmm (e.g. 12-sep)"))
         << FMessages->Texts("Error")[0].toStdString();
     FMessages->Clear();
-    TypeIntoCell(window, 0, colLastDayNr, "366");
+    TypeIntoCell(Grid(window), 0, colLastDayNr, "366");
     EXPECT_EQ(FMessages->Texts(), (QStringList{"Invalid daynumber. Should be between 1 and 365"}));
     FMessages->Clear();
-    TypeIntoCell(window, 0, colFirstDayNr, "x");
+    TypeIntoCell(Grid(window), 0, colFirstDayNr, "x");
     EXPECT_EQ(FMessages->Texts(), (QStringList{"'x' is not a valid integer value"}));
 
     EXPECT_EQ(Rows(window), (QVector<QStringList>{cNewRow}));
@@ -393,14 +333,14 @@ TEST_F(TfrmDefaultsTest, an_edit_that_breaks_the_window_rule_is_refused_and_leav
     TfrmDefaults window;
     Open(window);
     Click(window, "btnAdd");
-    TypeIntoCell(window, 0, colNrOfAppls, "9");
+    TypeIntoCell(Grid(window), 0, colNrOfAppls, "9");
     EXPECT_EQ(FMessages->Texts("Error"), (QStringList{"Number of Applications should be < 9"}));
     FMessages->Clear();
-    TypeIntoCell(window, 0, colMinInterval, "0");
+    TypeIntoCell(Grid(window), 0, colMinInterval, "0");
     EXPECT_EQ(FMessages->Texts("Error"), (QStringList{"Minimum Interval should be > 0"}));
     FMessages->Clear();
     // The day text converts, but the window 1 to 20 is too small: neither cell changes.
-    TypeIntoCell(window, 0, colLastDayNr, "20");
+    TypeIntoCell(Grid(window), 0, colLastDayNr, "20");
     EXPECT_EQ(
         FMessages->Texts("Error"),
         (QStringList{"application window too small: it must be > 30 d + ((no_of_appl -1) * min. interval)"}));
@@ -412,9 +352,9 @@ TEST_F(TfrmDefaultsTest, a_last_day_before_the_first_is_taken_into_next_year_wit
     TfrmDefaults window;
     Open(window);
     Click(window, "btnAdd");
-    TypeIntoCell(window, 0, colFirstDayNr, "300");
+    TypeIntoCell(Grid(window), 0, colFirstDayNr, "300");
     ASSERT_TRUE(FMessages->Texts().isEmpty());
-    TypeIntoCell(window, 0, colLastDay, "20-jan");
+    TypeIntoCell(Grid(window), 0, colLastDay, "20-jan");
     EXPECT_EQ(FMessages->Texts("Warning"),
               (QStringList{
                   "Last day should always be later than First day, so Last day is assigned to next year."}));
@@ -440,7 +380,7 @@ TEST_F(TfrmDefaultsTest, entering_a_column_sets_its_hint)
     EXPECT_EQ(grid->toolTip(), QStringLiteral("default is 30 days after first day."));
     ClickCell(window, 0, colMinInterval);
     EXPECT_EQ(grid->toolTip(), QString());
-    TypeIntoCell(window, 0, colNrOfAppls, "3");
+    TypeIntoCell(Grid(window), 0, colNrOfAppls, "3");
     ClickCell(window, 0, colLastDayNr);
     EXPECT_EQ(grid->toolTip(), QStringLiteral("default is 2 weeks before harvest day"));
 }
@@ -498,8 +438,8 @@ TEST_F(TfrmDefaultsTest, a_refused_insert_leaves_the_stored_patterns_as_they_wer
     Click(window, "btnRemove");
     Click(window, "btnAdd");
     Click(window, "btnAdd");
-    PickInCell(window, 1, colNrInSeason, "2nd");
-    TypeIntoCell(window, 1, colNrOfAppls, "6");
+    PickInCell(Grid(window), 1, colNrInSeason, "2nd");
+    TypeIntoCell(Grid(window), 1, colNrOfAppls, "6");
     ASSERT_TRUE(FMessages->Texts().isEmpty());
 
     Click(window, "btnSave");

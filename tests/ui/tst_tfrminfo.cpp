@@ -5,6 +5,7 @@
 #include <support/qstringprinter.h>
 #include <support/tscriptedmessages.h>
 #include <support/ttestprogramfolder.h>
+#include <support/windowinput.h>
 
 #include <gtest/gtest.h>
 
@@ -43,13 +44,6 @@ protected:
         dmPlovaADO->Connect(FFolder.Database());
     }
     ~TfrmInfoTest() override { dmPlovaADO.reset(); }
-
-    template<typename T> static T *Child(const QWidget &window, const char *name)
-    {
-        T *child = window.findChild<T *>(QLatin1String(name));
-        EXPECT_NE(child, nullptr) << name;
-        return child;
-    }
 
     static QVector<QStringList> TableRows(const QTableWidget &table)
     {

@@ -14,6 +14,7 @@
 #include <support/qstringprinter.h>
 #include <support/tplovadatabase.h>
 #include <support/tscriptedmessages.h>
+#include <support/windowinput.h>
 
 #include <gtest/gtest.h>
 
@@ -28,9 +29,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
-#include <QTimer>
 
-#include <functional>
 #include <memory>
 
 namespace {
@@ -93,13 +92,6 @@ protected:
                                     "r.ProjectID = p.ProjectID WHERE p.Orbik = 'YES'"));
     }
 
-    template<typename T> static T *Child(const QWidget &window, const char *name)
-    {
-        T *child = window.findChild<T *>(QLatin1String(name));
-        EXPECT_NE(child, nullptr) << name;
-        return child;
-    }
-
     static QTableWidget *Projects(const QWidget &window)
     {
         return Child<QTableWidget>(window, "grdProjects");
@@ -141,22 +133,6 @@ protected:
         const QPoint centre(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
                             header->height() / 2);
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, centre);
-    }
-
-    static void Click(const QWidget &window, const char *button)
-    {
-        QTest::mouseClick(Child<QPushButton>(window, button), Qt::LeftButton);
-    }
-
-    /// Runs `look` on the next modal window as soon as it is up.
-    static void WhenModal(QObject *context, std::function<void(QWidget *)> look, int tries = 1000)
-    {
-        QTimer::singleShot(0, context, [context, look, tries] {
-            if (QWidget *modal = QApplication::activeModalWidget())
-                look(modal);
-            else if (tries > 0)
-                WhenModal(context, look, tries - 1);
-        });
     }
 
     /// The shown window with the row of project `projectID` current.

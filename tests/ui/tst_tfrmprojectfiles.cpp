@@ -8,6 +8,7 @@
 #include <util/models.h>
 
 #include <support/qstringprinter.h>
+#include <support/windowinput.h>
 
 #include <gtest/gtest.h>
 
@@ -70,13 +71,6 @@ protected:
             project->Runs->add(run.release());
         }
         return project;
-    }
-
-    template<typename T> static T *Child(const QWidget &window, const char *name)
-    {
-        T *child = window.findChild<T *>(QLatin1String(name));
-        EXPECT_NE(child, nullptr) << name;
-        return child;
     }
 
     /// A click on the box itself, not on the free space right of its text.

@@ -14,11 +14,10 @@
 #include <support/qstringprinter.h>
 #include <support/tplovadatabase.h>
 #include <support/tscriptedmessages.h>
+#include <support/windowinput.h>
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QComboBox>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
@@ -27,9 +26,6 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
-#include <QTimer>
-
-#include <functional>
 
 namespace {
 
@@ -45,13 +41,6 @@ class TfrmRuns2Test : public ::testing::Test
 {
 protected:
     void SetUp() override { FDatabase.LoadSubstanceLibrary(); }
-
-    template<typename T> static T *Child(const QWidget &window, const char *name)
-    {
-        T *child = window.findChild<T *>(QLatin1String(name));
-        EXPECT_NE(child, nullptr) << name;
-        return child;
-    }
 
     static QTableWidget *Runs(const QWidget &window) { return Child<QTableWidget>(window, "grdRuns"); }
     static QTableWidget *Applications(const QWidget &window)
@@ -88,78 +77,6 @@ protected:
         for (int column = 0; column < grid->columnCount(); ++column)
             texts << Text(grid, row, column);
         return texts;
-    }
-
-    static void ClickCell(QTableWidget *grid, int row, int column)
-    {
-        QTableWidgetItem *item = grid->item(row, column);
-        ASSERT_NE(item, nullptr);
-        grid->scrollToItem(item);
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(item).center());
-        // A refused move is undone once the view is done with the click.
-        QApplication::processEvents();
-    }
-
-    /// Opens the cell's editor with F2, as the user does; null when the cell cannot be edited.
-    static QWidget *OpenEditor(QTableWidget *grid, int row, int column)
-    {
-        ClickCell(grid, row, column);
-        EXPECT_EQ(grid->currentRow(), row);
-        EXPECT_EQ(grid->currentColumn(), column);
-        QTest::keyClick(grid, Qt::Key_F2);
-        return grid->indexWidget(grid->model()->index(row, column));
-    }
-
-    static void TypeIntoCell(QTableWidget *grid, int row, int column, const QString &text)
-    {
-        auto *editor = qobject_cast<QLineEdit *>(OpenEditor(grid, row, column));
-        ASSERT_NE(editor, nullptr) << "no text editor in column " << column;
-        editor->selectAll();
-        QTest::keyClicks(editor, text);
-        QTest::keyClick(editor, Qt::Key_Return);
-        // The view commits a Return-confirmed edit from its event queue.
-        QApplication::processEvents();
-    }
-
-    static QStringList PickList(QTableWidget *grid, int row, int column)
-    {
-        auto *editor = qobject_cast<QComboBox *>(OpenEditor(grid, row, column));
-        EXPECT_NE(editor, nullptr) << "no pick list in column " << column;
-        QStringList items;
-        for (int i = 0; editor && i < editor->count(); ++i)
-            items << editor->itemText(i);
-        if (editor) {
-            QTest::keyClick(editor, Qt::Key_Escape);
-            QApplication::processEvents();
-        }
-        return items;
-    }
-
-    static void PickInCell(QTableWidget *grid, int row, int column, const QString &text)
-    {
-        auto *editor = qobject_cast<QComboBox *>(OpenEditor(grid, row, column));
-        ASSERT_NE(editor, nullptr) << "no pick list in column " << column;
-        const int position = editor->findText(text);
-        ASSERT_GE(position, 0) << text.toStdString();
-        editor->setCurrentIndex(position);
-        QTest::keyClick(editor, Qt::Key_Return);
-        QApplication::processEvents();
-    }
-
-    static void Click(const QWidget &window, const char *button)
-    {
-        QTest::mouseClick(Child<QPushButton>(window, button), Qt::LeftButton);
-    }
-
-    /// Runs `look` on the next modal window as soon as it is up.
-    static void WhenModal(QObject *context, std::function<void(QWidget *)> look, int tries = 1000)
-    {
-        QTimer::singleShot(0, context, [context, look, tries] {
-            if (QWidget *modal = QApplication::activeModalWidget())
-                look(modal);
-            else if (tries > 0)
-                WhenModal(context, look, tries - 1);
-        });
     }
 
     /// Stored rates of every run of the project, in run order.

@@ -1,0 +1,43 @@
+// Driving a shown window as the user does: its named children, button
+// clicks, grid cells edited through their editors, and modal windows.
+#pragma once
+
+#include <QLatin1String>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+class QObject;
+class QTableWidget;
+
+/// The child `name` of `window`; a failure when there is none.
+template<typename T> T *Child(const QWidget &window, const char *name)
+{
+    T *child = window.findChild<T *>(QLatin1String(name));
+    EXPECT_NE(child, nullptr) << name;
+    return child;
+}
+
+void Click(const QWidget &window, const char *button);
+
+/// A click on the cell; a move the window refuses is undone before it returns.
+void ClickCell(QTableWidget *grid, int row, int column);
+
+/// Opens the cell's editor with F2, as the user does; null when the cell cannot be edited.
+QWidget *OpenEditor(QTableWidget *grid, int row, int column);
+
+/// Replaces the cell's text as typed and confirmed with Return.
+void TypeIntoCell(QTableWidget *grid, int row, int column, const QString &text);
+
+/// The items of the cell's pick list, left with Escape.
+QStringList PickList(QTableWidget *grid, int row, int column);
+
+/// Picks `text` from the cell's pick list and confirms with Return.
+void PickInCell(QTableWidget *grid, int row, int column, const QString &text);
+
+/// Runs `look` on the next modal window as soon as it is up.
+void WhenModal(QObject *context, std::function<void(QWidget *)> look, int tries = 1000);
