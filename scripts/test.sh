@@ -7,7 +7,13 @@ export QT_QPA_PLATFORM=offscreen
 if [ "${PLOVA_SANITIZE:-0}" = 1 ]; then
   export PLOVA_BUILD_DIR=${PLOVA_BUILD_DIR:-$here/build-asan}
   # Qt and the Firebird client keep some allocations until exit by design.
-  export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
+  # The leak checker's record of the thread-local storage of libraries loaded
+  # at run time (the database engine's plugins) goes wrong with this C
+  # library and crashes the check at exit, depending on the memory layout
+  # (the same test passed or failed by the folder it ran in). Without that
+  # record such storage is not scanned, which can only report more, never
+  # hide a leak.
+  export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:intercept_tls_get_addr=0}
   export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$here/tests/lsan.supp:print_suppressions=0}
   "$here/scripts/build.sh" -DPLOVA_SANITIZE=ON
 else
