@@ -38,7 +38,6 @@ namespace {
 // The documents and addresses behind the Help menu, all in this one place.
 // The documents ship in the program folder; the web addresses are
 // placeholders until the product has its own pages.
-const QString cManual = QStringLiteral("docs/manual.html");
 const QString cReleaseNotes = QStringLiteral("docs/release-notes.html");
 const QString cOrbikWebsite = QStringLiteral("https://orbik.example.org/");
 const QString cPlovaWebsite = QStringLiteral("https://plova.example.org/");
@@ -156,8 +155,9 @@ void TfrmHelp::ConnectCommands()
     connect(ui->btnPRZM, &QPushButton::clicked, this, &TfrmHelp::RunPRZMShell);
     connect(ui->btnKAVREN, &QPushButton::clicked, this, &TfrmHelp::RunKAVRENShell);
 
-    const auto openManual = [this] {
-        DoShellExecute(GetPlovaDir() + cManual);
+    // The manual at its top: the same document F1 opens at a window's section.
+    const auto openManual = [] {
+        QDesktopServices::openUrl(TApplicationEvents::HelpUrl(nullptr));
     };
     connect(ui->btnHelp, &QPushButton::clicked, this, openManual);
     connect(ui->actHelpManual, &QAction::triggered, this, openManual);

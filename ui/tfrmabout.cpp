@@ -43,6 +43,7 @@ TfrmAbout::TfrmAbout(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint)
 {
     setWindowTitle(QStringLiteral("PLOVA 5 - About"));
+    setProperty("helpTopic", 10002);
 
     auto *lblProduct = new QLabel(QStringLiteral("ORBIK PLOVA 5.3"), this);
     QFont productFont = lblProduct->font();
@@ -67,6 +68,7 @@ TfrmAbout::TfrmAbout(QWidget *parent)
              QStringLiteral("The PLOVA developers, for the ORBIK surface water scenarios"));
 
     auto *btnClose = new QPushButton(QStringLiteral("&Close"), this);
+    btnClose->setObjectName(QStringLiteral("btnClose"));
     btnClose->setDefault(true);
     connect(btnClose, &QPushButton::clicked, this, &QDialog::accept);
 

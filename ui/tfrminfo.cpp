@@ -76,7 +76,13 @@ TfrmInfo::TfrmInfo(int pageIndex, QWidget *parent)
         ui->grdLocations->setCurrentCell(0, 0);
     }
     ui->rbtDitch->setChecked(true);
+    // The window's help topic is the active tab's, also for F1 on the Close button.
+    const auto followTab = [this] {
+        setProperty("helpTopic", ui->pgcInfo->currentWidget()->property("helpTopic"));
+    };
+    connect(ui->pgcInfo, &QTabWidget::currentChanged, this, followTab);
     ui->pgcInfo->setCurrentIndex(pageIndex);
+    followTab();
 }
 
 TfrmInfo::~TfrmInfo()

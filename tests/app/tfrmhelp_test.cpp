@@ -12,11 +12,14 @@
 #include <support/tscriptedmessages.h>
 #include <support/ttestprogramfolder.h>
 
+#include "turlrecorder.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -514,18 +517,6 @@ TEST_F(TfrmHelpTest, the_introduction_versions_and_about_commands_show_their_win
     EXPECT_TRUE(FMessages->Texts().isEmpty()) << FMessages->Texts().join(QLatin1Char('\n')).toStdString();
 }
 
-// Takes the place of the system's default handler for the schemes it is registered for.
-class TUrlRecorder : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> Urls;
-
-public slots:
-    void Open(const QUrl &url) { Urls << url; }
-};
-
 class TfrmHelpDocumentTest : public TfrmHelpTest
 {
 protected:
@@ -575,6 +566,24 @@ TEST_F(TfrmHelpDocumentTest, each_help_command_opens_its_document_or_address)
                            QUrl(QStringLiteral("https://plova.example.org/"))}));
 }
 
+TEST_F(TfrmHelpDocumentTest, F1_opens_the_manual_at_the_top_or_at_the_topic_of_the_window_in_front)
+{
+    TfrmHelp window;
+    window.show();
+    QTest::keyClick(&window, Qt::Key_F1);
+    // A window the main window opens, with a topic of its own.
+    QDialog dialog(&window);
+    dialog.setProperty("helpTopic", 10020);
+    auto *button = new QPushButton(QStringLiteral("OK"), &dialog);
+    dialog.show();
+    QTest::keyClick(button, Qt::Key_F1);
+
+    const QUrl manual = QUrl::fromLocalFile(FFolder.File(QStringLiteral("docs/manual.html")));
+    QUrl overview = manual;
+    overview.setFragment(QStringLiteral("topic-10020"));
+    EXPECT_EQ(FRecorder.Urls, (QList<QUrl>{manual, overview}));
+}
+
 TEST(PlovaDocuments, the_program_folder_holds_the_manual_and_the_release_notes)
 {
     for (const char *name : {"docs/manual.html", "docs/release-notes.html"}) {
@@ -585,5 +594,3 @@ TEST(PlovaDocuments, the_program_folder_holds_the_manual_and_the_release_notes)
 }
 
 } // namespace
-
-#include "tfrmhelp_test.moc"
