@@ -35,9 +35,10 @@
 
 namespace {
 
-// The documents and addresses behind the Help menu, all in this one place.
-// The documents ship in the program folder; the web addresses are
-// placeholders until the product has its own pages.
+// The documents and addresses behind the Help menu (the manual's place is
+// TApplicationEvents::HelpUrl's, which F1 uses too). The documents ship in
+// the program folder; the web addresses are placeholders until the product
+// has its own pages.
 const QString cReleaseNotes = QStringLiteral("docs/release-notes.html");
 const QString cOrbikWebsite = QStringLiteral("https://orbik.example.org/");
 const QString cPlovaWebsite = QStringLiteral("https://plova.example.org/");

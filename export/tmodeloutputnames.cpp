@@ -29,7 +29,7 @@ const TRun &TModelOutputNames::HighestRunOfGroup(const TProject &project, const 
 bool TModelOutputNames::IsGroupSelectedForExport(const TProject &project, const TRun &aRun)
 {
     if (aRun.SelectedForExport)
-        return true;
+        return true; // also for a run not (yet) in the project's list
     if (project.Runs) {
         for (int i = project.Runs->getFirstIndex(); i <= project.Runs->getLastIndex(); ++i) {
             const TRun *run = project.Runs->getItemAs<TRun>(i);

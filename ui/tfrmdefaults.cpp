@@ -5,6 +5,7 @@
 #include <db/tdmplovaado.h>
 #include <ui/defaultpatterns.h>
 #include <ui/gridcolumns.h>
+#include <ui/savequestion.h>
 #include <ui/tpicklistdelegate.h>
 #include <util/eplovaerror.h>
 #include <util/messages.h>
@@ -81,18 +82,10 @@ bool TfrmDefaults::OpenDefaults(const QString &substanceCaption, const QString &
 
 void TfrmDefaults::reject()
 {
-    if (FModified) {
-        switch (AskYesNoCancel(QStringLiteral("Defaults are modified, do you want to save first?"))) {
-        case TYesNoCancel::Yes:
-            if (!Save())
-                return;
-            break;
-        case TYesNoCancel::No:
-            break;
-        case TYesNoCancel::Cancel:
-            return;
-        }
-    }
+    if (FModified
+        && !GoOnAfterSaveQuestion(QStringLiteral("Defaults are modified, do you want to save first?"),
+                                  [this] { return Save(); }))
+        return;
     ReleaseDefaults();
     QDialog::reject();
 }

@@ -12,6 +12,7 @@
 #include <export/texportwriters.h>
 #include <export/tprojectreport.h>
 #include <ui/gridcolumns.h>
+#include <ui/savequestion.h>
 #include <ui/tfrmcopyproject.h>
 #include <ui/tfrmfileview.h>
 #include <ui/tfrmprojectfiles.h>
@@ -246,20 +247,17 @@ bool TfrmMain2::ResolvePendingRuns()
 {
     if (!ModifiedRun)
         return true;
-    switch (AskYesNoCancel(QStringLiteral("Runs are modified, do you want to save first?"))) {
-    case TYesNoCancel::Yes:
+    const auto saveRuns = [this] {
         if (currentProject) {
             TDbTransaction transaction(*dmPlovaADO);
             UpdateProjectList(*currentProject);
             currentProject->UpdateRunSelection();
             transaction.Commit();
         }
-        break;
-    case TYesNoCancel::No:
-        break;
-    case TYesNoCancel::Cancel:
+        return true;
+    };
+    if (!GoOnAfterSaveQuestion(QStringLiteral("Runs are modified, do you want to save first?"), saveRuns))
         return false;
-    }
     ModifiedRun = false;
     return true;
 }
@@ -379,18 +377,13 @@ bool TfrmMain2::CheckSubstanceComplete(const QString &substanceGUID) const
 
 void TfrmMain2::reject()
 {
-    if (IsModified()) {
-        switch (
-            AskYesNoCancel(QStringLiteral("Projects and/or Runs are modified, do you want to save first?"))) {
-        case TYesNoCancel::Yes:
-            SaveProjects(true);
-            break;
-        case TYesNoCancel::No:
-            break;
-        case TYesNoCancel::Cancel:
-            return;
-        }
-    }
+    if (IsModified()
+        && !GoOnAfterSaveQuestion(
+            QStringLiteral("Projects and/or Runs are modified, do you want to save first?"), [this] {
+                SaveProjects(true);
+                return true;
+            }))
+        return;
     QDialog::reject();
 }
 

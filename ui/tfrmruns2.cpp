@@ -2,9 +2,9 @@
 #include "ui_tfrmruns2.h"
 
 #include <db/tdmplovaado.h>
-#include <ui/closeprompt.h>
 #include <ui/gridcolumns.h>
 #include <ui/printtext.h>
+#include <ui/savequestion.h>
 #include <ui/tfrmdefaults.h>
 #include <ui/tpicklistdelegate.h>
 #include <util/messages.h>
@@ -298,7 +298,7 @@ bool TfrmRuns2::Save()
 void TfrmRuns2::reject()
 {
     if (FEditor.Modified()
-        && !MayCloseAfterAsking(
+        && !GoOnAfterSaveQuestion(
             QStringLiteral("Runs or applications are modified, do you want to save first?"),
             [this] { return Save(); }))
         return;

@@ -11,6 +11,7 @@
 #include <support/qstringprinter.h>
 #include <support/tscriptedmessages.h>
 #include <support/ttestprogramfolder.h>
+#include <support/windowinput.h>
 
 #include "turlrecorder.h"
 
@@ -77,13 +78,6 @@ protected:
         EXPECT_NE(dmMacroADO, nullptr);
         ASSERT_TRUE(LibraryExists());
         EXPECT_EQ(dmPlovaADO->iDrav, TDRAVInterface::GetSingleton());
-    }
-
-    template<typename T> T *Child(const QWidget &window, const char *name)
-    {
-        T *child = window.findChild<T *>(QLatin1String(name));
-        EXPECT_NE(child, nullptr) << name;
-        return child;
     }
 
     /// A shell script at `relative` in the program folder.

@@ -10,6 +10,7 @@
 #include <support/qstringprinter.h>
 #include <support/tplovadatabase.h>
 #include <support/tscriptedmessages.h>
+#include <support/windowinput.h>
 
 #include <gtest/gtest.h>
 
@@ -55,13 +56,6 @@ protected:
         }
         TDRAVInterface::CreateSingleton(QStringLiteral("."));
         dmPlovaADO->iDrav = ActivateDrav(FDatabase.Folder.Path());
-    }
-
-    template<typename T> static T *Child(const QWidget &window, const char *name)
-    {
-        T *child = window.findChild<T *>(QLatin1String(name));
-        EXPECT_NE(child, nullptr) << name;
-        return child;
     }
 
     static QStringList Items(const QComboBox *combo)

@@ -1,8 +1,8 @@
-#include "closeprompt.h"
+#include "savequestion.h"
 
 #include <util/messages.h>
 
-bool MayCloseAfterAsking(const QString &question, const std::function<bool()> &save)
+bool GoOnAfterSaveQuestion(const QString &question, const std::function<bool()> &save)
 {
     switch (AskYesNoCancel(question)) {
     case TYesNoCancel::Yes:
