@@ -154,13 +154,21 @@ QDateTime TDACDatabase::ServerDateTime()
 int TDACDatabase::DBVersion()
 {
     CheckConnected("DBVersion");
+    int rows = 0;
     try {
-        return SingleValueFetch(cDBVersion, cSysDbInfo, QString()).toInt();
+        rows = SingleValueFetch(QStringLiteral("COUNT(*)"), cSysDbInfo, QString()).toInt();
     } catch (const EPlovaError &) {
         // Databases from before the version table count as version 1.
         CreateSysDbInfo(1);
         return 1;
     }
+    if (rows == 0) {
+        // The engine commits a new table before rows can go into it, so a stop
+        // between the two leaves it empty: that too is version 1.
+        InsertVersion(1);
+        return 1;
+    }
+    return SingleValueFetch(cDBVersion, cSysDbInfo, QString()).toInt();
 }
 
 int TDACDatabase::IncDBVersion()
@@ -172,8 +180,13 @@ int TDACDatabase::IncDBVersion()
 void TDACDatabase::CreateSysDbInfo(int aStartingVersion)
 {
     ExecuteDirect(QStringLiteral("CREATE TABLE %1 (%2 INTEGER)").arg(cSysDbInfo, cDBVersion));
+    InsertVersion(aStartingVersion);
+}
+
+void TDACDatabase::InsertVersion(int aVersion)
+{
     ExecuteDirect(
-        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(cSysDbInfo, cDBVersion).arg(aStartingVersion));
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(cSysDbInfo, cDBVersion).arg(aVersion));
 }
 
 bool TDACDatabase::InquireSysTables()

@@ -37,7 +37,7 @@ public:
     /// The server's clock; the local clock for kinds without a query for it.
     QDateTime ServerDateTime();
     /// The schema version; a database without the version table gets one,
-    /// holding 1.
+    /// holding 1, and an empty version table gets the row 1.
     int DBVersion();
     /// Raises the schema version by one and answers the new version.
     int IncDBVersion();
@@ -78,6 +78,7 @@ public:
 
 private:
     void CheckConnected(const char *operation) const;
+    void InsertVersion(int aVersion);
     void Open();
     void Reconnect();
     QVariant FirstValue(const QString &aSQL, const QString &aColumn, const char *operation);

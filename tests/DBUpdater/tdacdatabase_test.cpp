@@ -296,10 +296,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 // --- schema version ---
 
-TEST(TDACDatabaseVersion, creates_the_version_table_with_1_when_it_is_missing)
+class TDACDatabaseVersionGap : public ::testing::TestWithParam<TVersionTableGap>
+{
+};
+
+TEST_P(TDACDatabaseVersionGap, reads_1_and_leaves_the_table_with_its_one_row_1)
 {
     TDBUpdateTestFolder folder;
-    folder.RemoveVersionTable();
+    folder.MakeVersionGap(GetParam());
     TDACDatabase database;
     folder.ConnectTo(database);
 
@@ -311,6 +315,10 @@ TEST(TDACDatabaseVersion, creates_the_version_table_with_1_when_it_is_missing)
     database.Disconnect();
     EXPECT_EQ(folder.StoredVersion(), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Gaps, TDACDatabaseVersionGap,
+                         ::testing::Values(TVersionTableGap::Missing, TVersionTableGap::Empty),
+                         VersionGapName);
 
 TEST(TDACDatabaseVersion, raises_the_stored_version_by_one)
 {

@@ -12,6 +12,23 @@ void TDBUpdateTestFolder::RemoveVersionTable()
         database.ExecuteDirect(QStringLiteral("DROP TABLE SYSDBINFO"));
 }
 
+std::string VersionGapName(const ::testing::TestParamInfo<TVersionTableGap> &info)
+{
+    return info.param == TVersionTableGap::Missing ? "missing" : "empty";
+}
+
+void TDBUpdateTestFolder::MakeVersionGap(TVersionTableGap gap)
+{
+    if (gap == TVersionTableGap::Missing) {
+        RemoveVersionTable();
+        return;
+    }
+    SetVersion(1);
+    TDACDatabase database;
+    ConnectTo(database);
+    database.ExecuteDirect(QStringLiteral("DELETE FROM SYSDBINFO"));
+}
+
 void TDBUpdateTestFolder::SetVersion(int version)
 {
     TDACDatabase database;

@@ -4,15 +4,28 @@
 
 #include <support/ttestprogramfolder.h>
 
+#include <gtest/gtest.h>
+
 #include <QStringList>
 
+#include <string>
+
 class TDACDatabase;
+
+/// The states of a database that count as version 1: no version table, or
+/// one without its row (what a stop between creating and filling it leaves).
+enum class TVersionTableGap { Missing, Empty };
+
+/// "missing" / "empty", for parameterised test names.
+std::string VersionGapName(const ::testing::TestParamInfo<TVersionTableGap> &info);
 
 class TDBUpdateTestFolder : public TTestProgramFolder
 {
 public:
     /// Drops "SYSDBINFO" when the database has it.
     void RemoveVersionTable();
+    /// Puts the database into the state `gap`.
+    void MakeVersionGap(TVersionTableGap gap);
     /// Makes "SYSDBINFO" hold `version`, creating the table when missing.
     void SetVersion(int version);
     /// The stored version, or -1 when there is no version table.

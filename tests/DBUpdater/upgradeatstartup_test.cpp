@@ -48,9 +48,14 @@ protected:
 
 } // namespace
 
-TEST_F(TUpgradeAtStartupTest, brings_a_database_without_version_table_to_version_3)
+class TUpgradeAtStartupGap : public TUpgradeAtStartupTest,
+                             public ::testing::WithParamInterface<TVersionTableGap>
 {
-    FFolder.RemoveVersionTable();
+};
+
+TEST_P(TUpgradeAtStartupGap, brings_a_database_without_a_stored_version_to_version_3)
+{
+    FFolder.MakeVersionGap(GetParam());
 
     Check(FFolder.Database());
 
@@ -71,6 +76,10 @@ TEST_F(TUpgradeAtStartupTest, brings_a_database_without_version_table_to_version
                            QStringLiteral("Finished database upgrade to version 3"),
                            QStringLiteral("The database upgrade is complete")}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Gaps, TUpgradeAtStartupGap,
+                         ::testing::Values(TVersionTableGap::Missing, TVersionTableGap::Empty),
+                         VersionGapName);
 
 TEST_F(TUpgradeAtStartupTest, leaves_a_current_database_alone)
 {
