@@ -7,7 +7,8 @@ class QPrinter;
 class QString;
 class QWidget;
 
-/// "Courier New", falling back to the system's fixed-pitch font where it is not installed.
+/// "Courier New" in 10 points; where it is not installed, the system's fixed
+/// font or else any installed family, whichever is fixed-pitch first.
 QFont FixedPitchFont();
 
 /// Prints `text` in the fixed-pitch font as one document titled `title`.

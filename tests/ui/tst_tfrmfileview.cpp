@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QPageLayout>
 #include <QPlainTextEdit>
 #include <QPrinter>
@@ -78,8 +79,14 @@ TEST_F(TfrmFileViewTest, shows_the_file_read_only_in_a_fixed_pitch_font)
     EXPECT_EQ(text->lineWrapMode(), QPlainTextEdit::NoWrap);
     EXPECT_EQ(text->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_EQ(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    EXPECT_EQ(text->font().family(), QStringLiteral("Courier New"));
-    EXPECT_TRUE(QFontInfo(text->font()).fixedPitch());
+    // The report's columns line up whatever fonts the machine has (with the
+    // project's fonts there is always a fixed-pitch family to take).
+    const QFontInfo shown(text->font());
+    EXPECT_TRUE(shown.fixedPitch()) << shown.family().toStdString();
+    const QFontMetrics metrics(text->font());
+    EXPECT_EQ(metrics.horizontalAdvance(QStringLiteral("iiii")),
+              metrics.horizontalAdvance(QStringLiteral("WWWW")))
+        << shown.family().toStdString();
 }
 
 TEST_F(TfrmFileViewTest, an_8_bit_file_keeps_its_characters)
