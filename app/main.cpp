@@ -32,11 +32,9 @@ int RunPlova(TWindowBeacon &beacon)
     TfrmHelp frmHelp;
     if (!frmHelp.HelpWasCreatedOK())
         throw EPlovaError(QString());
-    QObject::connect(&beacon, &TWindowBeacon::RaiseRequested, &frmHelp,
-                     &TfrmHelp::RestoreOrBringForward);
+    QObject::connect(&beacon, &TWindowBeacon::RaiseRequested, &frmHelp, &TfrmHelp::RestoreOrBringForward);
     TTerminationHandler termination;
-    QObject::connect(&termination, &TTerminationHandler::TerminationRequested, &frmHelp,
-                     &QWidget::close);
+    QObject::connect(&termination, &TTerminationHandler::TerminationRequested, &frmHelp, &QWidget::close);
     frmHelp.show();
     return QApplication::exec();
 }
@@ -65,14 +63,20 @@ int main(int argc, char *argv[])
 
     // Listen before the database is touched, so that a second start finds this one.
     TWindowBeacon beacon(cOwnWindowTitle);
-    beacon.Listen();
+    switch (beacon.ListenOrReport()) {
+    case TWindowBeacon::TClaim::Listening:
+        break;
+    case TWindowBeacon::TClaim::AnotherRuns:
+        return 0;
+    case TWindowBeacon::TClaim::Failed:
+        return 1;
+    }
 
     int result = 1;
     try {
         result = RunPlova(beacon);
     } catch (const std::exception &error) {
-        ShowErrorBox(QStringLiteral("Unable to start Plova, ") + ExceptionMessage(error)
-                     + QLatin1Char('"'));
+        ShowErrorBox(QStringLiteral("Unable to start Plova, ") + ExceptionMessage(error) + QLatin1Char('"'));
     }
     dmMacroADO.reset();
     dmPlovaADO.reset();

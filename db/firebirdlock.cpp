@@ -1,5 +1,7 @@
 #include "firebirdlock.h"
 
+#include <util/files.h>
+
 #include <QDir>
 #include <QFile>
 
@@ -11,10 +13,7 @@ void PrepareFirebirdLock()
     // run) is kept, so that both sides lock through the same files.
     if (!qEnvironmentVariableIsEmpty("FIREBIRD_LOCK"))
         return;
-    QString base = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (base.isEmpty() || !QDir(base).exists())
-        base = QDir::tempPath();
-    const QString folder = base + QStringLiteral("/plova-firebird-%1").arg(getuid());
+    const QString folder = UserRuntimeFolder() + QStringLiteral("/plova-firebird-%1").arg(getuid());
     QDir().mkpath(folder);
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv("FIREBIRD_LOCK", QFile::encodeName(folder));

@@ -62,3 +62,9 @@ bool ForceDirectories(const QString &dir)
 {
     return !dir.trimmed().isEmpty() && QDir().mkpath(dir);
 }
+
+QString UserRuntimeFolder()
+{
+    const QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return folder.isEmpty() || !QDir(folder).exists() ? QDir::tempPath() : folder;
+}

@@ -14,3 +14,7 @@ bool RemoveDirectory(const QString &dir);
 
 /// Creates the folder with all missing parents; true when it exists afterwards.
 bool ForceDirectories(const QString &dir);
+
+/// The user's runtime folder (XDG_RUNTIME_DIR); the temp folder when that is
+/// unset or missing. For sockets and lock files that belong to this user only.
+QString UserRuntimeFolder();

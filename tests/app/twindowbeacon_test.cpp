@@ -1,12 +1,26 @@
 #include <app/twindowbeacon.h>
 
+#include <support/tscriptedmessages.h>
+
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+
+namespace {
+
+QString TestTitle()
+{
+    return QStringLiteral("PLOVA_TEST_%1").arg(QCoreApplication::applicationPid());
+}
+
+} // namespace
 
 TEST(TWindowBeaconTest, a_listening_window_is_found_and_asked_to_come_forward)
 {
-    const QString title = QStringLiteral("PLOVA_TEST_%1").arg(QCoreApplication::applicationPid());
+    const QString title = TestTitle();
     EXPECT_FALSE(TWindowBeacon::Exists(title));
 
     TWindowBeacon beacon(title);
@@ -22,4 +36,72 @@ TEST(TWindowBeaconTest, a_listening_window_is_found_and_asked_to_come_forward)
 TEST(TWindowBeaconTest, nobody_answers_for_a_title_nobody_listens_on)
 {
     EXPECT_FALSE(TWindowBeacon::RestoreOrBringForward(QStringLiteral("PLOVA_TEST_NOBODY")));
+}
+
+// The socket lives in the user's runtime folder, out of other users' reach.
+class TWindowBeaconRuntimeFolder : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(FRuntime.isValid());
+        FSaved = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(FRuntime.path()));
+    }
+    void TearDown() override { qputenv("XDG_RUNTIME_DIR", FSaved); }
+
+    QTemporaryDir FRuntime;
+    QByteArray FSaved;
+    TScriptedMessages::TGuard FMessages;
+};
+
+TEST_F(TWindowBeaconRuntimeFolder, listens_on_a_socket_there)
+{
+    const QString socket = TWindowBeacon::SocketPath(TestTitle());
+    EXPECT_EQ(QFileInfo(socket).absolutePath(), QFileInfo(FRuntime.path()).absoluteFilePath());
+
+    TWindowBeacon beacon(TestTitle());
+    ASSERT_TRUE(beacon.Listen());
+    EXPECT_EQ(QFileInfo(socket).permissions() & ~(QFile::ReadUser | QFile::WriteUser),
+              QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_TRUE(TWindowBeacon::Exists(TestTitle()));
+}
+
+TEST_F(TWindowBeaconRuntimeFolder, takes_over_the_name_a_crashed_program_left)
+{
+    QFile leftover(TWindowBeacon::SocketPath(TestTitle()));
+    ASSERT_TRUE(leftover.open(QIODevice::WriteOnly));
+    leftover.close();
+
+    TWindowBeacon beacon(TestTitle());
+    EXPECT_EQ(beacon.ListenOrReport(), TWindowBeacon::TClaim::Listening);
+    EXPECT_TRUE(TWindowBeacon::Exists(TestTitle()));
+    EXPECT_TRUE(FMessages->Texts().isEmpty());
+}
+
+TEST_F(TWindowBeaconRuntimeFolder, a_start_beside_a_running_program_brings_that_one_forward_silently)
+{
+    TWindowBeacon running(TestTitle());
+    ASSERT_TRUE(running.Listen());
+    QSignalSpy raised(&running, &TWindowBeacon::RaiseRequested);
+
+    TWindowBeacon second(TestTitle());
+    EXPECT_EQ(second.ListenOrReport(), TWindowBeacon::TClaim::AnotherRuns);
+    EXPECT_TRUE(raised.wait(2000));
+    EXPECT_TRUE(FMessages->Texts().isEmpty());
+    EXPECT_TRUE(TWindowBeacon::Exists(TestTitle())) << "the running program lost its name";
+}
+
+TEST_F(TWindowBeaconRuntimeFolder, a_name_that_cannot_be_taken_is_reported)
+{
+    // Longer than a local socket path may be.
+    const QString title = TestTitle() + QString(200, QLatin1Char('x'));
+    TWindowBeacon beacon(title);
+    EXPECT_EQ(beacon.ListenOrReport(), TWindowBeacon::TClaim::Failed);
+    const QStringList errors = FMessages->Texts(QStringLiteral("Error"));
+    ASSERT_EQ(errors.size(), 1);
+    EXPECT_TRUE(errors.first().startsWith(
+        QStringLiteral("PLOVA cannot start: its window could not be announced as \"%1\" (").arg(title)))
+        << errors.first().toStdString();
+    EXPECT_EQ(FMessages->Texts().size(), 1);
 }
