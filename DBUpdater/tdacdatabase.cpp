@@ -253,7 +253,7 @@ void TDACDatabase::CreateDBBackupFile(int aVersionNo)
     // The engine must have let go of the file while it is copied.
     Disconnect();
     try {
-        FileCopy(FDBPath, target);
+        FileCopy(FDBPath, target, TFileAccess::OwnerOnly);
     } catch (...) {
         Open();
         throw;

@@ -32,9 +32,11 @@ int RunPlova(TWindowBeacon &beacon)
     TfrmHelp frmHelp;
     if (!frmHelp.HelpWasCreatedOK())
         throw EPlovaError(QString());
-    QObject::connect(&beacon, &TWindowBeacon::RaiseRequested, &frmHelp, &TfrmHelp::RestoreOrBringForward);
+    QObject::connect(&beacon, &TWindowBeacon::RaiseRequested, &frmHelp,
+                     &TfrmHelp::RestoreOrBringForward);
     TTerminationHandler termination;
-    QObject::connect(&termination, &TTerminationHandler::TerminationRequested, &frmHelp, &QWidget::close);
+    QObject::connect(&termination, &TTerminationHandler::TerminationRequested, &frmHelp,
+                     &QWidget::close);
     frmHelp.show();
     return QApplication::exec();
 }
@@ -76,7 +78,8 @@ int main(int argc, char *argv[])
     try {
         result = RunPlova(beacon);
     } catch (const std::exception &error) {
-        ShowErrorBox(QStringLiteral("Unable to start Plova, ") + ExceptionMessage(error) + QLatin1Char('"'));
+        ShowErrorBox(QStringLiteral("Unable to start Plova, ") + ExceptionMessage(error)
+                     + QLatin1Char('"'));
     }
     dmMacroADO.reset();
     dmPlovaADO.reset();

@@ -13,7 +13,6 @@
 #include <util/process.h>
 #include <util/registry.h>
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -35,10 +34,11 @@ QString DatabaseFilePath()
 void ProvideDatabaseFile(const QString &databaseFile)
 {
     const QString folder = QFileInfo(databaseFile).absolutePath();
-    if (!QDir().mkpath(folder))
+    if (!ForceDirectories(folder, TFileAccess::OwnerOnly))
         throw EPlovaError(QStringLiteral("The directory %1 could not be created").arg(folder));
     if (!QFileInfo::exists(databaseFile))
-        FileCopy(GetPlovaDir() + QStringLiteral("data/_PLOVA.FDB"), databaseFile);
+        FileCopy(GetPlovaDir() + QStringLiteral("data/_PLOVA.FDB"), databaseFile,
+                 TFileAccess::OwnerOnly);
     if (!QFileInfo::exists(databaseFile))
         throw EPlovaError(QStringLiteral("Internal error: the database file %1 is still missing")
                               .arg(databaseFile));
@@ -60,7 +60,7 @@ QString ProvideProjectsDirectory()
     const QString path = ReadRegistryKeyValue(TRootKey::CurrentUser, cRegSoftWareKey, cRegDataPath);
     if (path.trimmed().isEmpty())
         throw EPlovaError(QStringLiteral("Internal error: the projects directory setting is empty"));
-    if (!QDir().mkpath(path))
+    if (!ForceDirectories(path, TFileAccess::OwnerOnly))
         throw EPlovaError(QStringLiteral("No directory created ") + path);
     return WithSlash(path);
 }

@@ -8,12 +8,13 @@
 QString DatabaseFilePath();
 
 /// Creates the database folder and, when the database file is missing,
-/// copies the pristine data/_PLOVA.FDB onto it. An existing file is kept.
+/// copies the pristine data/_PLOVA.FDB onto it, for the user only. An
+/// existing file is kept as it is.
 void ProvideDatabaseFile(const QString &databaseFile);
 
 /// Makes sure the DataPath setting names a projects directory (asking the
-/// user on first start) and that the directory exists; returns it with a
-/// trailing "/".
+/// user on first start) and that the directory exists (what is created, for
+/// the user only); returns it with a trailing "/".
 QString ProvideProjectsDirectory();
 
 /// Runs every creation step in order. A failure is rethrown with the

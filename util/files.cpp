@@ -9,6 +9,9 @@
 
 namespace {
 
+constexpr QFile::Permissions cOwnerFile = QFile::ReadOwner | QFile::WriteOwner;
+constexpr QFile::Permissions cOwnerFolder = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+
 void CheckPath(const QString &path, const char *role)
 {
     if (path.trimmed().isEmpty())
@@ -22,7 +25,7 @@ EPlovaError CopyError(const QString &source, const QString &target, const QStrin
 
 } // namespace
 
-void FileCopy(const QString &source, const QString &target)
+void FileCopy(const QString &source, const QString &target, TFileAccess access)
 {
     CheckPath(source, "source");
     CheckPath(target, "target");
@@ -35,6 +38,9 @@ void FileCopy(const QString &source, const QString &target)
     // Written beside the target and renamed over it only when complete.
     QSaveFile out(target);
     if (!out.open(QIODevice::WriteOnly))
+        throw CopyError(source, target, out.errorString());
+    // Set on the file being written, so that the target never exists with more.
+    if (access == TFileAccess::OwnerOnly && !out.setPermissions(cOwnerFile))
         throw CopyError(source, target, out.errorString());
     while (!in.atEnd()) {
         const QByteArray chunk = in.read(1 << 20);
@@ -58,9 +64,22 @@ bool RemoveDirectory(const QString &dir)
     return true;
 }
 
-bool ForceDirectories(const QString &dir)
+bool ForceDirectories(const QString &dir, TFileAccess access)
 {
-    return !dir.trimmed().isEmpty() && QDir().mkpath(dir);
+    if (dir.trimmed().isEmpty())
+        return false;
+    if (access == TFileAccess::Default)
+        return QDir().mkpath(dir);
+    QStringList missing;
+    for (QString folder = QDir(dir).absolutePath(); !QFileInfo::exists(folder);
+         folder = QFileInfo(folder).path())
+        missing.prepend(folder);
+    for (const QString &folder : missing) {
+        // mkdir leaves the umask's bits off; setPermissions makes the mode exact.
+        if (!QDir().mkdir(folder, cOwnerFolder) || !QFile::setPermissions(folder, cOwnerFolder))
+            return false;
+    }
+    return QFileInfo(dir).isDir();
 }
 
 QString UserRuntimeFolder()

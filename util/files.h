@@ -3,17 +3,27 @@
 
 #include <QString>
 
+/// Who may use a file or folder that the program creates.
+enum class TFileAccess {
+    /// The usual mode (the umask's); a replaced file keeps its own.
+    Default,
+    /// The user's own data: files 0600, folders 0700, whatever the umask.
+    OwnerOnly,
+};
+
 /// Copies `source` onto `target`, replacing an existing target. Throws
 /// EPlovaError for an empty path, a missing source ("Cannot find file %s")
 /// or a copy that fails; a failed copy leaves an existing target as it was.
-void FileCopy(const QString &source, const QString &target);
+void FileCopy(const QString &source, const QString &target, TFileAccess access = TFileAccess::Default);
 
 /// Deletes the folder with everything in it, depth first; what cannot be
 /// deleted stays, silently. False only when the folder does not exist.
 bool RemoveDirectory(const QString &dir);
 
-/// Creates the folder with all missing parents; true when it exists afterwards.
-bool ForceDirectories(const QString &dir);
+/// Creates the folder with all missing parents; true when it exists
+/// afterwards. `access` applies to the folders created; existing ones keep
+/// their mode.
+bool ForceDirectories(const QString &dir, TFileAccess access = TFileAccess::Default);
 
 /// The user's runtime folder (XDG_RUNTIME_DIR); the temp folder when that is
 /// unset or missing. For sockets and lock files that belong to this user only.

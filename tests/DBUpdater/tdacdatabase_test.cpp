@@ -2,6 +2,7 @@
 #include "tdbupdatetestfolder.h"
 
 #include <DBUpdater/tdacdatabase.h>
+#include <support/filemode.h>
 #include <support/tscriptedmessages.h>
 
 #include <QDir>
@@ -464,6 +465,7 @@ TEST_F(TDACDatabaseTest, copies_the_database_next_to_itself_and_reconnects)
     FDatabase.ExecuteDirect(QStringLiteral("INSERT INTO T_SCRIPT (ID, TXT) VALUES (5, 'kept')"));
     const QDateTime before = FDatabase.ServerDateTime();
 
+    const TNoUmask noUmask;
     FDatabase.CreateDBBackupFile(2);
 
     EXPECT_TRUE(FDatabase.GetConnected());
@@ -476,6 +478,7 @@ TEST_F(TDACDatabaseTest, copies_the_database_next_to_itself_and_reconnects)
     ASSERT_TRUE(named.isValid()) << stamp.toStdString();
     EXPECT_LE(qAbs(named.secsTo(before)), 5);
     EXPECT_TRUE(backups.first().endsWith(QLatin1String(".fdb")));
+    EXPECT_EQ(FileMode(FFolder.File(QStringLiteral("data/") + backups.first())), 0600);
 
     TDACDatabase copy;
     copy.Connect(TDACServerDBTypes::dtFirebirdEmbedded,

@@ -6,6 +6,7 @@
 #include <util/plovadir.h>
 #include <util/registry.h>
 
+#include <support/filemode.h>
 #include <support/tscriptedmessages.h>
 #include <support/ttestprogramfolder.h>
 
@@ -52,9 +53,11 @@ protected:
 
 TEST_F(StartupTest, a_missing_database_file_is_copied_from_the_pristine_one)
 {
+    const TNoUmask noUmask;
     QFile::remove(FFolder.Database());
     ProvideDatabaseFile(FFolder.Database());
     EXPECT_EQ(ReadAll(FFolder.Database()), ReadAll(FFolder.File(QStringLiteral("data/_PLOVA.FDB"))));
+    EXPECT_EQ(FileMode(FFolder.Database()), 0600) << "the user's database is readable by others";
 }
 
 TEST_F(StartupTest, an_existing_database_file_is_never_overwritten)
@@ -110,11 +113,14 @@ TEST_F(StartupTest, cancelling_the_first_start_dialog_ends_start_up)
 
 TEST_F(StartupTest, a_stored_directory_that_vanished_is_created_again_without_a_question)
 {
+    const TNoUmask noUmask;
     const QString stored = FFolder.File(QStringLiteral("gone/deeper/"));
     WriteRegistryKeyValue(TRootKey::CurrentUser, cRegSoftWareKey, QStringLiteral("datapath"), stored);
     EXPECT_EQ(ProvideProjectsDirectory(), stored);
     EXPECT_TRUE(QDir(stored).exists());
     EXPECT_TRUE(FMessages->Shown().empty());
+    EXPECT_EQ(FileMode(FFolder.File(QStringLiteral("gone"))), 0700);
+    EXPECT_EQ(FileMode(stored), 0700);
 }
 
 TEST_F(StartupTest, creation_connects_and_points_the_example_projects_at_the_projects_directory)

@@ -1,5 +1,6 @@
 #include <app/twindowbeacon.h>
 
+#include <support/filemode.h>
 #include <support/tscriptedmessages.h>
 
 #include <gtest/gtest.h>
@@ -62,8 +63,7 @@ TEST_F(TWindowBeaconRuntimeFolder, listens_on_a_socket_there)
 
     TWindowBeacon beacon(TestTitle());
     ASSERT_TRUE(beacon.Listen());
-    EXPECT_EQ(QFileInfo(socket).permissions() & ~(QFile::ReadUser | QFile::WriteUser),
-              QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(FileMode(socket), 0600);
     EXPECT_TRUE(TWindowBeacon::Exists(TestTitle()));
 }
 

@@ -1,6 +1,7 @@
 #include <util/eplovaerror.h>
 #include <util/files.h>
 
+#include <support/filemode.h>
 #include <support/qstringprinter.h>
 
 #include <gtest/gtest.h>
@@ -168,6 +169,46 @@ TEST_F(RemoveDirectoryTest, skips_what_cannot_be_deleted_and_removes_the_rest)
     EXPECT_TRUE(QFileInfo::exists(Path("root/locked/stays.txt")));
     EXPECT_FALSE(QFileInfo::exists(Path("root/gone.txt")));
     EXPECT_FALSE(QFileInfo::exists(Path("root/open")));
+}
+
+// The user's own data is made 0600 / 0700 whatever the umask would allow.
+class OwnerOnlyTest : public TTempFolderTest
+{
+protected:
+    TNoUmask FNoUmask;
+};
+
+TEST_F(OwnerOnlyTest, a_copy_is_readable_by_its_owner_only_new_or_replaced)
+{
+    WriteFile(Path("source.fdb"), "data");
+    FileCopy(Path("source.fdb"), Path("plain.fdb"));
+    EXPECT_EQ(FileMode(Path("plain.fdb")), 0666) << "the usual copy follows the umask";
+
+    FileCopy(Path("source.fdb"), Path("new.fdb"), TFileAccess::OwnerOnly);
+    FileCopy(Path("source.fdb"), Path("plain.fdb"), TFileAccess::OwnerOnly);
+    for (const char *copy : {"new.fdb", "plain.fdb"}) {
+        EXPECT_EQ(FileMode(Path(copy)), 0600) << copy;
+        EXPECT_EQ(ReadFile(Path(copy)), QByteArray("data")) << copy;
+    }
+}
+
+TEST_F(OwnerOnlyTest, folders_created_are_the_owners_and_existing_ones_keep_their_mode)
+{
+    ASSERT_TRUE(QDir().mkdir(Path("shared")));
+    ASSERT_TRUE(QFile::setPermissions(Path("shared"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                                          | QFile::ReadGroup | QFile::ExeGroup
+                                                          | QFile::ReadOther | QFile::ExeOther));
+    ASSERT_EQ(FileMode(Path("shared")), 0755);
+
+    EXPECT_TRUE(ForceDirectories(Path("shared/a/b/"), TFileAccess::OwnerOnly));
+    EXPECT_EQ(FileMode(Path("shared")), 0755);
+    EXPECT_EQ(FileMode(Path("shared/a")), 0700);
+    EXPECT_EQ(FileMode(Path("shared/a/b")), 0700);
+    EXPECT_TRUE(ForceDirectories(Path("shared/a/b"), TFileAccess::OwnerOnly)); // already there
+
+    WriteFile(Path("file"), "x");
+    EXPECT_FALSE(ForceDirectories(Path("file/sub"), TFileAccess::OwnerOnly));
+    EXPECT_FALSE(ForceDirectories(QString(), TFileAccess::OwnerOnly));
 }
 
 class ForceDirectoriesTest : public TTempFolderTest
