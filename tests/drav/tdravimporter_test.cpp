@@ -175,6 +175,9 @@ INSTANTIATE_TEST_SUITE_P(
         TBadFileCase{"duplicate_guid", false, "SubstanceGUID,SubstanceCode,DT50REF\n" + cGoodRow + cGoodRow,
                      "Substances.csv, row 3, column 1 (SubstanceGUID): " + cNewParent
                          + " is already on row 2"},
+        TBadFileCase{"nul_in_a_value", false,
+                     "SubstanceGUID,SubstanceCode,NAME\n" + cNewParent + ",New,a" + QChar() + "b\n",
+                     "Substances.csv, row 2, column 3 (NAME): U+0000 is not allowed in a value"},
         TBadFileCase{"unknown_column", false, "SubstanceGUID,SubstanceCode,DT50\n" + cGoodRow,
                      "Substances.csv, row 1, column 3: unknown column \"DT50\""},
         TBadFileCase{"missing_column", false, "SubstanceGUID,DT50REF\n" + cNewParent + ",10\n",
