@@ -14,6 +14,7 @@
 #include <QDir>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -31,6 +32,15 @@ std::unique_ptr<TDravLibrary> &Library()
 {
     static std::unique_ptr<TDravLibrary> library;
     return library;
+}
+
+// A host that never calls Destroy leaves the library to static destruction,
+// which comes after QtSql's own globals are gone (they were made later) and
+// so crashes closing the store. Registered once the store is open, this
+// closes it first: at exit, or when the host unloads the library.
+void DestroyAtExit()
+{
+    Library().reset();
 }
 
 QByteArray &LastError()
@@ -116,6 +126,9 @@ unsigned char Create(const char *decimalSeparator)
             throw EDravError(QStringLiteral("The substance library is already created"));
         Library()
             = std::make_unique<TDravLibrary>(QDir::currentPath(), DecimalSeparator(Text(decimalSeparator)));
+        // Once is enough: QtSql's globals live on from the first store.
+        static const int atExit = std::atexit(DestroyAtExit);
+        Q_UNUSED(atExit);
         return true;
     });
 }

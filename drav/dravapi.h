@@ -43,7 +43,8 @@ extern "C" {
  * directory. decimalSeparator: one character, neither a digit, a sign, a
  * blank, ";" nor a double quote. Fails when the library is already created. */
 DRAV_API unsigned char Create(const char *decimalSeparator);
-/* Closes the store and forgets the registered model versions. */
+/* Closes the store and forgets the registered model versions. A host that
+ * never calls it still ends cleanly: the store is closed at exit. */
 DRAV_API void Destroy(void);
 /* Shows the substance window (modal) and returns when the user closed it;
  * selects substanceGuid when it names a record (it may be empty). With

@@ -3,7 +3,6 @@
 #include <drav/edraverror.h>
 #include <drav/tdravstore.h>
 
-#include <QLocale>
 #include <QSet>
 
 namespace {
@@ -136,6 +135,25 @@ TDravSubstance TDravEditor::CopySubstance(const QString &guid)
 
 QStringList TDravEditor::LinkProblems(const TDravLink &link, const TDravLink *replacing) const
 {
+    double otherFractions = 0;
+    for (const TDravLink &other : FStore.Links(link.ParentGUID, link.CompartmentID)) {
+        if (!other.SameKey(link) && !(replacing && other.SameKey(*replacing)))
+            otherFractions += other.FractionValue();
+    }
+    return LinkProblems(link, replacing, otherFractions);
+}
+
+double TDravEditor::FractionSum(const QString &parentGuid, int compartment) const
+{
+    double sum = 0;
+    for (const TDravLink &link : FStore.Links(parentGuid, compartment))
+        sum += link.FractionValue();
+    return sum;
+}
+
+QStringList TDravEditor::LinkProblems(const TDravLink &link, const TDravLink *replacing,
+                                      double otherFractions) const
+{
     QStringList problems;
     const TDravAttribute &fraction = TDravAttributes::Get(cAttrFraction);
     double value = 0;
@@ -143,7 +161,7 @@ QStringList TDravEditor::LinkProblems(const TDravLink &link, const TDravLink *re
         if (TDravValues::Normalize(fraction, link.Fraction, QLatin1Char('.')) != link.Fraction)
             problems << Line(cAttrFraction,
                              QStringLiteral("\"%1\" is not in canonical form").arg(link.Fraction));
-        value = QLocale::c().toDouble(link.Fraction);
+        value = link.FractionValue();
     } catch (const EDravError &error) {
         problems << Line(cAttrFraction, error.Message());
     }
@@ -171,11 +189,7 @@ QStringList TDravEditor::LinkProblems(const TDravLink &link, const TDravLink *re
         problems << Line(cAttrGuid,
                          QStringLiteral("%1 is already formed from %2 in %3")
                              .arg(metabolite->Code(), parent->Code(), CompartmentName(link.CompartmentID)));
-    double sum = value;
-    for (const TDravLink &other : FStore.Links(link.ParentGUID, link.CompartmentID)) {
-        if (!other.SameKey(link) && !(replacing && other.SameKey(*replacing)))
-            sum += QLocale::c().toDouble(other.Fraction);
-    }
+    const double sum = value + otherFractions;
     if (sum > 1 + 1e-9)
         problems << Line(cAttrFraction,
                          QStringLiteral("the fractions formed from %1 in %2 add up to %3, more than 1")

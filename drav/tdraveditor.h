@@ -37,6 +37,12 @@ public:
     /// What keeps the link from being stored; `replacing` is the link that it
     /// replaces (nullptr for a new one).
     QStringList LinkProblems(const TDravLink &link, const TDravLink *replacing) const;
+    /// As above, with `otherFractions` the sum of the formation fractions of
+    /// the parent's links in the link's compartment other than the link and
+    /// `replacing`, for callers that keep that sum themselves.
+    QStringList LinkProblems(const TDravLink &link, const TDravLink *replacing, double otherFractions) const;
+    /// Sum of the formation fractions of the parent's links in the compartment.
+    double FractionSum(const QString &parentGuid, int compartment) const;
     /// Stores the link, replacing `replacing`; refuses links of locked parents.
     void SaveLink(const TDravLink &link, const TDravLink *replacing = nullptr);
     void DeleteLink(const TDravLink &link);

@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QMap>
 
 struct TDravImporter::THeader
@@ -35,6 +36,11 @@ QString Key(const TDravLink &link)
     return QStringLiteral("%1|%2|%3")
         .arg(link.ParentGUID.toUpper(), link.MetaboliteGUID.toUpper())
         .arg(link.CompartmentID);
+}
+
+QString FractionKey(const TDravLink &link)
+{
+    return QStringLiteral("%1|%2").arg(link.ParentGUID.toUpper()).arg(link.CompartmentID);
 }
 
 } // namespace
@@ -229,6 +235,10 @@ void TDravImporter::ImportMetabolites(const QString &filePath, bool lock)
         // with the same values on each.
         QMap<QString, std::pair<int, QMap<QString, QString>>> metabolites;
         QMap<QString, int> links;
+        // The stored fractions of each parent and compartment met so far,
+        // kept up to date row by row: reading the parent's links for every
+        // row would make a file of many metabolites of one parent quadratic.
+        QHash<QString, double> fractionSums;
         for (std::size_t i = 1; i < records.size(); ++i) {
             const TDravCsvRecord &record = records.at(i);
             const TRow row = ReadRow(header, record, true, lock);
@@ -253,8 +263,15 @@ void TDravImporter::ImportMetabolites(const QString &filePath, bool lock)
             links.insert(key, record.Line);
             const std::optional<TDravLink> existing
                 = FStore.Link(row.Link.ParentGUID, row.Link.MetaboliteGUID, row.Link.CompartmentID);
-            CheckProblems(header, record, FEditor.LinkProblems(row.Link, existing ? &*existing : nullptr));
+            auto fractionSum = fractionSums.find(FractionKey(row.Link));
+            if (fractionSum == fractionSums.end())
+                fractionSum = fractionSums.insert(
+                    FractionKey(row.Link), FEditor.FractionSum(row.Link.ParentGUID, row.Link.CompartmentID));
+            const double otherFractions = *fractionSum - (existing ? existing->FractionValue() : 0);
+            CheckProblems(header, record,
+                          FEditor.LinkProblems(row.Link, existing ? &*existing : nullptr, otherFractions));
             FStore.SaveLink(row.Link);
+            *fractionSum = otherFractions + row.Link.FractionValue();
         }
     });
 }

@@ -2,6 +2,7 @@
 // in one compartment.
 #pragma once
 
+#include <QLocale>
 #include <QString>
 
 inline constexpr int cCompartmentSoil = 1;
@@ -14,6 +15,9 @@ struct TDravLink
     int CompartmentID = cCompartmentSoil;
     /// Canonical number text of the formation fraction (FRAPRTDAU).
     QString Fraction;
+
+    /// The formation fraction as a number; 0 for a text that is none.
+    double FractionValue() const { return QLocale::c().toDouble(Fraction); }
 
     /// Same parent, metabolite and compartment (GUIDs in any letter case).
     bool SameKey(const TDravLink &other) const

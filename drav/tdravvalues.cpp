@@ -102,6 +102,9 @@ QString TDravValues::Normalize(const TDravAttribute &attribute, const QString &t
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty())
         throw EDravError(QStringLiteral("the value is empty"));
+    // The answers are zero-terminated texts: a U+0000 would cut them short.
+    if (trimmed.contains(QChar()))
+        throw EDravError(QStringLiteral("U+0000 is not allowed in a value"));
     switch (attribute.Type) {
     case TDravType::Guid:
         return NormalizeGuid(trimmed);

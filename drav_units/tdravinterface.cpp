@@ -181,8 +181,10 @@ QStringList TDRAVInterface::SplitListText(const QString &text)
 {
     const QChar delimiter = QLatin1Char(';');
     const QChar quote = QLatin1Char('"');
+    // U+0000 is a control character like any other: an item ends there and
+    // it is skipped, else the loop would stand on it for ever.
     const auto isBlank = [](QChar c) {
-        return c.unicode() >= 1 && c.unicode() <= ' ';
+        return c.unicode() <= ' ';
     };
     QStringList items;
     int i = 0;
@@ -208,7 +210,7 @@ QStringList TDRAVInterface::SplitListText(const QString &text)
             }
         } else {
             const int start = i;
-            while (i < length && text.at(i).unicode() > ' ' && text.at(i) != delimiter)
+            while (i < length && !isBlank(text.at(i)) && text.at(i) != delimiter)
                 ++i;
             item = text.mid(start, i - start);
         }

@@ -13,6 +13,10 @@ namespace {
 
 const QString cNewParent = QStringLiteral("{6A1D0C2E-00AA-4C00-9A00-0000000000AA}");
 const QString cUnknownGuid = QStringLiteral("{6A1D0C2E-0099-4C00-9A00-000000000099}");
+const QString cNewMetabolite = QStringLiteral("{6A1D0C2E-00AB-4C00-9A01-0000000000AB}");
+const QString cExampleDM1 = QStringLiteral("{6A1D0C2E-0004-4C00-9A01-00000000000D}");
+const QString cLinkHeader
+    = QStringLiteral("PARENTGUID,COMPARTMENTID,FRAPRTDAU,SubstanceGUID,SubstanceCode\n");
 
 class TDravImporterTest : public ::testing::Test
 {
@@ -99,6 +103,22 @@ TEST_F(TDravImporterTest, reads_the_separators_it_is_given)
     EXPECT_THROW(TDravImporter::Format(",,", ".", "\""), EDravError);
 }
 
+// ExampleD forms D-M1 (0.3) and D-M2 (0.25) in soil, ExampleB its soil
+// metabolite (0.35): a replaced link counts with its new fraction only, and
+// each parent and compartment adds up on its own.
+TEST_F(TDravImporterTest, formation_fractions_add_up_per_parent_and_compartment)
+{
+    ImportExamples(FLibrary);
+    const QString error = MetaboliteError(cLinkHeader + cExampleD + ",1,0.7," + cExampleDM1 + ",ExampleD-M1\n"
+                                          + cExampleD + ",2,0.9," + cNewParent + ",NewM\n" + cExampleB
+                                          + ",1,0.65," + cNewParent + ",NewM\n");
+    ASSERT_EQ(error.toStdString(), "");
+    EXPECT_EQ(FLibrary.Store().Link(cExampleD, cExampleDM1, cCompartmentSoil)->Fraction.toStdString(), "0.7");
+    EXPECT_EQ(FLibrary.MetaboliteGuids(cExampleB, cCompartmentSoil),
+              (QStringList{cExampleBSoil, cNewParent}));
+    EXPECT_EQ(FLibrary.MetaboliteGuids(cExampleD, cCompartmentWater), QStringList{cNewParent});
+}
+
 struct TBadFileCase
 {
     const char *Label;
@@ -155,6 +175,9 @@ INSTANTIATE_TEST_SUITE_P(
         TBadFileCase{"duplicate_guid", false, "SubstanceGUID,SubstanceCode,DT50REF\n" + cGoodRow + cGoodRow,
                      "Substances.csv, row 3, column 1 (SubstanceGUID): " + cNewParent
                          + " is already on row 2"},
+        TBadFileCase{"nul_in_a_value", false,
+                     "SubstanceGUID,SubstanceCode,NAME\n" + cNewParent + ",New,a" + QChar() + "b\n",
+                     "Substances.csv, row 2, column 3 (NAME): U+0000 is not allowed in a value"},
         TBadFileCase{"unknown_column", false, "SubstanceGUID,SubstanceCode,DT50\n" + cGoodRow,
                      "Substances.csv, row 1, column 3: unknown column \"DT50\""},
         TBadFileCase{"missing_column", false, "SubstanceGUID,DT50REF\n" + cNewParent + ",10\n",
@@ -183,7 +206,24 @@ INSTANTIATE_TEST_SUITE_P(
             "PARENTGUID,COMPARTMENTID,FRAPRTDAU,SubstanceGUID,SubstanceCode\n" + cExampleCM2 + ",1,0.1,"
                 + cExampleCM1 + ",ExampleC-M1\n",
             "Metabolites.csv, row 2, column 4 (SubstanceGUID): ExampleC-M2 would become a metabolite of "
-            "itself"}),
+            "itself"},
+        TBadFileCase{
+            "fractions_of_the_file_above_one", true,
+            cLinkHeader + cExampleA + ",1,0.6," + cNewParent + ",NewM\n" + cExampleA + ",1,0.5,"
+                + cNewMetabolite + ",NewM2\n",
+            "Metabolites.csv, row 3, column 3 (FRAPRTDAU): the fractions formed from ExampleA in soil "
+            "add up to 1.1, more than 1"},
+        TBadFileCase{
+            "fractions_with_the_stored_above_one", true,
+            cLinkHeader + cExampleD + ",1,0.5," + cNewParent + ",NewM\n",
+            "Metabolites.csv, row 2, column 3 (FRAPRTDAU): the fractions formed from ExampleD in soil "
+            "add up to 1.05, more than 1"},
+        TBadFileCase{
+            "fractions_with_a_replaced_link_above_one", true,
+            cLinkHeader + cExampleD + ",1,0.7," + cExampleDM1 + ",ExampleD-M1\n" + cExampleD + ",1,0.1,"
+                + cNewParent + ",NewM\n",
+            "Metabolites.csv, row 3, column 3 (FRAPRTDAU): the fractions formed from ExampleD in soil "
+            "add up to 1.05, more than 1"}),
     [](const auto &info) { return std::string(info.param.Label); });
 
 } // namespace

@@ -67,7 +67,11 @@ INSTANTIATE_TEST_SUITE_P(
         TNormalizeCase{"not_a_guid", "SubstanceGUID", "ExampleA", '.', "!is not a GUID"},
         TNormalizeCase{"code_too_long", "SubstanceCode", QString(51, QLatin1Char('x')), '.',
                        "!1 to 50 characters"},
-        TNormalizeCase{"empty_value", "NAME", "  ", '.', "!empty"}),
+        TNormalizeCase{"empty_value", "NAME", "  ", '.', "!empty"},
+        TNormalizeCase{"nul_in_a_text", "NAME", QString::fromLatin1("a\0b", 3), '.',
+                       "!U+0000 is not allowed"},
+        TNormalizeCase{"nul_in_a_number", "MOLMASS", QString::fromLatin1("28\0004.3", 6), '.',
+                       "!U+0000 is not allowed"}),
     [](const auto &info) { return std::string(info.param.Label); });
 
 TEST(TDravValues, writes_numbers_with_the_given_separator_only)

@@ -413,7 +413,13 @@ INSTANTIATE_TEST_SUITE_P(
         TSplitCase{
             "quoted_item_keeps_blank_and_delimiter", "\"NAME=Example A; B\";X", {"NAME=Example A; B", "X"}},
         TSplitCase{"doubled_quotes", "\"say \"\"hi\"\"\";Y", {"say \"hi\"", "Y"}},
-        TSplitCase{"unclosed_quote_takes_the_rest", "A;\"open", {"A", "open"}}),
+        TSplitCase{"unclosed_quote_takes_the_rest", "A;\"open", {"A", "open"}},
+        TSplitCase{
+            "nul_ends_an_item_like_a_control_character", QString::fromLatin1("A\0B;C", 5), {"A", "B", "C"}},
+        TSplitCase{"leading_and_trailing_nul_skipped", QString::fromLatin1("\0A;\0", 4), {"A"}},
+        TSplitCase{"nul_inside_quotes_kept",
+                   QString::fromLatin1("\"A\0B\";C", 7),
+                   {QString::fromLatin1("A\0B", 3), "C"}}),
     [](const auto &info) { return std::string(info.param.Label); });
 
 TEST(TDRAVAttributeList, reads_values_by_name_in_any_letter_case)
