@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 
 #include <array>
+#include <ostream>
 
 namespace {
 
@@ -90,6 +91,11 @@ struct TControlCase
     char16_t Char;
     bool Control;
 };
+
+void PrintTo(const TControlCase &c, std::ostream *out)
+{
+    *out << "U+" << std::hex << int(c.Char);
+}
 
 class HasControlCharTest : public ::testing::TestWithParam<TControlCase>
 {
