@@ -16,7 +16,6 @@
 #include <util/textfunctions.h>
 
 #include <QDir>
-#include <QFileInfo>
 
 #include <optional>
 #include <vector>
