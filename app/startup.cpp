@@ -75,7 +75,13 @@ void RunMainWindowCreation()
         YieldNow();
         dmPlovaADO->Connect(databaseFile);
         cProjectsPath = ProvideProjectsDirectory();
-        dmPlovaADO->UpdateExampleProjects(cProjectsPath);
+        // Too long a directory must not stop every later start: the user
+        // can only choose a shorter one in a running program.
+        if (!dmPlovaADO->UpdateExampleProjects(cProjectsPath))
+            Warning(
+                QStringLiteral("The projects directory is too long for the paths of the example projects, "
+                               "which keep their previous paths: %1")
+                    .arg(cProjectsPath));
         dmPlovaADO->iDrav = ActivateDrav(GetPlovaDir());
         TDataSingleton::CreateSingleton();
         UpdateRunStatusForAllProjects();

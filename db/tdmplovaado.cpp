@@ -55,6 +55,7 @@ void TdmPlovaADO::CloseDataBasePLOVA()
         db.rollback();
     FTransactionDepth = 0;
     FRollbackOnly = false;
+    FCommitWork.Clear();
     db.close();
 }
 
@@ -83,13 +84,22 @@ void TdmPlovaADO::CommitTransaction()
     QSqlDatabase db = Database();
     if (FRollbackOnly) {
         db.rollback();
+        FCommitWork.Clear();
         throw EPlovaError(QStringLiteral("Internal error: the transaction was rolled back"));
+    }
+    try {
+        FCommitWork.MakeDirectories();
+    } catch (...) {
+        db.rollback();
+        throw;
     }
     if (!db.commit()) {
         const QString message = db.lastError().text();
         db.rollback();
+        FCommitWork.Undo();
         throw EPlovaError(message);
     }
+    FCommitWork.Finish();
 }
 
 void TdmPlovaADO::RollbackTransaction()
@@ -102,6 +112,23 @@ void TdmPlovaADO::RollbackTransaction()
     }
     Database().rollback();
     FRollbackOnly = false;
+    FCommitWork.Clear();
+}
+
+void TdmPlovaADO::CreateDirectoryAtCommit(const QString &dir)
+{
+    FCommitWork.AddDirectory(dir);
+    if (FTransactionDepth == 0) {
+        FCommitWork.MakeDirectories();
+        FCommitWork.Clear();
+    }
+}
+
+void TdmPlovaADO::AfterCommit(std::function<void()> action)
+{
+    FCommitWork.AddAfterCommit(std::move(action));
+    if (FTransactionDepth == 0)
+        FCommitWork.Finish();
 }
 
 QString TdmPlovaADO::GetDatabaseBoolStr(bool flag)

@@ -2,6 +2,7 @@
 // and every query the program runs on it.
 #pragma once
 
+#include <db/tcommitwork.h>
 #include <db/tdataset.h>
 
 #include <QDate>
@@ -11,6 +12,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -50,6 +52,14 @@ public:
     void BeginTransaction();
     void CommitTransaction();
     void RollbackTransaction();
+    /// Makes `dir` (with missing parents) just before the outermost commit;
+    /// when it cannot be made, that commit rolls back and throws EPlovaError.
+    /// A directory made for a commit that then fails is removed again.
+    /// Without a running transaction it is made at once.
+    void CreateDirectoryAtCommit(const QString &dir);
+    /// Runs `action` after the outermost commit has succeeded; dropped when
+    /// the transaction rolls back. Without a running transaction it runs at once.
+    void AfterCommit(std::function<void()> action);
 
     static QString GetDatabaseBoolStr(bool flag);
     /// True exactly when the upper-cased text is "YES".
@@ -129,11 +139,12 @@ public:
     /// applications when no other run uses the scheme.
     void RemoveRun(int aRunID);
     /// Deletes the project with its runs and their status rows, and the
-    /// schemes (with applications) used by fewer than two runs in all.
+    /// schemes (with applications) that no run of another project uses.
     void RemoveProject(int aProjectID);
     /// Sets the path of every example project to the projects directory
-    /// with a trailing separator followed by the project's caption.
-    void UpdateExampleProjects(const QString &aPath);
+    /// with a trailing separator followed by the project's caption. False,
+    /// with nothing changed, when a path would not fit the column.
+    bool UpdateExampleProjects(const QString &aPath);
     /// Writes the run's SelectedForExport; false when the run is not stored.
     bool UpdateRunSelectedForExport(int aRunID, bool aSelectedForExport);
     /// Writes the four flags of the run's status row.
@@ -391,6 +402,7 @@ private:
     QString FConnectionName;
     int FTransactionDepth = 0;
     bool FRollbackOnly = false;
+    TCommitWork FCommitWork;
 
     // ---- Projects and runs: the lists left open for the caller ----
     TDataSet qryProjects;

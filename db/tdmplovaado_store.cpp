@@ -26,11 +26,16 @@ const QString cRunJoins = QStringLiteral(
     "JOIN AbsoluteApplications a ON a.ApplicationsSchemeID = r.ApplicationSchemeID "
     "JOIN OrbikPrzmApplicationMethods m ON m.ApplicationMethodID = a.OrbikPrzmApplicationMethodID ");
 
-// Schemes of a project's runs that no run elsewhere shares (%1: ProjectID).
+// Schemes of a project's runs that no run of another project uses: they go
+// with the project's runs (%1: ProjectID).
 const QString cProjectOnlySchemes = QStringLiteral(
     "SELECT s.ApplicationSchemeID FROM ApplicationSchemes s "
     "JOIN Runs r ON r.ApplicationSchemeID = s.ApplicationSchemeID WHERE r.ProjectID = %1 "
-    "AND (SELECT COUNT(*) FROM Runs u WHERE u.ApplicationSchemeID = s.ApplicationSchemeID) < 2");
+    "AND NOT EXISTS (SELECT 1 FROM Runs u WHERE u.ApplicationSchemeID = s.ApplicationSchemeID "
+    "AND u.ProjectID <> %1)");
+
+// Width of Projects.Path.
+constexpr int cPathLength = 1024;
 
 int IntegerOrZero(const QVariant &value)
 {
@@ -99,8 +104,9 @@ std::unique_ptr<TProject> TdmPlovaADO::GetProject(int aProjectID)
                         .arg(aProjectID));
     if (row.Eof())
         return nullptr;
-    auto project = std::make_unique<TProject>(row.FieldByName(QStringLiteral("Caption")).toString(),
-                                              row.FieldByName(QStringLiteral("Description")).toString());
+    auto project = std::make_unique<TProject>();
+    project->SetStoredName(row.FieldByName(QStringLiteral("Caption")).toString());
+    project->Description = row.FieldByName(QStringLiteral("Description")).toString();
     project->ID = row.FieldByName(QStringLiteral("ProjectID")).toInt();
     project->CreationDate = row.FieldByName(QStringLiteral("CreationDate")).toDateTime();
     project->ModificationDate = row.FieldByName(QStringLiteral("ModificationDate")).toDateTime();
@@ -233,6 +239,11 @@ int TdmPlovaADO::InsertProject(const QString &aCaption, const QString &aDescript
                                const QString &aComment, const QDateTime &aCreationDate,
                                const QDateTime &aModificationDate)
 {
+    if (aPath.toUcs4().size() > cPathLength) {
+        ShowErrorBox(
+            QStringLiteral("The project path is longer than %1 characters: %2").arg(cPathLength).arg(aPath));
+        return -1;
+    }
     int projectID = -1;
     const bool inserted = ShownWrite(*this, [&] {
         const int newID = GetLastProjectID() + 1;
@@ -371,17 +382,24 @@ void TdmPlovaADO::RemoveProject(int aProjectID)
     transaction.Commit();
 }
 
-void TdmPlovaADO::UpdateExampleProjects(const QString &aPath)
+bool TdmPlovaADO::UpdateExampleProjects(const QString &aPath)
 {
     QString folder = aPath;
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
+    const int longestCaption = IntegerOrZero(
+        SelectValue(QStringLiteral("SELECT MAX(CHAR_LENGTH(Caption)) FROM Projects WHERE ProjectID IN ")
+                    + cExampleProjectIDs));
+    if (folder.toUcs4().size() + longestCaption > cPathLength)
+        return false;
     TDbTransaction transaction(*this);
-    Execute(QStringLiteral("UPDATE Projects SET Path = CAST(? AS VARCHAR(255)) || Caption "
+    Execute(QStringLiteral("UPDATE Projects SET Path = CAST(? AS VARCHAR(%1)) || Caption "
                            "WHERE ProjectID IN ")
+                    .arg(cPathLength)
                 + cExampleProjectIDs,
             {folder});
     transaction.Commit();
+    return true;
 }
 
 bool TdmPlovaADO::UpdateRunSelectedForExport(int aRunID, bool aSelectedForExport)

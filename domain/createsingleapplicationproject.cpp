@@ -92,7 +92,8 @@ void CreateSingleApplicationProject(TProject *aProject, bool &SingleAppCreated, 
     // name and so the same directory, made again empty.
     if (replaced) {
         replaced->RemoveProjectDirectory();
-        ForceDirectories(copy->GetPath());
+        if (!ForceDirectories(copy->GetPath()))
+            throw EPlovaError(QStringLiteral("Cannot create the directory %1").arg(copy->GetPath()));
     }
     SingleAppCreated = true;
 }

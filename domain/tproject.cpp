@@ -16,12 +16,14 @@
 #include <util/textfunctions.h>
 
 #include <QDir>
-#include <QFileInfo>
 
 #include <optional>
 #include <vector>
 
 namespace {
+
+const QString cInvalidCharacters
+    = QStringLiteral("invalid characters: <space> = / \\ ( ) * : ? \" < > | , . ");
 
 // What a run takes from its row of the scenario table.
 struct TScenarioRow
@@ -57,13 +59,13 @@ std::unique_ptr<TCrop> CopyOf(const TCrop &crop)
 
 TProject::TProject(const QString &newName, const QString &newDescription)
     : iDrav(dmPlovaADO ? dmPlovaADO->iDrav : nullptr)
-    , Description(newDescription)
     , SelectedWaterBodyTypes{DITCH_STEM, POND_STEM, STREAM_STEM}
     , CreationDate(QDateTime::currentDateTime())
     , ModificationDate(CreationDate)
     , FPath(cProjectsPath)
 {
     SetName(newName);
+    SetDescription(newDescription);
 }
 
 TProject::~TProject()
@@ -74,7 +76,20 @@ TProject::~TProject()
 void TProject::SetName(const QString &aName)
 {
     if (HasIllegalChar(aName))
-        throw EPlovaError(QStringLiteral("invalid characters: <space> = / \\ ( ) * : ? \" < > | , . "));
+        throw EPlovaError(cInvalidCharacters);
+    FName = aName;
+}
+
+void TProject::SetDescription(const QString &aDescription)
+{
+    // A line break or tab would split the lines and records of the model files.
+    if (HasControlChar(aDescription))
+        throw EPlovaError(cInvalidCharacters);
+    Description = aDescription;
+}
+
+void TProject::SetStoredName(const QString &aName)
+{
     FName = aName;
 }
 
@@ -231,9 +246,11 @@ bool TProject::SaveRuns(bool doCreate)
     wait->Stop();
 
     dmPlovaADO->UpdateApplicationsinSysTables();
+    // Said only once the rows are really stored, also when a caller's
+    // transaction holds this one.
+    dmPlovaADO->AfterCommit([count] { InfoMes(QStringLiteral("Created runs: %1").arg(count)); });
     transaction.Commit();
     dmPlovaADO->OpenRuns();
-    InfoMes(QStringLiteral("Created runs: %1").arg(count));
     return true;
 }
 
@@ -242,24 +259,19 @@ bool TProject::SaveProject(bool doCreateRuns)
     const QString previousPath = FPath;
     const int previousID = ID;
     FPath = WithSeparator(previousPath) + FName;
-    const bool directoryExisted = QFileInfo::exists(FPath);
-    // A failed save leaves neither rows (rolled back) nor a new directory,
-    // and the project as it was, so that it can be saved again.
+    // A failed save leaves the project as it was, so that it can be saved again.
     const auto undo = [&] {
-        if (!directoryExisted)
-            RemoveDirectory(FPath);
         FPath = previousPath;
         ID = previousID;
     };
     try {
         TDbTransaction transaction(*dmPlovaADO);
         ID = dmPlovaADO->InsertProject(FName, Description, FPath, QString(), CreationDate, ModificationDate);
-        if (ID > 0) {
-            ForceDirectories(FPath);
-            if (SaveRuns(doCreateRuns)) {
-                transaction.Commit();
-                return true;
-            }
+        if (ID > 0 && SaveRuns(doCreateRuns)) {
+            // Made at the commit: rows and directory are stored together or not at all.
+            dmPlovaADO->CreateDirectoryAtCommit(FPath);
+            transaction.Commit();
+            return true;
         }
     } catch (...) {
         undo();

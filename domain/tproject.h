@@ -23,7 +23,8 @@ class TProject
 public:
     /// Takes the data module's substance library (may be null); `Path` is
     /// the projects directory, waterbody types "D", "P", "S", both dates
-    /// now. Throws EPlovaError for a name SetName refuses.
+    /// now. Throws EPlovaError for a name SetName or a description
+    /// SetDescription refuses.
     explicit TProject(const QString &newName = QString(), const QString &newDescription = QString());
     /// Frees the selections and the runs.
     ~TProject();
@@ -31,9 +32,15 @@ public:
     TProject &operator=(const TProject &) = delete;
 
     /// Throws EPlovaError, leaving the name as it was, for a name with a
-    /// blank or one of / \ ( ) > < * : | , . + = ? "
+    /// blank, a control character or one of / \ ( ) > < * : | , . + = ? "
     void SetName(const QString &aName);
     const QString &GetName() const { return FName; }
+    /// The name as the store holds it, unchecked: a project saved before
+    /// the rule took its present form stays loadable (and can be copied).
+    void SetStoredName(const QString &aName);
+    /// Throws EPlovaError with the name rule's message, leaving the
+    /// description as it was, for a description with a control character.
+    void SetDescription(const QString &aDescription);
     /// The projects directory until the project is saved, then its own directory.
     void SetPath(const QString &aPath) { FPath = aPath; }
     const QString &GetPath() const { return FPath; }
@@ -69,11 +76,14 @@ public:
     /// refused a scheme (shown); the database then keeps none of them.
     bool CreateRuns();
     /// Stores the runs (created first when `doCreate`), their status rows and
-    /// applications in one transaction and reports "Created runs: n". False
-    /// when something was refused (shown); nothing is then kept.
+    /// applications in one transaction and reports "Created runs: n" once
+    /// the outermost transaction has committed. False when something was
+    /// refused (shown); nothing is then kept.
     bool SaveRuns(bool doCreate);
-    /// Inserts the project, creates its directory under Path and saves its
-    /// runs, all or nothing. False when the store refused something (shown).
+    /// Inserts the project and saves its runs; its directory under Path is
+    /// made at the commit of the outermost transaction, all or nothing.
+    /// False when the store refused something (shown); throws EPlovaError
+    /// when the directory cannot be made (nothing is then stored).
     bool SaveProject(bool doCreateRuns);
     /// Writes the project's four flags into the status row of each run.
     void UpdateRunStatusQ();
@@ -118,6 +128,7 @@ public:
     /// The substance library; not owned, may be null.
     TDRAVInterface *iDrav;
     int ID = 0;
+    /// Free text; SetDescription checks it.
     QString Description;
     QString SelectedSubstanceGUID;
     /// TLocation copies, owned.

@@ -38,7 +38,7 @@ TProjectWizardFields::TProjectWizardFields(const TControls &controls, TProject &
             [this](const QString &text) { F.Name->setMaxLength(std::max<int>(cNameLength, text.size())); });
     F.Path->setReadOnly(true);
     connect(F.Name, &QLineEdit::textChanged, this, &TProjectWizardFields::NameChanged);
-    connect(F.Description, &QLineEdit::textChanged, this, [this] { ProcessExtendedAscii(F.Description); });
+    connect(F.Description, &QLineEdit::textChanged, this, &TProjectWizardFields::DescriptionChanged);
     connect(F.ChoosePath, &QPushButton::clicked, this, &TProjectWizardFields::ChoosePath);
 }
 
@@ -91,7 +91,7 @@ void TProjectWizardFields::ShowPath()
 void TProjectWizardFields::TransferNameAndDescription()
 {
     FProject.SetName(F.Name->text());
-    FProject.Description = F.Description->text();
+    FProject.SetDescription(F.Description->text());
 }
 
 void TProjectWizardFields::WriteNameAndDescription()
@@ -147,6 +147,17 @@ void TProjectWizardFields::NameChanged()
         SetNameField(previous);
     }
     ShowPath();
+}
+
+void TProjectWizardFields::DescriptionChanged()
+{
+    ProcessExtendedAscii(F.Description);
+    try {
+        FProject.SetDescription(F.Description->text());
+    } catch (const EPlovaError &error) {
+        ShowErrorBox(error.Message());
+        F.Description->setText(FProject.Description);
+    }
 }
 
 void TProjectWizardFields::SetNameField(const QString &name)

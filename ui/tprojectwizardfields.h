@@ -59,6 +59,7 @@ public:
 
 private:
     void NameChanged();
+    void DescriptionChanged();
     void SetNameField(const QString &name);
     void ChoosePath();
 

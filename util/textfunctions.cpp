@@ -9,6 +9,11 @@ namespace {
 
 const QString cIllegalChars = QStringLiteral(" /\\()><*:\"|,.+=?");
 
+bool IsControl(QChar c)
+{
+    return c.unicode() < 0x20 || c.unicode() == 0x7F;
+}
+
 bool IsExtended(QChar c)
 {
     return c.unicode() >= 128;
@@ -30,8 +35,13 @@ void String2Char(char *field, std::size_t length, const QString &text)
 
 bool HasIllegalChar(const QString &text)
 {
-    return std::any_of(text.begin(), text.end(),
-                       [](QChar c) { return cIllegalChars.contains(c); });
+    return HasControlChar(text)
+           || std::any_of(text.begin(), text.end(), [](QChar c) { return cIllegalChars.contains(c); });
+}
+
+bool HasControlChar(const QString &text)
+{
+    return std::any_of(text.begin(), text.end(), IsControl);
 }
 
 bool HasExtendedAscii(const QString &text)

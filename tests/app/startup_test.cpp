@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 QByteArray ReadAll(const QString &path)
@@ -139,6 +141,59 @@ TEST_F(StartupTest, creation_connects_and_points_the_example_projects_at_the_pro
     for (examples.First(); !examples.Eof(); examples.Next())
         EXPECT_EQ(examples.Field(1).toString(), projects + examples.Field(0).toString());
 }
+
+// A projects directory of `length` characters with its trailing slash, in
+// folders of at most 200 characters (a file name may hold 255).
+QString LongProjectsDirectory(const TTestProgramFolder &folder, int length)
+{
+    QString dir = folder.File(QStringLiteral("projects"));
+    while (dir.size() < length - 1)
+        dir += QLatin1Char('/') + QString(std::min<int>(200, length - 2 - dir.size()), QLatin1Char('p'));
+    return dir + QLatin1Char('/');
+}
+
+struct TLongDirectoryCase
+{
+    int Length;
+    bool Fits; // with the longest example caption (20 characters) into Path (1024)
+};
+
+void PrintTo(const TLongDirectoryCase &c, std::ostream *out)
+{
+    *out << c.Length;
+}
+
+class StartupLongDirectoryTest : public StartupTest, public ::testing::WithParamInterface<TLongDirectoryCase>
+{
+};
+
+TEST_P(StartupLongDirectoryTest, a_long_projects_directory_never_stops_the_start)
+{
+    const QString projects = LongProjectsDirectory(FFolder, GetParam().Length);
+    ASSERT_EQ(projects.size(), GetParam().Length);
+    WriteRegistryKeyValue(TRootKey::CurrentUser, cRegSoftWareKey, cRegDataPathWritten, projects);
+    dmPlovaADO = std::make_unique<TdmPlovaADO>();
+    RunMainWindowCreation();
+    EXPECT_TRUE(dmPlovaADO->Connected());
+    EXPECT_EQ(cProjectsPath, projects);
+    const QString path
+        = dmPlovaADO->SelectValue(QStringLiteral("SELECT Path FROM Projects WHERE ProjectID = 1")).toString();
+    if (GetParam().Fits) {
+        EXPECT_EQ(path, projects + QStringLiteral("Example_WinterCereal"));
+        EXPECT_TRUE(FMessages->Texts().isEmpty());
+    } else {
+        EXPECT_EQ(path, QString()); // as the pristine database has it
+        EXPECT_EQ(
+            FMessages->Texts(QStringLiteral("Warning")),
+            QStringList{QStringLiteral("The projects directory is too long for the paths of the example "
+                                       "projects, which keep their previous paths: ")
+                        + projects});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, StartupLongDirectoryTest,
+                         ::testing::Values(TLongDirectoryCase{300, true}, TLongDirectoryCase{1004, true},
+                                           TLongDirectoryCase{1010, false}));
 
 TEST_F(StartupTest, the_example_runs_carry_the_checksums_of_the_shipped_example_substances)
 {

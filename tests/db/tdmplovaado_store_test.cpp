@@ -314,10 +314,10 @@ TEST_F(TProjectStoreTest, removing_runs_that_share_a_scheme_keeps_it_until_the_l
               1);
 }
 
-TEST_F(TProjectStoreTest, removing_a_project_keeps_the_schemes_two_runs_share)
+TEST_F(TProjectStoreTest, removing_a_project_takes_its_schemes_and_keeps_those_another_project_uses)
 {
     // Run 1 (project 1) shares scheme 8 with run 8 (project 2); runs 9 and 10
-    // of project 2 share scheme 9.
+    // of project 2 share scheme 9, which leaves scheme 10 without a run.
     dmPlovaADO->Execute(QStringLiteral("UPDATE Runs SET ApplicationSchemeID = 8 WHERE RunID = 1"));
     dmPlovaADO->Execute(QStringLiteral("UPDATE Runs SET ApplicationSchemeID = 9 WHERE RunID = 10"));
     dmPlovaADO->RemoveProject(2);
@@ -331,9 +331,17 @@ TEST_F(TProjectStoreTest, removing_a_project_keeps_the_schemes_two_runs_share)
     QList<int> kept;
     for (schemes.First(); !schemes.Eof(); schemes.Next())
         kept << schemes.Field(0).toInt();
-    EXPECT_EQ(kept, (QList<int>{8, 9, 10}));
+    // Scheme 9 lost both its runs; scheme 10 had none to lose.
+    EXPECT_EQ(kept, (QList<int>{8, 10}));
     EXPECT_EQ(ApplicationIDs(8), QList<int>{8});
+    EXPECT_EQ(ApplicationIDs(9), QList<int>{});
     EXPECT_EQ(ApplicationIDs(11), QList<int>{});
+    // No scheme of the removed runs is left without a run.
+    EXPECT_EQ(
+        Count(QStringLiteral("SELECT COUNT(*) FROM ApplicationSchemes s WHERE s.ApplicationSchemeID "
+                             "BETWEEN 8 AND 13 AND s.ApplicationSchemeID <> 10 AND NOT EXISTS "
+                             "(SELECT 1 FROM Runs r WHERE r.ApplicationSchemeID = s.ApplicationSchemeID)")),
+        0);
     // Project 1 still has its run on scheme 8.
     EXPECT_EQ(dmPlovaADO->GetProject(1)->GetRun(1)->ApplicationScheme->ApplicationSchemeID(), 8);
 }
@@ -354,6 +362,63 @@ TEST_F(TProjectStoreTest, example_projects_point_into_the_projects_directory)
     EXPECT_EQ(dmPlovaADO->GetProject(2)->GetPath(), QStringLiteral("/data/projects/Example_PomeFruit"));
     dmPlovaADO->UpdateExampleProjects(QStringLiteral("/elsewhere/"));
     EXPECT_EQ(dmPlovaADO->GetProject(3)->GetPath(), QStringLiteral("/elsewhere/Example_UserDefined"));
+}
+
+struct TExamplePathCase
+{
+    int FolderLength; // with the trailing separator
+    bool Fits;
+};
+
+void PrintTo(const TExamplePathCase &c, std::ostream *out)
+{
+    *out << c.FolderLength;
+}
+
+class TExamplePathTest : public TProjectStoreTest, public ::testing::WithParamInterface<TExamplePathCase>
+{
+};
+
+TEST_P(TExamplePathTest, example_paths_up_to_the_column_width_are_set_and_longer_ones_change_nothing)
+{
+    const QString folder
+        = QLatin1Char('/') + QString(GetParam().FolderLength - 2, QLatin1Char('p')) + QLatin1Char('/');
+    ASSERT_TRUE(dmPlovaADO->UpdateExampleProjects(QStringLiteral("/before/")));
+    EXPECT_EQ(dmPlovaADO->UpdateExampleProjects(folder), GetParam().Fits);
+    // "Example_WinterCereal" is the longest caption of the three (20 characters).
+    EXPECT_EQ(
+        dmPlovaADO->SelectValue(QStringLiteral("SELECT Path FROM Projects WHERE ProjectID = 1")).toString(),
+        (GetParam().Fits ? folder : QStringLiteral("/before/")) + QStringLiteral("Example_WinterCereal"));
+    EXPECT_EQ(
+        dmPlovaADO->SelectValue(QStringLiteral("SELECT Path FROM Projects WHERE ProjectID = 3")).toString(),
+        (GetParam().Fits ? folder : QStringLiteral("/before/")) + QStringLiteral("Example_UserDefined"));
+}
+
+INSTANTIATE_TEST_SUITE_P(FolderLengths, TExamplePathTest,
+                         ::testing::Values(TExamplePathCase{256, true}, TExamplePathCase{1004, true},
+                                           TExamplePathCase{1005, false}));
+
+TEST_F(TProjectStoreTest, project_path_longer_than_the_column_is_refused_with_its_length)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const QString path = QLatin1Char('/') + QString(1024, QLatin1Char('p'));
+    const QStringList before = TPlovaDatabase::UserTableContents();
+    EXPECT_EQ(dmPlovaADO->InsertProject(QStringLiteral("Long"), QString(), path, QString(), now, now), -1);
+    EXPECT_EQ(TPlovaDatabase::UserTableContents(), before);
+    EXPECT_EQ(FMessages->Texts(),
+              QStringList{QStringLiteral("The project path is longer than 1024 characters: ") + path});
+}
+
+TEST_F(TProjectStoreTest, stored_project_with_a_control_character_in_its_name_still_loads)
+{
+    // Saved before names with line breaks were refused.
+    dmPlovaADO->Execute(
+        QStringLiteral("UPDATE Projects SET Caption = ?, Description = ? WHERE ProjectID = 3"),
+        {QStringLiteral("Two\nLines"), QStringLiteral("tab\there")});
+    const std::unique_ptr<TProject> project = dmPlovaADO->GetProject(3);
+    ASSERT_NE(project, nullptr);
+    EXPECT_EQ(project->GetName(), QStringLiteral("Two\nLines"));
+    EXPECT_EQ(project->Description, QStringLiteral("tab\there"));
 }
 
 TEST_F(TProjectStoreTest, refused_insert_shows_the_drivers_message_and_reports_failure)

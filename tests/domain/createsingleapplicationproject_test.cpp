@@ -250,6 +250,27 @@ TEST_F(TSingleApplicationCopyTest, refusal_while_resetting_the_copy_leaves_nothi
     EXPECT_EQ(TPlovaDatabase::UserTableContents(), before);
     ASSERT_EQ(FMessages->Texts(QStringLiteral("Error")).size(), 1);
     EXPECT_TRUE(FMessages->Texts(QStringLiteral("Error")).first().contains(QStringLiteral("INJECTED")));
+    // Neither a directory nor "Created runs" for rows that were not kept.
+    EXPECT_FALSE(QFileInfo::exists(cProjectsPath + cCopyName));
+    EXPECT_TRUE(FMessages->Texts(QStringLiteral("Information")).isEmpty());
+}
+
+TEST_F(TSingleApplicationCopyTest, copy_whose_directory_cannot_be_made_is_an_error_and_leaves_nothing)
+{
+    GiveApplications(3, 2, 4, 1.5);
+    ASSERT_TRUE(QFile(cProjectsPath + cCopyName).open(QIODevice::WriteOnly));
+    const QStringList before = TPlovaDatabase::UserTableContents();
+    FMessages->PlanAnswer(true);
+    QString raised;
+    try {
+        Run();
+    } catch (const EPlovaError &error) {
+        raised = error.Message();
+    }
+    EXPECT_EQ(raised, QStringLiteral("Cannot create the directory ") + cProjectsPath + cCopyName);
+    EXPECT_FALSE(FCreated);
+    EXPECT_EQ(TPlovaDatabase::UserTableContents(), before);
+    EXPECT_EQ(FMessages->Texts(), QStringList{cOffer});
 }
 
 } // namespace

@@ -19,10 +19,12 @@
 #include <support/tscriptedmessages.h>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -128,6 +130,40 @@ TEST(TProjectNameTest, plus_is_refused_at_creation_with_the_rule_message)
     } catch (const EPlovaError &error) {
         EXPECT_EQ(error.Message(), cNameRule);
     }
+}
+
+// Line breaks and tabs would split the lines and records of the model files.
+class TProjectControlCharacterTest : public ::testing::TestWithParam<char16_t>
+{
+};
+
+TEST_P(TProjectControlCharacterTest, control_character_in_name_or_description_is_refused_and_kept)
+{
+    const QString text = QStringLiteral("bad") + QChar(GetParam()) + QStringLiteral("text");
+    TProject project(QStringLiteral("Good_name"), QStringLiteral("good description"));
+    const auto refusal = [](const std::function<void()> &change) {
+        try {
+            change();
+        } catch (const EPlovaError &error) {
+            return error.Message();
+        }
+        return QStringLiteral("accepted");
+    };
+    EXPECT_EQ(refusal([&] { project.SetName(text); }), cNameRule);
+    EXPECT_EQ(refusal([&] { project.SetDescription(text); }), cNameRule);
+    EXPECT_EQ(refusal([&] { TProject(QStringLiteral("Other"), text); }), cNameRule);
+    EXPECT_EQ(project.GetName(), QStringLiteral("Good_name"));
+    EXPECT_EQ(project.Description, QStringLiteral("good description"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Characters, TProjectControlCharacterTest,
+                         ::testing::Values(u'\0', u'\t', u'\n', u'\r', u'\x1f', u'\x7f'));
+
+TEST(TProjectNameTest, description_keeps_blanks_and_points)
+{
+    TProject project(QStringLiteral("P"));
+    project.SetDescription(QStringLiteral("Pome fruit, 2 x 1.5 kg/ha (early)"));
+    EXPECT_EQ(project.Description, QStringLiteral("Pome fruit, 2 x 1.5 kg/ha (early)"));
 }
 
 TEST(TProjectNameTest, new_project_has_the_default_selection_and_no_runs)
@@ -367,6 +403,134 @@ INSTANTIATE_TEST_SUITE_P(
                                    true},
                       TRefusalCase{"run_bookkeeping", "SysTables", "HighestID < 21", false}),
     [](const ::testing::TestParamInfo<TRefusalCase> &info) { return std::string(info.param.Name); });
+
+// ---- The project directory and the commit ----
+
+// A progress display that notes, whenever it is touched, whether `dir`
+// exists: each note is a moment at which the save could be killed.
+class TDirectoryWatch
+{
+public:
+    explicit TDirectoryWatch(const QString &dir)
+    {
+        FPrevious = InstallProgressFactory([this, dir](const QString &, int) -> std::unique_ptr<IProgress> {
+            return std::make_unique<TWatchingProgress>(dir, FSeen);
+        });
+    }
+    ~TDirectoryWatch() { InstallProgressFactory(FPrevious); }
+    TDirectoryWatch(const TDirectoryWatch &) = delete;
+    TDirectoryWatch &operator=(const TDirectoryWatch &) = delete;
+
+    const QList<bool> &Seen() const { return FSeen; }
+
+private:
+    class TWatchingProgress final : public IProgress
+    {
+    public:
+        TWatchingProgress(QString dir, QList<bool> &seen)
+            : FDir(std::move(dir))
+            , FSeen(seen)
+        {}
+        void Start() override { Note(); }
+        void NextStep() override { Note(); }
+        void Stop() override { Note(); }
+
+    private:
+        void Note() { FSeen << QFileInfo::exists(FDir); }
+        QString FDir;
+        QList<bool> &FSeen;
+    };
+
+    QList<bool> FSeen;
+    TProgressFactory FPrevious;
+};
+
+TEST_F(TProjectTest, directory_appears_only_with_the_committed_rows)
+{
+    std::unique_ptr<TProject> project = MakeProject(QStringLiteral("Watched"), {"Hops", "Tobacco"}, {11, 14});
+    const QString dir = cProjectsPath + QStringLiteral("Watched");
+    {
+        const TDirectoryWatch watch(dir);
+        ASSERT_TRUE(project->SaveProject(true));
+        // While the rows are uncommitted a kill would take them: no directory then.
+        ASSERT_FALSE(watch.Seen().isEmpty());
+        EXPECT_EQ(watch.Seen().count(true), 0);
+    }
+    EXPECT_TRUE(QFileInfo(dir).isDir());
+    EXPECT_EQ(FMessages->Texts(), QStringList{QStringLiteral("Created runs: 2")});
+}
+
+TEST_F(TProjectTest, directory_and_message_wait_for_the_callers_commit)
+{
+    const QString dir = cProjectsPath + QStringLiteral("Held");
+    const QStringList before = TPlovaDatabase::UserTableContents();
+    {
+        TDbTransaction transaction(*dmPlovaADO);
+        ASSERT_TRUE(MakeProject(QStringLiteral("Held"), {"Hops"}, {11})->SaveProject(true));
+        EXPECT_FALSE(QFileInfo::exists(dir));
+    } // rolled back
+    EXPECT_EQ(TPlovaDatabase::UserTableContents(), before);
+    EXPECT_FALSE(QFileInfo::exists(dir));
+    EXPECT_TRUE(FMessages->Texts().isEmpty());
+
+    {
+        TDbTransaction transaction(*dmPlovaADO);
+        ASSERT_TRUE(MakeProject(QStringLiteral("Held"), {"Hops"}, {11})->SaveProject(true));
+        EXPECT_TRUE(FMessages->Texts().isEmpty());
+        transaction.Commit();
+    }
+    EXPECT_TRUE(QFileInfo(dir).isDir());
+    EXPECT_EQ(FMessages->Texts(), QStringList{QStringLiteral("Created runs: 1")});
+}
+
+struct TBlockedDirectoryCase
+{
+    const char *Case;
+    QString Name;
+    bool FileInTheWay;
+};
+
+void PrintTo(const TBlockedDirectoryCase &c, std::ostream *out)
+{
+    *out << c.Case;
+}
+
+class TProjectBlockedDirectoryTest : public TProjectTest,
+                                     public ::testing::WithParamInterface<TBlockedDirectoryCase>
+{
+};
+
+TEST_P(TProjectBlockedDirectoryTest, directory_that_cannot_be_made_rolls_the_save_back)
+{
+    const TBlockedDirectoryCase &c = GetParam();
+    const QString dir = cProjectsPath + c.Name;
+    if (c.FileInTheWay) {
+        ASSERT_TRUE(QFile(dir).open(QIODevice::WriteOnly));
+    }
+    std::unique_ptr<TProject> project = MakeProject(c.Name, {"Hops", "Tobacco"}, {11, 14});
+    const QStringList before = TPlovaDatabase::UserTableContents();
+
+    QString raised;
+    try {
+        project->SaveProject(true);
+    } catch (const EPlovaError &error) {
+        raised = error.Message();
+    }
+    EXPECT_EQ(raised, QStringLiteral("Cannot create the directory ") + dir);
+    EXPECT_EQ(TPlovaDatabase::UserTableContents(), before);
+    EXPECT_TRUE(FMessages->Texts().isEmpty());
+    EXPECT_EQ(project->GetPath(), cProjectsPath);
+    EXPECT_EQ(project->ID, 0);
+    EXPECT_EQ(QFileInfo(dir).isFile(), c.FileInTheWay);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Directories, TProjectBlockedDirectoryTest,
+    ::testing::Values(TBlockedDirectoryCase{"file_in_the_way", QStringLiteral("Blocked"), true},
+                      // 130 two-byte characters: 260 bytes, more than a file name may hold.
+                      TBlockedDirectoryCase{"name_too_long_for_a_file_name", QString(130, QChar(0xE4)),
+                                            false}),
+    [](const ::testing::TestParamInfo<TBlockedDirectoryCase> &info) { return std::string(info.param.Case); });
 
 // ---- Copying ----
 

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -194,6 +195,31 @@ TEST_F(TfrmOrbikWizardTest, a_failed_save_says_so_keeps_the_window_and_stores_no
     TPlovaDatabase::DropRefusal(QStringLiteral("Runs"));
     EXPECT_EQ(Projects(), before);
     EXPECT_FALSE(QDir(cProjectsPath + QStringLiteral("refused")).exists());
+}
+
+TEST_F(TfrmOrbikWizardTest, a_line_break_in_the_description_is_refused_and_the_previous_text_comes_back)
+{
+    auto *description = Child<QLineEdit>(*FWindow, "edtDescription");
+    QTest::keyClicks(description, QStringLiteral("one"));
+    // As a paste would bring it.
+    description->insert(QStringLiteral("\ntwo"));
+    EXPECT_EQ(FMessages->Texts(QStringLiteral("Error")), QStringList{cNameRule});
+    EXPECT_EQ(description->text(), QStringLiteral("one"));
+}
+
+TEST_F(TfrmOrbikWizardTest, a_project_directory_that_cannot_be_made_is_an_error_and_stores_nothing)
+{
+    const QString blocked = cProjectsPath + QStringLiteral("blocked");
+    ASSERT_TRUE(QFile(blocked).open(QIODevice::WriteOnly));
+    QTest::keyClicks(Name(), QStringLiteral("blocked"));
+    const int before = Projects();
+    Click("btnCreateRuns");
+    EXPECT_EQ(FMessages->Texts(), (QStringList{QStringLiteral("Cannot create the directory ") + blocked,
+                                               QStringLiteral("Error creating runs")}));
+    EXPECT_TRUE(FWindow->isVisible());
+    EXPECT_EQ(FWindow->focusWidget(), Child<QPushButton>(*FWindow, "btnCancel"));
+    EXPECT_EQ(Projects(), before);
+    EXPECT_TRUE(QFileInfo(blocked).isFile());
 }
 
 TEST_F(TfrmOrbikWizardTest, cancel_stores_nothing)

@@ -31,6 +31,7 @@
 #include <QTest>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -502,6 +503,33 @@ TEST_F(TfrmMain2Test, a_copy_under_a_taken_or_refused_name_stores_nothing)
                            QStringLiteral("invalid characters: <space> = / \\ ( ) * : ? \" < > | , . ")}));
     EXPECT_EQ(TPlovaDatabase::UserTableContents(), before);
     EXPECT_FALSE(QFileInfo::exists(QDir(cProjectsPath).filePath(QStringLiteral("bad+name"))));
+}
+
+TEST_F(TfrmMain2Test, a_copy_with_a_line_break_or_without_room_for_its_directory_stores_nothing)
+{
+    const int source = AddProject(QStringLiteral("Source"));
+    const QString blocked = QDir(cProjectsPath).filePath(QStringLiteral("Blocked"));
+    ASSERT_TRUE(QFile(blocked).open(QIODevice::WriteOnly));
+    const QStringList before = TPlovaDatabase::UserTableContents();
+    TfrmMain2 window;
+    ShowWithCurrent(window, source);
+    const std::pair<QString, QString> attempts[] = {{QStringLiteral("Lines"), QStringLiteral("two\nlines")},
+                                                    {QStringLiteral("Blocked"), QStringLiteral("fine")}};
+    for (const auto &[newName, newDescription] : attempts) {
+        WhenModal(&window, [newName = newName, newDescription = newDescription](QWidget *modal) {
+            Child<QLineEdit>(*modal, "edtNewName")->setText(newName);
+            Child<QLineEdit>(*modal, "edtNewDescription")->setText(newDescription);
+            QTest::mouseClick(Child<QPushButton>(*modal, "btnOK"), Qt::LeftButton);
+        });
+        Click(window, "btnCopyProject");
+    }
+    EXPECT_EQ(FMessages->Texts(QStringLiteral("Error")),
+              (QStringList{QStringLiteral("invalid characters: <space> = / \\ ( ) * : ? \" < > | , . "),
+                           QStringLiteral("Cannot create the directory ") + blocked}));
+    // Neither "Created runs" nor "New project created".
+    EXPECT_TRUE(FMessages->Texts(QStringLiteral("Information")).isEmpty());
+    EXPECT_EQ(TPlovaDatabase::UserTableContents(), before);
+    EXPECT_TRUE(QFileInfo(blocked).isFile());
 }
 
 TEST_F(TfrmMain2Test, copy_with_pending_changes_asks_first_and_cancel_abandons_it)

@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 
 #include <array>
+#include <ostream>
 
 namespace {
 
@@ -84,6 +85,38 @@ std::vector<TIllegalCase> IllegalCases()
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, HasIllegalCharTest, ::testing::ValuesIn(IllegalCases()));
+
+struct TControlCase
+{
+    char16_t Char;
+    bool Control;
+};
+
+void PrintTo(const TControlCase &c, std::ostream *out)
+{
+    *out << "U+" << std::hex << int(c.Char);
+}
+
+class HasControlCharTest : public ::testing::TestWithParam<TControlCase>
+{
+};
+
+TEST_P(HasControlCharTest, finds_the_characters_below_blank_and_delete)
+{
+    const QString text = QStringLiteral("ab") + QChar(GetParam().Char) + QStringLiteral("cd");
+    EXPECT_EQ(HasControlChar(text), GetParam().Control) << int(GetParam().Char);
+    // No name may hold one either.
+    if (GetParam().Control) {
+        EXPECT_TRUE(HasIllegalChar(text)) << int(GetParam().Char);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Characters, HasControlCharTest,
+                         ::testing::Values(TControlCase{u'\0', true}, TControlCase{u'\t', true},
+                                           TControlCase{u'\n', true}, TControlCase{u'\r', true},
+                                           TControlCase{u'\x1f', true}, TControlCase{u'\x7f', true},
+                                           TControlCase{u' ', false}, TControlCase{u'~', false},
+                                           TControlCase{u'\u00e9', false}));
 
 struct TAsciiCase
 {
