@@ -221,7 +221,10 @@ INSTANTIATE_TEST_SUITE_P(
                      "Error:Invalid daynumber. Should be between 1 and 365"},
         TRunEditCase{rcLastDayNr, "300", false, -1, "", "Error:" + cTooSmall},
         TRunEditCase{rcNrOfAppls, "9", false, -1, "", "Error:Number of Applications should be < 9"},
-        TRunEditCase{rcMinInterval, "x", false, -1, "", "Error:'x' is not a valid integer value"}));
+        TRunEditCase{rcMinInterval, "x", false, -1, "", "Error:'x' is not a valid integer value"},
+        TRunEditCase{rcMinInterval, "365", true, -1, "", ""},
+        TRunEditCase{rcMinInterval, "400000000", false, -1, "",
+                     "Error:400000000 is not in valid range [1 .. 365]"}));
 
 TEST_F(TRunsEditorTest, a_window_from_day_350_to_day_20_is_accepted_with_the_year_wrap_warning)
 {
