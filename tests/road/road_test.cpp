@@ -215,7 +215,7 @@ protected:
     }
 
     // As the user-defined wizard fills and saves a new project of the crops
-    // at the given scenarios of theirs, or with no scenarios given at all of them.
+    // at the given scenarios, or at every scenario of the crops when none are given.
     void CreateProject(const QStringList &cropCaptions, const QList<int> &scenarioIDs, int expectedRuns)
     {
         TProject project(cProjectName, QStringLiteral("Road test"));
