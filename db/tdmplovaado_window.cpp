@@ -21,8 +21,9 @@ void TdmPlovaADO::CheckApplicationWindow2(int MinInterval, int NrOfApps, int Fir
         throw EPlovaError(QStringLiteral("Number of Applications should be < 9"));
     if (MinInterval < 1)
         throw EPlovaError(QStringLiteral("Minimum Interval should be > 0"));
-    const int windowLength = LastDay + offset - FirstDay;
-    const int requiredLength = 30 + (NrOfApps - 1) * MinInterval;
+    // In 64 bits: 7 times a large interval, or far-apart days, overflow an int.
+    const qint64 windowLength = qint64(LastDay) + offset - FirstDay;
+    const qint64 requiredLength = 30 + qint64(NrOfApps - 1) * MinInterval;
     // "> 30 d" in the message, but a window of exactly the required length is accepted.
     if (requiredLength > windowLength)
         throw EPlovaError(

@@ -16,6 +16,8 @@ namespace {
 
 // The hinge counts as lying at the far edge up to this distance (m) short of it.
 constexpr double cHingeTolerance = 0.001;
+// An exponent counts as -1 up to this distance from it.
+constexpr double cExponentTolerance = 0.001;
 
 // Positions of the application methods in their table order.
 constexpr int cAerialMethodPosition = 0;
@@ -30,14 +32,17 @@ QString Metres(double distance)
     return QLocale::c().toString(distance, 'g', 6);
 }
 
-// ∫ from x1 to x2 of k·x^e dx; e + 1 = 0 has no power antiderivative.
+// ∫ from x1 to x2 of k·x^e dx. Where e + 1 is 0 (within the tolerance, as
+// the regressions are stored to a few decimals) the power antiderivative
+// has no value and its limit k·ln(x2/x1) is the integral.
 // std::pow is the real power, with 0^y = 0 for y > 0.
-double PowerIntegral(double k, double e, double x1, double x2, const char *exponentName)
+double PowerIntegral(double k, double e, double x1, double x2)
 {
-    if (e + 1 == 0)
-        throw EPlovaError(QStringLiteral("The mean drift deposition cannot be computed: the drift regression "
-                                         "has %1 = -1.")
-                              .arg(QLatin1String(exponentName)));
+    // An empty strip holds nothing, also where the curve has no value at its end.
+    if (x1 == x2)
+        return 0;
+    if (std::abs(e + 1) < cExponentTolerance)
+        return k * std::log(x2 / x1);
     return k * (std::pow(x2, e + 1) - std::pow(x1, e + 1)) / (e + 1);
 }
 
@@ -85,12 +90,11 @@ double GetMeanDeposition(const TRegParams &Params, int SegmentWidth, double Dist
 
     double mean;
     if (h + cHingeTolerance > x2)
-        mean = PowerIntegral(Params[0], Params[1], x1, x2, "B") / (x2 - x1);
+        mean = PowerIntegral(Params[0], Params[1], x1, x2) / (x2 - x1);
     else if (x1 > h)
-        mean = PowerIntegral(Params[2], Params[3], x1, x2, "D") / (x2 - x1);
+        mean = PowerIntegral(Params[2], Params[3], x1, x2) / (x2 - x1);
     else
-        mean = (PowerIntegral(Params[0], Params[1], x1, h, "B")
-                + PowerIntegral(Params[2], Params[3], h, x2, "D"))
+        mean = (PowerIntegral(Params[0], Params[1], x1, h) + PowerIntegral(Params[2], Params[3], h, x2))
                / (x2 - x1);
 
     if (!std::isfinite(mean))

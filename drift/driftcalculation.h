@@ -39,9 +39,9 @@ QVector<QPointF> GetDriftCurve(const TRegParams &Params, double DistChange, doub
 
 /// The mean of the drift curve over the water surface from
 /// DistCropBank + DistBankWater to that plus SegmentWidth, with the hinge at
-/// DistChange. Throws EPlovaError when the data make the mean undefined: a
-/// width of 0, B = -1 or D = -1 in the part of the curve that is used, or a
-/// result that is not a finite number.
+/// DistChange. A part of the curve whose exponent is -1 (within 0.001)
+/// integrates to its logarithm. Throws EPlovaError when the data make the
+/// mean undefined: a width of 0, or a result that is not a finite number.
 double GetMeanDeposition(const TRegParams &Params, int SegmentWidth, double DistCropBank,
                          double DistBankWater, double DistChange);
 

@@ -96,6 +96,16 @@ bool CheckDefaultPatternEdit(QStringList &row, int column, const QString &text)
             refuse(error);
         }
     }
+    if (column == colMinInterval) {
+        try {
+            const int interval = ToInteger(text);
+            if (interval > cMaxMinInterval)
+                throw EPlovaError(
+                    QStringLiteral("%1 is not in valid range [1 .. %2]").arg(interval).arg(cMaxMinInterval));
+        } catch (const EPlovaError &error) {
+            refuse(error);
+        }
+    }
     if (column >= colNrOfAppls && column <= colMinInterval) {
         try {
             TdmPlovaADO::CheckApplicationWindow2(ToInteger(edited[colMinInterval]), ToInteger(edited[colNrOfAppls]),

@@ -38,13 +38,19 @@ QStringList DefaultPatternRow(const TDefaultItem &pattern);
 /// The grid texts of the pattern "Add" starts with.
 QStringList NewDefaultPatternRow();
 
+/// The longest minimum interval a pattern may have, days: a year. The
+/// window rule refuses an interval below 1 with its own message.
+constexpr int cMaxMinInterval = 365;
+
 /// The whole text as an integer (blanks around it allowed); throws
 /// EPlovaError "'x' is not a valid integer value" otherwise.
 int ToInteger(const QString &text);
 
-/// Checks the edit of `column` of a grid row to `text`. Every failing check
-/// shows its message in the error box (each text once) and the later checks
-/// still run. Accepted: `row` takes the edit and the day text or number
+/// Checks the edit of `column` of a grid row to `text`: day texts and
+/// numbers convert, a minimum interval is at most cMaxMinInterval ("n is
+/// not in valid range [1 .. 365]") and the window rule holds. Every failing
+/// check shows its message in the error box (each text once) and the later
+/// checks still run. Accepted: `row` takes the edit and the day text or number
 /// derived from it, and the result is true. Refused: `row` is unchanged.
 bool CheckDefaultPatternEdit(QStringList &row, int column, const QString &text);
 

@@ -23,6 +23,8 @@ constexpr int cPatternColumnOffset = rcMethod - colMethod;
 constexpr int cPatternCells = rcMinInterval - rcMethod + 1;
 
 constexpr double cMaxRate = 999.99;
+// The deepest incorporation that PRZM's depth field ("%6.1f") holds.
+constexpr double cMaxDepth = 9999.9;
 
 const QString cLineBreak = QStringLiteral("\r\n");
 const QString cExtendWindow = QStringLiteral("Please, extend the application window such, that:\r\n"
@@ -278,13 +280,18 @@ bool TRunsEditor::UpdateApplications(int index, const QVector<QStringList> &rows
             ShowErrorBox(QStringLiteral("%1 is not a valid value").arg(row[acRate]));
             return false;
         }
-        if (rate < 0 || rate > cMaxRate) {
+        // Written so that "nan" is out of range too.
+        if (!(rate >= 0 && rate <= cMaxRate)) {
             ShowErrorBox(QStringLiteral("%1 is not in valid range [0 .. 999.99]").arg(rate, 0, 'f', 2));
             return false;
         }
         const double depth = ToNumber(row[acDepth], ok);
         if (!ok) {
             ShowErrorBox(QStringLiteral("'%1' is not a valid floating point value").arg(row[acDepth]));
+            return false;
+        }
+        if (!(depth >= 0 && depth <= cMaxDepth)) {
+            ShowErrorBox(QStringLiteral("%1 is not in valid range [0 .. 9999.9]").arg(depth));
             return false;
         }
         values.push_back({rate, row[acCAM], dmPlovaADO->GetCAMTypeID(row[acCAM]), depth});

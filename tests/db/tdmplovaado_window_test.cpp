@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 const QString cWrapWarning
@@ -17,6 +19,8 @@ const QString cTooSmall
 const QString cTooFew = QStringLiteral("Number of Applications should be > 0");
 const QString cTooMany = QStringLiteral("Number of Applications should be < 9");
 const QString cNoInterval = QStringLiteral("Minimum Interval should be > 0");
+constexpr int cMaxInt = std::numeric_limits<int>::max();
+constexpr int cMinInt = std::numeric_limits<int>::min();
 
 struct TWindowCase
 {
@@ -75,7 +79,14 @@ INSTANTIATE_TEST_SUITE_P(
         TWindowCase{"zero_applications_warns_first", 1, 0, 200, 100, true, cTooFew, true},
         TWindowCase{"no_interval_for_two_applications", 0, 2, 100, 200, true, cNoInterval, false},
         TWindowCase{"no_interval_for_one_application", 0, 1, 100, 200, false, cNoInterval, false},
-        TWindowCase{"interval_checked_before_the_window", 0, 2, 100, 101, true, cNoInterval, false}),
+        TWindowCase{"interval_checked_before_the_window", 0, 2, 100, 101, true, cNoInterval, false},
+        // 30 + 7 * 400,000,000 and 30 + INT_MAX do not fit in an int.
+        TWindowCase{"eight_applications_with_a_huge_interval", 400000000, 8, 1, 365, true, cTooSmall, false},
+        TWindowCase{"two_applications_with_the_largest_interval", cMaxInt, 2, 150, 150, false, cTooSmall,
+                    false},
+        // Far-apart day numbers: the window length itself does not fit in an int.
+        TWindowCase{"window_longer_than_an_int", 1, 1, cMinInt, cMaxInt, false, {}, false},
+        TWindowCase{"one_application_with_the_largest_interval", cMaxInt, 1, 100, 130, false, {}, false}),
     [](const ::testing::TestParamInfo<TWindowCase> &info) { return std::string(info.param.Name); });
 
 } // namespace

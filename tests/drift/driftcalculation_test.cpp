@@ -41,6 +41,7 @@ const TRegParams cSteep = {10, -0.5, 200, -2};
 struct TMeanCase
 {
     const char *name;
+    TRegParams params;
     int width;
     double distCropBank;
     double distBankWater;
@@ -60,7 +61,7 @@ class GetMeanDepositionTest : public ::testing::TestWithParam<TMeanCase>
 TEST_P(GetMeanDepositionTest, averages_the_curve_over_the_water_surface)
 {
     const TMeanCase &c = GetParam();
-    ExpectRelative(GetMeanDeposition(cSteep, c.width, c.distCropBank, c.distBankWater, c.distChange),
+    ExpectRelative(GetMeanDeposition(c.params, c.width, c.distCropBank, c.distBankWater, c.distChange),
                    c.expected, 1e-12);
 }
 
@@ -68,21 +69,21 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, GetMeanDepositionTest,
     ::testing::Values(
         // X1 = 1.5, X2 = 3.5: A and B only.
-        TMeanCase{"hinge beyond the far edge", 2, 1, 0.5, 10, 6.460838219953818},
+        TMeanCase{"hinge beyond the far edge", cSteep, 2, 1, 0.5, 10, 6.460838219953818},
         // X1 = 6, X2 = 9: C and D only.
-        TMeanCase{"near edge beyond the hinge", 3, 5, 1, 4, 3.7037037037037037},
+        TMeanCase{"near edge beyond the hinge", cSteep, 3, 5, 1, 4, 3.7037037037037037},
         // X1 = 2, X2 = 7, both parts.
-        TMeanCase{"hinge between the edges", 5, 1.5, 0.5, 4, 6.628860036221906},
+        TMeanCase{"hinge between the edges", cSteep, 5, 1.5, 0.5, 4, 6.628860036221906},
         // X1 = 2, X2 = 4 from here on.
-        TMeanCase{"hinge at the far edge", 2, 1.5, 0.5, 4, 5.857864376269049},
+        TMeanCase{"hinge at the far edge", cSteep, 2, 1.5, 0.5, 4, 5.857864376269049},
         // Within the tolerance: still A and B only (both parts would give 5.859739727877943).
-        TMeanCase{"hinge 0.0005 short of the far edge", 2, 1.5, 0.5, 3.9995, 5.857864376269049},
+        TMeanCase{"hinge 0.0005 short of the far edge", cSteep, 2, 1.5, 0.5, 3.9995, 5.857864376269049},
         // Beyond the tolerance: both parts.
-        TMeanCase{"hinge 0.002 short of the far edge", 2, 1.5, 0.5, 3.998, 5.8653700042393115},
+        TMeanCase{"hinge 0.002 short of the far edge", cSteep, 2, 1.5, 0.5, 3.998, 5.8653700042393115},
         // Both parts, the first one empty.
-        TMeanCase{"hinge at the near edge", 2, 1.5, 0.5, 2, 25.0},
+        TMeanCase{"hinge at the near edge", cSteep, 2, 1.5, 0.5, 2, 25.0},
         // 0^0.5 = 0: 10 * 1 / 0.5.
-        TMeanCase{"near edge at the crop", 1, 0, 0, 10, 20.0}));
+        TMeanCase{"near edge at the crop", cSteep, 1, 0, 0, 10, 20.0}));
 
 // Published values for one application, % of rate.
 const TRegParams cArable = {2.7593, -0.9778, 2.7593, -0.9778};
@@ -183,21 +184,17 @@ QString MeanError(const TRegParams &params, int width, double distCropBank, doub
 
 TEST(DriftBadDataTest, undefined_means_are_clear_errors_not_infinities)
 {
-    EXPECT_EQ(
-        MeanError({10, -1, 200, -2}, 2, 1.5, 0.5, 10),
-        QStringLiteral("The mean drift deposition cannot be computed: the drift regression has B = -1."));
-    EXPECT_EQ(
-        MeanError({10, -0.5, 200, -1}, 3, 5, 1, 4),
-        QStringLiteral("The mean drift deposition cannot be computed: the drift regression has D = -1."));
-    // Both parts in use: either exponent is fatal.
-    EXPECT_FALSE(MeanError({10, -1, 200, -2}, 5, 1.5, 0.5, 4).isEmpty());
-    EXPECT_FALSE(MeanError({10, -0.5, 200, -1}, 5, 1.5, 0.5, 4).isEmpty());
     EXPECT_EQ(MeanError(cSteep, 0, 1.5, 0.5, 10),
               QStringLiteral(
                   "The mean drift deposition cannot be computed: the water surface has a width of 0 m."));
     // The integral of x^-1.5 from 0 diverges.
     EXPECT_EQ(
         MeanError({10, -1.5, 200, -2}, 1, 0, 0, 10),
+        QStringLiteral("The mean drift deposition between 0 m and 1 m from the crop is not a finite number; "
+                       "check the distances and the drift regression."));
+    // So does the integral of x^-1 from 0.
+    EXPECT_EQ(
+        MeanError({10, -1, 200, -2}, 1, 0, 0, 10),
         QStringLiteral("The mean drift deposition between 0 m and 1 m from the crop is not a finite number; "
                        "check the distances and the drift regression."));
     EXPECT_EQ(ErrorOf([] { GetConcentration(1, 100, 0.6, 0); }),
@@ -212,6 +209,36 @@ TEST(DriftBadDataTest, an_exponent_of_minus_1_in_the_unused_part_does_no_harm)
     // A and B only: D = -1 is never divided by.
     ExpectRelative(GetMeanDeposition({10, -0.5, 200, -1}, 2, 1, 0.5, 10), 6.460838219953818, 1e-12);
 }
+
+// An exponent of -1: the strip integral of A·x^-1 is A·ln(x2/x1). Expected
+// values from python3, the closed form checked against Simpson's rule with
+// 200,000 intervals per part (agreeing to 1e-14).
+const TRegParams cHops = {58.2, -1.0, 8655.0, -2.84};
+const double cHopsHinge = double(float(15.3));
+
+INSTANTIATE_TEST_SUITE_P(
+    MinusOneExponent, GetMeanDepositionTest,
+    ::testing::Values(
+        // Hops next to a stream, X1 = 4, X2 = 5: 58.2 ln(5/4).
+        TMeanCase{"hops before the hinge", cHops, 1, 3, 1, cHopsHinge, 12.986954686487008},
+        // Hops next to a pond, X1 = 6, X2 = 36: 58.2 ln(15.3/6) and the power part beyond.
+        TMeanCase{"hops across the hinge", cHops, 30, 3, 3, cHopsHinge, 2.6376953609814016},
+        // X1 = 6, X2 = 9: 200 ln(1.5) / 3.
+        TMeanCase{"D = -1 beyond the hinge", {10, -0.5, 200, -1}, 3, 5, 1, 4, 27.03100720721096},
+        // X1 = 2, X2 = 7: 10 ln(2) + 200 ln(7/4), over 5.
+        TMeanCase{"B and D = -1 across the hinge", {10, -1, 200, -1}, 5, 1.5, 0.5, 4, 23.770925878536797},
+        // X1 = 1.5, X2 = 3.5: 10 ln(3.5/1.5) / 2.
+        TMeanCase{"B = -1", {10, -1, 200, -2}, 2, 1, 0.5, 10, 4.236489301936018},
+        TMeanCase{"B 0.0005 above -1 counts as -1", {10, -0.9995, 200, -2}, 2, 1, 0.5, 10, 4.236489301936018},
+        TMeanCase{"B 0.0005 below -1 counts as -1", {10, -1.0005, 200, -2}, 2, 1, 0.5, 10, 4.236489301936018},
+        // Beyond the tolerance the power formula: 10 (3.5^-0.002 - 1.5^-0.002) / -0.002 / 2.
+        TMeanCase{"B 0.002 below -1 is a power", {10, -1.002, 200, -2}, 2, 1, 0.5, 10, 4.229470563857359},
+        TMeanCase{"B 0.002 above -1 is a power", {10, -0.998, 200, -2}, 2, 1, 0.5, 10, 4.243520702990607},
+        // The hinge at the near edge: the empty first part adds nothing.
+        TMeanCase{"B = -1 on an empty first part", {10, -1, 200, -2}, 2, 1.5, 0.5, 2, 25.0},
+        // The hinge at the crop edge, also the near edge: the empty part from 0 adds nothing either;
+        // 200 (1^0.5 - 0^0.5) / 0.5.
+        TMeanCase{"B = -1 from the crop edge, empty", {10, -1, 200, -0.5}, 1, 0, 0, 0, 400.0}));
 
 TEST(DriftCurveTest, samples_the_curve_in_distance_order_with_the_hinge)
 {
@@ -234,6 +261,7 @@ TEST(DriftCurveTest, samples_the_curve_in_distance_order_with_the_hinge)
 
 const TCrop cArableCrop(1, QStringLiteral("Cereals, winter"), 1, 0.5);
 const TCrop cFruitCrop(13, QStringLiteral("Pome/stone fruit, early applns"), 2, 3.0);
+const TCrop cHopsCrop(7, QStringLiteral("Hops"), 6, 3.0);
 const TCrop cNoDriftCrop(29, QStringLiteral("No drift (incorp or seed trtmt)"), 8, 0.5);
 const TWaterLayer cDitch(16, QStringLiteral("orbik_ditch"), 1, 0, 100, 0.3, 0.5);
 const TWaterLayer cPond(17, QStringLiteral("orbik_pond"), 30, 0, 30, 1.0, 3.0);
@@ -321,6 +349,12 @@ INSTANTIATE_TEST_SUITE_P(
         // No regression rows: all zero, still computed.
         TLoadingCase{"a class without regression", "ground spray", 1, &cNoDriftCrop, 1000, &cDitch, true, 0,
                      0, 0},
+        // The shipped hops rows have B = -1: class 6, X1 = 3 + 3, X2 = 36 (see MinusOneExponentTest).
+        TLoadingCase{"air blast on hops next to a pond", "air blast", 1, &cHopsCrop, 800, &cPond, true,
+                     2.6376953609814016, 2.1101562887851215, 2.1101562887851215},
+        // Three applications, B = -1 as well: 42.606 ln(4.5 / 3.5), X1 = 3 + 0.5.
+        TLoadingCase{"air blast on hops, three applications", "air blast", 3, &cHopsCrop, 800, &cDitch, true,
+                     10.707502531336289, 8.56600202506903, 28.553340083563437},
         TLoadingCase{"no crop", "ground spray", 1, nullptr, 1000, &cDitch, false, 0, 0, 0},
         TLoadingCase{"no waterbody", "ground spray", 1, &cArableCrop, 1000, nullptr, false, 0, 0, 0}));
 
@@ -338,16 +372,6 @@ TEST_F(CalculateDriftLoadingBadDataTest, a_waterbody_of_depth_0_is_an_error_and_
     EXPECT_EQ(deposition, 0);
     EXPECT_EQ(massLoading, 0);
     EXPECT_EQ(concentration, 0);
-}
-
-TEST_F(CalculateDriftLoadingBadDataTest, a_regression_with_b_of_minus_1_is_an_error)
-{
-    FDm.Execute(QStringLiteral("UPDATE OrbikRegression SET ParamB = -1 WHERE GanzelmeierID = 1 AND "
-                               "NrOfApplications = 1"));
-    double deposition, massLoading, concentration;
-    EXPECT_THROW(CalculateDriftLoading(FDm, QStringLiteral("ground spray"), 1, &cArableCrop, 1000, &cDitch,
-                                       deposition, massLoading, concentration),
-                 EPlovaError);
 }
 
 } // namespace

@@ -230,6 +230,23 @@ TEST_F(TfrmDriftTest, shows_fruit_next_to_a_pond_with_three_applications_and_a_1
     EXPECT_NEAR(curve->points().first().y(), 48.831 * std::pow(5.0, -0.752), 1e-9);
 }
 
+TEST_F(TfrmDriftTest, shows_hops_whose_curve_has_an_exponent_of_minus_1)
+{
+    Open();
+    EnterRate(QStringLiteral("250"));
+    QTest::keyClick(Child<QLineEdit>("edtRate"), Qt::Key_Return);
+    const int hops = Child<QComboBox>("cmbCrop")->findText(QStringLiteral("Hops"));
+    ASSERT_GE(hops, 0);
+    Choose("cmbCrop", hops);
+    Choose("cmbWater", cPond);
+
+    EXPECT_EQ(Text("edtRegB"), QStringLiteral("-1.0000"));
+    EXPECT_TRUE(FMessages->Texts().isEmpty()) << FMessages->Texts().join('\n').toStdString();
+    // Water from 3 + 3 to 36 m across the hinge at 15.3 m: 58.2 ln(15.3/6) plus the power part,
+    // over 30 m (python3: 2.6376953609814016); 250 g/ha on 1 m of water.
+    EXPECT_EQ(Outputs(), (QStringList{"6.00", "36.00", "9.7000", "0.3291", "2.6377", "0.6594", "0.6594"}));
+}
+
 TEST_F(TfrmDriftTest, switching_back_to_orbik_values_restores_the_crop_and_bank_distances)
 {
     Open();

@@ -51,6 +51,7 @@ const QString cMacroConnection = QStringLiteral("road-macro");
 
 constexpr int cCereals = 1;   // "Cereals, winter"
 constexpr int cRape = 11;     // "Oil seed rape, winter"
+constexpr int cHops = 7;      // grown only at R1
 constexpr int cD1Ditch = 1;   // group D1
 constexpr int cD1Stream = 2;  // group D1
 constexpr int cR1Pond = 11;   // group R1
@@ -213,14 +214,14 @@ protected:
         QSqlDatabase::removeDatabase(cMacroConnection);
     }
 
-    // As the user-defined wizard fills and saves a new project.
-    void CreateProject()
+    // As the user-defined wizard fills and saves a new project of the crops
+    // at the given scenarios, or at every scenario of the crops when none are given.
+    void CreateProject(const QStringList &cropCaptions, const QList<int> &scenarioIDs, int expectedRuns)
     {
         TProject project(cProjectName, QStringLiteral("Road test"));
         project.SelectedSubstanceGUID = cExampleB;
         const std::unique_ptr<TAggregationList> crops = dmPlovaADO->GetAllCrops(false);
-        project.UpdateSelectedCrops(
-            *crops, {QStringLiteral("Cereals, winter"), QStringLiteral("Oil seed rape, winter")});
+        project.UpdateSelectedCrops(*crops, cropCaptions);
         project.SelectedWaterBodyTypes
             = QStringList{QStringLiteral("D"), QStringLiteral("P"), QStringLiteral("S")};
         const std::unique_ptr<TAggregationList> allowed
@@ -228,10 +229,13 @@ protected:
         QList<const TLocation *> scenarios;
         for (int i = allowed->getFirstIndex(); i <= allowed->getLastIndex(); ++i) {
             const auto *location = allowed->getItemAs<TLocation>(i);
-            if (cScenarios.contains(location->LocationID()))
+            if (scenarioIDs.isEmpty() || scenarioIDs.contains(location->LocationID()))
                 scenarios << location;
         }
-        ASSERT_EQ(scenarios.size(), cScenarios.size());
+        ASSERT_FALSE(scenarios.isEmpty());
+        if (!scenarioIDs.isEmpty()) {
+            ASSERT_EQ(scenarios.size(), scenarioIDs.size());
+        }
         project.UpdateSelectedLocations(allowed.get(), scenarios);
         ASSERT_TRUE(project.Complete());
         ASSERT_TRUE(project.SaveProject(true));
@@ -239,7 +243,7 @@ protected:
         // As the main window does once the wizard is accepted.
         UpdateRunStatusForAllProjects();
         EXPECT_EQ(FMessages->Texts(QStringLiteral("Information")),
-                  QStringList{QStringLiteral("Created runs: 10")});
+                  QStringList{QStringLiteral("Created runs: %1").arg(expectedRuns)});
     }
 
     // The runs editor on the project's row of the overview.
@@ -308,19 +312,22 @@ protected:
         transaction.Commit();
     }
 
-    // The export command as the overview's button runs it.
-    void Export(TRoadOverview &overview)
+    // The export command as the overview's button runs it. A project with
+    // sprayed runs of several applications is first offered a
+    // single-application copy, which the user declines.
+    void Export(TRoadOverview &overview, bool offersSingleApplicationCopy = true)
     {
-        FMessages->PlanAnswer(false); // no single-application copy
+        if (offersSingleApplicationCopy)
+            FMessages->PlanAnswer(false);
         if (TProjectExport::ProjectDirExists(*overview.Project))
             FMessages->PlanAnswer(true); // overwrite
         FMessages->Clear();
         TProjectExport(overview, TExportWriters::Standard()).Execute();
         ASSERT_TRUE(overview.Project);
-        // The first question offers the single-application copy.
         const QStringList questions = FMessages->Texts(QStringLiteral("Ask"));
-        ASSERT_FALSE(questions.isEmpty());
-        EXPECT_TRUE(questions.first().contains(QStringLiteral("single application assessment")));
+        EXPECT_EQ(!questions.isEmpty()
+                      && questions.first().contains(QStringLiteral("single application assessment")),
+                  offersSingleApplicationCopy);
         EXPECT_EQ(FMessages->Texts(QStringLiteral("Error")), QStringList());
         EXPECT_TRUE(
             FMessages->Texts(QStringLiteral("Information"))
@@ -330,7 +337,8 @@ protected:
     // The whole road up to the first export.
     std::unique_ptr<TRoadOverview> FirstExport()
     {
-        CreateProject();
+        CreateProject({QStringLiteral("Cereals, winter"), QStringLiteral("Oil seed rape, winter")},
+                      cScenarios, 10);
         EditAndSave(cEdits);
         auto overview = std::make_unique<TRoadOverview>(FProjectID);
         EXPECT_TRUE(overview->Project && overview->Project->CanExport());
@@ -388,31 +396,46 @@ protected:
         return files;
     }
 
-    static QList<double> KavrenRates(int runID)
+    // One field of KAVREN's applications of a run, in application order.
+    static QList<double> KavrenApplications(int runID, int field)
     {
-        QList<double> rates;
-        TDataSet rows = OpenQuery(dmPlovaADO->Database(),
-                                  QStringLiteral("SELECT a.Rate FROM AbsoluteApplications a JOIN Runs r ON "
-                                                 "r.ApplicationSchemeID = a.ApplicationsSchemeID "
-                                                 "WHERE r.RunID = ? ORDER BY a.ApplicationNr"),
-                                  {runID});
+        QList<double> values;
+        TDataSet rows = OpenQuery(
+            dmPlovaADO->Database(),
+            QStringLiteral("SELECT a.Rate, a.DriftPerc FROM AbsoluteApplications a JOIN Runs r ON "
+                           "r.ApplicationSchemeID = a.ApplicationsSchemeID "
+                           "WHERE r.RunID = ? ORDER BY a.ApplicationNr"),
+            {runID});
         for (rows.First(); !rows.Eof(); rows.Next())
-            rates << rows.Field(0).toDouble();
-        return rates;
+            values << rows.Field(field).toDouble();
+        return values;
+    }
+
+    static QList<double> KavrenRates(int runID) { return KavrenApplications(runID, 0); }
+    static QList<double> KavrenDrift(int runID) { return KavrenApplications(runID, 1); }
+
+    // The report's run lines in report order, each as its run ID and the
+    // mean deposition and mass loading texts of the run's first application.
+    static QList<QStringList> ReportRunLines(const TProject &project)
+    {
+        QFile file(TProjectReport::GetReportName(project));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+        const QRegularExpression runLine(QStringLiteral("^\\s*\\* (\\d+)\\s.*\\s(\\S+)\\s+(\\S+)$"));
+        QList<QStringList> lines;
+        for (const QString &line : QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"))) {
+            const QRegularExpressionMatch match = runLine.match(line);
+            if (match.hasMatch())
+                lines << QStringList{match.captured(1), match.captured(2), match.captured(3)};
+        }
+        return lines;
     }
 
     // The run IDs of the report's run lines, in report order.
     static QList<int> ReportedRuns(const TProject &project)
     {
-        QFile file(TProjectReport::GetReportName(project));
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
-        const QRegularExpression runLine(QStringLiteral("^\\s*\\* (\\d+)\\s+\\S"));
         QList<int> ids;
-        for (const QString &line : QString::fromLatin1(file.readAll()).split(QStringLiteral("\r\n"))) {
-            const QRegularExpressionMatch match = runLine.match(line);
-            if (match.hasMatch())
-                ids << match.captured(1).toInt();
-        }
+        for (const QStringList &line : ReportRunLines(project))
+            ids << line[0].toInt();
         return ids;
     }
 
@@ -694,6 +717,57 @@ TEST_F(TRoadTest, the_macro_and_kavren_stand_ins_read_what_the_export_wrote)
     EXPECT_EQ(shownFactors, 6);
     EXPECT_TRUE(kavren.Status().endsWith(QStringLiteral("correction factors")))
         << kavren.Status().toStdString();
+}
+
+// The shipped hops regression for one application has B = -1, so its
+// strip mean is A·ln(X2/X1)/(X2 - X1), and across the hinge H the power part
+// C·(X2^(D+1) - H^(D+1))/(D+1) is added before dividing. Worked out with
+// python3 (checked against Simpson's rule): hops stand 3 m from the bank;
+// R1_Stream X1 = 4, X2 = 5: 58.2 ln(5/4) = 12.986954686487008, times the
+// stream factor 1.2 = 15.58434562378441; R1_Pond X1 = 6, X2 = 36, H = 15.3
+// (single precision): 2.6376953609814016. KAVREN keeps four significant
+// digits, the report three decimals; the default rate is 1 kg/ha, so the
+// mass loading in mg/m² equals the deposition.
+struct THopsDrift
+{
+    int LocationID;
+    double Kavren;
+    QStringList Report;
+};
+
+const QList<THopsDrift> cHopsDrift{{cR1Pond, 2.638, {QStringLiteral("2.638"), QStringLiteral("2.638")}},
+                                   {cR1Stream, 15.58, {QStringLiteral("15.584"), QStringLiteral("15.584")}}};
+
+TEST_F(TRoadTest, a_hops_project_exports_with_every_writer_and_the_logarithmic_drift)
+{
+    CreateProject({QStringLiteral("Hops")}, {}, cHopsDrift.size());
+    TRoadOverview overview(FProjectID);
+    ASSERT_TRUE(overview.Project && overview.Project->CanExport());
+    // One application per run by default: no single-application copy to offer.
+    Export(overview, false);
+    ASSERT_TRUE(overview.Project);
+    const TProject &project = *overview.Project;
+    ASSERT_EQ(RunsOf(project).size(), cHopsDrift.size());
+
+    QMap<int, QStringList> reported;
+    for (const QStringList &line : ReportRunLines(project))
+        reported[line[0].toInt()] = line.mid(1);
+    for (const THopsDrift &expected : cHopsDrift) {
+        const int runID = RunAt(project, cHops, expected.LocationID);
+        ASSERT_NE(runID, 0) << "no hops run at location " << expected.LocationID;
+        EXPECT_EQ(KavrenRates(runID), QList<double>{1.0}) << runID;
+        EXPECT_EQ(KavrenDrift(runID), QList<double>{expected.Kavren}) << runID;
+        EXPECT_EQ(reported.value(runID), expected.Report) << runID;
+    }
+    // PRZM's transfer file of the crop names both runoff scenarios.
+    const TIniFile przm(QDir(project.GetPath()).filePath(QStringLiteral("PRZM/hops/przm.pzm")));
+    for (const TRun *run : RunsOf(project))
+        EXPECT_FALSE(
+            przm.ReadString(QStringLiteral("GeneralSettings"), run->GetLocationCaptionMACROPRZM(), QString())
+                .isEmpty())
+            << run->RunID;
+    // No drainage scenario: no MACRO row.
+    EXPECT_TRUE(MacroRuns().empty());
 }
 
 } // namespace

@@ -105,6 +105,55 @@ TEST(DefaultPatterns, an_edit_check_shows_each_failure_and_changes_nothing_when_
     EXPECT_EQ(row[colMethod], QStringLiteral("air blast"));
 }
 
+struct TIntervalCase
+{
+    const char *Name;
+    QString NrOfAppls;
+    QString Interval;
+    QStringList Errors; // empty: accepted
+};
+
+void PrintTo(const TIntervalCase &c, std::ostream *out)
+{
+    *out << c.Name;
+}
+
+class DefaultPatternInterval : public ::testing::TestWithParam<TIntervalCase>
+{
+};
+
+TEST_P(DefaultPatternInterval, is_a_whole_number_of_days_from_1_to_365)
+{
+    const TIntervalCase &c = GetParam();
+    TScriptedMessages::TGuard messages;
+    QStringList row = NewDefaultPatternRow();
+    row[colNrOfAppls] = c.NrOfAppls;
+    const QStringList before = row;
+    EXPECT_EQ(CheckDefaultPatternEdit(row, colMinInterval, c.Interval), c.Errors.isEmpty());
+    EXPECT_EQ(messages->Texts("Error"), c.Errors);
+    EXPECT_EQ(row[colMinInterval], c.Errors.isEmpty() ? c.Interval : before[colMinInterval]);
+}
+
+const QString cWindowTooSmall
+    = QStringLiteral("application window too small: it must be > 30 d + ((no_of_appl -1) * min. interval)");
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DefaultPatternInterval,
+    ::testing::Values(
+        TIntervalCase{"a_year_with_one_application", "1", "365", {}},
+        TIntervalCase{
+            "a_day_more_with_one_application", "1", "366", {"366 is not in valid range [1 .. 365]"}},
+        TIntervalCase{
+            "huge_with_one_application", "1", "400000000", {"400000000 is not in valid range [1 .. 365]"}},
+        // Seven such intervals overflowed the window rule's int and were accepted.
+        TIntervalCase{"huge_with_eight_applications",
+                      "8",
+                      "400000000",
+                      {"400000000 is not in valid range [1 .. 365]", cWindowTooSmall}},
+        TIntervalCase{"zero_has_the_window_rule_message_alone", "1", "0", {"Minimum Interval should be > 0"}},
+        TIntervalCase{"not_a_number_shows_once", "1", "x", {"'x' is not a valid integer value"}}),
+    [](const ::testing::TestParamInfo<TIntervalCase> &info) { return std::string(info.param.Name); });
+
 class DefaultPatternsStore : public ::testing::Test
 {
 protected:

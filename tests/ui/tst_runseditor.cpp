@@ -221,7 +221,10 @@ INSTANTIATE_TEST_SUITE_P(
                      "Error:Invalid daynumber. Should be between 1 and 365"},
         TRunEditCase{rcLastDayNr, "300", false, -1, "", "Error:" + cTooSmall},
         TRunEditCase{rcNrOfAppls, "9", false, -1, "", "Error:Number of Applications should be < 9"},
-        TRunEditCase{rcMinInterval, "x", false, -1, "", "Error:'x' is not a valid integer value"}));
+        TRunEditCase{rcMinInterval, "x", false, -1, "", "Error:'x' is not a valid integer value"},
+        TRunEditCase{rcMinInterval, "365", true, -1, "", ""},
+        TRunEditCase{rcMinInterval, "400000000", false, -1, "",
+                     "Error:400000000 is not in valid range [1 .. 365]"}));
 
 TEST_F(TRunsEditorTest, a_window_from_day_350_to_day_20_is_accepted_with_the_year_wrap_warning)
 {
@@ -276,42 +279,67 @@ INSTANTIATE_TEST_SUITE_P(
         TSeasonCase{200, 260, 293, 593,
                     "\n\rLastday after Harvest date and before Emergence date (minus 14 days)"}));
 
-struct TRateCase
+// A text typed into a number cell of the application grid, the cell's
+// value afterwards and the error shown (empty: accepted).
+struct TCellEditCase
 {
     QString Text;
-    QString Rate;
+    QString Value;
     QString Error;
 };
 
-void PrintTo(const TRateCase &rate, std::ostream *out)
+void PrintTo(const TCellEditCase &edit, std::ostream *out)
 {
-    *out << rate.Text.toStdString();
+    *out << edit.Text.toStdString();
 }
 
-class TRateTest : public TRunsEditorTest, public ::testing::WithParamInterface<TRateCase>
+class TRateTest : public TRunsEditorTest, public ::testing::WithParamInterface<TCellEditCase>
 {
 };
 
 TEST_P(TRateTest, a_rate_outside_0_to_999_99_or_no_number_changes_nothing)
 {
-    const TRateCase &rate = GetParam();
+    const TCellEditCase &rate = GetParam();
     Load(cCereals);
     EXPECT_EQ(EditApplication(0, 0, acRate, rate.Text), rate.Error.isEmpty());
     EXPECT_EQ(FMessages->Texts("Error"), rate.Error.isEmpty() ? QStringList() : QStringList{rate.Error});
-    EXPECT_EQ(Rates(0), QStringList{rate.Rate});
+    EXPECT_EQ(Rates(0), QStringList{rate.Value});
     // The run of the same group follows.
-    EXPECT_EQ(Rates(1), QStringList{rate.Rate});
+    EXPECT_EQ(Rates(1), QStringList{rate.Value});
     EXPECT_EQ(FEditor.Modified(), rate.Error.isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rates, TRateTest,
-    ::testing::Values(TRateCase{"999.99", "999.99", ""}, TRateCase{"0", "0", ""},
-                      TRateCase{" 2.5 ", "2.5", ""},
-                      TRateCase{"999.991", "1", "999.99 is not in valid range [0 .. 999.99]"},
-                      TRateCase{"-0.01", "1", "-0.01 is not in valid range [0 .. 999.99]"},
-                      TRateCase{"2,5", "1", "2,5 is not a valid value"},
-                      TRateCase{"abc", "1", "abc is not a valid value"}));
+    ::testing::Values(TCellEditCase{"999.99", "999.99", ""}, TCellEditCase{"0", "0", ""},
+                      TCellEditCase{" 2.5 ", "2.5", ""},
+                      TCellEditCase{"999.991", "1", "999.99 is not in valid range [0 .. 999.99]"},
+                      TCellEditCase{"-0.01", "1", "-0.01 is not in valid range [0 .. 999.99]"},
+                      TCellEditCase{"2,5", "1", "2,5 is not a valid value"},
+                      TCellEditCase{"abc", "1", "abc is not a valid value"},
+                      TCellEditCase{"nan", "1", "nan is not in valid range [0 .. 999.99]"},
+                      TCellEditCase{"inf", "1", "inf is not in valid range [0 .. 999.99]"}));
+
+class TDepthTest : public TRunsEditorTest, public ::testing::WithParamInterface<TCellEditCase>
+{
+};
+
+TEST_P(TDepthTest, a_depth_outside_what_przm_can_hold_changes_nothing)
+{
+    const TCellEditCase &depth = GetParam();
+    // The first runoff run of pome fruit, whose grid shows the depth.
+    Load(cPomeFruit);
+    EXPECT_EQ(EditApplication(3, 0, acDepth, depth.Text), depth.Error.isEmpty());
+    EXPECT_EQ(FMessages->Texts("Error"), depth.Error.isEmpty() ? QStringList() : QStringList{depth.Error});
+    EXPECT_EQ(TRunsEditor::ApplicationRows(FEditor.Run(3)).at(0).at(acDepth), depth.Value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Depths, TDepthTest,
+    ::testing::Values(TCellEditCase{"0", "0", ""}, TCellEditCase{"9999.9", "9999.9", ""},
+                      TCellEditCase{"10000", "0", "10000 is not in valid range [0 .. 9999.9]"},
+                      TCellEditCase{"-0.5", "0", "-0.5 is not in valid range [0 .. 9999.9]"},
+                      TCellEditCase{"nan", "0", "nan is not in valid range [0 .. 9999.9]"}));
 
 TEST_F(TRunsEditorTest, application_edits_go_to_the_related_runs)
 {

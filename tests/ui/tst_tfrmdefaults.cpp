@@ -347,6 +347,26 @@ TEST_F(TfrmDefaultsTest, an_edit_that_breaks_the_window_rule_is_refused_and_leav
     EXPECT_EQ(Rows(window), (QVector<QStringList>{cNewRow}));
 }
 
+TEST_F(TfrmDefaultsTest, a_minimum_interval_beyond_a_year_is_refused_with_its_range)
+{
+    TfrmDefaults window;
+    Open(window);
+    Click(window, "btnAdd");
+    ASSERT_NO_FATAL_FAILURE(Click(window, "btnSave"));
+    FMessages->Clear();
+    // One application: the window rule alone would take any interval.
+    TypeIntoCell(Grid(window), 0, colMinInterval, "400000000");
+    EXPECT_EQ(FMessages->Texts(), (QStringList{"400000000 is not in valid range [1 .. 365]"}));
+    EXPECT_EQ(Rows(window), (QVector<QStringList>{cNewRow}));
+    EXPECT_FALSE(window.Modified());
+
+    FMessages->Clear();
+    TypeIntoCell(Grid(window), 0, colMinInterval, "365");
+    EXPECT_TRUE(FMessages->Texts().isEmpty());
+    EXPECT_EQ(Rows(window)[0][colMinInterval], QStringLiteral("365"));
+    EXPECT_TRUE(window.Modified());
+}
+
 TEST_F(TfrmDefaultsTest, a_last_day_before_the_first_is_taken_into_next_year_with_a_warning)
 {
     TfrmDefaults window;

@@ -247,6 +247,26 @@ TEST_F(TfrmRuns2Test, a_refused_rate_shows_the_previous_rate_again)
     EXPECT_EQ(Text(applications, 0, acRate), QStringLiteral("1"));
 }
 
+TEST_F(TfrmRuns2Test, a_refused_depth_shows_the_previous_depth_again)
+{
+    TfrmRuns2 window;
+    Open(window, cPomeFruit);
+    // The first runoff run, whose grid shows the depth.
+    ClickCell(Runs(window), 3, rcMethod);
+    QTableWidget *applications = Applications(window);
+    const QString before = Text(applications, 0, acDepth);
+    TypeIntoCell(applications, 0, acDepth, "-1");
+    EXPECT_EQ(FMessages->Texts("Error"), (QStringList{"-1 is not in valid range [0 .. 9999.9]"}));
+    EXPECT_EQ(Text(applications, 0, acDepth), before);
+    EXPECT_FALSE(window.Modified());
+
+    FMessages->Clear();
+    TypeIntoCell(applications, 0, acDepth, "2.5");
+    EXPECT_TRUE(FMessages->Texts().isEmpty());
+    EXPECT_EQ(Text(applications, 0, acDepth), QStringLiteral("2.5"));
+    EXPECT_TRUE(window.Modified());
+}
+
 TEST_F(TfrmRuns2Test, a_single_application_project_keeps_number_and_interval)
 {
     TfrmRuns2 window;
