@@ -12,6 +12,7 @@
 #include <util/plovadir.h>
 #include <util/process.h>
 #include <util/registry.h>
+#include <util/tdirectoryswap.h>
 
 #include <QDir>
 #include <QFileInfo>
@@ -75,6 +76,8 @@ void RunMainWindowCreation()
         YieldNow();
         dmPlovaADO->Connect(databaseFile);
         cProjectsPath = ProvideProjectsDirectory();
+        // An export killed part-way leaves its staged or old project tree.
+        TDirectorySwap::RecoverFolder(cProjectsPath);
         dmPlovaADO->UpdateExampleProjects(cProjectsPath);
         dmPlovaADO->iDrav = ActivateDrav(GetPlovaDir());
         TDataSingleton::CreateSingleton();

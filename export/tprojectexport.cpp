@@ -1,20 +1,25 @@
 #include "tprojectexport.h"
 
 #include <db/tdataset.h>
+#include <db/tdbtransaction.h>
 #include <db/tdmplovaado.h>
 #include <domain/createsingleapplicationproject.h>
 #include <domain/tproject.h>
+#include <export/tdmmacroado.h>
 #include <util/eplovaerror.h>
 #include <util/files.h>
 #include <util/messages.h>
 #include <util/models.h>
 #include <util/plovadir.h>
+#include <util/tdirectoryswap.h>
 
 #include <QCursor>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPair>
 #include <QStringList>
+#include <QVector>
 
 #include <exception>
 
@@ -55,6 +60,58 @@ void PositionProjectTable(int projectID)
     while (!projects.Eof() && projects.FieldByName(QStringLiteral("ProjectID")).toInt() != projectID)
         projects.Next();
 }
+
+// The database parts of one export. The writers' own transactions nest in
+// these, so that nothing is committed before every file is complete; what
+// is not committed is rolled back when the export ends.
+class TExportTransactions
+{
+public:
+    TExportTransactions()
+        : FApplication(*dmPlovaADO)
+    {}
+
+    ~TExportTransactions()
+    {
+        if (FMacro)
+            EndMacro(&TdmMacroADO::RollbackTransaction);
+    }
+
+    TExportTransactions(const TExportTransactions &) = delete;
+    TExportTransactions &operator=(const TExportTransactions &) = delete;
+
+    void BeginMacro()
+    {
+        dmMacroADO->ConnectDataBaseMACRO();
+        dmMacroADO->BeginTransaction();
+        FMacro = true;
+    }
+
+    // MACRO's rows first: the application database's Exported flag is
+    // committed last.
+    void Commit()
+    {
+        if (FMacro)
+            EndMacro(&TdmMacroADO::CommitTransaction);
+        FApplication.Commit();
+    }
+
+private:
+    void EndMacro(void (TdmMacroADO::*end)())
+    {
+        FMacro = false;
+        try {
+            (dmMacroADO.get()->*end)();
+        } catch (...) {
+            dmMacroADO->CloseDataBaseMACRO();
+            throw;
+        }
+        dmMacroADO->CloseDataBaseMACRO();
+    }
+
+    TDbTransaction FApplication;
+    bool FMacro = false;
+};
 
 } // namespace
 
@@ -156,16 +213,30 @@ bool TProjectExport::WriteProject(TProject &project, TCursor &cursor)
         return singleAppCreated;
 
     cursor.Wait();
-    project.RemoveProjectDirectory();
-    CreateProjectDir(project);
+    // The projects directory holds every other project: it is never swapped.
+    if (QDir::cleanPath(project.GetPath()) == QDir::cleanPath(cProjectsPath))
+        throw EPlovaError(QStringLiteral("The project %1 has the projects directory %2 as its directory")
+                              .arg(project.GetName(), project.GetPath()));
+    // The new tree is built beside the old one, which stays until the new
+    // one is complete and its rows are committed.
+    TDirectorySwap swap(project.GetPath());
+    CreateProjectDir(project, swap.StagingPath());
+    TExportTransactions transactions;
     if (options->PRZM)
-        FWriters.CreatePRZMFiles(project);
-    if (options->MACRO)
-        FWriters.UpdateMACROruns(project);
+        FWriters.CreatePRZMFiles(project, swap.StagingPath());
+    if (options->MACRO) {
+        transactions.BeginMacro();
+        FWriters.UpdateMACROruns(project, swap.StagingPath());
+    }
     if (options->KAVREN)
-        FWriters.UpdateKAVRENRuns(project);
+        FWriters.UpdateKAVRENRuns(project, swap.StagingPath());
     if (options->Report)
-        FWriters.CreateReport(project);
+        FWriters.CreateReport(project, swap.StagingPath());
+    transactions.Commit();
+    // Directories that could not be made were reported: with no tree there
+    // is nothing to put in place.
+    if (swap.IsStaged())
+        swap.Commit();
     InfoMes(QStringLiteral("Saved all files at subdirectory ") + project.GetPath());
     return true;
 }
@@ -175,17 +246,22 @@ bool TProjectExport::ProjectDirExists(const TProject &project)
     return QFileInfo(QDir(project.GetPath()).filePath(cKavrenDir)).isDir();
 }
 
-void TProjectExport::CreateProjectDir(const TProject &project)
+void TProjectExport::CreateProjectDir(const TProject &project, const QString &outputDir)
 {
     const QDir path(project.GetPath());
-    const QStringList dirs{cProjectsPath, project.GetPath(), path.filePath(cKavrenDir),
-                           path.filePath(cPrzmDir), path.filePath(cMacroDir)};
-    for (const QString &dir : dirs) {
-        if (!ForceDirectories(dir))
+    const QDir output(outputDir);
+    // Each directory as made and as reported: the project's own name.
+    const QVector<QPair<QString, QString>> dirs{{cProjectsPath, cProjectsPath},
+                                                {outputDir, project.GetPath()},
+                                                {output.filePath(cKavrenDir), path.filePath(cKavrenDir)},
+                                                {output.filePath(cPrzmDir), path.filePath(cPrzmDir)},
+                                                {output.filePath(cMacroDir), path.filePath(cMacroDir)}};
+    for (const auto &dir : dirs) {
+        if (!ForceDirectories(dir.first))
             InfoMes(
                 QStringLiteral("Failed to create directory, possibly it is locked by a user or current user "
                                "has insufficient privileges.\n\rPath: ")
-                + dir);
+                + dir.second);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <util/eplovaerror.h>
 #include <util/plovadir.h>
 #include <util/registry.h>
+#include <util/tdirectoryswap.h>
 
 #include <support/tscriptedmessages.h>
 #include <support/ttestprogramfolder.h>
@@ -14,6 +15,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTimer>
 
@@ -132,6 +134,27 @@ TEST_F(StartupTest, creation_connects_and_points_the_example_projects_at_the_pro
     ASSERT_EQ(examples.RecordCount(), 3);
     for (examples.First(); !examples.Eof(); examples.Next())
         EXPECT_EQ(examples.Field(1).toString(), projects + examples.Field(0).toString());
+}
+
+TEST_F(StartupTest, creation_puts_right_what_a_killed_export_left_in_the_projects_directory)
+{
+    const QString projects = FFolder.File(QStringLiteral("projects/"));
+    WriteRegistryKeyValue(TRootKey::CurrentUser, cRegSoftWareKey, cRegDataPathWritten, projects);
+    // P1 killed between the two renames of its swap, P2 while staging.
+    const QString p1 = projects + QStringLiteral("P1");
+    const QString p2 = projects + QStringLiteral("P2");
+    for (const QString &dir : {TDirectorySwap::OldName(p1) + QStringLiteral("/KAVREN"),
+                               TDirectorySwap::StagingName(p1) + QStringLiteral("/KAVREN"),
+                               p2 + QStringLiteral("/KAVREN"), TDirectorySwap::StagingName(p2)})
+        ASSERT_TRUE(QDir().mkpath(dir));
+    dmPlovaADO = std::make_unique<TdmPlovaADO>();
+
+    RunMainWindowCreation();
+
+    EXPECT_EQ(QDir(projects).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name),
+              (QStringList{QStringLiteral("P1"), QStringLiteral("P2")}));
+    EXPECT_TRUE(QFileInfo(p1 + QStringLiteral("/KAVREN")).isDir());
+    EXPECT_TRUE(QFileInfo(p2 + QStringLiteral("/KAVREN")).isDir());
 }
 
 TEST_F(StartupTest, the_example_runs_carry_the_checksums_of_the_shipped_example_substances)
