@@ -398,6 +398,27 @@ INSTANTIATE_TEST_SUITE_P(Caller, TMacroRunsOuterTransactionTest, ::testing::Valu
                              return info.param ? "commits" : "rolls_back";
                          });
 
+TEST_F(TMacroRunsTest, failure_inside_a_callers_transaction_rolls_it_back_and_its_commit_raises)
+{
+    OtherProjectRow();
+    const QStringList runs = Rows(QStringLiteral("run"));
+    const auto project = MakeProject(QStringLiteral("Refused"), {DrainageRun(61)});
+    Macro(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON run "
+                         "BEGIN SELECT RAISE(ABORT, 'run refused'); END"));
+
+    dmMacroADO->ConnectDataBaseMACRO();
+    dmMacroADO->BeginTransaction();
+    EXPECT_TRUE(ExportError(*project).contains(QStringLiteral("run refused")));
+    EXPECT_THROW(dmMacroADO->CommitTransaction(), EPlovaError);
+    dmMacroADO->CloseDataBaseMACRO();
+
+    EXPECT_EQ(Rows(QStringLiteral("run")), runs);
+    // Nothing is left open: the next export on its own is written.
+    Macro(QStringLiteral("DROP TRIGGER refuse"));
+    Export(*project);
+    EXPECT_EQ(RunIDs(), (QList<int>{61, 900}));
+}
+
 // How an export is made to fail after it has started writing.
 enum class TFailure { RefusedRun, RefusedApplication, NoMacroDirectory };
 
