@@ -221,24 +221,37 @@ bool TProjectExport::WriteProject(TProject &project, TCursor &cursor)
     // one is complete and its rows are committed.
     TDirectorySwap swap(project.GetPath());
     CreateProjectDir(project, swap.StagingPath());
-    TExportTransactions transactions;
-    if (options->PRZM)
-        FWriters.CreatePRZMFiles(project, swap.StagingPath());
-    if (options->MACRO) {
-        transactions.BeginMacro();
-        FWriters.UpdateMACROruns(project, swap.StagingPath());
+    try {
+        WriteOutputs(project, *options, swap.StagingPath());
+    } catch (const std::exception &error) {
+        // The staged tree is gone when the message is read: it names the
+        // files as they lie in the project's directory.
+        throw EPlovaError(
+            ExceptionMessage(error).replace(swap.StagingPath(), QDir::cleanPath(project.GetPath())));
     }
-    if (options->KAVREN)
-        FWriters.UpdateKAVRENRuns(project, swap.StagingPath());
-    if (options->Report)
-        FWriters.CreateReport(project, swap.StagingPath());
-    transactions.Commit();
     // Directories that could not be made were reported: with no tree there
     // is nothing to put in place.
     if (swap.IsStaged())
         swap.Commit();
     InfoMes(QStringLiteral("Saved all files at subdirectory ") + project.GetPath());
     return true;
+}
+
+void TProjectExport::WriteOutputs(const TProject &project, const TExportOptions &options,
+                                  const QString &outputDir)
+{
+    TExportTransactions transactions;
+    if (options.PRZM)
+        FWriters.CreatePRZMFiles(project, outputDir);
+    if (options.MACRO) {
+        transactions.BeginMacro();
+        FWriters.UpdateMACROruns(project, outputDir);
+    }
+    if (options.KAVREN)
+        FWriters.UpdateKAVRENRuns(project, outputDir);
+    if (options.Report)
+        FWriters.CreateReport(project, outputDir);
+    transactions.Commit();
 }
 
 bool TProjectExport::ProjectDirExists(const TProject &project)

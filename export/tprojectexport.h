@@ -74,6 +74,8 @@ private:
     /// From the single-application copy on; false when the overview is
     /// not to be reloaded.
     bool WriteProject(TProject &project, TCursor &cursor);
+    /// The chosen writers into `outputDir`, then the commit of their rows.
+    void WriteOutputs(const TProject &project, const TExportOptions &options, const QString &outputDir);
 
     IOverview &FOverview;
     TExportWriters FWriters;

@@ -245,6 +245,25 @@ TEST_F(TProjectExportTest, writers_fill_a_staged_tree_beside_the_project_directo
     EXPECT_EQ(FMessages->Texts(), (QStringList{OverwriteQuestion(), Saved()}));
 }
 
+TEST_F(TProjectExportTest, a_writers_error_names_the_file_in_the_project_directory_not_the_staged_one)
+{
+    TExportWriters writers = Writers();
+    writers.CreateReport = [](const TProject &project, const QString &outputDir) {
+        throw EPlovaError(
+            QStringLiteral("Cannot create file %1: disk full")
+                .arg(QDir(outputDir).filePath(project.GetName() + QStringLiteral("_report.txt"))));
+    };
+    try {
+        TProjectExport(FOverview, writers).Execute();
+        FAIL() << "no error";
+    } catch (const EPlovaError &error) {
+        EXPECT_EQ(error.Message(), QStringLiteral("Cannot create file %1: disk full")
+                                           .arg(File(cExampleName + QStringLiteral("_report.txt")))
+                                       + cErrorLine);
+    }
+    EXPECT_TRUE(ProjectParentEntries().isEmpty());
+}
+
 TEST_F(TProjectExportTest, project_whose_directory_is_the_projects_directory_is_refused_and_nothing_moves)
 {
     WriteFile(cProjectsPath + QStringLiteral("other.txt"), "another project's");
