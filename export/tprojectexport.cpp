@@ -204,6 +204,14 @@ bool TProjectExport::WriteProject(TProject &project, TCursor &cursor)
     const std::optional<TExportOptions> options = FOverview.ChooseOptions(project);
     if (!options)
         return true;
+    // The projects directory holds every other project: it is never swapped.
+    if (QDir::cleanPath(project.GetPath()) == QDir::cleanPath(cProjectsPath))
+        throw EPlovaError(QStringLiteral("The project %1 has the projects directory %2 as its directory")
+                              .arg(project.GetName(), project.GetPath()));
+    // The new tree is built beside the old one, which stays until the new
+    // one is complete and its rows are committed. What an interrupted export
+    // left is put right first, so that the question sees the project's tree.
+    TDirectorySwap swap(project.GetPath());
     if (ProjectDirExists(project)
         && !Ask(QStringLiteral("Are you sure you want to overwrite existing input files and delete existing "
                                "output files at ")
@@ -213,13 +221,6 @@ bool TProjectExport::WriteProject(TProject &project, TCursor &cursor)
         return singleAppCreated;
 
     cursor.Wait();
-    // The projects directory holds every other project: it is never swapped.
-    if (QDir::cleanPath(project.GetPath()) == QDir::cleanPath(cProjectsPath))
-        throw EPlovaError(QStringLiteral("The project %1 has the projects directory %2 as its directory")
-                              .arg(project.GetName(), project.GetPath()));
-    // The new tree is built beside the old one, which stays until the new
-    // one is complete and its rows are committed.
-    TDirectorySwap swap(project.GetPath());
     CreateProjectDir(project, swap.StagingPath());
     try {
         WriteOutputs(project, *options, swap.StagingPath());

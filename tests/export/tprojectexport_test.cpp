@@ -13,6 +13,7 @@
 #include <export/tprojectreport.h>
 #include <util/eplovaerror.h>
 #include <util/plovadir.h>
+#include <util/tdirectoryswap.h>
 
 #include <support/qstringprinter.h>
 #include <support/tplovadatabase.h>
@@ -334,6 +335,20 @@ TEST_F(TProjectExportTest, second_export_asks_and_no_leaves_every_file_and_row_a
     EXPECT_TRUE(QFileInfo::exists(File(cExampleName + QStringLiteral("_report.txt"))));
     EXPECT_TRUE(QFileInfo(File(QStringLiteral("MACRO"))).isDir());
     EXPECT_EQ(TPlovaDatabase::UserTableContents(), rows);
+}
+
+TEST_F(TProjectExportTest, tree_that_an_interrupted_export_left_aside_is_back_before_the_question)
+{
+    // Killed between the renames of an earlier export: only the old tree is there.
+    ASSERT_TRUE(QDir().mkpath(TDirectorySwap::OldName(FPath) + QStringLiteral("/KAVREN")));
+    WriteFile(TDirectorySwap::OldName(FPath) + QStringLiteral("/KAVREN/output.txt"), "old output");
+    FMessages->PlanAnswer(false);
+
+    Execute();
+
+    EXPECT_EQ(FMessages->Texts(), QStringList{OverwriteQuestion()});
+    EXPECT_EQ(ReadFile(File(QStringLiteral("KAVREN/output.txt"))), "old output");
+    EXPECT_EQ(ProjectParentEntries(), QStringList{cExampleName});
 }
 
 TEST_F(TProjectExportTest, second_export_with_yes_starts_from_an_empty_project_directory)
