@@ -51,8 +51,9 @@ public:
     /// build the new project tree beside the old one; their database rows
     /// are committed once every file is complete, and then the new tree
     /// takes the old one's place. Any failure ends it and is raised again as
-    /// EPlovaError with the line Error in plova "Export report" appended;
-    /// the old tree and the database stay as they were.
+    /// EPlovaError with the line Error in plova "Export report" appended.
+    /// A failure before the commit leaves the old tree and the databases as
+    /// they were; a failed swap after it leaves the old tree beside the new rows.
     void Execute();
 
     /// The project was exported before: its KAVREN subdirectory exists.
