@@ -12,6 +12,7 @@
 #include <util/plovadir.h>
 #include <util/process.h>
 #include <util/registry.h>
+#include <util/tdirectoryswap.h>
 
 #include <QFileInfo>
 
@@ -75,6 +76,8 @@ void RunMainWindowCreation()
         YieldNow();
         dmPlovaADO->Connect(databaseFile);
         cProjectsPath = ProvideProjectsDirectory();
+        // An export killed part-way leaves its staged or old project tree.
+        TDirectorySwap::RecoverFolder(cProjectsPath);
         // Too long a directory must not stop every later start: the user
         // can only choose a shorter one in a running program.
         if (!dmPlovaADO->UpdateExampleProjects(cProjectsPath))

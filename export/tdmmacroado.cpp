@@ -57,6 +57,8 @@ TdmMacroADO::TdmMacroADO()
 
 TdmMacroADO::~TdmMacroADO()
 {
+    // No transaction outlives the module.
+    FTransactionDepth = 0;
     CloseDataBaseMACRO();
     QSqlDatabase::removeDatabase(FConnectionName);
 }
@@ -77,6 +79,9 @@ void TdmMacroADO::ConnectDataBaseMACRO()
 
 void TdmMacroADO::CloseDataBaseMACRO()
 {
+    // The outermost transaction closes the connection when it ends.
+    if (FTransactionDepth > 0)
+        return;
     if (QSqlDatabase::contains(FConnectionName))
         QSqlDatabase::database(FConnectionName, false).close();
 }
@@ -88,19 +93,38 @@ QSqlDatabase TdmMacroADO::Database() const
 
 void TdmMacroADO::BeginTransaction()
 {
-    if (!Database().transaction())
-        throw EPlovaError(Database().lastError().text());
+    if (FTransactionDepth == 0) {
+        if (!Database().transaction())
+            throw EPlovaError(Database().lastError().text());
+        FRolledBack = false;
+    }
+    ++FTransactionDepth;
 }
 
 void TdmMacroADO::CommitTransaction()
 {
-    if (!Database().commit())
-        throw EPlovaError(Database().lastError().text());
+    if (FTransactionDepth == 0)
+        throw EPlovaError(QStringLiteral("Internal error: commit without a transaction"));
+    if (--FTransactionDepth > 0)
+        return;
+    if (FRolledBack)
+        throw EPlovaError(QStringLiteral("Internal error: the transaction was rolled back"));
+    if (!Database().commit()) {
+        const QString message = Database().lastError().text();
+        Database().rollback();
+        throw EPlovaError(message);
+    }
 }
 
 void TdmMacroADO::RollbackTransaction()
 {
-    Database().rollback();
+    if (FTransactionDepth == 0)
+        return;
+    --FTransactionDepth;
+    // An inner transaction that fails takes the outer one with it at once.
+    if (!FRolledBack)
+        Database().rollback();
+    FRolledBack = FTransactionDepth > 0;
 }
 
 bool TdmMacroADO::GetEmptyCompoundTable()
@@ -171,6 +195,9 @@ bool TdmMacroADO::Open()
     // SQLite would silently create a missing file; MACRO's database belongs to its shell.
     if (!QFileInfo::exists(FDbDirFileNameExt))
         return false;
+    // Opening again would close the connection and end its transaction.
+    if (Database().isOpen())
+        return true;
     QSqlDatabase db = QSqlDatabase::contains(FConnectionName)
                           ? QSqlDatabase::database(FConnectionName, false)
                           : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), FConnectionName);

@@ -29,10 +29,14 @@ public:
     /// As OpenDataBaseMACRO, but raises EPlovaError with that text instead
     /// of showing it, for steps whose caller reports the failure.
     void ConnectDataBaseMACRO();
+    /// Closes the connection, unless a transaction keeps it open.
     void CloseDataBaseMACRO();
     QSqlDatabase Database() const;
 
-    /// Transaction of one user action on MACRO's tables.
+    /// Transaction of one user action on MACRO's tables. Transactions nest:
+    /// an inner one is committed with the outermost one, and the rollback of
+    /// an inner one rolls back the outermost one (whose commit then fails).
+    /// While one is open the connection stays open.
     void BeginTransaction();
     void CommitTransaction();
     void RollbackTransaction();
@@ -77,6 +81,8 @@ private:
 
     QString FConnectionName;
     QString FDbDirFileNameExt;
+    int FTransactionDepth = 0;
+    bool FRolledBack = false;
 };
 
 /// The process's MACRO database module (replaced around each run of the KAVREN shell).

@@ -9,9 +9,15 @@
 TExportWriters TExportWriters::Standard()
 {
     return {
-        [](const TProject &project) { TPrzmFiles::CreatePRZMFiles(project, GetWaitForm); },
-        [](const TProject &project) { TMacroRuns::UpdateMACROruns(project, GetWaitForm); },
-        [](const TProject &project) { TKavrenRuns::UpdateKAVRENRuns(project, GetWaitForm); },
-        [](const TProject &project) { TProjectReport::CreateReport(project, GetWaitForm); },
+        [](const TProject &project, const QString &outputDir) {
+            TPrzmFiles::CreatePRZMFiles(project, outputDir, GetWaitForm);
+        },
+        [](const TProject &project, const QString &outputDir) {
+            TMacroRuns::UpdateMACROruns(project, outputDir, GetWaitForm);
+        },
+        [](const TProject &project, const QString &) { TKavrenRuns::UpdateKAVRENRuns(project, GetWaitForm); },
+        [](const TProject &project, const QString &outputDir) {
+            TProjectReport::CreateReport(project, outputDir, GetWaitForm);
+        },
     };
 }

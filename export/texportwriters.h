@@ -1,7 +1,10 @@
 // The four writers the export runs, in the order it runs them. Each is
-// given the project and raises an error when it fails; tests put recorders
-// in their place.
+// given the project and the directory that stands in for the project's
+// directory (where the new tree is staged), and raises an error when it
+// fails; tests put recorders in their place.
 #pragma once
+
+#include <QString>
 
 #include <functional>
 
@@ -9,7 +12,7 @@ class TProject;
 
 struct TExportWriters
 {
-    using TWriter = std::function<void(const TProject &)>;
+    using TWriter = std::function<void(const TProject &project, const QString &outputDir)>;
 
     TWriter CreatePRZMFiles;
     TWriter UpdateMACROruns;

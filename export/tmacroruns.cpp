@@ -35,14 +35,15 @@ int MethodPosition(const QStringList &methods, const QString &caption)
     return -1;
 }
 
-QString MacroDirectory(const TProject &project)
+QString MacroDirectory(const QString &projectDir)
 {
-    return project.GetPath() + QStringLiteral("/MACRO");
+    return projectDir + QStringLiteral("/MACRO");
 }
 
 } // namespace
 
-void TMacroRuns::UpdateMACROruns(const TProject &project, const TProgressFactory &progress)
+void TMacroRuns::UpdateMACROruns(const TProject &project, const QString &outputDir,
+                                 const TProgressFactory &progress)
 {
     const QStringList methods = dmPlovaADO->GetApplicationMethodes(-1);
     TdmMacroADO &macro = *dmMacroADO;
@@ -56,7 +57,7 @@ void TMacroRuns::UpdateMACROruns(const TProject &project, const TProgressFactory
         for (int i = 1; i <= runCount; ++i) {
             const TRun &run = *project.Runs->getItemAs<TRun>(i);
             if (!run.IsRunoff() && IsWrittenForGroup(project, run))
-                UpdateMACROrun(project, run, MethodPosition(methods, run.ApplicationMethod));
+                UpdateMACROrun(project, outputDir, run, MethodPosition(methods, run.ApplicationMethod));
             wait->NextStep();
         }
         macro.CommitTransaction();
@@ -70,15 +71,16 @@ void TMacroRuns::UpdateMACROruns(const TProject &project, const TProgressFactory
     wait->Stop();
 }
 
-void TMacroRuns::UpdateMACROrun(const TProject &project, const TRun &aRun, int appMethNr)
+void TMacroRuns::UpdateMACROrun(const TProject &project, const QString &outputDir, const TRun &aRun,
+                                int appMethNr)
 {
     const QString cropDir = aRun.GetCropDirNameMACRO();
-    QDir macroDir(MacroDirectory(project));
+    QDir macroDir(MacroDirectory(outputDir));
     if (!macroDir.exists(cropDir) && !macroDir.mkdir(cropDir))
         throw EPlovaError(QStringLiteral("Cannot create directory %1").arg(macroDir.filePath(cropDir)));
 
     // The directory where MACRO reads and writes this run's files.
-    const QString pathInOut = macroDir.filePath(cropDir);
+    const QString pathInOut = QDir(MacroDirectory(project.GetPath())).filePath(cropDir);
     const QString textInfo = project.Description.isEmpty() ? project.GetName() : project.Description;
     dmMacroADO->PostRun(aRun.GetMACRO_ID(),
                         {{QStringLiteral("first_day"), aRun.FirstDayInYearApplication},

@@ -14,16 +14,20 @@ public:
     /// Replaces the project's `run` rows by those of the drainage runs with
     /// the highest run ID of a group that has a run selected for export,
     /// with their `applications` rows, and creates each such run's crop
-    /// directory under the project's MACRO directory. `progress` makes the
-    /// display "Updating MACRO database" with one step per run. One
-    /// transaction: on any failure (EPlovaError, also when the database
-    /// cannot be opened) MACRO's database is left as it was.
-    static void UpdateMACROruns(const TProject &project, const TProgressFactory &progress);
+    /// directory under the MACRO directory of `outputDir`, the directory
+    /// that stands in for the project's (the rows name the project's own).
+    /// `progress` makes the display "Updating MACRO database" with one step
+    /// per run. One transaction, nested in the caller's when one is open:
+    /// on any failure (EPlovaError, also when the database cannot be
+    /// opened) MACRO's database is left as it was.
+    static void UpdateMACROruns(const TProject &project, const QString &outputDir,
+                                const TProgressFactory &progress);
 
 private:
     /// Creates the run's crop directory, then writes its `run` row and its
     /// `applications` rows on dmMacroADO's open connection.
-    static void UpdateMACROrun(const TProject &project, const TRun &aRun, int appMethNr);
+    static void UpdateMACROrun(const TProject &project, const QString &outputDir, const TRun &aRun,
+                               int appMethNr);
     /// An `applications` row per application, replacing every row left
     /// under the run ID.
     static void UpdateMACROrunApps(const TRun &aRun);

@@ -1,20 +1,25 @@
 #include "tprojectexport.h"
 
 #include <db/tdataset.h>
+#include <db/tdbtransaction.h>
 #include <db/tdmplovaado.h>
 #include <domain/createsingleapplicationproject.h>
 #include <domain/tproject.h>
+#include <export/tdmmacroado.h>
 #include <util/eplovaerror.h>
 #include <util/files.h>
 #include <util/messages.h>
 #include <util/models.h>
 #include <util/plovadir.h>
+#include <util/tdirectoryswap.h>
 
 #include <QCursor>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPair>
 #include <QStringList>
+#include <QVector>
 
 #include <exception>
 
@@ -55,6 +60,58 @@ void PositionProjectTable(int projectID)
     while (!projects.Eof() && projects.FieldByName(QStringLiteral("ProjectID")).toInt() != projectID)
         projects.Next();
 }
+
+// The database parts of one export. The writers' own transactions nest in
+// these, so that nothing is committed before every file is complete; what
+// is not committed is rolled back when the export ends.
+class TExportTransactions
+{
+public:
+    TExportTransactions()
+        : FApplication(*dmPlovaADO)
+    {}
+
+    ~TExportTransactions()
+    {
+        if (FMacro)
+            EndMacro(&TdmMacroADO::RollbackTransaction);
+    }
+
+    TExportTransactions(const TExportTransactions &) = delete;
+    TExportTransactions &operator=(const TExportTransactions &) = delete;
+
+    void BeginMacro()
+    {
+        dmMacroADO->ConnectDataBaseMACRO();
+        dmMacroADO->BeginTransaction();
+        FMacro = true;
+    }
+
+    // MACRO's rows first: the application database's Exported flag is
+    // committed last.
+    void Commit()
+    {
+        if (FMacro)
+            EndMacro(&TdmMacroADO::CommitTransaction);
+        FApplication.Commit();
+    }
+
+private:
+    void EndMacro(void (TdmMacroADO::*end)())
+    {
+        FMacro = false;
+        try {
+            (dmMacroADO.get()->*end)();
+        } catch (...) {
+            dmMacroADO->CloseDataBaseMACRO();
+            throw;
+        }
+        dmMacroADO->CloseDataBaseMACRO();
+    }
+
+    TDbTransaction FApplication;
+    bool FMacro = false;
+};
 
 } // namespace
 
@@ -147,6 +204,14 @@ bool TProjectExport::WriteProject(TProject &project, TCursor &cursor)
     const std::optional<TExportOptions> options = FOverview.ChooseOptions(project);
     if (!options)
         return true;
+    // The projects directory holds every other project: it is never swapped.
+    if (QDir::cleanPath(project.GetPath()) == QDir::cleanPath(cProjectsPath))
+        throw EPlovaError(QStringLiteral("The project %1 has the projects directory %2 as its directory")
+                              .arg(project.GetName(), project.GetPath()));
+    // The new tree is built beside the old one, which stays until the new
+    // one is complete and its rows are committed. What an interrupted export
+    // left is put right first, so that the question sees the project's tree.
+    TDirectorySwap swap(project.GetPath());
     if (ProjectDirExists(project)
         && !Ask(QStringLiteral("Are you sure you want to overwrite existing input files and delete existing "
                                "output files at ")
@@ -156,18 +221,38 @@ bool TProjectExport::WriteProject(TProject &project, TCursor &cursor)
         return singleAppCreated;
 
     cursor.Wait();
-    project.RemoveProjectDirectory();
-    CreateProjectDir(project);
-    if (options->PRZM)
-        FWriters.CreatePRZMFiles(project);
-    if (options->MACRO)
-        FWriters.UpdateMACROruns(project);
-    if (options->KAVREN)
-        FWriters.UpdateKAVRENRuns(project);
-    if (options->Report)
-        FWriters.CreateReport(project);
+    CreateProjectDir(project, swap.StagingPath());
+    try {
+        WriteOutputs(project, *options, swap.StagingPath());
+    } catch (const std::exception &error) {
+        // The staged tree is gone when the message is read: it names the
+        // files as they lie in the project's directory.
+        throw EPlovaError(
+            ExceptionMessage(error).replace(swap.StagingPath(), QDir::cleanPath(project.GetPath())));
+    }
+    // Directories that could not be made were reported: with no tree there
+    // is nothing to put in place.
+    if (swap.IsStaged())
+        swap.Commit();
     InfoMes(QStringLiteral("Saved all files at subdirectory ") + project.GetPath());
     return true;
+}
+
+void TProjectExport::WriteOutputs(const TProject &project, const TExportOptions &options,
+                                  const QString &outputDir)
+{
+    TExportTransactions transactions;
+    if (options.PRZM)
+        FWriters.CreatePRZMFiles(project, outputDir);
+    if (options.MACRO) {
+        transactions.BeginMacro();
+        FWriters.UpdateMACROruns(project, outputDir);
+    }
+    if (options.KAVREN)
+        FWriters.UpdateKAVRENRuns(project, outputDir);
+    if (options.Report)
+        FWriters.CreateReport(project, outputDir);
+    transactions.Commit();
 }
 
 bool TProjectExport::ProjectDirExists(const TProject &project)
@@ -175,17 +260,22 @@ bool TProjectExport::ProjectDirExists(const TProject &project)
     return QFileInfo(QDir(project.GetPath()).filePath(cKavrenDir)).isDir();
 }
 
-void TProjectExport::CreateProjectDir(const TProject &project)
+void TProjectExport::CreateProjectDir(const TProject &project, const QString &outputDir)
 {
     const QDir path(project.GetPath());
-    const QStringList dirs{cProjectsPath, project.GetPath(), path.filePath(cKavrenDir),
-                           path.filePath(cPrzmDir), path.filePath(cMacroDir)};
-    for (const QString &dir : dirs) {
-        if (!ForceDirectories(dir))
+    const QDir output(outputDir);
+    // Each directory as made and as reported: the project's own name.
+    const QVector<QPair<QString, QString>> dirs{{cProjectsPath, cProjectsPath},
+                                                {outputDir, project.GetPath()},
+                                                {output.filePath(cKavrenDir), path.filePath(cKavrenDir)},
+                                                {output.filePath(cPrzmDir), path.filePath(cPrzmDir)},
+                                                {output.filePath(cMacroDir), path.filePath(cMacroDir)}};
+    for (const auto &dir : dirs) {
+        if (!ForceDirectories(dir.first))
             InfoMes(
                 QStringLiteral("Failed to create directory, possibly it is locked by a user or current user "
                                "has insufficient privileges.\n\rPath: ")
-                + dir);
+                + dir.second);
     }
 }
 

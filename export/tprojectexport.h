@@ -1,6 +1,6 @@
 // The export command of the project overview: the checks that stop it, the
-// single-application copy, the choice of outputs, the fresh project
-// directory and the writers in their fixed order.
+// single-application copy, the choice of outputs, the new project tree
+// staged beside the old one and the writers in their fixed order.
 #pragma once
 
 #include <export/texportwriters.h>
@@ -47,17 +47,22 @@ public:
 
     TProjectExport(IOverview &overview, TExportWriters writers);
 
-    /// Runs the command on the overview's current project. Any failure
-    /// ends it and is raised again as EPlovaError with the line
-    /// Error in plova "Export report" appended; what was written stays.
+    /// Runs the command on the overview's current project. The writers
+    /// build the new project tree beside the old one; their database rows
+    /// are committed once every file is complete, and then the new tree
+    /// takes the old one's place. Any failure ends it and is raised again as
+    /// EPlovaError with the line Error in plova "Export report" appended.
+    /// A failure before the commit leaves the old tree and the databases as
+    /// they were; a failed swap after it leaves the old tree beside the new rows.
     void Execute();
 
     /// The project was exported before: its KAVREN subdirectory exists.
     static bool ProjectDirExists(const TProject &project);
-    /// Makes sure the projects directory, the project's directory and its
-    /// KAVREN, PRZM and MACRO subdirectories exist. A directory that cannot
-    /// be created is reported and the next one is tried.
-    static void CreateProjectDir(const TProject &project);
+    /// Makes sure the projects directory, `outputDir` (which stands in for
+    /// the project's directory) and its KAVREN, PRZM and MACRO
+    /// subdirectories exist. A directory that cannot be created is reported
+    /// under the project's own path and the next one is tried.
+    static void CreateProjectDir(const TProject &project, const QString &outputDir);
     /// The outputs that can be chosen for `project`, each as offered when
     /// the dialog opens: PRZM for an installed PRZM and runoff runs selected
     /// for export, MACRO for an installed MACRO and drainage runs selected.
@@ -70,6 +75,8 @@ private:
     /// From the single-application copy on; false when the overview is
     /// not to be reloaded.
     bool WriteProject(TProject &project, TCursor &cursor);
+    /// The chosen writers into `outputDir`, then the commit of their rows.
+    void WriteOutputs(const TProject &project, const TExportOptions &options, const QString &outputDir);
 
     IOverview &FOverview;
     TExportWriters FWriters;

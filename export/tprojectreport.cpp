@@ -149,33 +149,39 @@ void WriteRun(QFile &file, const TRun &run)
     WriteLine(file, cMargin + QStringLiteral("*"));
 }
 
+QString ReportFileName(const TProject &project)
+{
+    return project.GetName() + QStringLiteral("_report.txt");
+}
+
 } // namespace
 
 QString TProjectReport::GetReportName(const TProject &project)
 {
-    return QDir(project.GetPath()).filePath(project.GetName() + QStringLiteral("_report.txt"));
+    return QDir(project.GetPath()).filePath(ReportFileName(project));
 }
 
-QString TProjectReport::CreateReport(const TProject &project, const TProgressFactory &progress)
+QString TProjectReport::CreateReport(const TProject &project, const QString &outputDir,
+                                     const TProgressFactory &progress)
 {
-    const QString ReportName = GetReportName(project);
-    WriteReport(project, ReportName, QDateTime::currentDateTime(), progress);
-    return ReportName;
+    const QString fileName = QDir(outputDir).filePath(ReportFileName(project));
+    WriteReport(project, fileName, QDateTime::currentDateTime(), progress);
+    return fileName;
 }
 
-void TProjectReport::WriteReport(const TProject &project, const QString &ReportName,
-                                 const QDateTime &Creation, const TProgressFactory &progress)
+void TProjectReport::WriteReport(const TProject &project, const QString &fileName, const QDateTime &Creation,
+                                 const TProgressFactory &progress)
 {
     const int runCount = project.Runs ? project.Runs->size() : 0;
     const std::unique_ptr<IProgress> wait = progress(QStringLiteral("Creating report"), runCount);
     wait->Start();
 
-    QFile file(ReportName);
+    QFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw EPlovaError(QStringLiteral("Cannot create file %1: %2").arg(ReportName, file.errorString()));
+        throw EPlovaError(QStringLiteral("Cannot create file %1: %2").arg(fileName, file.errorString()));
     for (int i = 0; i < 3; ++i)
         WriteLine(file, QString());
-    WriteLines(file, Header(project, ReportName, Creation));
+    WriteLines(file, Header(project, GetReportName(project), Creation));
     WriteLine(file, cMargin + QStringLiteral("*"));
     WriteLines(file, TableHead());
     WriteLine(file, cMargin + QStringLiteral("*"));
@@ -191,5 +197,5 @@ void TProjectReport::WriteReport(const TProject &project, const QString &ReportN
     const QString stars(50, QLatin1Char('*'));
     WriteLine(file, cMargin + stars + QStringLiteral(" Plovarine ") + stars);
     if (!file.flush())
-        throw EPlovaError(QStringLiteral("Cannot write file %1: %2").arg(ReportName, file.errorString()));
+        throw EPlovaError(QStringLiteral("Cannot write file %1: %2").arg(fileName, file.errorString()));
 }

@@ -130,21 +130,22 @@ void CopySection(const TIniFile &source, const QString &section, TIniFile &targe
 
 } // namespace
 
-void TPrzmFiles::CreatePRZMFiles(const TProject &project, const TProgressFactory &progress)
+void TPrzmFiles::CreatePRZMFiles(const TProject &project, const QString &outputDir,
+                                 const TProgressFactory &progress)
 {
     const int runCount = RunCount(project);
     const std::unique_ptr<IProgress> wait = progress(QStringLiteral("Updating PRZM files"), runCount);
     wait->Start();
     for (int i = 0; i < runCount; ++i) {
         if (IsPRZMRun(RunAt(project, i)))
-            CreateTransferFile(project, RunAt(project, i));
+            CreateTransferFile(project, outputDir, RunAt(project, i));
         wait->NextStep();
     }
     // The first run of a crop directory trims its file; later ones find none.
     for (int i = 0; i < runCount; ++i) {
         if (!IsPRZMRun(RunAt(project, i)))
             continue;
-        const QString transferFile = GetTranferFileName(project, RunAt(project, i));
+        const QString transferFile = GetTranferFileName(outputDir, RunAt(project, i));
         TrimTransferFile(transferFile);
         if (QFileInfo::exists(transferFile) && !QFile::remove(transferFile))
             throw EPlovaError(QStringLiteral("Cannot delete file ") + transferFile);
@@ -152,28 +153,29 @@ void TPrzmFiles::CreatePRZMFiles(const TProject &project, const TProgressFactory
     wait->Stop();
 }
 
-QString TPrzmFiles::GetTranferFileName(const TProject &project, const TRun &aRun)
+QString TPrzmFiles::GetTranferFileName(const QString &outputDir, const TRun &aRun)
 {
-    return QDir(project.GetPath())
-        .filePath(QStringLiteral("PRZM/") + aRun.GetCropDirName() + QStringLiteral("/przm.ini"));
+    return QDir(outputDir).filePath(QStringLiteral("PRZM/") + aRun.GetCropDirName()
+                                    + QStringLiteral("/przm.ini"));
 }
 
-void TPrzmFiles::CreatePRZMIniFile(const TProject &project, const TRun &aRun)
+void TPrzmFiles::CreatePRZMIniFile(const QString &outputDir, const TRun &aRun)
 {
-    const QDir przmDir(QDir(project.GetPath()).filePath(QStringLiteral("PRZM")));
+    const QDir przmDir(QDir(outputDir).filePath(QStringLiteral("PRZM")));
     const QString cropDir = aRun.GetCropDirName();
     if (!przmDir.exists(cropDir) && !przmDir.mkdir(cropDir))
         throw EPlovaError(QStringLiteral("Cannot create directory ") + przmDir.filePath(cropDir));
-    QFile transferFile(GetTranferFileName(project, aRun));
+    QFile transferFile(GetTranferFileName(outputDir, aRun));
     if (!transferFile.exists() && !transferFile.open(QIODevice::WriteOnly))
         throw EPlovaError(QStringLiteral("Cannot create file %1: %2")
                               .arg(transferFile.fileName(), transferFile.errorString()));
 }
 
-void TPrzmFiles::CreateTransferFile(const TProject &project, const TRun &aRun)
+void TPrzmFiles::CreateTransferFile(const TProject &project, const QString &outputDir, const TRun &aRun)
 {
-    CreatePRZMIniFile(project, aRun);
-    TIniFile ini(GetTranferFileName(project, aRun));
+    CreatePRZMIniFile(outputDir, aRun);
+    const QString fileName = GetTranferFileName(outputDir, aRun);
+    TIniFile ini(fileName);
     if (!ini.SectionExists(cGeneralSettings))
         WriteGeneralSettings(ini, project, aRun);
     if (ini.SectionExists(cApplications))
@@ -189,7 +191,7 @@ void TPrzmFiles::CreateTransferFile(const TProject &project, const TRun &aRun)
     ini.WriteInteger(scenario, QStringLiteral("FirstDayYrApp"), aRun.FirstDayInYearApplication);
     ini.WriteInteger(scenario, QStringLiteral("LastDayYrApp"), aRun.LastDayInYearApplication);
     ini.WriteInteger(scenario, QStringLiteral("MinIntervalApps"), aRun.MinimumIntervalBetweenApplications);
-    ini.SaveToFile(GetTranferFileName(project, aRun));
+    ini.SaveToFile(fileName);
 }
 
 void TPrzmFiles::TrimTransferFile(const QString &aFileName)

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <memory>
+
 namespace {
 
 void RequireFile(const QString &fileName)
@@ -16,12 +18,29 @@ void RequireFile(const QString &fileName)
         throw EPlovaError(QStringLiteral("File not found: ") + fileName);
 }
 
-// Written beside the file and renamed over it only once complete.
-void ReplaceFile(const QString &fileName, const QByteArray &content)
+EPlovaError WriteError(const QSaveFile &file)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
-        throw EPlovaError(QStringLiteral("Cannot write %1: %2").arg(fileName, file.errorString()));
+    return EPlovaError(QStringLiteral("Cannot write %1: %2").arg(file.fileName(), file.errorString()));
+}
+
+// Written out beside the file; it replaces the file only at Commit.
+std::unique_ptr<QSaveFile> StageFile(const QString &fileName, const QByteArray &content)
+{
+    auto file = std::make_unique<QSaveFile>(fileName);
+    if (!file->open(QIODevice::WriteOnly) || file->write(content) != content.size() || !file->flush())
+        throw WriteError(*file);
+    return file;
+}
+
+void Commit(QSaveFile &file)
+{
+    if (!file.commit())
+        throw WriteError(file);
+}
+
+QByteArray CountLine(int n)
+{
+    return QByteArray::number(n) + "\r\n";
 }
 
 } // namespace
@@ -39,12 +58,16 @@ bool TPRZMSubstanceFile::WriteSubstances(const TAggregationList &subs) const
     QByteArray records;
     for (int i = subs.getFirstIndex(); i <= subs.getLastIndex(); ++i)
         records += static_cast<const TPRZM_Substance *>(subs.getItem(i))->AsRecord();
-    ReplaceFile(PRZM_FILENAME, records);
-    SetNumSubstances(subs.size());
+    // Both are written out before either replaces its file, so that a
+    // failure leaves the records and their count as they were.
+    const std::unique_ptr<QSaveFile> recordFile = StageFile(PRZM_FILENAME, records);
+    const std::unique_ptr<QSaveFile> countFile = StageFile(PRZM_FILENAME_NUM, CountLine(subs.size()));
+    Commit(*recordFile);
+    Commit(*countFile);
     return true;
 }
 
 void TPRZMSubstanceFile::SetNumSubstances(int n) const
 {
-    ReplaceFile(PRZM_FILENAME_NUM, QByteArray::number(n) + "\r\n");
+    Commit(*StageFile(PRZM_FILENAME_NUM, CountLine(n)));
 }

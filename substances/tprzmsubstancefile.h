@@ -13,9 +13,10 @@ public:
     /// found: " + name when either is missing.
     TPRZMSubstanceFile();
 
-    /// Replaces chmdat.dat by the records of `subs` (TPRZM_Substance), in order, then the
-    /// count. Each file is replaced whole or not at all: a failure raises
-    /// EPlovaError and leaves the previous file in place.
+    /// Replaces chmdat.dat by the records of `subs` (TPRZM_Substance), in
+    /// order, and chmnum.dat by their count. Both are written out in full
+    /// before either replaces its file: a failure raises EPlovaError and
+    /// leaves both previous files in place.
     bool WriteSubstances(const TAggregationList &subs) const;
     /// Replaces chmnum.dat by one line: n in decimal.
     void SetNumSubstances(int n) const;

@@ -5,6 +5,7 @@
 #include <util/eplovaerror.h>
 #include <util/plovadir.h>
 #include <util/registry.h>
+#include <util/tdirectoryswap.h>
 
 #include <support/filemode.h>
 #include <support/tscriptedmessages.h>
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTimer>
 
@@ -194,6 +196,27 @@ TEST_P(StartupLongDirectoryTest, a_long_projects_directory_never_stops_the_start
 INSTANTIATE_TEST_SUITE_P(Lengths, StartupLongDirectoryTest,
                          ::testing::Values(TLongDirectoryCase{300, true}, TLongDirectoryCase{1004, true},
                                            TLongDirectoryCase{1010, false}));
+
+TEST_F(StartupTest, creation_puts_right_what_a_killed_export_left_in_the_projects_directory)
+{
+    const QString projects = FFolder.File(QStringLiteral("projects/"));
+    WriteRegistryKeyValue(TRootKey::CurrentUser, cRegSoftWareKey, cRegDataPathWritten, projects);
+    // P1 killed between the two renames of its swap, P2 while staging.
+    const QString p1 = projects + QStringLiteral("P1");
+    const QString p2 = projects + QStringLiteral("P2");
+    for (const QString &dir : {TDirectorySwap::OldName(p1) + QStringLiteral("/KAVREN"),
+                               TDirectorySwap::StagingName(p1) + QStringLiteral("/KAVREN"),
+                               p2 + QStringLiteral("/KAVREN"), TDirectorySwap::StagingName(p2)})
+        ASSERT_TRUE(QDir().mkpath(dir));
+    dmPlovaADO = std::make_unique<TdmPlovaADO>();
+
+    RunMainWindowCreation();
+
+    EXPECT_EQ(QDir(projects).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name),
+              (QStringList{QStringLiteral("P1"), QStringLiteral("P2")}));
+    EXPECT_TRUE(QFileInfo(p1 + QStringLiteral("/KAVREN")).isDir());
+    EXPECT_TRUE(QFileInfo(p2 + QStringLiteral("/KAVREN")).isDir());
+}
 
 TEST_F(StartupTest, the_example_runs_carry_the_checksums_of_the_shipped_example_substances)
 {

@@ -124,7 +124,10 @@ protected:
         return QString();
     }
 
-    void Export(const TProject &project) { TMacroRuns::UpdateMACROruns(project, FProgress.Factory()); }
+    void Export(const TProject &project)
+    {
+        TMacroRuns::UpdateMACROruns(project, project.GetPath(), FProgress.Factory());
+    }
 
     // A statement on MACRO's database through a connection of the test's own.
     QSqlQuery Macro(const QString &sql) const
@@ -355,6 +358,65 @@ TEST_F(TMacroRunsTest, a_run_row_left_under_the_same_id_is_updated_not_doubled)
     EXPECT_EQ(Rows(QStringLiteral("applications")), (QStringList{"30|1|1000"}));
     EXPECT_EQ(RunRow(30).value("num_apps").toInt(), 1);
     EXPECT_EQ(RunRow(30).value("projectname").toString(), QStringLiteral("Reused"));
+}
+
+// An export inside a transaction of the caller's (the export command's),
+// into a directory that stands in for the project's.
+class TMacroRunsOuterTransactionTest : public TMacroRunsTest, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(TMacroRunsOuterTransactionTest, rows_count_once_the_caller_commits_and_name_the_projects_directory)
+{
+    const bool commit = GetParam();
+    const auto project = MakeProject(QStringLiteral("Staged"), {DrainageRun(60)});
+    const QString cropDir = project->GetRun(60)->GetCropDirNameMACRO();
+    const QString outputDir = cProjectsPath + QStringLiteral("Staged.new");
+    ASSERT_TRUE(QDir().mkpath(outputDir + QStringLiteral("/MACRO")));
+
+    dmMacroADO->ConnectDataBaseMACRO();
+    dmMacroADO->BeginTransaction();
+    TMacroRuns::UpdateMACROruns(*project, outputDir, FProgress.Factory());
+    EXPECT_TRUE(RunIDs().isEmpty()) << "committed before the caller";
+    if (commit)
+        dmMacroADO->CommitTransaction();
+    else
+        dmMacroADO->RollbackTransaction();
+    dmMacroADO->CloseDataBaseMACRO();
+
+    EXPECT_EQ(RunIDs(), commit ? QList<int>{60} : QList<int>{});
+    if (commit) {
+        EXPECT_EQ(RunRow(60).value("pathinout").toString(),
+                  project->GetPath() + QStringLiteral("/MACRO/") + cropDir);
+    }
+    EXPECT_TRUE(QFileInfo(outputDir + QStringLiteral("/MACRO/") + cropDir).isDir());
+    EXPECT_FALSE(QFileInfo::exists(project->GetPath() + QStringLiteral("/MACRO/") + cropDir));
+}
+
+INSTANTIATE_TEST_SUITE_P(Caller, TMacroRunsOuterTransactionTest, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool> &info) {
+                             return info.param ? "commits" : "rolls_back";
+                         });
+
+TEST_F(TMacroRunsTest, failure_inside_a_callers_transaction_rolls_it_back_and_its_commit_raises)
+{
+    OtherProjectRow();
+    const QStringList runs = Rows(QStringLiteral("run"));
+    const auto project = MakeProject(QStringLiteral("Refused"), {DrainageRun(61)});
+    Macro(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON run "
+                         "BEGIN SELECT RAISE(ABORT, 'run refused'); END"));
+
+    dmMacroADO->ConnectDataBaseMACRO();
+    dmMacroADO->BeginTransaction();
+    EXPECT_TRUE(ExportError(*project).contains(QStringLiteral("run refused")));
+    EXPECT_THROW(dmMacroADO->CommitTransaction(), EPlovaError);
+    dmMacroADO->CloseDataBaseMACRO();
+
+    EXPECT_EQ(Rows(QStringLiteral("run")), runs);
+    // Nothing is left open: the next export on its own is written.
+    Macro(QStringLiteral("DROP TRIGGER refuse"));
+    Export(*project);
+    EXPECT_EQ(RunIDs(), (QList<int>{61, 900}));
 }
 
 // How an export is made to fail after it has started writing.

@@ -9,8 +9,11 @@
 #include <domain/tproject.h>
 #include <domain/trun.h>
 #include <drav_units/edravexception.h>
+#include <export/tdmmacroado.h>
+#include <export/tprojectreport.h>
 #include <util/eplovaerror.h>
 #include <util/plovadir.h>
+#include <util/tdirectoryswap.h>
 
 #include <support/qstringprinter.h>
 #include <support/tplovadatabase.h>
@@ -21,6 +24,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 
 #include <gtest/gtest.h>
 
@@ -90,6 +96,7 @@ class TProjectExportTest : public ::testing::Test
 protected:
     TProjectExportTest()
     {
+        dmMacroADO = std::make_unique<TdmMacroADO>();
         FOverview.Project = ExampleProject();
         FPath = FOverview.Project->GetPath();
         FGUID = FOverview.Project->GetSubstanceGUID();
@@ -100,6 +107,7 @@ protected:
         // A failed test must not leave its wait cursor to the next one.
         while (QGuiApplication::overrideCursor())
             QGuiApplication::restoreOverrideCursor();
+        dmMacroADO.reset();
     }
 
     // Example project 1, exportable, in its own folder under the projects directory.
@@ -111,21 +119,43 @@ protected:
         return project;
     }
 
-    // Writers that log their name; PRZM and the report leave a file each.
+    // Writers that log their name and where they write; PRZM and the
+    // report leave a file each, holding `FContent`.
     TExportWriters Writers()
     {
-        return {[this](const TProject &project) {
-                    FOverview.Log << Event(QStringLiteral("PRZM"));
-                    WriteFile(QDir(project.GetPath()).filePath(QStringLiteral("PRZM/Example.inp")), "przm");
+        return {[this](const TProject &, const QString &outputDir) {
+                    Record(QStringLiteral("PRZM"), outputDir);
+                    WriteFile(QDir(outputDir).filePath(QStringLiteral("PRZM/Example.inp")), FContent);
                 },
-                [this](const TProject &) { FOverview.Log << Event(QStringLiteral("MACRO")); },
-                [this](const TProject &) { FOverview.Log << Event(QStringLiteral("KAVREN")); },
-                [this](const TProject &project) {
-                    FOverview.Log << Event(QStringLiteral("Report"));
-                    WriteFile(
-                        QDir(project.GetPath()).filePath(project.GetName() + QStringLiteral("_report.txt")),
-                        "report");
+                [this](const TProject &, const QString &outputDir) {
+                    Record(QStringLiteral("MACRO"), outputDir);
+                },
+                [this](const TProject &, const QString &outputDir) {
+                    Record(QStringLiteral("KAVREN"), outputDir);
+                },
+                [this](const TProject &project, const QString &outputDir) {
+                    Record(QStringLiteral("Report"), outputDir);
+                    WriteFile(QDir(outputDir).filePath(project.GetName() + QStringLiteral("_report.txt")),
+                              FContent);
                 }};
+    }
+
+    void Record(const QString &writer, const QString &outputDir)
+    {
+        FOverview.Log << Event(writer);
+        FOutputDirs << outputDir;
+    }
+
+    static QByteArray ReadFile(const QString &name)
+    {
+        QFile file(name);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+    }
+
+    // The entries of the directory that holds the project's directory.
+    QStringList ProjectParentEntries() const
+    {
+        return QFileInfo(FPath).dir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     }
 
     void Execute() { TProjectExport(FOverview, Writers()).Execute(); }
@@ -171,6 +201,8 @@ protected:
     TRecordingOverview FOverview;
     QString FPath;
     QString FGUID;
+    QByteArray FContent = "first";
+    QStringList FOutputDirs;
 };
 
 // A table of cases of one kind.
@@ -190,6 +222,62 @@ TEST_F(TProjectExportTest, first_export_makes_the_directories_and_runs_every_wri
         EXPECT_TRUE(QFileInfo(File(QLatin1String(dir))).isDir()) << dir;
     EXPECT_TRUE(TProjectExport::ProjectDirExists(*FOverview.Project));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(TProjectExportTest, writers_fill_a_staged_tree_beside_the_project_directory_that_then_replaces_it)
+{
+    Execute();
+    FOverview.Log.clear();
+    FMessages->Clear();
+    FOutputDirs.clear();
+    FContent = "second";
+    FMessages->PlanAnswer(true);
+
+    Execute();
+
+    ASSERT_EQ(FOutputDirs.size(), 4);
+    for (const QString &dir : FOutputDirs) {
+        EXPECT_NE(QDir::cleanPath(dir), QDir::cleanPath(FPath));
+        EXPECT_EQ(QFileInfo(dir).dir(), QFileInfo(FPath).dir()) << dir.toStdString();
+    }
+    EXPECT_EQ(ReadFile(File(QStringLiteral("PRZM/Example.inp"))), "second");
+    EXPECT_EQ(ReadFile(File(cExampleName + QStringLiteral("_report.txt"))), "second");
+    EXPECT_EQ(ProjectParentEntries(), QStringList{cExampleName});
+    EXPECT_EQ(FMessages->Texts(), (QStringList{OverwriteQuestion(), Saved()}));
+}
+
+TEST_F(TProjectExportTest, a_writers_error_names_the_file_in_the_project_directory_not_the_staged_one)
+{
+    TExportWriters writers = Writers();
+    writers.CreateReport = [](const TProject &project, const QString &outputDir) {
+        throw EPlovaError(
+            QStringLiteral("Cannot create file %1: disk full")
+                .arg(QDir(outputDir).filePath(project.GetName() + QStringLiteral("_report.txt"))));
+    };
+    try {
+        TProjectExport(FOverview, writers).Execute();
+        FAIL() << "no error";
+    } catch (const EPlovaError &error) {
+        EXPECT_EQ(error.Message(), QStringLiteral("Cannot create file %1: disk full")
+                                           .arg(File(cExampleName + QStringLiteral("_report.txt")))
+                                       + cErrorLine);
+    }
+    EXPECT_TRUE(ProjectParentEntries().isEmpty());
+}
+
+TEST_F(TProjectExportTest, project_whose_directory_is_the_projects_directory_is_refused_and_nothing_moves)
+{
+    WriteFile(cProjectsPath + QStringLiteral("other.txt"), "another project's");
+    FOverview.Project->SetPath(cProjectsPath);
+    try {
+        Execute();
+        FAIL() << "no error";
+    } catch (const EPlovaError &error) {
+        EXPECT_TRUE(error.Message().endsWith(cErrorLine)) << error.what();
+    }
+    EXPECT_EQ(ReadFile(cProjectsPath + QStringLiteral("other.txt")), "another project's");
+    EXPECT_EQ(QDir(cProjectsPath).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("other.txt")});
 }
 
 struct TOptionsCase
@@ -247,6 +335,20 @@ TEST_F(TProjectExportTest, second_export_asks_and_no_leaves_every_file_and_row_a
     EXPECT_TRUE(QFileInfo::exists(File(cExampleName + QStringLiteral("_report.txt"))));
     EXPECT_TRUE(QFileInfo(File(QStringLiteral("MACRO"))).isDir());
     EXPECT_EQ(TPlovaDatabase::UserTableContents(), rows);
+}
+
+TEST_F(TProjectExportTest, tree_that_an_interrupted_export_left_aside_is_back_before_the_question)
+{
+    // Killed between the renames of an earlier export: only the old tree is there.
+    ASSERT_TRUE(QDir().mkpath(TDirectorySwap::OldName(FPath) + QStringLiteral("/KAVREN")));
+    WriteFile(TDirectorySwap::OldName(FPath) + QStringLiteral("/KAVREN/output.txt"), "old output");
+    FMessages->PlanAnswer(false);
+
+    Execute();
+
+    EXPECT_EQ(FMessages->Texts(), QStringList{OverwriteQuestion()});
+    EXPECT_EQ(ReadFile(File(QStringLiteral("KAVREN/output.txt"))), "old output");
+    EXPECT_EQ(ProjectParentEntries(), QStringList{cExampleName});
 }
 
 TEST_F(TProjectExportTest, second_export_with_yes_starts_from_an_empty_project_directory)
@@ -441,6 +543,11 @@ void PrintTo(const TErrorCase &c, std::ostream *out)
 
 TEST_P(TProjectExportErrorTest, error_ends_the_command_wrapped_with_the_export_report_line)
 {
+    Execute();
+    FOverview.Log.clear();
+    FMessages->Clear();
+    FContent = "second";
+    FMessages->PlanAnswer(true);
     TExportWriters writers = Writers();
     GetParam().Break(writers);
     try {
@@ -453,35 +560,117 @@ TEST_P(TProjectExportErrorTest, error_ends_the_command_wrapped_with_the_export_r
     for (const QString &event : GetParam().LogBeforeTheError)
         expected << event + QStringLiteral(" [wait]");
     EXPECT_EQ(FOverview.Log, expected);
-    // What was written before stays; the cursor is back.
-    EXPECT_TRUE(QFileInfo::exists(File(QStringLiteral("PRZM/Example.inp"))));
-    EXPECT_TRUE(FMessages->Texts().isEmpty());
+    // The earlier export's tree stays whole, the staged one is gone; the cursor is back.
+    EXPECT_EQ(ReadFile(File(QStringLiteral("PRZM/Example.inp"))), "first");
+    EXPECT_EQ(ReadFile(File(cExampleName + QStringLiteral("_report.txt"))), "first");
+    EXPECT_EQ(ProjectParentEntries(), QStringList{cExampleName});
+    EXPECT_EQ(FMessages->Texts(), QStringList{OverwriteQuestion()});
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Failures, TProjectExportErrorTest,
-                         ::testing::Values(TErrorCase{"program error in the MACRO writer",
-                                                      [](TExportWriters &writers) {
-                                                          writers.UpdateMACROruns = [](const TProject &) {
-                                                              throw EPlovaError(QStringLiteral("disk full"));
-                                                          };
-                                                      },
-                                                      {"PRZM"}},
-                                           TErrorCase{"library error in the KAVREN writer",
-                                                      [](TExportWriters &writers) {
-                                                          writers.UpdateKAVRENRuns = [](const TProject &) {
-                                                              throw EDRAVException(
-                                                                  QStringLiteral("disk full"));
-                                                          };
-                                                      },
-                                                      {"PRZM", "MACRO"}},
-                                           TErrorCase{"standard error in the report",
-                                                      [](TExportWriters &writers) {
-                                                          writers.CreateReport = [](const TProject &) {
-                                                              throw std::runtime_error("disk full");
-                                                          };
-                                                      },
-                                                      {"PRZM", "MACRO", "KAVREN"}}));
+INSTANTIATE_TEST_SUITE_P(
+    Failures, TProjectExportErrorTest,
+    ::testing::Values(TErrorCase{"program error in the MACRO writer",
+                                 [](TExportWriters &writers) {
+                                     writers.UpdateMACROruns = [](const TProject &, const QString &) {
+                                         throw EPlovaError(QStringLiteral("disk full"));
+                                     };
+                                 },
+                                 {"PRZM"}},
+                      TErrorCase{"library error in the KAVREN writer",
+                                 [](TExportWriters &writers) {
+                                     writers.UpdateKAVRENRuns = [](const TProject &, const QString &) {
+                                         throw EDRAVException(QStringLiteral("disk full"));
+                                     };
+                                 },
+                                 {"PRZM", "MACRO"}},
+                      TErrorCase{"standard error in the report",
+                                 [](TExportWriters &writers) {
+                                     writers.CreateReport = [](const TProject &, const QString &) {
+                                         throw std::runtime_error("disk full");
+                                     };
+                                 },
+                                 {"PRZM", "MACRO", "KAVREN"}}));
+
+// The real writers on an example project with drainage, runoff and stream
+// runs; only the report is replaced, by one that may fail.
+class TProjectExportRowsTest : public TProjectExportTest, public ::testing::WithParamInterface<bool>
+{
+protected:
+    TProjectExportRowsTest()
+    {
+        FDatabase.LoadSubstanceLibrary();
+        FOverview.Project = dmPlovaADO->GetProject(2);
+        FPath = cProjectsPath + FOverview.Project->GetName();
+        FOverview.Project->SetPath(FPath);
+        FOverview.Project->SetCanExport(true);
+        FGUID = FOverview.Project->GetSubstanceGUID();
+    }
+
+    ~TProjectExportRowsTest() override { QSqlDatabase::removeDatabase(cCheckConnection); }
+
+    // MACRO's run and applications rows, read through a connection of the test's own.
+    QStringList MacroRows() const
+    {
+        QSqlDatabase db = QSqlDatabase::contains(cCheckConnection)
+                              ? QSqlDatabase::database(cCheckConnection)
+                              : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), cCheckConnection);
+        db.setDatabaseName(FDatabase.Folder.File(QStringLiteral("MACRO/pest_orbik.mdb")));
+        EXPECT_TRUE(db.open());
+        QStringList rows;
+        for (const char *sql : {"SELECT runid, projectname FROM run ORDER BY 1",
+                                "SELECT RunID, ApplicationNr, Dose FROM applications ORDER BY 1, 2"}) {
+            QSqlQuery query(db);
+            EXPECT_TRUE(query.exec(QLatin1String(sql))) << query.lastError().text().toStdString();
+            while (query.next())
+                rows << QStringLiteral("%1|%2|%3")
+                            .arg(query.value(0).toString(), query.value(1).toString(),
+                                 query.value(2).toString());
+        }
+        return rows;
+    }
+
+    static inline const QString cCheckConnection = QStringLiteral("export-check");
+};
+
+TEST_P(TProjectExportRowsTest, model_rows_and_the_exported_flag_are_committed_only_with_the_complete_files)
+{
+    const bool reportFails = GetParam();
+    const QStringList rows = TPlovaDatabase::UserTableContents();
+    const QStringList macroRows = MacroRows();
+    TExportWriters writers = TExportWriters::Standard();
+    writers.CreateReport = [this, reportFails](const TProject &project, const QString &outputDir) {
+        FOverview.Log << Event(QStringLiteral("Report"));
+        if (reportFails)
+            throw EPlovaError(QStringLiteral("disk full"));
+        TExportWriters::Standard().CreateReport(project, outputDir);
+    };
+
+    try {
+        TProjectExport(FOverview, writers).Execute();
+        EXPECT_FALSE(reportFails) << "no error";
+    } catch (const EPlovaError &error) {
+        EXPECT_TRUE(reportFails) << error.what();
+        EXPECT_EQ(error.Message(), QStringLiteral("disk full") + cErrorLine);
+    }
+
+    EXPECT_TRUE(FOverview.Log.contains(QStringLiteral("Report [wait]")));
+    if (reportFails) {
+        EXPECT_EQ(TPlovaDatabase::UserTableContents(), rows);
+        EXPECT_EQ(MacroRows(), macroRows);
+        EXPECT_TRUE(ProjectParentEntries().isEmpty());
+    } else {
+        EXPECT_NE(TPlovaDatabase::UserTableContents(), rows);
+        EXPECT_GT(MacroRows().size(), macroRows.size());
+        EXPECT_EQ(ProjectParentEntries(), QStringList{FOverview.Project->GetName()});
+        EXPECT_TRUE(QFileInfo(TProjectReport::GetReportName(*FOverview.Project)).isFile());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Report, TProjectExportRowsTest, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool> &info) {
+                             return info.param ? "fails" : "is_written";
+                         });
 
 TEST_F(TProjectExportTest, directory_that_cannot_be_created_is_reported_and_the_export_goes_on)
 {

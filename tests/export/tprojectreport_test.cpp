@@ -232,7 +232,7 @@ TEST_F(TProjectReportTest, create_report_writes_the_report_name_dated_now)
 {
     const auto project = GoldenProject();
     const QDateTime before = QDateTime::currentDateTime();
-    const QString name = TProjectReport::CreateReport(*project, FProgress.Factory());
+    const QString name = TProjectReport::CreateReport(*project, project->GetPath(), FProgress.Factory());
     const QDateTime after = QDateTime::currentDateTime();
 
     EXPECT_EQ(name, TProjectReport::GetReportName(*project));

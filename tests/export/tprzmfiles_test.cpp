@@ -185,7 +185,10 @@ protected:
                      "MinIntervalApps=10"});
     }
 
-    void Create(const TProject &project) { TPrzmFiles::CreatePRZMFiles(project, FProgress.Factory()); }
+    void Create(const TProject &project)
+    {
+        TPrzmFiles::CreatePRZMFiles(project, project.GetPath(), FProgress.Factory());
+    }
 
     TPlovaDatabase FDatabase;
     TScriptedMessages::TGuard FMessages;

@@ -366,6 +366,21 @@ TEST_F(TModelSubstancesTest, a_bad_attribute_value_ends_the_przm_export_and_keep
     EXPECT_EQ(ReadFile(ChmNum()), QByteArray("9\r\n"));
 }
 
+TEST_F(TModelSubstancesTest, a_count_that_cannot_be_written_leaves_the_old_records_too)
+{
+    ASSERT_TRUE(QFile::remove(ChmNum()));
+    ASSERT_TRUE(QDir().mkpath(ChmNum())); // a folder cannot be replaced by the count
+    try {
+        dmPlovaADO->ExportPRZM();
+        FAIL() << "no failure";
+    } catch (const EPlovaError &error) {
+        EXPECT_TRUE(error.Message().startsWith("Cannot write " + ChmNum())) << error.what();
+    }
+    EXPECT_EQ(ReadFile(ChmDat()), QByteArray("old records"));
+    EXPECT_EQ(QDir(Folder() + QStringLiteral("PRZM/wpic")).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("chmdat.dat")});
+}
+
 TEST_F(TModelSubstancesTest, a_missing_record_file_is_reported_and_nothing_written)
 {
     QFile::remove(ChmDat());

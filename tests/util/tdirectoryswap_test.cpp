@@ -1,0 +1,195 @@
+// The whole-tree replacement: the swap itself, its clean-up after a
+// failure, and the recovery of every state that a kill between its steps
+// can leave.
+#include <util/eplovaerror.h>
+#include <util/tdirectoryswap.h>
+
+#include <support/qstringprinter.h>
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <optional>
+
+namespace {
+
+class TDirectorySwapTest : public ::testing::Test
+{
+protected:
+    QString Path(const QString &relative) const { return FDir.filePath(relative); }
+
+    static void WriteFile(const QString &path, const QByteArray &content)
+    {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+        file.write(content);
+    }
+
+    static QByteArray ReadFile(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+    }
+
+    // The entries of the temp folder, sorted.
+    QStringList Entries() const
+    {
+        return QDir(FDir.path())
+            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+    }
+
+    QTemporaryDir FDir;
+    const QString FTarget = Path(QStringLiteral("P1"));
+};
+
+TEST_F(TDirectorySwapTest, staging_lies_beside_the_target_and_is_made_by_the_caller)
+{
+    const TDirectorySwap swap(FTarget + QStringLiteral("/"));
+    EXPECT_EQ(QFileInfo(swap.StagingPath()).dir(), QDir(FDir.path()));
+    EXPECT_NE(QFileInfo(swap.StagingPath()).fileName(), QStringLiteral("P1"));
+    EXPECT_FALSE(swap.IsStaged());
+    EXPECT_TRUE(Entries().isEmpty());
+}
+
+TEST_F(TDirectorySwapTest, commit_replaces_the_whole_old_tree_by_the_staged_one)
+{
+    WriteFile(FTarget + QStringLiteral("/PRZM/old.pzm"), "old");
+    WriteFile(FTarget + QStringLiteral("/report.txt"), "old report");
+    {
+        TDirectorySwap swap(FTarget);
+        WriteFile(swap.StagingPath() + QStringLiteral("/report.txt"), "new report");
+        ASSERT_TRUE(swap.IsStaged());
+        swap.Commit();
+    }
+    EXPECT_EQ(ReadFile(FTarget + QStringLiteral("/report.txt")), "new report");
+    EXPECT_FALSE(QFileInfo::exists(FTarget + QStringLiteral("/PRZM")));
+    EXPECT_EQ(Entries(), QStringList{QStringLiteral("P1")});
+}
+
+TEST_F(TDirectorySwapTest, commit_puts_the_staged_tree_where_there_was_none)
+{
+    {
+        TDirectorySwap swap(FTarget);
+        WriteFile(swap.StagingPath() + QStringLiteral("/report.txt"), "new");
+        swap.Commit();
+    }
+    EXPECT_EQ(ReadFile(FTarget + QStringLiteral("/report.txt")), "new");
+    EXPECT_EQ(Entries(), QStringList{QStringLiteral("P1")});
+}
+
+TEST_F(TDirectorySwapTest, without_commit_the_staged_tree_goes_and_the_old_one_stays)
+{
+    WriteFile(FTarget + QStringLiteral("/report.txt"), "old");
+    {
+        TDirectorySwap swap(FTarget);
+        WriteFile(swap.StagingPath() + QStringLiteral("/PRZM/half.pzm"), "half");
+    }
+    EXPECT_EQ(ReadFile(FTarget + QStringLiteral("/report.txt")), "old");
+    EXPECT_EQ(Entries(), QStringList{QStringLiteral("P1")});
+}
+
+TEST_F(TDirectorySwapTest, failed_rename_raises_and_leaves_the_old_tree_in_place)
+{
+    WriteFile(FTarget + QStringLiteral("/report.txt"), "old");
+    TDirectorySwap swap(FTarget);
+    // Nothing staged: the second rename has nothing to move.
+    try {
+        swap.Commit();
+        FAIL() << "no error";
+    } catch (const EPlovaError &error) {
+        EXPECT_TRUE(error.Message().startsWith(QStringLiteral("Cannot rename "))) << error.what();
+    }
+    EXPECT_EQ(ReadFile(FTarget + QStringLiteral("/report.txt")), "old");
+    EXPECT_EQ(Entries(), QStringList{QStringLiteral("P1")});
+}
+
+TEST_F(TDirectorySwapTest, linked_old_tree_loses_only_its_link)
+{
+    WriteFile(Path(QStringLiteral("elsewhere/report.txt")), "old");
+    ASSERT_TRUE(QFile::link(Path(QStringLiteral("elsewhere")), FTarget));
+    {
+        TDirectorySwap swap(FTarget);
+        WriteFile(swap.StagingPath() + QStringLiteral("/report.txt"), "new");
+        swap.Commit();
+    }
+    EXPECT_EQ(ReadFile(FTarget + QStringLiteral("/report.txt")), "new");
+    EXPECT_EQ(ReadFile(Path(QStringLiteral("elsewhere/report.txt"))), "old");
+    EXPECT_EQ(Entries(), (QStringList{QStringLiteral("P1"), QStringLiteral("elsewhere")}));
+}
+
+// What a kill leaves between the swap's steps, and what recovery makes of it.
+struct TLeftoverCase
+{
+    const char *Name;
+    std::optional<QByteArray> Target;
+    std::optional<QByteArray> Staging;
+    std::optional<QByteArray> Old;
+    // The report in the target after recovery; empty when there is no target.
+    std::optional<QByteArray> Recovered;
+};
+
+void PrintTo(const TLeftoverCase &c, std::ostream *out)
+{
+    *out << c.Name;
+}
+
+class TDirectorySwapLeftoverTest : public TDirectorySwapTest,
+                                   public ::testing::WithParamInterface<TLeftoverCase>
+{
+protected:
+    void Leave() const
+    {
+        const TLeftoverCase &c = GetParam();
+        const std::pair<QString, std::optional<QByteArray>> trees[]
+            = {{FTarget, c.Target},
+               {TDirectorySwap::StagingName(FTarget), c.Staging},
+               {TDirectorySwap::OldName(FTarget), c.Old}};
+        for (const auto &tree : trees)
+            if (tree.second)
+                WriteFile(tree.first + QStringLiteral("/report.txt"), *tree.second);
+        WriteFile(Path(QStringLiteral("P2/report.txt")), "other project");
+    }
+
+    void ExpectRecovered() const
+    {
+        const std::optional<QByteArray> &recovered = GetParam().Recovered;
+        QStringList expected{QStringLiteral("P2")};
+        if (recovered) {
+            expected.prepend(QStringLiteral("P1"));
+            EXPECT_EQ(ReadFile(FTarget + QStringLiteral("/report.txt")), *recovered);
+        }
+        EXPECT_EQ(Entries(), expected);
+        EXPECT_EQ(ReadFile(Path(QStringLiteral("P2/report.txt"))), "other project");
+    }
+};
+
+TEST_P(TDirectorySwapLeftoverTest, start_up_recovery_of_the_folder_restores_or_removes)
+{
+    Leave();
+    TDirectorySwap::RecoverFolder(FDir.path());
+    ExpectRecovered();
+}
+
+TEST_P(TDirectorySwapLeftoverTest, the_next_swap_of_the_target_recovers_first)
+{
+    Leave();
+    const TDirectorySwap swap(FTarget);
+    EXPECT_FALSE(swap.IsStaged());
+    ExpectRecovered();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kills, TDirectorySwapLeftoverTest,
+    ::testing::Values(TLeftoverCase{"while staging, old tree in place", "old", "half", std::nullopt, "old"},
+                      TLeftoverCase{"while staging a first tree", std::nullopt, "half", std::nullopt,
+                                    std::nullopt},
+                      TLeftoverCase{"between the two renames", std::nullopt, "new", "old", "old"},
+                      TLeftoverCase{"before the old tree was removed", "new", std::nullopt, "old", "new"},
+                      TLeftoverCase{"nothing left", "old", std::nullopt, std::nullopt, "old"}));
+
+} // namespace

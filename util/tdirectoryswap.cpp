@@ -1,0 +1,115 @@
+#include "tdirectoryswap.h"
+
+#include <util/eplovaerror.h>
+#include <util/files.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const QString cStagingSuffix = QStringLiteral(".plova-staging");
+const QString cOldSuffix = QStringLiteral(".plova-old");
+
+bool Exists(const QString &path)
+{
+    // A dangling link counts too: a rename onto it would fail.
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+void Rename(const QString &from, const QString &to)
+{
+    if (!QDir().rename(from, to))
+        throw EPlovaError(QStringLiteral("Cannot rename %1 to %2").arg(from, to));
+}
+
+// A linked tree is left where the link points; only the link goes.
+void RemoveTree(const QString &path)
+{
+    if (QFileInfo(path).isSymLink())
+        QFile::remove(path);
+    else
+        RemoveDirectory(path);
+}
+
+// What the suffix was taken from; empty when `path` has neither suffix.
+QString TargetOf(const QString &path)
+{
+    for (const QString &suffix : {cStagingSuffix, cOldSuffix}) {
+        if (path.endsWith(suffix) && path.size() > suffix.size())
+            return path.chopped(suffix.size());
+    }
+    return {};
+}
+
+} // namespace
+
+TDirectorySwap::TDirectorySwap(const QString &target)
+    : FTarget(QDir::cleanPath(target))
+    , FStaging(StagingName(target))
+{
+    Recover(FTarget);
+}
+
+TDirectorySwap::~TDirectorySwap()
+{
+    if (!FCommitted)
+        RemoveTree(FStaging);
+}
+
+bool TDirectorySwap::IsStaged() const
+{
+    return QFileInfo(FStaging).isDir();
+}
+
+void TDirectorySwap::Commit()
+{
+    const QString old = OldName(FTarget);
+    const bool hadTarget = Exists(FTarget);
+    if (hadTarget)
+        Rename(FTarget, old);
+    try {
+        Rename(FStaging, FTarget);
+    } catch (...) {
+        if (hadTarget)
+            QDir().rename(old, FTarget);
+        throw;
+    }
+    FCommitted = true;
+    RemoveTree(old);
+}
+
+QString TDirectorySwap::StagingName(const QString &target)
+{
+    return QDir::cleanPath(target) + cStagingSuffix;
+}
+
+QString TDirectorySwap::OldName(const QString &target)
+{
+    return QDir::cleanPath(target) + cOldSuffix;
+}
+
+void TDirectorySwap::Recover(const QString &target)
+{
+    const QString old = OldName(target);
+    // Killed between the two renames: the old tree goes back.
+    if (!Exists(target) && QFileInfo(old).isDir())
+        QDir().rename(old, QDir::cleanPath(target));
+    RemoveTree(old);
+    RemoveTree(StagingName(target));
+}
+
+void TDirectorySwap::RecoverFolder(const QString &folder)
+{
+    const QDir dir(folder);
+    const QStringList leftovers
+        = dir.entryList({QStringLiteral("*") + cStagingSuffix, QStringLiteral("*") + cOldSuffix},
+                        QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &name : leftovers) {
+        const QString target = TargetOf(dir.filePath(name));
+        if (!target.isEmpty())
+            Recover(target);
+    }
+}

@@ -1,0 +1,47 @@
+// Replaces a directory tree as a whole. The new tree is built in a staging
+// directory beside the target and put in its place by two renames (target
+// to its old name, staging to target), so that whoever looks finds either
+// the complete old tree or the complete new one. What a kill between the
+// steps leaves is put right by Recover.
+#pragma once
+
+#include <QString>
+
+class TDirectorySwap
+{
+public:
+    /// Recovers what an earlier, interrupted swap of `target` left (see
+    /// Recover) and names the staging directory; creates nothing.
+    explicit TDirectorySwap(const QString &target);
+    /// Removes the staging directory unless Commit succeeded.
+    ~TDirectorySwap();
+    TDirectorySwap(const TDirectorySwap &) = delete;
+    TDirectorySwap &operator=(const TDirectorySwap &) = delete;
+
+    /// Where the new tree is to be built (beside the target, same parent).
+    const QString &StagingPath() const { return FStaging; }
+    /// The staging directory exists.
+    bool IsStaged() const;
+
+    /// Puts the staged tree in place of the target and then removes the old
+    /// tree (what of it cannot be removed goes at the next Recover). Throws
+    /// EPlovaError when a rename fails; the target is then as it was.
+    void Commit();
+
+    /// The staging and the old name of `target`. Project names cannot hold
+    /// a ".", so no project directory ever has these names.
+    static QString StagingName(const QString &target);
+    static QString OldName(const QString &target);
+
+    /// Puts right what an interrupted swap of `target` left: a missing
+    /// target gets its old tree back; staging and old directories beside it
+    /// are removed.
+    static void Recover(const QString &target);
+    /// Recover for every staging or old directory in `folder`.
+    static void RecoverFolder(const QString &folder);
+
+private:
+    QString FTarget;
+    QString FStaging;
+    bool FCommitted = false;
+};
