@@ -22,39 +22,75 @@ QString FirstMissingFolder(const QString &dir)
     return missing;
 }
 
-} // namespace
-
-void TCommitWork::MakeDirectories()
+bool Exists(const QString &path)
 {
-    for (const QString &dir : std::as_const(FDirectories)) {
-        const QString missing = FirstMissingFolder(dir);
-        if (!ForceDirectories(dir)) {
-            Undo();
-            throw EPlovaError(QStringLiteral("Cannot create the directory %1").arg(dir));
-        }
-        if (!missing.isEmpty())
-            FMade << missing;
-    }
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
 }
 
-void TCommitWork::Undo()
+EPlovaError CannotCreate(const QString &dir)
 {
-    for (const QString &folder : std::as_const(FMade))
-        RemoveDirectory(folder);
-    Clear();
+    return EPlovaError(QStringLiteral("Cannot create the directory %1").arg(dir));
+}
+
+} // namespace
+
+void TCommitWork::StageDirectories()
+{
+    for (const QString &dir : std::as_const(FDirectories)) {
+        // Also puts right what an earlier, interrupted swap of `dir` left.
+        auto swap = std::make_unique<TDirectorySwap>(dir);
+        if (Exists(dir)) {
+            if (QFileInfo(dir).isDir())
+                continue;
+            Clear();
+            throw CannotCreate(dir);
+        }
+        const QString parent = QFileInfo(QDir::cleanPath(QDir(dir).absolutePath())).path();
+        const QString missing = FirstMissingFolder(parent);
+        const bool made = ForceDirectories(parent) && QDir().mkdir(swap->StagingPath());
+        if (!missing.isEmpty())
+            FMadeParents << missing;
+        if (!made) {
+            Clear();
+            throw CannotCreate(dir);
+        }
+        FStaged.push_back({dir, std::move(swap)});
+    }
+    FDirectories.clear();
 }
 
 void TCommitWork::Finish()
 {
+    std::vector<TStaged> staged = std::move(FStaged);
     const std::vector<std::function<void()>> actions = std::move(FAfterCommit);
-    Clear();
+    FStaged.clear();
+    FAfterCommit.clear();
+    FDirectories.clear();
+    FMadeParents.clear();
+    QString failed;
+    for (TStaged &entry : staged) {
+        // A directory that appeared meanwhile is kept; the staged one goes.
+        if (Exists(entry.Dir))
+            continue;
+        try {
+            entry.Swap->Commit();
+        } catch (const EPlovaError &) {
+            failed = entry.Dir;
+        }
+    }
     for (const auto &action : actions)
         action();
+    if (!failed.isEmpty())
+        throw CannotCreate(failed);
 }
 
 void TCommitWork::Clear()
 {
+    FStaged.clear(); // each swap removes its staging directory
+    for (const QString &folder : std::as_const(FMadeParents))
+        RemoveDirectory(folder);
+    FMadeParents.clear();
     FDirectories.clear();
     FAfterCommit.clear();
-    FMade.clear();
 }

@@ -3,10 +3,13 @@
 // (such as telling the user the rows are stored).
 #pragma once
 
+#include <util/tdirectoryswap.h>
+
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class TCommitWork
@@ -21,21 +24,29 @@ public:
     /// `action` is to run once the rows are committed.
     void AddAfterCommit(std::function<void()> action) { FAfterCommit.push_back(std::move(action)); }
 
-    /// Makes the missing directories, just before the commit, so that an
-    /// interrupted save leaves at most a directory without rows for the
-    /// instant of the commit. Throws EPlovaError, with nothing made, when
-    /// one cannot be made.
-    void MakeDirectories();
-    /// Removes what MakeDirectories made (the commit failed) and forgets the rest.
-    void Undo();
-    /// Runs the actions after the commit, in order, and forgets everything.
+    /// Just before the commit: makes each missing directory under its
+    /// staging name, so that an interrupted save leaves no directory
+    /// without its rows (start-up removes the staging directory). Throws
+    /// EPlovaError, with nothing left, when one cannot be made.
+    void StageDirectories();
+    /// After the commit: puts the staged directories in place, then runs
+    /// the actions in order, and forgets everything. Throws EPlovaError
+    /// when a directory cannot be put in place (its rows stay committed).
     void Finish();
-    /// Forgets everything (rolled back before anything was made).
+    /// Removes what StageDirectories made (no commit, or a failed one) and
+    /// forgets everything.
     void Clear();
 
 private:
+    struct TStaged
+    {
+        QString Dir;
+        std::unique_ptr<TDirectorySwap> Swap;
+    };
+
     QStringList FDirectories;
     std::vector<std::function<void()>> FAfterCommit;
-    /// The outermost folders MakeDirectories created.
-    QStringList FMade;
+    std::vector<TStaged> FStaged;
+    /// The outermost parent folders StageDirectories created.
+    QStringList FMadeParents;
 };

@@ -88,7 +88,7 @@ void TdmPlovaADO::CommitTransaction()
         throw EPlovaError(QStringLiteral("Internal error: the transaction was rolled back"));
     }
     try {
-        FCommitWork.MakeDirectories();
+        FCommitWork.StageDirectories();
     } catch (...) {
         db.rollback();
         throw;
@@ -96,7 +96,7 @@ void TdmPlovaADO::CommitTransaction()
     if (!db.commit()) {
         const QString message = db.lastError().text();
         db.rollback();
-        FCommitWork.Undo();
+        FCommitWork.Clear();
         throw EPlovaError(message);
     }
     FCommitWork.Finish();
@@ -119,8 +119,8 @@ void TdmPlovaADO::CreateDirectoryAtCommit(const QString &dir)
 {
     FCommitWork.AddDirectory(dir);
     if (FTransactionDepth == 0) {
-        FCommitWork.MakeDirectories();
-        FCommitWork.Clear();
+        FCommitWork.StageDirectories();
+        FCommitWork.Finish();
     }
 }
 

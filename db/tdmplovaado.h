@@ -52,9 +52,11 @@ public:
     void BeginTransaction();
     void CommitTransaction();
     void RollbackTransaction();
-    /// Makes `dir` (with missing parents) just before the outermost commit;
-    /// when it cannot be made, that commit rolls back and throws EPlovaError.
-    /// A directory made for a commit that then fails is removed again.
+    /// Makes `dir` (with missing parents) under its staging name just before
+    /// the outermost commit and puts it in place right after it; when it
+    /// cannot be made, that commit rolls back and throws EPlovaError. A
+    /// commit that fails takes the staged directory with it, and a kill
+    /// leaves at most the staging directory, which start-up removes.
     /// Without a running transaction it is made at once.
     void CreateDirectoryAtCommit(const QString &dir);
     /// Runs `action` after the outermost commit has succeeded; dropped when

@@ -1,7 +1,9 @@
-// The work of a commit beside its rows: directories made just before it and
-// removed again when it fails, and actions that only follow it.
+// The work of a commit beside its rows: directories staged just before it,
+// put in place after it or removed when it fails, and actions that only
+// follow it.
 #include <db/tcommitwork.h>
 #include <util/eplovaerror.h>
+#include <util/tdirectoryswap.h>
 
 #include <support/qstringprinter.h>
 
@@ -19,43 +21,71 @@ class TCommitWorkTest : public ::testing::Test
 protected:
     QString Path(const QString &name) const { return FBase.filePath(name); }
 
+    QString Raised(const std::function<void()> &step)
+    {
+        try {
+            step();
+        } catch (const EPlovaError &error) {
+            return error.Message();
+        }
+        return {};
+    }
+
     QTemporaryDir FBase;
     TCommitWork FWork;
 };
 
-TEST_F(TCommitWorkTest, undo_removes_only_the_folders_it_made)
+TEST_F(TCommitWorkTest, staged_directories_appear_only_when_the_commit_is_finished)
 {
-    ASSERT_TRUE(QDir().mkpath(Path(QStringLiteral("kept"))));
-    FWork.AddDirectory(Path(QStringLiteral("kept")));
-    FWork.AddDirectory(Path(QStringLiteral("new/deep/leaf")));
-    FWork.MakeDirectories();
-    EXPECT_TRUE(QFileInfo(Path(QStringLiteral("kept"))).isDir());
-    EXPECT_TRUE(QFileInfo(Path(QStringLiteral("new/deep/leaf"))).isDir());
+    const QString leaf = Path(QStringLiteral("new/deep/leaf"));
+    FWork.AddDirectory(leaf);
+    FWork.StageDirectories();
+    // Until the commit only the staging name exists: a kill leaves no project directory.
+    EXPECT_FALSE(QFileInfo::exists(leaf));
+    EXPECT_TRUE(QFileInfo(TDirectorySwap::StagingName(leaf)).isDir());
 
-    FWork.Undo();
-    EXPECT_TRUE(QFileInfo(Path(QStringLiteral("kept"))).isDir());
-    // The missing parents it made go with the leaf.
+    FWork.Finish();
+    EXPECT_TRUE(QFileInfo(leaf).isDir());
+    EXPECT_FALSE(QFileInfo::exists(TDirectorySwap::StagingName(leaf)));
+}
+
+TEST_F(TCommitWorkTest, clear_removes_only_what_it_made_and_keeps_existing_directories)
+{
+    const QString kept = Path(QStringLiteral("kept"));
+    ASSERT_TRUE(QDir().mkpath(kept + QStringLiteral("/content")));
+    FWork.AddDirectory(kept);
+    FWork.AddDirectory(Path(QStringLiteral("new/deep/leaf")));
+    FWork.StageDirectories();
+
+    FWork.Clear();
+    EXPECT_TRUE(QFileInfo(kept + QStringLiteral("/content")).isDir());
+    // The missing parents it made go with the staged leaf.
     EXPECT_FALSE(QFileInfo::exists(Path(QStringLiteral("new"))));
+
+    // An existing directory is neither replaced nor emptied by a finished commit.
+    FWork.AddDirectory(kept);
+    FWork.StageDirectories();
+    FWork.Finish();
+    EXPECT_TRUE(QFileInfo(kept + QStringLiteral("/content")).isDir());
 }
 
 TEST_F(TCommitWorkTest, a_directory_that_cannot_be_made_takes_back_the_ones_before_it)
 {
     ASSERT_TRUE(QFile(Path(QStringLiteral("file"))).open(QIODevice::WriteOnly));
-    FWork.AddDirectory(Path(QStringLiteral("made")));
-    FWork.AddDirectory(Path(QStringLiteral("file/sub")));
-    QString raised;
-    try {
-        FWork.MakeDirectories();
-    } catch (const EPlovaError &error) {
-        raised = error.Message();
-    }
-    EXPECT_EQ(raised, QStringLiteral("Cannot create the directory ") + Path(QStringLiteral("file/sub")));
-    EXPECT_FALSE(QFileInfo::exists(Path(QStringLiteral("made"))));
-    EXPECT_TRUE(QFileInfo(Path(QStringLiteral("file"))).isFile());
+    for (const QString &blocked : {QStringLiteral("file/sub"), QStringLiteral("file")}) {
+        FWork.AddDirectory(Path(QStringLiteral("made")));
+        FWork.AddDirectory(Path(blocked));
+        EXPECT_EQ(Raised([&] { FWork.StageDirectories(); }),
+                  QStringLiteral("Cannot create the directory ") + Path(blocked));
+        EXPECT_EQ(QDir(FBase.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                  QStringList{QStringLiteral("file")});
+        EXPECT_TRUE(QFileInfo(Path(QStringLiteral("file"))).isFile());
 
-    // Forgotten: a later commit makes nothing of it.
-    FWork.MakeDirectories();
-    EXPECT_FALSE(QFileInfo::exists(Path(QStringLiteral("made"))));
+        // Forgotten: a later commit makes nothing of it.
+        FWork.StageDirectories();
+        FWork.Finish();
+        EXPECT_FALSE(QFileInfo::exists(Path(QStringLiteral("made"))));
+    }
 }
 
 TEST_F(TCommitWorkTest, actions_run_in_order_after_the_commit_and_never_after_a_rollback)
