@@ -25,6 +25,7 @@
 #include <support/qstringprinter.h>
 #include <support/tplovadatabase.h>
 #include <support/tscriptedmessages.h>
+#include <support/tstoredprojectoverview.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -41,7 +42,6 @@
 
 #include <map>
 #include <memory>
-#include <optional>
 
 namespace {
 
@@ -159,40 +159,6 @@ QList<QMap<QString, QString>> GridRows(const QTableWidget &grid)
     return rows;
 }
 
-// The overview as the export sees it: the project of its only row, loaded
-// from the store; the substance test and the options dialog answered as
-// the user would with every output ticked.
-class TRoadOverview final : public TProjectExport::IOverview
-{
-public:
-    explicit TRoadOverview(int projectID)
-        : FProjectID(projectID)
-    {
-        Reload(0);
-    }
-
-    bool IsModified() const override { return false; }
-    void SaveModified() override {}
-    TProject *CurrentProject() const override { return Project.get(); }
-    int CurrentRow() const override { return 0; }
-    bool CheckSubstanceComplete(const QString &substanceGUID) const override
-    {
-        return substanceGUID == cExampleB;
-    }
-    std::optional<TExportOptions> ChooseOptions(const TProject &project) override
-    {
-        Offered = TProjectExport::OfferedOptions(project);
-        return TExportOptions{true, true, true, true};
-    }
-    void Reload(int) override { Project = dmPlovaADO->GetProject(FProjectID); }
-
-    std::unique_ptr<TProject> Project;
-    std::optional<TExportOptions> Offered;
-
-private:
-    int FProjectID;
-};
-
 class TRoadTest : public ::testing::Test
 {
 protected:
@@ -309,7 +275,7 @@ protected:
     }
 
     // The export command as the overview's button runs it.
-    void Export(TRoadOverview &overview)
+    void Export(TStoredProjectOverview &overview)
     {
         FMessages->PlanAnswer(false); // no single-application copy
         if (TProjectExport::ProjectDirExists(*overview.Project))
@@ -328,11 +294,11 @@ protected:
     }
 
     // The whole road up to the first export.
-    std::unique_ptr<TRoadOverview> FirstExport()
+    std::unique_ptr<TStoredProjectOverview> FirstExport()
     {
         CreateProject();
         EditAndSave(cEdits);
-        auto overview = std::make_unique<TRoadOverview>(FProjectID);
+        auto overview = std::make_unique<TStoredProjectOverview>(FProjectID, cExampleB);
         EXPECT_TRUE(overview->Project && overview->Project->CanExport());
         if (!overview->Project)
             return overview;
@@ -555,7 +521,7 @@ private:
 
 TEST_F(TRoadTest, the_three_model_inputs_agree_with_each_other_and_with_the_edited_project)
 {
-    const std::unique_ptr<TRoadOverview> overview = FirstExport();
+    const std::unique_ptr<TStoredProjectOverview> overview = FirstExport();
     ASSERT_TRUE(overview->Project);
     const TProject &project = *overview->Project;
 
@@ -586,7 +552,7 @@ const TPatternEdit cThreeApplications{cCereals,
 
 TEST_F(TRoadTest, exporting_again_after_an_edit_replaces_the_rows_of_every_model)
 {
-    const std::unique_ptr<TRoadOverview> overview = FirstExport();
+    const std::unique_ptr<TStoredProjectOverview> overview = FirstExport();
     ASSERT_TRUE(overview->Project);
     const QString correctionFactors = QStringLiteral(
         "SELECT count(*) FROM CFMETABOLITEUPSTREAMCATCHMENT c JOIN Runs r ON r.RunID = c.RunID "
@@ -615,7 +581,7 @@ TEST_F(TRoadTest, exporting_again_after_an_edit_replaces_the_rows_of_every_model
 
 TEST_F(TRoadTest, fewer_applications_on_a_second_export_leave_no_macro_applications_behind)
 {
-    const std::unique_ptr<TRoadOverview> overview = FirstExport();
+    const std::unique_ptr<TStoredProjectOverview> overview = FirstExport();
     ASSERT_TRUE(overview->Project);
     EditAndSave({{cCereals,
                   cD1Ditch,
@@ -634,7 +600,7 @@ TEST_F(TRoadTest, a_runoff_run_whose_applications_differ_from_its_crops_przm_inp
     // PRZM computes all scenarios of a crop with one set of applications: the
     // pond's two. The editor could not give them to the R3 run (its window is
     // too short), so the export names that run.
-    const std::unique_ptr<TRoadOverview> overview = FirstExport();
+    const std::unique_ptr<TStoredProjectOverview> overview = FirstExport();
     ASSERT_TRUE(overview->Project);
     const TRun *r3 = FindRun(*overview->Project, RunAt(*overview->Project, cRape, cR3Stream));
     ASSERT_NE(r3, nullptr);
@@ -645,7 +611,7 @@ TEST_F(TRoadTest, a_runoff_run_whose_applications_differ_from_its_crops_przm_inp
 
 TEST_F(TRoadTest, the_macro_and_kavren_stand_ins_read_what_the_export_wrote)
 {
-    const std::unique_ptr<TRoadOverview> overview = FirstExport();
+    const std::unique_ptr<TStoredProjectOverview> overview = FirstExport();
     ASSERT_TRUE(overview->Project);
     const TProject &project = *overview->Project;
 
