@@ -27,6 +27,9 @@ namespace {
 constexpr int cChildTimeoutMs = 120000;
 // Write points tried per action in the default run.
 constexpr int cSampleSize = 4;
+// The engine's page writes make the count vary by a few from run to run:
+// a kill this close to the end may not be reached.
+constexpr long cCountSpread = 5;
 
 // Left out of the file comparison: the databases, checked through their
 // rows, and what start-up rewrites (the substance library's store).
@@ -60,10 +63,14 @@ struct TStores
 
     static TStores Parse(const QString &output)
     {
+        // A project made by the action carries the time it was made.
+        const QRegularExpression dateTime(
+            QStringLiteral("\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d(\\.\\d+)?"));
         TStores stores;
         for (const QString &line : output.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
             const QString kind = line.section(QLatin1Char('\t'), 0, 0);
-            const QString rest = line.section(QLatin1Char('\t'), 1);
+            const QString rest
+                = line.section(QLatin1Char('\t'), 1).replace(dateTime, QStringLiteral("<time>"));
             if (kind == QStringLiteral("fdb"))
                 stores.Application << rest;
             else if (kind == QStringLiteral("mdb"))
@@ -326,6 +333,8 @@ protected:
             QStringList problems;
             if (!run.Killed && run.ExitCode != 0)
                 problems << QStringLiteral("the action failed: ") + run.Errors.trimmed();
+            if (!run.Killed && n <= dry.Writes - cCountSpread)
+                problems << QStringLiteral("the write killer did not kill the action");
             const TValidation validation = Validate();
             const TState found = Inspect(QStringLiteral("found"));
             const bool macroValid = found.Stores.MacroIntegrity == QStringList{QStringLiteral("ok")};

@@ -186,9 +186,9 @@ void Export(TScriptedMessages &messages, int projectID)
             QStringLiteral("unexpected questions: ") + questions.join(QStringLiteral(" / ")));
     Require(messages.Texts(QStringLiteral("Error")).isEmpty(),
             QStringLiteral("errors: ") + messages.Texts(QStringLiteral("Error")).join(QStringLiteral(" / ")));
-    Require(
-        messages.Texts(QStringLiteral("Information")).last().startsWith(QStringLiteral("Saved all files")),
-        QStringLiteral("the export did not end with its message"));
+    const QStringList information = messages.Texts(QStringLiteral("Information"));
+    Require(!information.isEmpty() && information.last().startsWith(QStringLiteral("Saved all files")),
+            QStringLiteral("the export did not end with its message"));
 }
 
 void Setup(TScriptedMessages &messages, const QString &folder)
