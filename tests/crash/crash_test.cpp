@@ -161,6 +161,7 @@ protected:
         ASSERT_EQ(setup.ExitCode, 0) << setup.Errors.toStdString();
         ASSERT_TRUE(CopyFolder(FWork, FOld));
         FOldState = Inspect(QStringLiteral("old"));
+        ASSERT_TRUE(FOldState.Failure.isEmpty()) << FOldState.Failure.toStdString();
     }
 
     TChildRun RunChild(const QStringList &arguments, bool preloaded, long killAt = 0)
@@ -294,11 +295,47 @@ protected:
         QStringList SavedOnly;
     };
 
-    /// Runs the action once to its end to count its writes and record the
-    /// states after it, then kills it at each chosen write point; every
-    /// kill that leaves a state the checks refuse is one failure, naming
-    /// the write point.
-    void TryKills(const TAction &action)
+    /// What a kill may leave: the states after whole user actions.
+    struct TAllowed
+    {
+        long Writes = 0;
+        QList<TNamedRows> Application;
+        QList<TNamedRows> Macro;
+        TFileTree OldFiles;
+        TFileTree NewFiles;
+    };
+
+    /// The kills tried and what they found.
+    struct TTally
+    {
+        int Kills = 0;
+        int Mixed = 0;
+        int Partial = 0;
+        int Invalid = 0;
+        int WithoutRows = 0;
+        int Findings = 0;
+        int Warnings = 0;
+
+        std::string Summary(long writes) const
+        {
+            return QStringLiteral("%1 write points, %2 kills tried, %3 mixed states, %4 with partial files, "
+                                  "%5 with a project directory without its rows, %6 failing validation or "
+                                  "start-up; validation findings before a sweep after %7 kills, warnings "
+                                  "after it after %8")
+                .arg(writes)
+                .arg(Kills)
+                .arg(Mixed)
+                .arg(Partial)
+                .arg(WithoutRows)
+                .arg(Invalid)
+                .arg(Findings)
+                .arg(Warnings)
+                .toStdString();
+        }
+    };
+
+    /// Runs the action to its end: its write count and the states it may leave.
+    void RecordAllowed(const TAction &action, TAllowed &allowed)
     {
         ASSERT_NO_FATAL_FAILURE(Restore());
         const TChildRun dry = RunChild(action.Arguments, true);
@@ -306,97 +343,103 @@ protected:
         ASSERT_GT(dry.Writes, 0);
         const TState newState = Inspect(QStringLiteral("new"));
         ASSERT_TRUE(newState.Failure.isEmpty()) << newState.Failure.toStdString();
-        QList<TNamedRows> application{{FOldState.Name, FOldState.Stores.Application},
-                                      {newState.Name, newState.Stores.Application}};
-        if (!action.SavedOnly.isEmpty()) {
-            ASSERT_NO_FATAL_FAILURE(Restore());
-            const TChildRun saved = RunChild(action.SavedOnly, true);
-            ASSERT_EQ(saved.ExitCode, 0) << saved.Errors.toStdString();
-            const TState savedState = Inspect(QStringLiteral("saved, not exported"));
-            ASSERT_TRUE(savedState.Failure.isEmpty()) << savedState.Failure.toStdString();
-            application.insert(1, {savedState.Name, savedState.Stores.Application});
-        }
-        const QList<TNamedRows> macro{{FOldState.Name, FOldState.Stores.Macro},
-                                      {newState.Name, newState.Stores.Macro}};
         // The action must change what the checks look at, or they prove nothing.
         ASSERT_NE(FOldState.Stores.Application, newState.Stores.Application);
+        allowed.Writes = dry.Writes;
+        allowed.Application
+            = {{FOldState.Name, FOldState.Stores.Application}, {newState.Name, newState.Stores.Application}};
+        allowed.Macro = {{FOldState.Name, FOldState.Stores.Macro}, {newState.Name, newState.Stores.Macro}};
+        allowed.OldFiles = FOldState.Files;
+        allowed.NewFiles = newState.Files;
+        if (action.SavedOnly.isEmpty())
+            return;
+        ASSERT_NO_FATAL_FAILURE(Restore());
+        const TChildRun saved = RunChild(action.SavedOnly, true);
+        ASSERT_EQ(saved.ExitCode, 0) << saved.Errors.toStdString();
+        const TState savedState = Inspect(QStringLiteral("saved, not exported"));
+        ASSERT_TRUE(savedState.Failure.isEmpty()) << savedState.Failure.toStdString();
+        allowed.Application.insert(1, {savedState.Name, savedState.Stores.Application});
+    }
 
-        const QList<long> points = KillPoints(dry.Writes);
-        int mixed = 0;
-        int partial = 0;
-        int invalid = 0;
-        int findings = 0;
-        int warnings = 0;
-        for (long n : points) {
+    /// Validation and start-up on what the kill left.
+    QStringList ConsistencyProblems(TTally &tally, TState &found)
+    {
+        QStringList problems;
+        const TValidation validation = Validate();
+        found = Inspect(QStringLiteral("found"));
+        if (!validation.Errors.isEmpty())
+            problems << QStringLiteral("gfix -v -full after a sweep: ")
+                            + validation.Errors.join(QStringLiteral("; "))
+                            + QStringLiteral("\n  before the sweep: ") + validation.BeforeSweep;
+        if (!found.Failure.isEmpty())
+            problems << found.Failure;
+        if (found.Stores.MacroIntegrity != QStringList{QStringLiteral("ok")})
+            problems << QStringLiteral("MACRO database integrity: ")
+                            + found.Stores.MacroIntegrity.join(QStringLiteral("; "));
+        tally.Invalid += problems.isEmpty() ? 0 : 1;
+        tally.Findings += validation.BeforeSweep.isEmpty() ? 0 : 1;
+        tally.Warnings += validation.Warned ? 1 : 0;
+        return problems;
+    }
+
+    /// Each store and the files against the states allowed.
+    QStringList VersionProblems(const TState &found, const TAllowed &allowed, TTally &tally) const
+    {
+        QStringList problems;
+        if (!IsOneOf(found.Stores.Application, allowed.Application))
+            problems << QStringLiteral("application database mixed, ")
+                            + RowDifference(found.Stores.Application, allowed.Application);
+        if (!IsOneOf(found.Stores.Macro, allowed.Macro))
+            problems << QStringLiteral("MACRO database mixed, ")
+                            + RowDifference(found.Stores.Macro, allowed.Macro);
+        const TTreeVerdict files = TTreeVerdict::Of(found.Files, allowed.OldFiles, allowed.NewFiles);
+        if (files.Version == TTreeVerdict::TVersion::Mixed)
+            problems << QStringLiteral("files of both versions:\n  ")
+                            + files.Differences.join(QStringLiteral("\n  "));
+        tally.Mixed += problems.isEmpty() ? 0 : 1;
+        if (!files.Partial.isEmpty()) {
+            ++tally.Partial;
+            problems << QStringLiteral("partial files: ") + files.Partial.join(QStringLiteral(", "));
+        }
+        bool withoutRows = false;
+        for (const QString &directory : ProjectDirectories()) {
+            const auto runs = found.Stores.ProjectRuns.find(directory);
+            if (runs == found.Stores.ProjectRuns.end() || runs->second == 0) {
+                withoutRows = true;
+                problems << QStringLiteral("project directory without its rows: ") + directory;
+            }
+        }
+        tally.WithoutRows += withoutRows ? 1 : 0;
+        return problems;
+    }
+
+    /// Runs the action once to its end, then kills it at each chosen write
+    /// point; every kill that leaves a state the checks refuse is one
+    /// failure, naming the write point and what was found.
+    void TryKills(const TAction &action)
+    {
+        TAllowed allowed;
+        ASSERT_NO_FATAL_FAILURE(RecordAllowed(action, allowed));
+        TTally tally;
+        for (long n : KillPoints(allowed.Writes)) {
             ASSERT_NO_FATAL_FAILURE(Restore());
             const TChildRun run = RunChild(action.Arguments, true, n);
+            ++tally.Kills;
             QStringList problems;
             if (!run.Killed && run.ExitCode != 0)
                 problems << QStringLiteral("the action failed: ") + run.Errors.trimmed();
-            if (!run.Killed && n <= dry.Writes - cCountSpread)
+            if (!run.Killed && n <= allowed.Writes - cCountSpread)
                 problems << QStringLiteral("the write killer did not kill the action");
-            const TValidation validation = Validate();
-            const TState found = Inspect(QStringLiteral("found"));
-            const bool macroValid = found.Stores.MacroIntegrity == QStringList{QStringLiteral("ok")};
-            if (!validation.Errors.isEmpty())
-                problems << QStringLiteral("gfix -v -full after a sweep: ")
-                                + validation.Errors.join(QStringLiteral("; "))
-                                + QStringLiteral("\n  before the sweep: ") + validation.BeforeSweep;
-            findings += validation.BeforeSweep.isEmpty() ? 0 : 1;
-            warnings += validation.Warned ? 1 : 0;
-            if (!found.Failure.isEmpty())
-                problems << found.Failure;
-            if (!macroValid)
-                problems << QStringLiteral("MACRO database integrity: ")
-                                + found.Stores.MacroIntegrity.join(QStringLiteral("; "));
-            if (!validation.Errors.isEmpty() || !found.Failure.isEmpty() || !macroValid)
-                ++invalid;
-
-            bool isMixed = false;
-            if (!IsOneOf(found.Stores.Application, application)) {
-                isMixed = true;
-                problems << QStringLiteral("application database mixed, ")
-                                + RowDifference(found.Stores.Application, application);
-            }
-            if (!IsOneOf(found.Stores.Macro, macro)) {
-                isMixed = true;
-                problems << QStringLiteral("MACRO database mixed, ")
-                                + RowDifference(found.Stores.Macro, macro);
-            }
-            const TTreeVerdict files = TTreeVerdict::Of(found.Files, FOldState.Files, newState.Files);
-            if (files.Version == TTreeVerdict::TVersion::Mixed) {
-                isMixed = true;
-                problems << QStringLiteral("files of both versions:\n  ")
-                                + files.Differences.join(QStringLiteral("\n  "));
-            }
-            if (!files.Partial.isEmpty()) {
-                ++partial;
-                problems << QStringLiteral("partial files: ") + files.Partial.join(QStringLiteral(", "));
-            }
-            for (const QString &directory : ProjectDirectories()) {
-                const auto runs = found.Stores.ProjectRuns.find(directory);
-                if (runs == found.Stores.ProjectRuns.end() || runs->second == 0)
-                    problems << QStringLiteral("project directory without its rows: ") + directory;
-            }
-            mixed += isMixed ? 1 : 0;
+            TState found;
+            problems << ConsistencyProblems(tally, found);
+            problems << VersionProblems(found, allowed, tally);
             if (!problems.isEmpty())
-                ADD_FAILURE() << "killed at write " << n << " of " << dry.Writes << " ("
+                ADD_FAILURE() << "killed at write " << n << " of " << allowed.Writes << " ("
                               << (run.Killed ? run.KillPoint.toStdString() : std::string("not reached"))
                               << "):\n"
                               << problems.join(QLatin1Char('\n')).toStdString();
         }
-        const std::string summary
-            = QStringLiteral("%1 write points, %2 kills tried, %3 mixed states, %4 with partial files, "
-                             "%5 failing validation or start-up; validation findings before a sweep after "
-                             "%6 kills, warnings after it after %7")
-                  .arg(dry.Writes)
-                  .arg(points.size())
-                  .arg(mixed)
-                  .arg(partial)
-                  .arg(invalid)
-                  .arg(findings)
-                  .arg(warnings)
-                  .toStdString();
+        const std::string summary = tally.Summary(allowed.Writes);
         RecordProperty("summary", summary);
         std::cout << "[ crash    ] " << summary << std::endl;
     }
