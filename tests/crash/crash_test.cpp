@@ -155,6 +155,14 @@ protected:
         ASSERT_FALSE(QStringLiteral(PLOVA_GFIX).isEmpty()) << "gfix (firebird3.0-utils) not found";
         ASSERT_TRUE(FTemp.isValid());
         FFolder.InstallSubstanceLibrary();
+        // PRZM's substance files as an installation ships them: the export
+        // may have to replace them, and they are compared like the others.
+        for (const QString &file :
+             {QStringLiteral("PRZM/wpic/chmdat.dat"), QStringLiteral("PRZM/wpic/chmnum.dat")}) {
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(FFolder.File(file)).absolutePath()));
+            ASSERT_TRUE(QFile::copy(QStringLiteral(PLOVA_BUILD_DIR "/") + file, FFolder.File(file)))
+                << file.toStdString();
+        }
         FWork = QFileInfo(FFolder.Path()).canonicalFilePath() + QLatin1Char('/');
         FOld = FTemp.filePath(QStringLiteral("old"));
         const TChildRun setup = RunChild({QStringLiteral("setup"), FWork}, false);
