@@ -25,6 +25,7 @@
 #include <support/qstringprinter.h>
 #include <support/tplovadatabase.h>
 #include <support/tscriptedmessages.h>
+#include <support/tstoredprojectoverview.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -41,7 +42,6 @@
 
 #include <map>
 #include <memory>
-#include <optional>
 
 namespace {
 
@@ -159,40 +159,6 @@ QList<QMap<QString, QString>> GridRows(const QTableWidget &grid)
     }
     return rows;
 }
-
-// The overview as the export sees it: the project of its only row, loaded
-// from the store; the substance test and the options dialog answered as
-// the user would with every output ticked.
-class TRoadOverview final : public TProjectExport::IOverview
-{
-public:
-    explicit TRoadOverview(int projectID)
-        : FProjectID(projectID)
-    {
-        Reload(0);
-    }
-
-    bool IsModified() const override { return false; }
-    void SaveModified() override {}
-    TProject *CurrentProject() const override { return Project.get(); }
-    int CurrentRow() const override { return 0; }
-    bool CheckSubstanceComplete(const QString &substanceGUID) const override
-    {
-        return substanceGUID == cExampleB;
-    }
-    std::optional<TExportOptions> ChooseOptions(const TProject &project) override
-    {
-        Offered = TProjectExport::OfferedOptions(project);
-        return TExportOptions{true, true, true, true};
-    }
-    void Reload(int) override { Project = dmPlovaADO->GetProject(FProjectID); }
-
-    std::unique_ptr<TProject> Project;
-    std::optional<TExportOptions> Offered;
-
-private:
-    int FProjectID;
-};
 
 class TRoadTest : public ::testing::Test
 {
@@ -315,7 +281,7 @@ protected:
     // The export command as the overview's button runs it. A project with
     // sprayed runs of several applications is first offered a
     // single-application copy, which the user declines.
-    void Export(TRoadOverview &overview, bool offersSingleApplicationCopy = true)
+    void Export(TStoredProjectOverview &overview, bool offersSingleApplicationCopy = true)
     {
         if (offersSingleApplicationCopy)
             FMessages->PlanAnswer(false);
@@ -335,12 +301,12 @@ protected:
     }
 
     // The whole road up to the first export.
-    std::unique_ptr<TRoadOverview> FirstExport()
+    std::unique_ptr<TStoredProjectOverview> FirstExport()
     {
         CreateProject({QStringLiteral("Cereals, winter"), QStringLiteral("Oil seed rape, winter")},
                       cScenarios, 10);
         EditAndSave(cEdits);
-        auto overview = std::make_unique<TRoadOverview>(FProjectID);
+        auto overview = std::make_unique<TStoredProjectOverview>(FProjectID, cExampleB);
         EXPECT_TRUE(overview->Project && overview->Project->CanExport());
         if (!overview->Project)
             return overview;
@@ -578,7 +544,7 @@ private:
 
 TEST_F(TRoadTest, the_three_model_inputs_agree_with_each_other_and_with_the_edited_project)
 {
-    const std::unique_ptr<TRoadOverview> overview = FirstExport();
+    const std::unique_ptr<TStoredProjectOverview> overview = FirstExport();
     ASSERT_TRUE(overview->Project);
     const TProject &project = *overview->Project;
 
@@ -609,7 +575,7 @@ const TPatternEdit cThreeApplications{cCereals,
 
 TEST_F(TRoadTest, exporting_again_after_an_edit_replaces_the_rows_of_every_model)
 {
-    const std::unique_ptr<TRoadOverview> overview = FirstExport();
+    const std::unique_ptr<TStoredProjectOverview> overview = FirstExport();
     ASSERT_TRUE(overview->Project);
     const QString correctionFactors = QStringLiteral(
         "SELECT count(*) FROM CFMETABOLITEUPSTREAMCATCHMENT c JOIN Runs r ON r.RunID = c.RunID "
@@ -638,7 +604,7 @@ TEST_F(TRoadTest, exporting_again_after_an_edit_replaces_the_rows_of_every_model
 
 TEST_F(TRoadTest, fewer_applications_on_a_second_export_leave_no_macro_applications_behind)
 {
-    const std::unique_ptr<TRoadOverview> overview = FirstExport();
+    const std::unique_ptr<TStoredProjectOverview> overview = FirstExport();
     ASSERT_TRUE(overview->Project);
     EditAndSave({{cCereals,
                   cD1Ditch,
@@ -657,7 +623,7 @@ TEST_F(TRoadTest, a_runoff_run_whose_applications_differ_from_its_crops_przm_inp
     // PRZM computes all scenarios of a crop with one set of applications: the
     // pond's two. The editor could not give them to the R3 run (its window is
     // too short), so the export names that run.
-    const std::unique_ptr<TRoadOverview> overview = FirstExport();
+    const std::unique_ptr<TStoredProjectOverview> overview = FirstExport();
     ASSERT_TRUE(overview->Project);
     const TRun *r3 = FindRun(*overview->Project, RunAt(*overview->Project, cRape, cR3Stream));
     ASSERT_NE(r3, nullptr);
@@ -668,7 +634,7 @@ TEST_F(TRoadTest, a_runoff_run_whose_applications_differ_from_its_crops_przm_inp
 
 TEST_F(TRoadTest, the_macro_and_kavren_stand_ins_read_what_the_export_wrote)
 {
-    const std::unique_ptr<TRoadOverview> overview = FirstExport();
+    const std::unique_ptr<TStoredProjectOverview> overview = FirstExport();
     ASSERT_TRUE(overview->Project);
     const TProject &project = *overview->Project;
 
@@ -741,7 +707,7 @@ const QList<THopsDrift> cHopsDrift{{cR1Pond, 2.638, {QStringLiteral("2.638"), QS
 TEST_F(TRoadTest, a_hops_project_exports_with_every_writer_and_the_logarithmic_drift)
 {
     CreateProject({QStringLiteral("Hops")}, {}, cHopsDrift.size());
-    TRoadOverview overview(FProjectID);
+    TStoredProjectOverview overview(FProjectID, cExampleB);
     ASSERT_TRUE(overview.Project && overview.Project->CanExport());
     // One application per run by default: no single-application copy to offer.
     Export(overview, false);

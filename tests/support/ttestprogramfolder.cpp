@@ -30,10 +30,16 @@ TTestProgramFolder::TTestProgramFolder()
     CopyOrThrow(QStringLiteral(PLOVA_PRISTINE_DB), File(QStringLiteral("data/_PLOVA.FDB")));
     CopyOrThrow(QStringLiteral(PLOVA_PRISTINE_DB), Database());
     CopyOrThrow(QStringLiteral(MACRO_PRISTINE_DB), File(QStringLiteral("MACRO/pest_orbik.mdb")));
-    SetPlovaDir(Path());
+    Adopt(Path());
+}
+
+void TTestProgramFolder::Adopt(const QString &folder)
+{
+    const QString path = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+    SetPlovaDir(path);
     QSettings::setDefaultFormat(QSettings::IniFormat);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, File(QStringLiteral("user-settings")));
-    SetMachineSettingsFolder(File(QStringLiteral("settings")));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, path + QStringLiteral("user-settings"));
+    SetMachineSettingsFolder(path + QStringLiteral("settings"));
 }
 
 TTestProgramFolder::~TTestProgramFolder()
@@ -58,7 +64,8 @@ QString TTestProgramFolder::Database() const
 
 void TTestProgramFolder::InstallSubstanceLibrary() const
 {
-    const QString library = File(QStringLiteral("DRAV/") + QFileInfo(QStringLiteral(DRAV_LIBRARY)).fileName());
+    const QString library
+        = File(QStringLiteral("DRAV/") + QFileInfo(QStringLiteral(DRAV_LIBRARY)).fileName());
     CopyOrThrow(QStringLiteral(DRAV_LIBRARY), library);
     CopyOrThrow(QStringLiteral(PLOVA_BUILD_DIR "/Substances.csv"), File(QStringLiteral("Substances.csv")));
     CopyOrThrow(QStringLiteral(PLOVA_BUILD_DIR "/Metabolites.csv"), File(QStringLiteral("Metabolites.csv")));

@@ -23,6 +23,11 @@ public:
     /// data/PLOVA.FDB
     QString Database() const;
 
+    /// Makes an existing folder laid out by a TTestProgramFolder the program
+    /// folder and points both settings hives into it, as the constructor
+    /// does: for a child process working on its parent's folder.
+    static void Adopt(const QString &folder);
+
     /// Puts a copy of the built substance library into DRAV/, points the
     /// machine-wide setting at it and adds the example substance files, as
     /// an installation does. The library's store is then made in DRAV/.
