@@ -51,6 +51,7 @@ void TdmPlovaADO::CloseDataBasePLOVA()
     if (!QSqlDatabase::contains(FConnectionName))
         return;
     QSqlDatabase db = Database();
+    FStatements.SetCaching(false);
     if (FTransactionDepth > 0)
         db.rollback();
     FTransactionDepth = 0;
@@ -70,6 +71,7 @@ void TdmPlovaADO::BeginTransaction()
         if (!db.transaction())
             throw EPlovaError(db.lastError().text());
         FRollbackOnly = false;
+        FStatements.SetCaching(true);
     }
     ++FTransactionDepth;
 }
@@ -80,6 +82,8 @@ void TdmPlovaADO::CommitTransaction()
         throw EPlovaError(QStringLiteral("Internal error: commit without a transaction"));
     if (--FTransactionDepth > 0)
         return;
+    // The driver's statements belong to the transaction that ends now.
+    FStatements.SetCaching(false);
     QSqlDatabase db = Database();
     if (FRollbackOnly) {
         db.rollback();
@@ -100,6 +104,7 @@ void TdmPlovaADO::RollbackTransaction()
         FRollbackOnly = true;
         return;
     }
+    FStatements.SetCaching(false);
     Database().rollback();
     FRollbackOnly = false;
 }
@@ -118,7 +123,7 @@ bool TdmPlovaADO::OpenDataSet(TDataSet &dataSet)
 {
     dataSet.Close();
     try {
-        dataSet.Open(Database());
+        dataSet.Open(FStatements, Database());
     } catch (const EPlovaError &error) {
         ShowErrorBox(error.Message());
     }
@@ -127,10 +132,20 @@ bool TdmPlovaADO::OpenDataSet(TDataSet &dataSet)
 
 int TdmPlovaADO::Execute(const QString &sql, const QVariantList &values)
 {
-    return ExecuteStatement(Database(), sql, values).numRowsAffected();
+    int rows = 0;
+    FStatements.Run(Database(), sql, values, [&rows](QSqlQuery &query) { rows = query.numRowsAffected(); });
+    return rows;
 }
 
 QVariant TdmPlovaADO::SelectValue(const QString &sql, const QVariantList &values)
 {
-    return OpenQuery(Database(), sql, values).Field(0);
+    return Query(sql, values).Field(0);
+}
+
+TDataSet TdmPlovaADO::Query(const QString &sql, const QVariantList &values)
+{
+    TDataSet dataSet(sql);
+    dataSet.SetParameters(values);
+    dataSet.Open(FStatements, Database());
+    return dataSet;
 }

@@ -64,6 +64,10 @@ public:
     int Execute(const QString &sql, const QVariantList &values = {});
     /// The first column of the first row, or a null value when there is no row.
     QVariant SelectValue(const QString &sql, const QVariantList &values = {});
+    /// Every row of one statement with its bound values (throws as Execute).
+    TDataSet Query(const QString &sql, const QVariantList &values = {});
+    /// Statements prepared once per transaction; empty outside one.
+    const TPreparedStatements &Statements() const { return FStatements; }
 
     // ---- Projects and runs (tdmplovaado_store.cpp) ----
     //
@@ -366,14 +370,18 @@ public:
     };
     /// Writes `columns` into the run's row; false when there is no such row.
     bool UpdateKAVRENRunColumns(int aRunID, const TKavrenRunColumns &columns);
-    /// Deletes every application row of the scheme.
-    void DeleteSchemeApplications(int aSchemeID);
+    /// Deletes every application row of the scheme; the rows deleted.
+    int DeleteSchemeApplications(int aSchemeID);
+    /// Whether an application row has this ID.
+    bool HasApplication(int aID);
     /// Inserts `Appl` as application `aID`, number `aApplicationNr` of the
     /// scheme, with the drift percentage `aDriftPerc`.
     void InsertKAVRENApplication(int aID, int aApplicationNr, int aSchemeID, const TRunApplication &Appl,
                                  double aDriftPerc);
-    /// Deletes the run's correction-factor rows.
-    void DeleteCFUpstreamCatchment(int aRunID);
+    /// Deletes the run's correction-factor rows; the rows deleted.
+    int DeleteCFUpstreamCatchment(int aRunID);
+    /// Whether a correction-factor row has this ID.
+    bool HasCFUpstreamCatchment(int aCFID);
     void InsertCFUpstreamCatchment(int aCFID, int aRunID, const QString &aSubstanceGUID,
                                    double aCorrectionFactor);
     /// Sets Exported "YES"; false when the project is not stored.
@@ -391,6 +399,7 @@ private:
     QString FConnectionName;
     int FTransactionDepth = 0;
     bool FRollbackOnly = false;
+    TPreparedStatements FStatements;
 
     // ---- Projects and runs: the lists left open for the caller ----
     TDataSet qryProjects;

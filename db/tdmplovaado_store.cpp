@@ -92,11 +92,11 @@ bool TdmPlovaADO::OpenRuns()
 
 std::unique_ptr<TProject> TdmPlovaADO::GetProject(int aProjectID)
 {
-    const TDataSet row = OpenQuery(
-        Database(), QStringLiteral("SELECT DISTINCT p.ProjectID, p.Caption, p.Description, p.CreationDate, "
-                                   "p.ModificationDate, p.Path, p.SingleApp, r.SubstanceGUID FROM Projects p "
-                                   "JOIN Runs r ON r.ProjectID = p.ProjectID WHERE p.ProjectID = %1")
-                        .arg(aProjectID));
+    const TDataSet row
+        = Query(QStringLiteral("SELECT DISTINCT p.ProjectID, p.Caption, p.Description, p.CreationDate, "
+                               "p.ModificationDate, p.Path, p.SingleApp, r.SubstanceGUID FROM Projects p "
+                               "JOIN Runs r ON r.ProjectID = p.ProjectID WHERE p.ProjectID = %1")
+                    .arg(aProjectID));
     if (row.Eof())
         return nullptr;
     auto project = std::make_unique<TProject>(row.FieldByName(QStringLiteral("Caption")).toString(),
@@ -119,8 +119,7 @@ std::unique_ptr<TProject> TdmPlovaADO::GetProject(int aProjectID)
 
 std::unique_ptr<TAggregationList> TdmPlovaADO::GetRuns(int aProjectID)
 {
-    TDataSet rows = OpenQuery(
-        Database(),
+    TDataSet rows = Query(
         QStringLiteral(
             "SELECT r.RunID, r.Caption, r.LocationID, r.CropID, r.OrbikCropNr, w.Caption AS Waterlayer, "
             "m.Method AS Method, COUNT(a.AbsoluteApplicationID) AS NrOfApps, r.OrbikFirstDayYrApp, "
@@ -173,16 +172,15 @@ std::unique_ptr<TAggregationList> TdmPlovaADO::GetRuns(int aProjectID)
 
 std::unique_ptr<TApplicationScheme> TdmPlovaADO::GetApplicationScheme(int aSchemeID)
 {
-    TDataSet rows = OpenQuery(
-        Database(),
-        QStringLiteral(
-            "SELECT s.Caption AS SchemeCaption, s.Locked, a.AbsoluteApplicationID, a.ApplicationNr, "
-            "a.Rate, a.OrbikPrzmCAMTypeID, a.OrbikPrzmApplicationMethodID, a.OrbikPrzmDepi, "
-            "t.Description AS CAM FROM ApplicationSchemes s "
-            "JOIN AbsoluteApplications a ON a.ApplicationsSchemeID = s.ApplicationSchemeID "
-            "JOIN OrbikPrzmCAMTypes t ON t.CAMTypeID = a.OrbikPrzmCAMTypeID "
-            "WHERE s.ApplicationSchemeID = %1 ORDER BY a.ApplicationNr")
-            .arg(aSchemeID));
+    TDataSet rows
+        = Query(QStringLiteral(
+                    "SELECT s.Caption AS SchemeCaption, s.Locked, a.AbsoluteApplicationID, a.ApplicationNr, "
+                    "a.Rate, a.OrbikPrzmCAMTypeID, a.OrbikPrzmApplicationMethodID, a.OrbikPrzmDepi, "
+                    "t.Description AS CAM FROM ApplicationSchemes s "
+                    "JOIN AbsoluteApplications a ON a.ApplicationsSchemeID = s.ApplicationSchemeID "
+                    "JOIN OrbikPrzmCAMTypes t ON t.CAMTypeID = a.OrbikPrzmCAMTypeID "
+                    "WHERE s.ApplicationSchemeID = %1 ORDER BY a.ApplicationNr")
+                    .arg(aSchemeID));
     if (rows.Eof())
         return nullptr;
     auto scheme = std::make_unique<TApplicationScheme>(
@@ -301,8 +299,8 @@ bool TdmPlovaADO::InsertAbsoluteApplications(int aID, int ApplicationSchemeID, c
 bool TdmPlovaADO::UpdateRun(const TRun &aRun)
 {
     TDbTransaction transaction(*this);
-    const TDataSet stored = OpenQuery(
-        Database(), QStringLiteral("SELECT ApplicationSchemeID FROM Runs WHERE RunID = %1").arg(aRun.RunID));
+    const TDataSet stored
+        = Query(QStringLiteral("SELECT ApplicationSchemeID FROM Runs WHERE RunID = %1").arg(aRun.RunID));
     if (stored.Eof())
         throw EPlovaError(QStringLiteral("Run with RunID %1 not found").arg(aRun.RunID));
     Execute(QStringLiteral("UPDATE Runs SET OrbikFirstDayYrApp = ?, OrbikLastDayYrApp = ?, "
@@ -328,10 +326,10 @@ bool TdmPlovaADO::UpdateRun(const TRun &aRun)
 void TdmPlovaADO::RemoveRun(int aRunID)
 {
     TDbTransaction transaction(*this);
-    const TDataSet scheme = OpenQuery(
-        Database(), QStringLiteral("SELECT s.ApplicationSchemeID FROM Runs r JOIN ApplicationSchemes s "
-                                   "ON s.ApplicationSchemeID = r.ApplicationSchemeID WHERE r.RunID = %1")
-                        .arg(aRunID));
+    const TDataSet scheme
+        = Query(QStringLiteral("SELECT s.ApplicationSchemeID FROM Runs r JOIN ApplicationSchemes s "
+                               "ON s.ApplicationSchemeID = r.ApplicationSchemeID WHERE r.RunID = %1")
+                    .arg(aRunID));
     if (!scheme.Eof()) {
         const int schemeID = scheme.Field(0).toInt();
         const int users

@@ -153,6 +153,8 @@ bool TProject::CreateRuns()
     std::unique_ptr<IProgress> wait = GetWaitForm(QStringLiteral("Creating Runs"), SelectedCrops.size());
     wait->Start();
     int runCounter = dmPlovaADO->GetLastRunID();
+    // Each run's scheme row is stored at once: the next one follows it.
+    int schemeCounter = dmPlovaADO->GetLastApplicationSchemesID();
     // Every run of one creation stores the same checksum: ask the library once.
     std::optional<QString> checksum;
     for (int c = SelectedCrops.getFirstIndex(); c <= SelectedCrops.getLastIndex(); ++c) {
@@ -184,7 +186,7 @@ bool TProject::CreateRuns()
                 run->SelectedForExport = true;
                 run->CanExport = true;
                 run->Locked = true;
-                if (!run->CreateDefaultApps(run->NumberOfApplications))
+                if (!run->CreateDefaultApps(run->NumberOfApplications, ++schemeCounter))
                     return false;
                 runs->add(run.release());
             }
@@ -223,8 +225,9 @@ bool TProject::SaveRuns(bool doCreate)
 
     wait = GetWaitForm(QStringLiteral("Saving Applications"), count);
     wait->Start();
+    int applicationCounter = dmPlovaADO->GetLastApplicationID();
     for (int i = 0; i < count; ++i) {
-        if (!isRepeated(i) && !RunAt(i)->SaveRunApps())
+        if (!isRepeated(i) && !RunAt(i)->SaveRunApps(applicationCounter))
             return false;
         wait->NextStep();
     }
