@@ -6,7 +6,9 @@
 #include <domain/tcropobject.h>
 #include <domain/tlocationobject.h>
 #include <domain/torbikscenario.h>
+
 #include <util/eplovaerror.h>
+#include <vector>
 
 namespace {
 
@@ -23,6 +25,14 @@ template<class T, class Predicate> const T *FindFirst(const TAggregationList &li
     return nullptr;
 }
 
+// SQL compares texts without their trailing blanks.
+QString WithoutTrailingBlanks(QString text)
+{
+    while (text.endsWith(QLatin1Char(' ')))
+        text.chop(1);
+    return text;
+}
+
 } // namespace
 
 TDataSingleton::TDataSingleton()
@@ -32,6 +42,20 @@ TDataSingleton::TDataSingleton()
     dmPlovaADO->GetSingletonOrbikScenarios(FOrbikScenarioList);
     dmPlovaADO->GetSingletonApplicationMethods(FApplicationMethods);
     dmPlovaADO->GetSingletonCAMDefaults(FApplicationCAMDefaults);
+
+    const std::unique_ptr<TAggregationList> crops = dmPlovaADO->GetAllCrops(true);
+    for (int i = crops->getFirstIndex(); i <= crops->getLastIndex(); ++i) {
+        const TCrop &crop = *crops->getItemAs<TCrop>(i);
+        FCrops.emplace(crop.CropID(), crop);
+    }
+    for (int i = FCropList.getFirstIndex(); i <= FCropList.getLastIndex(); ++i) {
+        const TCropObject &crop = *FCropList.getItemAs<TCropObject>(i);
+        FCropDirNames.emplace(crop.ID(), crop.Dir_name());
+    }
+    std::vector<std::pair<int, QString>> camTypes;
+    dmPlovaADO->GetSingletonCAMTypes(camTypes);
+    for (const auto &camType : camTypes)
+        FCAMTypes.emplace(WithoutTrailingBlanks(camType.second), camType.first);
 }
 
 TDataSingleton &TDataSingleton::CreateSingleton()
@@ -95,6 +119,24 @@ bool TDataSingleton::GetDefaultCAMValue(const QString &method, int &CAMTypeID, d
     CAMTypeID = defaults->CAMTypeID();
     depi = defaults->Depi();
     return true;
+}
+
+std::unique_ptr<TCrop> TDataSingleton::GetCrop(int cropID) const
+{
+    const auto found = FCrops.find(cropID);
+    return found != FCrops.end() ? std::make_unique<TCrop>(found->second) : dmPlovaADO->GetCrop(cropID);
+}
+
+QString TDataSingleton::GetCropDirName(int cropID) const
+{
+    const auto found = FCropDirNames.find(cropID);
+    return found != FCropDirNames.end() ? found->second : dmPlovaADO->GetCropDirName(cropID);
+}
+
+int TDataSingleton::GetCAMnr(const QString &description) const
+{
+    const auto found = FCAMTypes.find(WithoutTrailingBlanks(description));
+    return found != FCAMTypes.end() ? found->second : dmPlovaADO->GetCAMnr(description);
 }
 
 void TDataSingleton::Free(TDataSingleton *instance)

@@ -7,10 +7,12 @@
 #pragma once
 
 #include <domain/taggregationlist.h>
+#include <domain/tcrop.h>
 #include <domain/trootobject.h>
 
 #include <QString>
 
+#include <map>
 #include <memory>
 
 class TDataSingleton : public TRootObject
@@ -51,6 +53,12 @@ public:
     /// with the outputs untouched, when it has none.
     bool GetDefaultCAMValue(const QString &method, int &CAMTypeID, double &depi) const;
 
+    // As the store's lookups of the same names give them; what the cache
+    // does not hold (a row added later) is asked of the store.
+    std::unique_ptr<TCrop> GetCrop(int cropID) const;
+    QString GetCropDirName(int cropID) const;
+    int GetCAMnr(const QString &description) const;
+
 private:
     TDataSingleton();
     ~TDataSingleton() override = default;
@@ -64,4 +72,10 @@ private:
     TAggregationList FOrbikScenarioList;
     TAggregationList FApplicationMethods;
     TAggregationList FApplicationCAMDefaults;
+    /// Every crop (drift calculator's too), by CropID.
+    std::map<int, TCrop> FCrops;
+    /// Dir_Name of the offered crops, by CropID.
+    std::map<int, QString> FCropDirNames;
+    /// CAM type ID by description without trailing blanks.
+    std::map<QString, int> FCAMTypes;
 };

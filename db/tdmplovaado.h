@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -180,6 +181,8 @@ public:
     void GetSingletonApplicationMethods(TAggregationList &list);
     /// TCAMDefaults per row, in table order (CAMDefaultID).
     void GetSingletonCAMDefaults(TAggregationList &list);
+    /// ID and description of every CAM type, by ID.
+    void GetSingletonCAMTypes(std::vector<std::pair<int, QString>> &camTypes);
 
     /// A TCrop per offered crop (CropNr below 26, CropID above 0), in CropNr
     /// order; with `inclAll` also the drift calculator's extra crops (CropNr

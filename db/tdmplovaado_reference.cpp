@@ -173,6 +173,14 @@ void TdmPlovaADO::GetSingletonCAMDefaults(TAggregationList &list)
     }
 }
 
+void TdmPlovaADO::GetSingletonCAMTypes(std::vector<std::pair<int, QString>> &camTypes)
+{
+    for (TDataSet rows = Query(QStringLiteral("SELECT CAMTypeID, Description FROM OrbikPrzmCAMTypes "
+                                              "ORDER BY CAMTypeID"));
+         !rows.Eof(); rows.Next())
+        camTypes.emplace_back(rows.Field(0).toInt(), rows.Field(1).toString());
+}
+
 // ---- Crops ----
 
 std::unique_ptr<TAggregationList> TdmPlovaADO::GetAllCrops(bool inclAll)
@@ -198,8 +206,8 @@ std::unique_ptr<TCrop> TdmPlovaADO::GetCrop(int cropID)
 {
     const TDataSet crop = Query(QStringLiteral("SELECT CropID, Caption, GanzelmeierID, "
                                                "DistanceCropBank FROM OrbikCrops WHERE "
-                                               "CropID = %1")
-                                    .arg(cropID));
+                                               "CropID = ?"),
+                                {cropID});
     if (crop.Eof())
         return nullptr;
     return std::make_unique<TCrop>(crop.FieldByName(QStringLiteral("CropID")).toInt(),
@@ -210,14 +218,13 @@ std::unique_ptr<TCrop> TdmPlovaADO::GetCrop(int cropID)
 
 QString TdmPlovaADO::GetCropDirName(int cropID)
 {
-    return SelectValue(QStringLiteral("SELECT Dir_Name FROM OrbikCrops WHERE CropID = %1").arg(cropID))
+    return SelectValue(QStringLiteral("SELECT Dir_Name FROM OrbikCrops WHERE CropID = ?"), {cropID})
         .toString();
 }
 
 bool TdmPlovaADO::IsCropWithAirBlast(int cropID)
 {
-    const TDataSet crop
-        = Query(QStringLiteral("SELECT AirBlast FROM OrbikCrops WHERE CropID = %1").arg(cropID));
+    const TDataSet crop = Query(QStringLiteral("SELECT AirBlast FROM OrbikCrops WHERE CropID = ?"), {cropID});
     return !crop.Eof() && crop.FieldAsFlag(QStringLiteral("AirBlast"));
 }
 
@@ -299,10 +306,10 @@ int TdmPlovaADO::GetLocationID(const QString &caption)
 std::unique_ptr<TWaterLayer> TdmPlovaADO::GetWaterLayer(int locationID)
 {
     return WaterLayerOf(Query(cWaterLayerColumns
-                              + QStringLiteral("JOIN Locations l ON l.WaterLayerID = "
-                                               "w.WaterLayerID WHERE l.LocationID = %1 "
-                                               "ORDER BY w.WaterLayerID")
-                                    .arg(locationID)));
+                                  + QStringLiteral("JOIN Locations l ON l.WaterLayerID = "
+                                                   "w.WaterLayerID WHERE l.LocationID = ? "
+                                                   "ORDER BY w.WaterLayerID"),
+                              {locationID}));
 }
 
 std::unique_ptr<TWaterLayer> TdmPlovaADO::GetWaterLayer(const QString &caption)
@@ -390,10 +397,9 @@ TDataSet &TdmPlovaADO::GetCropsAtLocation(int locationID)
 
 TDataSet &TdmPlovaADO::GetCropLocation(int cropID, int locationID)
 {
-    qryCropLocation.SetSql(QStringLiteral("SELECT * FROM OrbikScenarios WHERE CropID = %1 "
-                                          "AND LocationID = %2 ORDER BY CropNr")
-                               .arg(cropID)
-                               .arg(locationID));
+    qryCropLocation.SetSql(QStringLiteral("SELECT * FROM OrbikScenarios WHERE CropID = ? "
+                                          "AND LocationID = ? ORDER BY CropNr"));
+    qryCropLocation.SetParameters({cropID, locationID});
     qryCropLocation.Open(FStatements, Database());
     return qryCropLocation;
 }
@@ -402,10 +408,8 @@ bool TdmPlovaADO::GetCropDates(int cropID, int locationID, const QString &cropNr
                                QDate &harvest)
 {
     const TDataSet scenario = Query(QStringLiteral("SELECT EmergenceDate, HarvestDate FROM OrbikScenarios "
-                                                   "WHERE CropID = %1 AND LocationID = %2 AND CropNr = ?")
-                                        .arg(cropID)
-                                        .arg(locationID),
-                                    {cropNr});
+                                                   "WHERE CropID = ? AND LocationID = ? AND CropNr = ?"),
+                                    {cropID, locationID, cropNr});
     if (scenario.Eof()) {
         emergence = QDate(1900, 1, 1);
         harvest = QDate(1900, 12, 31);
@@ -471,10 +475,8 @@ void TdmPlovaADO::GetDefaultApplicationValues(const QString &substanceGUID, int 
         QStringLiteral("SELECT m.Method, d.DefNumberOfApps, d.DefFirstDayYrApp, d.DefLastDayYrApp, "
                        "d.DefMinIntervalApps FROM OrbikSubstancexCropxLocation d "
                        "JOIN OrbikPrzmApplicationMethods m ON m.ApplicationMethodID = d.DefAppMethodID "
-                       "WHERE d.SubstanceGUID = ? AND d.CropID = %1 AND d.LocationID = %2 AND d.CropNr = ?")
-            .arg(cropID)
-            .arg(locationID),
-        {substanceGUID, cropNr});
+                       "WHERE d.SubstanceGUID = ? AND d.CropID = ? AND d.LocationID = ? AND d.CropNr = ?"),
+        {substanceGUID, cropID, locationID, cropNr});
     if (!stored.Eof()) {
         method = stored.FieldByName(QStringLiteral("Method")).toString();
         number = stored.FieldByName(QStringLiteral("DefNumberOfApps")).toInt();

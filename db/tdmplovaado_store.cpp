@@ -12,6 +12,7 @@
 #include <util/messages.h>
 
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -31,6 +32,41 @@ const QString cProjectOnlySchemes = QStringLiteral(
     "SELECT s.ApplicationSchemeID FROM ApplicationSchemes s "
     "JOIN Runs r ON r.ApplicationSchemeID = s.ApplicationSchemeID WHERE r.ProjectID = %1 "
     "AND (SELECT COUNT(*) FROM Runs u WHERE u.ApplicationSchemeID = s.ApplicationSchemeID) < 2");
+
+// A scheme's applications with their CAM type, by scheme and application number.
+const QString cSchemeApplicationColumns = QStringLiteral(
+    "s.ApplicationSchemeID, s.Caption AS SchemeCaption, s.Locked, a.AbsoluteApplicationID, "
+    "a.ApplicationNr, a.Rate, a.OrbikPrzmCAMTypeID, a.OrbikPrzmApplicationMethodID, a.OrbikPrzmDepi, "
+    "t.Description AS CAM FROM ApplicationSchemes s "
+    "JOIN AbsoluteApplications a ON a.ApplicationsSchemeID = s.ApplicationSchemeID "
+    "JOIN OrbikPrzmCAMTypes t ON t.CAMTypeID = a.OrbikPrzmCAMTypeID ");
+const QString cSchemeApplicationsOrder = QStringLiteral(" ORDER BY s.ApplicationSchemeID, a.ApplicationNr");
+
+// The scheme of the cursor's row, with the applications of the rows of its
+// ID from there on; the cursor ends after them. Null past the end.
+std::unique_ptr<TApplicationScheme> ReadScheme(TDataSet &rows)
+{
+    if (rows.Eof())
+        return nullptr;
+    const int schemeID = rows.FieldByName(QStringLiteral("ApplicationSchemeID")).toInt();
+    auto scheme = std::make_unique<TApplicationScheme>(
+        schemeID, rows.FieldByName(QStringLiteral("SchemeCaption")).toString(),
+        rows.FieldAsFlag(QStringLiteral("Locked")));
+    for (; !rows.Eof() && rows.FieldByName(QStringLiteral("ApplicationSchemeID")).toInt() == schemeID;
+         rows.Next()) {
+        auto application
+            = std::make_unique<TRunApplication>(rows.FieldByName(QStringLiteral("ApplicationNr")).toInt());
+        application->SetApplicationID(rows.FieldByName(QStringLiteral("AbsoluteApplicationID")).toInt());
+        application->Rate = rows.FieldByName(QStringLiteral("Rate")).toDouble();
+        application->CAM = rows.FieldByName(QStringLiteral("CAM")).toString();
+        application->Depi = rows.FieldByName(QStringLiteral("OrbikPrzmDepi")).toDouble();
+        application->CAMTypeID = rows.FieldByName(QStringLiteral("OrbikPrzmCAMTypeID")).toInt();
+        application->ApplicationMethodID
+            = rows.FieldByName(QStringLiteral("OrbikPrzmApplicationMethodID")).toInt();
+        scheme->AddApplication(std::move(application));
+    }
+    return scheme;
+}
 
 int IntegerOrZero(const QVariant &value)
 {
@@ -137,6 +173,25 @@ std::unique_ptr<TAggregationList> TdmPlovaADO::GetRuns(int aProjectID)
                   "s.Incomplete, s.Changed, s.Ambiguous, s.Export "
                   "ORDER BY r.RunID, m.Method")
                   .arg(aProjectID));
+    // The schemes of all these runs in one read, and where each one's rows start.
+    TDataSet schemeRows
+        = Query(QStringLiteral("SELECT DISTINCT ") + cSchemeApplicationColumns
+                    + QStringLiteral("JOIN Runs r ON r.ApplicationSchemeID = s.ApplicationSchemeID "
+                                     "WHERE r.ProjectID = ?")
+                    + cSchemeApplicationsOrder,
+                {aProjectID});
+    std::map<int, int> schemeStarts;
+    for (schemeRows.First(); !schemeRows.Eof(); schemeRows.Next())
+        schemeStarts.emplace(schemeRows.FieldByName(QStringLiteral("ApplicationSchemeID")).toInt(),
+                             schemeRows.RecNo());
+    const auto schemeOf = [&](int schemeID) -> std::unique_ptr<TApplicationScheme> {
+        const auto start = schemeStarts.find(schemeID);
+        if (start == schemeStarts.end())
+            return nullptr;
+        schemeRows.MoveTo(start->second);
+        return ReadScheme(schemeRows);
+    };
+
     const TDataSingleton &cache = TDataSingleton::GetSingleton();
     auto runs = std::make_unique<TAggregationList>();
     for (rows.First(); !rows.Eof(); rows.Next()) {
@@ -153,8 +208,7 @@ std::unique_ptr<TAggregationList> TdmPlovaADO::GetRuns(int aProjectID)
         run->LastDayInYearApplication = rows.FieldByName(QStringLiteral("OrbikLastDayYrApp")).toInt();
         run->MinimumIntervalBetweenApplications
             = rows.FieldByName(QStringLiteral("OrbikMinIntervalApps")).toInt();
-        run->ApplicationScheme
-            = GetApplicationScheme(rows.FieldByName(QStringLiteral("ApplicationSchemeID")).toInt());
+        run->ApplicationScheme = schemeOf(rows.FieldByName(QStringLiteral("ApplicationSchemeID")).toInt());
         run->LateralEntryTypeID = rows.FieldByName(QStringLiteral("LateralEntryTypeID")).toInt();
         run->SubstanceGUID = rows.FieldByName(QStringLiteral("SubstanceGUID")).toString();
         run->SubstanceCheckSum = rows.FieldByName(QStringLiteral("SubstanceCheckSum")).toString();
@@ -172,33 +226,10 @@ std::unique_ptr<TAggregationList> TdmPlovaADO::GetRuns(int aProjectID)
 
 std::unique_ptr<TApplicationScheme> TdmPlovaADO::GetApplicationScheme(int aSchemeID)
 {
-    TDataSet rows
-        = Query(QStringLiteral(
-                    "SELECT s.Caption AS SchemeCaption, s.Locked, a.AbsoluteApplicationID, a.ApplicationNr, "
-                    "a.Rate, a.OrbikPrzmCAMTypeID, a.OrbikPrzmApplicationMethodID, a.OrbikPrzmDepi, "
-                    "t.Description AS CAM FROM ApplicationSchemes s "
-                    "JOIN AbsoluteApplications a ON a.ApplicationsSchemeID = s.ApplicationSchemeID "
-                    "JOIN OrbikPrzmCAMTypes t ON t.CAMTypeID = a.OrbikPrzmCAMTypeID "
-                    "WHERE s.ApplicationSchemeID = %1 ORDER BY a.ApplicationNr")
-                    .arg(aSchemeID));
-    if (rows.Eof())
-        return nullptr;
-    auto scheme = std::make_unique<TApplicationScheme>(
-        aSchemeID, rows.FieldByName(QStringLiteral("SchemeCaption")).toString(),
-        rows.FieldAsFlag(QStringLiteral("Locked")));
-    for (; !rows.Eof(); rows.Next()) {
-        auto application
-            = std::make_unique<TRunApplication>(rows.FieldByName(QStringLiteral("ApplicationNr")).toInt());
-        application->SetApplicationID(rows.FieldByName(QStringLiteral("AbsoluteApplicationID")).toInt());
-        application->Rate = rows.FieldByName(QStringLiteral("Rate")).toDouble();
-        application->CAM = rows.FieldByName(QStringLiteral("CAM")).toString();
-        application->Depi = rows.FieldByName(QStringLiteral("OrbikPrzmDepi")).toDouble();
-        application->CAMTypeID = rows.FieldByName(QStringLiteral("OrbikPrzmCAMTypeID")).toInt();
-        application->ApplicationMethodID
-            = rows.FieldByName(QStringLiteral("OrbikPrzmApplicationMethodID")).toInt();
-        scheme->AddApplication(std::move(application));
-    }
-    return scheme;
+    TDataSet rows = Query(QStringLiteral("SELECT ") + cSchemeApplicationColumns
+                              + QStringLiteral("WHERE s.ApplicationSchemeID = ?") + cSchemeApplicationsOrder,
+                          {aSchemeID});
+    return ReadScheme(rows);
 }
 
 bool TdmPlovaADO::IsUniqueProjectName(const QString &ProjectName)
@@ -430,13 +461,12 @@ int TdmPlovaADO::GetLastApplicationID()
 
 void TdmPlovaADO::UpdateProjectIDinSysTables(int aProjectID)
 {
-    Execute(
-        QStringLiteral("update SysTables set HighestID = %1 where TableName = 'PROJECTS'").arg(aProjectID));
+    Execute(QStringLiteral("update SysTables set HighestID = ? where TableName = 'PROJECTS'"), {aProjectID});
 }
 
 void TdmPlovaADO::UpdateRunIDinSysTables(int aRunID)
 {
-    Execute(QStringLiteral("update SysTables set HighestID = %1 where TableName = 'RUNS'").arg(aRunID));
+    Execute(QStringLiteral("update SysTables set HighestID = ? where TableName = 'RUNS'"), {aRunID});
 }
 
 void TdmPlovaADO::UpdateApplicationsinSysTables()

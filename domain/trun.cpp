@@ -56,7 +56,7 @@ bool TRun::CalculateDrift(int AppNr, double &Deposition, double &MassLoading,
                           double &Concentration) const
 {
     const std::unique_ptr<TWaterLayer> waterLayer = dmPlovaADO->GetWaterLayer(LocationID);
-    const std::unique_ptr<TCrop> crop = dmPlovaADO->GetCrop(CropID);
+    const std::unique_ptr<TCrop> crop = TDataSingleton::GetSingleton().GetCrop(CropID);
     // Runs keep kg/ha; the drift calculation works in g/ha.
     const double rate = GetAppRate(AppNr) * 1000;
     return CalculateDriftLoading(*dmPlovaADO, ApplicationMethod, NumberOfApplications, crop.get(),
@@ -144,7 +144,7 @@ QString TRun::GetCropDirName() const
 
 QString TRun::GetCropDirNameMACRO() const
 {
-    return dmPlovaADO->GetCropDirName(CropID);
+    return TDataSingleton::GetSingleton().GetCropDirName(CropID);
 }
 
 QString TRun::CropCodePRZM() const
