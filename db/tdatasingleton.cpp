@@ -25,14 +25,6 @@ template<class T, class Predicate> const T *FindFirst(const TAggregationList &li
     return nullptr;
 }
 
-// SQL compares texts without their trailing blanks.
-QString WithoutTrailingBlanks(QString text)
-{
-    while (text.endsWith(QLatin1Char(' ')))
-        text.chop(1);
-    return text;
-}
-
 } // namespace
 
 TDataSingleton::TDataSingleton()
@@ -55,7 +47,7 @@ TDataSingleton::TDataSingleton()
     std::vector<std::pair<int, QString>> camTypes;
     dmPlovaADO->GetSingletonCAMTypes(camTypes);
     for (const auto &camType : camTypes)
-        FCAMTypes.emplace(WithoutTrailingBlanks(camType.second), camType.first);
+        FCAMTypes.emplace(camType.second, camType.first);
 }
 
 TDataSingleton &TDataSingleton::CreateSingleton()
@@ -135,7 +127,8 @@ QString TDataSingleton::GetCropDirName(int cropID) const
 
 int TDataSingleton::GetCAMnr(const QString &description) const
 {
-    const auto found = FCAMTypes.find(WithoutTrailingBlanks(description));
+    // Another spelling SQL takes as equal (trailing blanks) is asked of the store.
+    const auto found = FCAMTypes.find(description);
     return found != FCAMTypes.end() ? found->second : dmPlovaADO->GetCAMnr(description);
 }
 

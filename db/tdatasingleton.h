@@ -76,6 +76,6 @@ private:
     std::map<int, TCrop> FCrops;
     /// Dir_Name of the offered crops, by CropID.
     std::map<int, QString> FCropDirNames;
-    /// CAM type ID by description without trailing blanks.
+    /// CAM type ID by description, the lowest of a description.
     std::map<QString, int> FCAMTypes;
 };

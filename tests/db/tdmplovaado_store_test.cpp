@@ -266,6 +266,49 @@ TEST_F(TProjectStoreTest, rewriting_a_shared_scheme_changes_every_run_using_it)
     EXPECT_EQ(reread->GetRun(2)->NumberOfApplications, 2);
 }
 
+// The project's schemes are read in one go: each run gets a scheme of its
+// own with the applications of its scheme once, as the scheme reads alone.
+TEST_F(TProjectStoreTest, runs_read_with_their_project_get_their_schemes_whole_even_when_shared)
+{
+    dmPlovaADO->Execute(QStringLiteral("UPDATE Runs SET ApplicationSchemeID = 1 WHERE RunID = 2"));
+    dmPlovaADO->Execute(QStringLiteral(
+        "INSERT INTO AbsoluteApplications (AbsoluteApplicationID, ApplicationNr, ApplicationsSchemeID, Rate, "
+        "DriftPerc, OrbikPrzmCAMTypeID, OrbikPrzmApplicationMethodID, OrbikPrzmDepi) "
+        "VALUES (20, 2, 1, 0.25, 100.0, 2, 4, 1.5)"));
+    const std::unique_ptr<TProject> project = dmPlovaADO->GetProject(1);
+    ASSERT_TRUE(project);
+    const auto applications = [](const TApplicationScheme &scheme) {
+        QStringList rows;
+        for (int i = 0; i < scheme.GetCount(); ++i) {
+            const TRunApplication &a = *scheme.GetApplication(i);
+            rows << QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
+                        .arg(a.ApplicationID())
+                        .arg(a.NrOfAppl)
+                        .arg(a.Rate)
+                        .arg(a.CAM)
+                        .arg(a.CAMTypeID)
+                        .arg(a.ApplicationMethodID)
+                        .arg(a.Depi);
+        }
+        return QStringLiteral("%1 %2 %3: ")
+                   .arg(scheme.ApplicationSchemeID())
+                   .arg(scheme.Caption())
+                   .arg(scheme.Locked())
+               + rows.join(QStringLiteral(", "));
+    };
+    for (int i = project->Runs->getFirstIndex(); i <= project->Runs->getLastIndex(); ++i) {
+        const TRun &run = *project->Runs->getItemAs<TRun>(i);
+        SCOPED_TRACE(run.RunID);
+        ASSERT_TRUE(run.ApplicationScheme);
+        const std::unique_ptr<TApplicationScheme> alone
+            = dmPlovaADO->GetApplicationScheme(run.ApplicationScheme->ApplicationSchemeID());
+        EXPECT_EQ(applications(*run.ApplicationScheme), applications(*alone));
+    }
+    EXPECT_EQ(project->GetRun(2)->ApplicationScheme->GetCount(), 2);
+    EXPECT_EQ(project->GetRun(2)->ApplicationScheme->GetApplication(1)->ApplicationID(), 20);
+    EXPECT_NE(project->GetRun(1)->ApplicationScheme.get(), project->GetRun(2)->ApplicationScheme.get());
+}
+
 TEST_F(TProjectStoreTest, rewriting_a_run_that_is_not_stored_is_refused)
 {
     TRun run(nullptr);
