@@ -109,6 +109,15 @@ void TdmPlovaADO::RollbackTransaction()
     FRollbackOnly = false;
 }
 
+QString TdmPlovaADO::HighestIDQuery(const QString &table, const QString &column)
+{
+    // COALESCE reads its second value only when the first is null.
+    return QStringLiteral(
+               "SELECT COALESCE((SELECT max(%2) FROM %1 WHERE %2 >= (SELECT HighestID FROM SysTables "
+               "WHERE TableName = '%3')), (SELECT max(%2) FROM %1)) FROM RDB$DATABASE")
+        .arg(table, column, table.toUpper());
+}
+
 QString TdmPlovaADO::GetDatabaseBoolStr(bool flag)
 {
     return flag ? QStringLiteral("YES") : QStringLiteral("NO");

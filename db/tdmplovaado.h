@@ -146,6 +146,11 @@ public:
     /// Sets SingleApp "YES"; false when the project is not stored.
     bool SetProjectSingleApp(int aProjectID);
 
+    /// The statement of the highest `column` in `table` (null when empty):
+    /// the rows from the ID its SysTables row records on, through the primary
+    /// key, and all rows only when none is left there. Both are this
+    /// module's constants.
+    static QString HighestIDQuery(const QString &table, const QString &column);
     /// The highest ID in use; 0 for an empty table.
     int GetLastProjectID();
     int GetLastRunID();

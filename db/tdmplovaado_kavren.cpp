@@ -118,7 +118,9 @@ bool TdmPlovaADO::GetCorrectionFactors(int aLocationID, double &aTemperature, in
 int TdmPlovaADO::GetLastCFUpstreamCatchmentID()
 {
     // max() of an empty table is NULL, which reads as 0.
-    return SelectValue(QStringLiteral("SELECT max(CFID) FROM CFMETABOLITEUPSTREAMCATCHMENT")).toInt();
+    return SelectValue(
+               HighestIDQuery(QStringLiteral("CFMETABOLITEUPSTREAMCATCHMENT"), QStringLiteral("CFID")))
+        .toInt();
 }
 
 void TdmPlovaADO::UpdateCFUpstreamCatchmentInSysTables(int aCFID)

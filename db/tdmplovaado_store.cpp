@@ -439,24 +439,25 @@ bool TdmPlovaADO::SetProjectSingleApp(int aProjectID)
 
 int TdmPlovaADO::GetLastProjectID()
 {
-    return IntegerOrZero(SelectValue(QStringLiteral("SELECT max(ProjectID) FROM Projects")));
+    return IntegerOrZero(
+        SelectValue(HighestIDQuery(QStringLiteral("Projects"), QStringLiteral("ProjectID"))));
 }
 
 int TdmPlovaADO::GetLastRunID()
 {
-    return IntegerOrZero(SelectValue(QStringLiteral("SELECT max(RunID) FROM Runs")));
+    return IntegerOrZero(SelectValue(HighestIDQuery(QStringLiteral("Runs"), QStringLiteral("RunID"))));
 }
 
 int TdmPlovaADO::GetLastApplicationSchemesID()
 {
-    return IntegerOrZero(
-        SelectValue(QStringLiteral("SELECT max(ApplicationSchemeID) FROM ApplicationSchemes")));
+    return IntegerOrZero(SelectValue(
+        HighestIDQuery(QStringLiteral("ApplicationSchemes"), QStringLiteral("ApplicationSchemeID"))));
 }
 
 int TdmPlovaADO::GetLastApplicationID()
 {
-    return IntegerOrZero(
-        SelectValue(QStringLiteral("SELECT max(AbsoluteApplicationID) FROM AbsoluteApplications")));
+    return IntegerOrZero(SelectValue(
+        HighestIDQuery(QStringLiteral("AbsoluteApplications"), QStringLiteral("AbsoluteApplicationID"))));
 }
 
 void TdmPlovaADO::UpdateProjectIDinSysTables(int aProjectID)

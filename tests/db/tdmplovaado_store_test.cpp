@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 int Count(const QString &sql)
@@ -72,6 +74,78 @@ TEST_F(TProjectStoreTest, identifiers_continue_from_the_highest_in_use)
     EXPECT_EQ(HighestID(QStringLiteral("ABSOLUTEAPPLICATIONS")), 0);
     EXPECT_EQ(HighestID(QStringLiteral("APPLICATIONSCHEMES")), 19);
 }
+
+// The highest ID is looked up from the one SysTables records; it is the
+// table's own whether SysTables is behind it, ahead of it (its top rows
+// deleted) or has no value.
+struct THighestIDCase
+{
+    const char *Name;
+    const char *SysTablesValue; // SQL expression of the table's highest ID `h`
+};
+
+void PrintTo(const THighestIDCase &c, std::ostream *out)
+{
+    *out << c.Name;
+}
+
+class THighestIDTest : public TProjectStoreTest, public ::testing::WithParamInterface<THighestIDCase>
+{
+};
+
+TEST_P(THighestIDTest, highest_id_is_the_tables_own_whatever_systables_records)
+{
+    struct TTable
+    {
+        QString Name;
+        QString Column;
+        std::function<int()> Lookup;
+    };
+    const QList<TTable> tables{{QStringLiteral("Projects"), QStringLiteral("ProjectID"),
+                                [] {
+                                    return dmPlovaADO->GetLastProjectID();
+                                }},
+                               {QStringLiteral("Runs"), QStringLiteral("RunID"),
+                                [] {
+                                    return dmPlovaADO->GetLastRunID();
+                                }},
+                               {QStringLiteral("ApplicationSchemes"), QStringLiteral("ApplicationSchemeID"),
+                                [] {
+                                    return dmPlovaADO->GetLastApplicationSchemesID();
+                                }},
+                               {QStringLiteral("AbsoluteApplications"),
+                                QStringLiteral("AbsoluteApplicationID"),
+                                [] {
+                                    return dmPlovaADO->GetLastApplicationID();
+                                }},
+                               {QStringLiteral("CFMETABOLITEUPSTREAMCATCHMENT"), QStringLiteral("CFID"), [] {
+                                    return dmPlovaADO->GetLastCFUpstreamCatchmentID();
+                                }}};
+    for (int cfID : {3, 8})
+        dmPlovaADO->InsertCFUpstreamCatchment(cfID, 1, QStringLiteral("{guid}"), 0.5);
+    // The top row goes: the highest left is lower.
+    dmPlovaADO->Execute(QStringLiteral("DELETE FROM Projects WHERE ProjectID = 3"));
+    dmPlovaADO->Execute(QStringLiteral("DELETE FROM AbsoluteApplications WHERE AbsoluteApplicationID > 17"));
+    for (const TTable &table : tables) {
+        SCOPED_TRACE(table.Name.toStdString());
+        const int highest = Count(QStringLiteral("SELECT max(%1) FROM %2").arg(table.Column, table.Name));
+        dmPlovaADO->Execute(
+            QStringLiteral("UPDATE SysTables SET HighestID = %1 WHERE TableName = ?")
+                .arg(QString::fromLatin1(GetParam().SysTablesValue).replace('h', QString::number(highest))),
+            {table.Name.toUpper()});
+        EXPECT_EQ(table.Lookup(), highest);
+        EXPECT_EQ(table.Lookup(), highest); // the same statement again
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SysTables, THighestIDTest,
+                         ::testing::Values(THighestIDCase{"in_step", "h"}, THighestIDCase{"behind", "h - 2"},
+                                           THighestIDCase{"ahead", "h + 2"},
+                                           THighestIDCase{"far_ahead", "h + 1000"},
+                                           THighestIDCase{"zero", "0"}, THighestIDCase{"null", "NULL"}),
+                         [](const ::testing::TestParamInfo<THighestIDCase> &info) {
+                             return std::string(info.param.Name);
+                         });
 
 TEST_F(TProjectStoreTest, first_project_of_an_empty_table_gets_one_and_is_recorded)
 {
