@@ -25,7 +25,6 @@ public:
 
     /// Turning caching off frees every cached statement.
     void SetCaching(bool caching);
-    bool Caching() const { return FCaching; }
     /// Statements held now.
     int Count() const { return int(FStatements.size()); }
 
