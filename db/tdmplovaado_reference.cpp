@@ -134,14 +134,17 @@ void TdmPlovaADO::GetSingletonLocations(TAggregationList &list)
 
 void TdmPlovaADO::GetSingletonOrbikScenarios(TAggregationList &list)
 {
-    for (TDataSet scenarios = Query(QStringLiteral("SELECT LocationGroupCode, LocationID, "
-                                                   "CropID FROM OrbikScenarios ORDER BY "
-                                                   "LocationID, CropID, CropNr"));
+    for (TDataSet scenarios
+         = Query(QStringLiteral("SELECT LocationGroupCode, LocationID, "
+                                "CropID, CropNr, LateralEntryTypeID FROM OrbikScenarios ORDER BY "
+                                "LocationID, CropID, CropNr"));
          !scenarios.Eof(); scenarios.Next()) {
         auto scenario = std::make_unique<TOrbikScenario>();
         scenario->SetLocationGroupCode(scenarios.FieldByName(QStringLiteral("LocationGroupCode")).toString());
         scenario->SetLocationID(scenarios.FieldByName(QStringLiteral("LocationID")).toInt());
         scenario->SetCropID(scenarios.FieldByName(QStringLiteral("CropID")).toInt());
+        scenario->SetCropNr(scenarios.FieldByName(QStringLiteral("CropNr")).toString());
+        scenario->SetLateralEntryTypeID(scenarios.FieldByName(QStringLiteral("LateralEntryTypeID")).toInt());
         list.add(scenario.release());
     }
 }

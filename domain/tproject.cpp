@@ -1,9 +1,11 @@
 #include <domain/tproject.h>
 
+#include <db/tdatasingleton.h>
 #include <db/tdbtransaction.h>
 #include <db/tdmplovaado.h>
 #include <domain/tcrop.h>
 #include <domain/tlocation.h>
+#include <domain/torbikscenario.h>
 #include <domain/trun.h>
 #include <domain/waterbodytypes.h>
 #include <drav_units/tdravinterface.h>
@@ -33,8 +35,13 @@ struct TScenarioRow
 
 std::vector<TScenarioRow> ScenarioRows(int cropID, int locationID)
 {
-    TDataSet &scenarios = dmPlovaADO->GetCropLocation(cropID, locationID);
     std::vector<TScenarioRow> rows;
+    for (const TOrbikScenario *scenario : TDataSingleton::GetSingleton().GetScenarios(cropID, locationID))
+        rows.push_back({scenario->LateralEntryTypeID(), scenario->LocationGroupCode(), scenario->CropNr()});
+    if (!rows.empty())
+        return rows;
+    // A scenario the reference cache does not hold is asked of the store.
+    TDataSet &scenarios = dmPlovaADO->GetCropLocation(cropID, locationID);
     for (scenarios.First(); !scenarios.Eof(); scenarios.Next())
         rows.push_back({scenarios.FieldByName(QStringLiteral("LateralEntryTypeID")).toInt(),
                         scenarios.FieldByName(QStringLiteral("LocationGroupCode")).toString(),
