@@ -2,9 +2,7 @@
 
 #include <util/eplovaerror.h>
 
-#include <QSqlError>
 #include <QSqlRecord>
-
 
 TDataSet::TDataSet(const QString &sql)
     : FSql(sql)
@@ -28,7 +26,17 @@ void TDataSet::Open(const QSqlDatabase &db)
 {
     Close();
     QSqlQuery query = ExecuteStatement(db, FSql, FParameters);
+    Read(query);
+}
 
+void TDataSet::Open(TPreparedStatements &statements, const QSqlDatabase &db)
+{
+    Close();
+    statements.Run(db, FSql, FParameters, [this](QSqlQuery &query) { Read(query); });
+}
+
+void TDataSet::Read(QSqlQuery &query)
+{
     const QSqlRecord record = query.record();
     for (int i = 0; i < record.count(); ++i)
         FFieldNames << record.fieldName(i);
@@ -91,15 +99,8 @@ int TDataSet::FieldIndex(const QString &name) const
 
 QSqlQuery ExecuteStatement(const QSqlDatabase &db, const QString &sql, const QVariantList &values)
 {
-    QSqlQuery query(db);
-    // Every result is read once from the start.
-    query.setForwardOnly(true);
-    if (!query.prepare(sql))
-        throw EPlovaError(query.lastError().text());
-    for (const QVariant &value : values)
-        query.addBindValue(value);
-    if (!query.exec())
-        throw EPlovaError(query.lastError().text());
+    QSqlQuery query = PrepareStatement(db, sql);
+    ExecutePrepared(query, values);
     return query;
 }
 

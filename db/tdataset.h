@@ -4,6 +4,8 @@
 // the data module's datasets always do; the cursor then walks the copy.
 #pragma once
 
+#include <db/tpreparedstatements.h>
+
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -26,6 +28,8 @@ public:
     /// Runs the statement on `db` and reads the whole result. Throws
     /// EPlovaError with the driver's message on failure (the dataset stays closed).
     void Open(const QSqlDatabase &db);
+    /// The same through the connection's statement cache.
+    void Open(TPreparedStatements &statements, const QSqlDatabase &db);
     void Close();
     bool IsOpen() const { return FOpen; }
 
@@ -48,6 +52,7 @@ public:
     bool FieldAsFlag(const QString &name) const;
 
 private:
+    void Read(QSqlQuery &query);
     int FieldIndex(const QString &name) const;
 
     QString FSql;

@@ -6,7 +6,9 @@
 #include <domain/tcropobject.h>
 #include <domain/tlocationobject.h>
 #include <domain/torbikscenario.h>
+
 #include <util/eplovaerror.h>
+#include <vector>
 
 namespace {
 
@@ -32,6 +34,20 @@ TDataSingleton::TDataSingleton()
     dmPlovaADO->GetSingletonOrbikScenarios(FOrbikScenarioList);
     dmPlovaADO->GetSingletonApplicationMethods(FApplicationMethods);
     dmPlovaADO->GetSingletonCAMDefaults(FApplicationCAMDefaults);
+
+    const std::unique_ptr<TAggregationList> crops = dmPlovaADO->GetAllCrops(true);
+    for (int i = crops->getFirstIndex(); i <= crops->getLastIndex(); ++i) {
+        const TCrop &crop = *crops->getItemAs<TCrop>(i);
+        FCrops.emplace(crop.CropID(), crop);
+    }
+    for (int i = FCropList.getFirstIndex(); i <= FCropList.getLastIndex(); ++i) {
+        const TCropObject &crop = *FCropList.getItemAs<TCropObject>(i);
+        FCropDirNames.emplace(crop.ID(), crop.Dir_name());
+    }
+    std::vector<std::pair<int, QString>> camTypes;
+    dmPlovaADO->GetSingletonCAMTypes(camTypes);
+    for (const auto &camType : camTypes)
+        FCAMTypes.emplace(camType.second, camType.first);
 }
 
 TDataSingleton &TDataSingleton::CreateSingleton()
@@ -78,6 +94,17 @@ QString TDataSingleton::GetLocationGroupCode(int cropID, int locationID) const
     return scenario != nullptr ? scenario->LocationGroupCode() : QString();
 }
 
+std::vector<const TOrbikScenario *> TDataSingleton::GetScenarios(int cropID, int locationID) const
+{
+    std::vector<const TOrbikScenario *> scenarios;
+    for (int i = FOrbikScenarioList.getFirstIndex(); i <= FOrbikScenarioList.getLastIndex(); ++i) {
+        const auto *scenario = FOrbikScenarioList.getItemAs<TOrbikScenario>(i);
+        if (scenario->CropID() == cropID && scenario->LocationID() == locationID)
+            scenarios.push_back(scenario);
+    }
+    return scenarios;
+}
+
 int TDataSingleton::GetApplicationMethodID(const QString &method) const
 {
     const auto *found = FindFirst<TApplicationMethod>(
@@ -95,6 +122,25 @@ bool TDataSingleton::GetDefaultCAMValue(const QString &method, int &CAMTypeID, d
     CAMTypeID = defaults->CAMTypeID();
     depi = defaults->Depi();
     return true;
+}
+
+std::unique_ptr<TCrop> TDataSingleton::GetCrop(int cropID) const
+{
+    const auto found = FCrops.find(cropID);
+    return found != FCrops.end() ? std::make_unique<TCrop>(found->second) : dmPlovaADO->GetCrop(cropID);
+}
+
+QString TDataSingleton::GetCropDirName(int cropID) const
+{
+    const auto found = FCropDirNames.find(cropID);
+    return found != FCropDirNames.end() ? found->second : dmPlovaADO->GetCropDirName(cropID);
+}
+
+int TDataSingleton::GetCAMnr(const QString &description) const
+{
+    // Another spelling SQL takes as equal (trailing blanks) is asked of the store.
+    const auto found = FCAMTypes.find(description);
+    return found != FCAMTypes.end() ? found->second : dmPlovaADO->GetCAMnr(description);
 }
 
 void TDataSingleton::Free(TDataSingleton *instance)

@@ -7,11 +7,16 @@
 #pragma once
 
 #include <domain/taggregationlist.h>
+#include <domain/tcrop.h>
 #include <domain/trootobject.h>
 
 #include <QString>
 
+#include <map>
 #include <memory>
+#include <vector>
+
+class TOrbikScenario;
 
 class TDataSingleton : public TRootObject
 {
@@ -45,11 +50,19 @@ public:
     QString GetLocationCaption(int locationID) const;
     /// Of the first scenario of the crop at the location; empty when none.
     QString GetLocationGroupCode(int cropID, int locationID) const;
+    /// The scenarios of the crop at the location, first crop before second.
+    std::vector<const TOrbikScenario *> GetScenarios(int cropID, int locationID) const;
     /// ID of the method with exactly that name (letter case counts); 0 when none.
     int GetApplicationMethodID(const QString &method) const;
     /// The default CAM type and depth of incorporation of the method; false,
     /// with the outputs untouched, when it has none.
     bool GetDefaultCAMValue(const QString &method, int &CAMTypeID, double &depi) const;
+
+    // As the store's lookups of the same names give them; what the cache
+    // does not hold (a row added later) is asked of the store.
+    std::unique_ptr<TCrop> GetCrop(int cropID) const;
+    QString GetCropDirName(int cropID) const;
+    int GetCAMnr(const QString &description) const;
 
 private:
     TDataSingleton();
@@ -64,4 +77,10 @@ private:
     TAggregationList FOrbikScenarioList;
     TAggregationList FApplicationMethods;
     TAggregationList FApplicationCAMDefaults;
+    /// Every crop (drift calculator's too), by CropID.
+    std::map<int, TCrop> FCrops;
+    /// Dir_Name of the offered crops, by CropID.
+    std::map<int, QString> FCropDirNames;
+    /// CAM type ID by description, the lowest of a description.
+    std::map<QString, int> FCAMTypes;
 };

@@ -51,6 +51,7 @@ void TdmPlovaADO::CloseDataBasePLOVA()
     if (!QSqlDatabase::contains(FConnectionName))
         return;
     QSqlDatabase db = Database();
+    FStatements.SetCaching(false);
     if (FTransactionDepth > 0)
         db.rollback();
     FTransactionDepth = 0;
@@ -71,6 +72,7 @@ void TdmPlovaADO::BeginTransaction()
         if (!db.transaction())
             throw EPlovaError(db.lastError().text());
         FRollbackOnly = false;
+        FStatements.SetCaching(true);
     }
     ++FTransactionDepth;
 }
@@ -81,6 +83,8 @@ void TdmPlovaADO::CommitTransaction()
         throw EPlovaError(QStringLiteral("Internal error: commit without a transaction"));
     if (--FTransactionDepth > 0)
         return;
+    // The driver's statements belong to the transaction that ends now.
+    FStatements.SetCaching(false);
     QSqlDatabase db = Database();
     if (FRollbackOnly) {
         db.rollback();
@@ -110,6 +114,7 @@ void TdmPlovaADO::RollbackTransaction()
         FRollbackOnly = true;
         return;
     }
+    FStatements.SetCaching(false);
     Database().rollback();
     FRollbackOnly = false;
     FCommitWork.Clear();
@@ -131,6 +136,15 @@ void TdmPlovaADO::AfterCommit(std::function<void()> action)
         FCommitWork.Finish();
 }
 
+QString TdmPlovaADO::HighestIDQuery(const QString &table, const QString &column)
+{
+    // COALESCE reads its second value only when the first is null.
+    return QStringLiteral(
+               "SELECT COALESCE((SELECT max(%2) FROM %1 WHERE %2 >= (SELECT HighestID FROM SysTables "
+               "WHERE TableName = '%3')), (SELECT max(%2) FROM %1)) FROM RDB$DATABASE")
+        .arg(table, column, table.toUpper());
+}
+
 QString TdmPlovaADO::GetDatabaseBoolStr(bool flag)
 {
     return flag ? QStringLiteral("YES") : QStringLiteral("NO");
@@ -145,7 +159,7 @@ bool TdmPlovaADO::OpenDataSet(TDataSet &dataSet)
 {
     dataSet.Close();
     try {
-        dataSet.Open(Database());
+        dataSet.Open(FStatements, Database());
     } catch (const EPlovaError &error) {
         ShowErrorBox(error.Message());
     }
@@ -154,10 +168,20 @@ bool TdmPlovaADO::OpenDataSet(TDataSet &dataSet)
 
 int TdmPlovaADO::Execute(const QString &sql, const QVariantList &values)
 {
-    return ExecuteStatement(Database(), sql, values).numRowsAffected();
+    int rows = 0;
+    FStatements.Run(Database(), sql, values, [&rows](QSqlQuery &query) { rows = query.numRowsAffected(); });
+    return rows;
 }
 
 QVariant TdmPlovaADO::SelectValue(const QString &sql, const QVariantList &values)
 {
-    return OpenQuery(Database(), sql, values).Field(0);
+    return Query(sql, values).Field(0);
+}
+
+TDataSet TdmPlovaADO::Query(const QString &sql, const QVariantList &values)
+{
+    TDataSet dataSet(sql);
+    dataSet.SetParameters(values);
+    dataSet.Open(FStatements, Database());
+    return dataSet;
 }

@@ -13,6 +13,7 @@
 #include <QVector>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -76,6 +77,10 @@ public:
     int Execute(const QString &sql, const QVariantList &values = {});
     /// The first column of the first row, or a null value when there is no row.
     QVariant SelectValue(const QString &sql, const QVariantList &values = {});
+    /// Every row of one statement with its bound values (throws as Execute).
+    TDataSet Query(const QString &sql, const QVariantList &values = {});
+    /// Statements prepared once per transaction; empty outside one.
+    const TPreparedStatements &Statements() const { return FStatements; }
 
     // ---- Projects and runs (tdmplovaado_store.cpp) ----
     //
@@ -154,6 +159,11 @@ public:
     /// Sets SingleApp "YES"; false when the project is not stored.
     bool SetProjectSingleApp(int aProjectID);
 
+    /// The statement of the highest `column` in `table` (null when empty):
+    /// the rows from the ID its SysTables row records on, through the primary
+    /// key, and all rows only when none is left there. Both are this
+    /// module's constants.
+    static QString HighestIDQuery(const QString &table, const QString &column);
     /// The highest ID in use; 0 for an empty table.
     int GetLastProjectID();
     int GetLastRunID();
@@ -189,6 +199,8 @@ public:
     void GetSingletonApplicationMethods(TAggregationList &list);
     /// TCAMDefaults per row, in table order (CAMDefaultID).
     void GetSingletonCAMDefaults(TAggregationList &list);
+    /// ID and description of every CAM type, by ID.
+    void GetSingletonCAMTypes(std::vector<std::pair<int, QString>> &camTypes);
 
     /// A TCrop per offered crop (CropNr below 26, CropID above 0), in CropNr
     /// order; with `inclAll` also the drift calculator's extra crops (CropNr
@@ -379,14 +391,18 @@ public:
     };
     /// Writes `columns` into the run's row; false when there is no such row.
     bool UpdateKAVRENRunColumns(int aRunID, const TKavrenRunColumns &columns);
-    /// Deletes every application row of the scheme.
-    void DeleteSchemeApplications(int aSchemeID);
+    /// Deletes every application row of the scheme; the rows deleted.
+    int DeleteSchemeApplications(int aSchemeID);
+    /// Whether an application row has this ID.
+    bool HasApplication(int aID);
     /// Inserts `Appl` as application `aID`, number `aApplicationNr` of the
     /// scheme, with the drift percentage `aDriftPerc`.
     void InsertKAVRENApplication(int aID, int aApplicationNr, int aSchemeID, const TRunApplication &Appl,
                                  double aDriftPerc);
-    /// Deletes the run's correction-factor rows.
-    void DeleteCFUpstreamCatchment(int aRunID);
+    /// Deletes the run's correction-factor rows; the rows deleted.
+    int DeleteCFUpstreamCatchment(int aRunID);
+    /// Whether a correction-factor row has this ID.
+    bool HasCFUpstreamCatchment(int aCFID);
     void InsertCFUpstreamCatchment(int aCFID, int aRunID, const QString &aSubstanceGUID,
                                    double aCorrectionFactor);
     /// Sets Exported "YES"; false when the project is not stored.
@@ -405,6 +421,7 @@ private:
     int FTransactionDepth = 0;
     bool FRollbackOnly = false;
     TCommitWork FCommitWork;
+    TPreparedStatements FStatements;
 
     // ---- Projects and runs: the lists left open for the caller ----
     TDataSet qryProjects;

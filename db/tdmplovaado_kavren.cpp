@@ -52,9 +52,17 @@ bool TdmPlovaADO::UpdateKAVRENRunColumns(int aRunID, const TKavrenRunColumns &co
     return true;
 }
 
-void TdmPlovaADO::DeleteSchemeApplications(int aSchemeID)
+int TdmPlovaADO::DeleteSchemeApplications(int aSchemeID)
 {
-    Execute(QStringLiteral("DELETE FROM AbsoluteApplications WHERE ApplicationsSchemeID = ?"), {aSchemeID});
+    return Execute(QStringLiteral("DELETE FROM AbsoluteApplications WHERE ApplicationsSchemeID = ?"),
+                   {aSchemeID});
+}
+
+bool TdmPlovaADO::HasApplication(int aID)
+{
+    return !SelectValue(QStringLiteral("SELECT 1 FROM AbsoluteApplications WHERE AbsoluteApplicationID = ?"),
+                        {aID})
+                .isNull();
 }
 
 void TdmPlovaADO::InsertKAVRENApplication(int aID, int aApplicationNr, int aSchemeID,
@@ -67,9 +75,15 @@ void TdmPlovaADO::InsertKAVRENApplication(int aID, int aApplicationNr, int aSche
              aDriftPerc});
 }
 
-void TdmPlovaADO::DeleteCFUpstreamCatchment(int aRunID)
+int TdmPlovaADO::DeleteCFUpstreamCatchment(int aRunID)
 {
-    Execute(QStringLiteral("DELETE FROM CFMETABOLITEUPSTREAMCATCHMENT WHERE RUNID = ?"), {aRunID});
+    return Execute(QStringLiteral("DELETE FROM CFMETABOLITEUPSTREAMCATCHMENT WHERE RUNID = ?"), {aRunID});
+}
+
+bool TdmPlovaADO::HasCFUpstreamCatchment(int aCFID)
+{
+    return !SelectValue(QStringLiteral("SELECT 1 FROM CFMETABOLITEUPSTREAMCATCHMENT WHERE CFID = ?"), {aCFID})
+                .isNull();
 }
 
 void TdmPlovaADO::InsertCFUpstreamCatchment(int aCFID, int aRunID, const QString &aSubstanceGUID,
@@ -89,12 +103,11 @@ bool TdmPlovaADO::SetProjectExported(int aProjectID)
 
 bool TdmPlovaADO::GetCorrectionFactors(int aLocationID, double &aTemperature, int &aTcons)
 {
-    TDataSet rows = OpenQuery(Database(),
-                              QStringLiteral("SELECT c.TEMPERATURE, c.TCONS FROM Locations l "
-                                             "JOIN WaterLayer w ON w.WaterLayerID = l.WaterLayerID "
-                                             "JOIN CorrectionFactor c ON c.WaterLayerID = w.WaterLayerID "
-                                             "WHERE l.LocationID = ?"),
-                              {aLocationID});
+    TDataSet rows = Query(QStringLiteral("SELECT c.TEMPERATURE, c.TCONS FROM Locations l "
+                                         "JOIN WaterLayer w ON w.WaterLayerID = l.WaterLayerID "
+                                         "JOIN CorrectionFactor c ON c.WaterLayerID = w.WaterLayerID "
+                                         "WHERE l.LocationID = ?"),
+                          {aLocationID});
     for (rows.First(); !rows.Eof(); rows.Next()) {
         aTemperature = rows.Field(0).toDouble();
         aTcons = rows.Field(1).toInt();
@@ -105,7 +118,9 @@ bool TdmPlovaADO::GetCorrectionFactors(int aLocationID, double &aTemperature, in
 int TdmPlovaADO::GetLastCFUpstreamCatchmentID()
 {
     // max() of an empty table is NULL, which reads as 0.
-    return SelectValue(QStringLiteral("SELECT max(CFID) FROM CFMETABOLITEUPSTREAMCATCHMENT")).toInt();
+    return SelectValue(
+               HighestIDQuery(QStringLiteral("CFMETABOLITEUPSTREAMCATCHMENT"), QStringLiteral("CFID")))
+        .toInt();
 }
 
 void TdmPlovaADO::UpdateCFUpstreamCatchmentInSysTables(int aCFID)

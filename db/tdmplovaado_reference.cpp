@@ -37,10 +37,10 @@ const QString cWaterLayerColumns
                      "w.HydrologyTypeID FROM WaterLayer w ");
 
 // The first column of every row, as text.
-QStringList FirstColumn(const QSqlDatabase &db, const QString &sql, const QVariantList &values = {})
+QStringList FirstColumn(TdmPlovaADO &module, const QString &sql, const QVariantList &values = {})
 {
     QStringList texts;
-    TDataSet dataSet = OpenQuery(db, sql, values);
+    TDataSet dataSet = module.Query(sql, values);
     for (; !dataSet.Eof(); dataSet.Next())
         texts << dataSet.Field(0).toString();
     return texts;
@@ -111,7 +111,7 @@ bool HasOneOfWaterbodyTypes(const TLocation &location, const QStringList &codes)
 
 void TdmPlovaADO::GetSingletonCrops(TAggregationList &list)
 {
-    for (TDataSet crops = OpenQuery(Database(), cOfferedCrops); !crops.Eof(); crops.Next()) {
+    for (TDataSet crops = Query(cOfferedCrops); !crops.Eof(); crops.Next()) {
         auto crop = std::make_unique<TCropObject>();
         crop->SetID(crops.FieldByName(QStringLiteral("CropID")).toInt());
         crop->SetDir_name(crops.FieldByName(QStringLiteral("Dir_Name")).toString());
@@ -122,8 +122,8 @@ void TdmPlovaADO::GetSingletonCrops(TAggregationList &list)
 
 void TdmPlovaADO::GetSingletonLocations(TAggregationList &list)
 {
-    for (TDataSet locations = OpenQuery(Database(), QStringLiteral("SELECT * FROM Locations WHERE "
-                                                                   "Locked='YES' ORDER BY LocationID"));
+    for (TDataSet locations = Query(QStringLiteral("SELECT * FROM Locations WHERE "
+                                                   "Locked='YES' ORDER BY LocationID"));
          !locations.Eof(); locations.Next()) {
         auto location = std::make_unique<TLocationObject>();
         location->SetID(locations.FieldByName(QStringLiteral("LocationID")).toInt());
@@ -134,23 +134,26 @@ void TdmPlovaADO::GetSingletonLocations(TAggregationList &list)
 
 void TdmPlovaADO::GetSingletonOrbikScenarios(TAggregationList &list)
 {
-    for (TDataSet scenarios = OpenQuery(Database(), QStringLiteral("SELECT LocationGroupCode, LocationID, "
-                                                                   "CropID FROM OrbikScenarios ORDER BY "
-                                                                   "LocationID, CropID, CropNr"));
+    for (TDataSet scenarios
+         = Query(QStringLiteral("SELECT LocationGroupCode, LocationID, "
+                                "CropID, CropNr, LateralEntryTypeID FROM OrbikScenarios ORDER BY "
+                                "LocationID, CropID, CropNr"));
          !scenarios.Eof(); scenarios.Next()) {
         auto scenario = std::make_unique<TOrbikScenario>();
         scenario->SetLocationGroupCode(scenarios.FieldByName(QStringLiteral("LocationGroupCode")).toString());
         scenario->SetLocationID(scenarios.FieldByName(QStringLiteral("LocationID")).toInt());
         scenario->SetCropID(scenarios.FieldByName(QStringLiteral("CropID")).toInt());
+        scenario->SetCropNr(scenarios.FieldByName(QStringLiteral("CropNr")).toString());
+        scenario->SetLateralEntryTypeID(scenarios.FieldByName(QStringLiteral("LateralEntryTypeID")).toInt());
         list.add(scenario.release());
     }
 }
 
 void TdmPlovaADO::GetSingletonApplicationMethods(TAggregationList &list)
 {
-    for (TDataSet methods = OpenQuery(Database(), QStringLiteral("SELECT ApplicationMethodID, Method FROM "
-                                                                 "OrbikPrzmApplicationMethods ORDER BY "
-                                                                 "ApplicationMethodID"));
+    for (TDataSet methods = Query(QStringLiteral("SELECT ApplicationMethodID, Method FROM "
+                                                 "OrbikPrzmApplicationMethods ORDER BY "
+                                                 "ApplicationMethodID"));
          !methods.Eof(); methods.Next()) {
         auto method = std::make_unique<TApplicationMethod>();
         method->SetApplicationMethodID(methods.FieldByName(QStringLiteral("ApplicationMethodID")).toInt());
@@ -161,9 +164,9 @@ void TdmPlovaADO::GetSingletonApplicationMethods(TAggregationList &list)
 
 void TdmPlovaADO::GetSingletonCAMDefaults(TAggregationList &list)
 {
-    for (TDataSet defaults = OpenQuery(Database(), QStringLiteral("SELECT ApplicationMethodID, CAMTypeID, "
-                                                                  "Depi FROM OrbikPrzmApplicationCAMDefaults "
-                                                                  "ORDER BY CAMDefaultID"));
+    for (TDataSet defaults = Query(QStringLiteral("SELECT ApplicationMethodID, CAMTypeID, "
+                                                  "Depi FROM OrbikPrzmApplicationCAMDefaults "
+                                                  "ORDER BY CAMDefaultID"));
          !defaults.Eof(); defaults.Next()) {
         auto camDefaults = std::make_unique<TCAMDefaults>();
         camDefaults->SetAppMethodID(defaults.FieldByName(QStringLiteral("ApplicationMethodID")).toInt());
@@ -173,13 +176,20 @@ void TdmPlovaADO::GetSingletonCAMDefaults(TAggregationList &list)
     }
 }
 
+void TdmPlovaADO::GetSingletonCAMTypes(std::vector<std::pair<int, QString>> &camTypes)
+{
+    for (TDataSet rows = Query(QStringLiteral("SELECT CAMTypeID, Description FROM OrbikPrzmCAMTypes "
+                                              "ORDER BY CAMTypeID"));
+         !rows.Eof(); rows.Next())
+        camTypes.emplace_back(rows.Field(0).toInt(), rows.Field(1).toString());
+}
+
 // ---- Crops ----
 
 std::unique_ptr<TAggregationList> TdmPlovaADO::GetAllCrops(bool inclAll)
 {
     auto list = std::make_unique<TAggregationList>();
-    for (TDataSet crops = OpenQuery(Database(), inclAll ? cAllCrops : cOfferedCrops); !crops.Eof();
-         crops.Next()) {
+    for (TDataSet crops = Query(inclAll ? cAllCrops : cOfferedCrops); !crops.Eof(); crops.Next()) {
         list->add(new TCrop(crops.FieldByName(QStringLiteral("CropID")).toInt(),
                             crops.FieldByName(QStringLiteral("Caption")).toString(),
                             crops.FieldByName(QStringLiteral("GanzelmeierID")).toInt(),
@@ -191,16 +201,16 @@ std::unique_ptr<TAggregationList> TdmPlovaADO::GetAllCrops(bool inclAll)
 void TdmPlovaADO::GetCrops(bool /*inclAll*/, QStringList &list)
 {
     list.clear();
-    for (TDataSet crops = OpenQuery(Database(), cOfferedCrops); !crops.Eof(); crops.Next())
+    for (TDataSet crops = Query(cOfferedCrops); !crops.Eof(); crops.Next())
         list << crops.FieldByName(QStringLiteral("Caption")).toString();
 }
 
 std::unique_ptr<TCrop> TdmPlovaADO::GetCrop(int cropID)
 {
-    const TDataSet crop = OpenQuery(Database(), QStringLiteral("SELECT CropID, Caption, GanzelmeierID, "
-                                                               "DistanceCropBank FROM OrbikCrops WHERE "
-                                                               "CropID = %1")
-                                                    .arg(cropID));
+    const TDataSet crop = Query(QStringLiteral("SELECT CropID, Caption, GanzelmeierID, "
+                                               "DistanceCropBank FROM OrbikCrops WHERE "
+                                               "CropID = ?"),
+                                {cropID});
     if (crop.Eof())
         return nullptr;
     return std::make_unique<TCrop>(crop.FieldByName(QStringLiteral("CropID")).toInt(),
@@ -211,14 +221,13 @@ std::unique_ptr<TCrop> TdmPlovaADO::GetCrop(int cropID)
 
 QString TdmPlovaADO::GetCropDirName(int cropID)
 {
-    return SelectValue(QStringLiteral("SELECT Dir_Name FROM OrbikCrops WHERE CropID = %1").arg(cropID))
+    return SelectValue(QStringLiteral("SELECT Dir_Name FROM OrbikCrops WHERE CropID = ?"), {cropID})
         .toString();
 }
 
 bool TdmPlovaADO::IsCropWithAirBlast(int cropID)
 {
-    const TDataSet crop = OpenQuery(
-        Database(), QStringLiteral("SELECT AirBlast FROM OrbikCrops WHERE CropID = %1").arg(cropID));
+    const TDataSet crop = Query(QStringLiteral("SELECT AirBlast FROM OrbikCrops WHERE CropID = ?"), {cropID});
     return !crop.Eof() && crop.FieldAsFlag(QStringLiteral("AirBlast"));
 }
 
@@ -233,14 +242,14 @@ int TdmPlovaADO::GetCropID(const QString &caption)
 void TdmPlovaADO::GetLocations(bool /*inclAll*/, QStringList &list)
 {
     list = FirstColumn(
-        Database(), QStringLiteral("SELECT Caption FROM Locations WHERE Locked='YES' ORDER BY LocationID"));
+        *this, QStringLiteral("SELECT Caption FROM Locations WHERE Locked='YES' ORDER BY LocationID"));
 }
 
 std::unique_ptr<TAggregationList> TdmPlovaADO::GetAllLocations()
 {
     auto list = std::make_unique<TAggregationList>();
-    for (TDataSet locations = OpenQuery(Database(), QStringLiteral("SELECT LocationID, Caption FROM "
-                                                                   "Locations ORDER BY LocationID"));
+    for (TDataSet locations = Query(QStringLiteral("SELECT LocationID, Caption FROM "
+                                                   "Locations ORDER BY LocationID"));
          !locations.Eof(); locations.Next()) {
         const int locationID = locations.FieldByName(QStringLiteral("LocationID")).toInt();
         auto location = std::make_unique<TLocation>(
@@ -268,7 +277,7 @@ std::unique_ptr<TAggregationList> TdmPlovaADO::GetAllowedLocations(const TAssoci
 
 void TdmPlovaADO::CropsAtLocation(int locationID, QStringList &list)
 {
-    list = FirstColumn(Database(),
+    list = FirstColumn(*this,
                        QStringLiteral("SELECT CropID FROM OrbikScenarios WHERE LocationID = %1 "
                                       "AND CropNr = ? ORDER BY CropID")
                            .arg(locationID),
@@ -277,15 +286,15 @@ void TdmPlovaADO::CropsAtLocation(int locationID, QStringList &list)
 
 QStringList TdmPlovaADO::GetWaterbodyTypes(int locationID)
 {
-    return FirstColumn(Database(), QStringLiteral("SELECT w.Caption FROM WaterLayer w JOIN Locations l "
-                                                  "ON l.WaterLayerID = w.WaterLayerID "
-                                                  "WHERE l.LocationID = %1 ORDER BY w.WaterLayerID")
-                                       .arg(locationID));
+    return FirstColumn(*this, QStringLiteral("SELECT w.Caption FROM WaterLayer w JOIN Locations l "
+                                             "ON l.WaterLayerID = w.WaterLayerID "
+                                             "WHERE l.LocationID = %1 ORDER BY w.WaterLayerID")
+                                  .arg(locationID));
 }
 
 QStringList TdmPlovaADO::GetAllOrbikWaterbodyTypes()
 {
-    return FirstColumn(Database(),
+    return FirstColumn(*this,
                        QStringLiteral("SELECT Caption FROM WaterLayer WHERE Caption STARTING WITH ? "
                                       "ORDER BY WaterLayerID"),
                        {QStringLiteral("orbik_")});
@@ -299,18 +308,17 @@ int TdmPlovaADO::GetLocationID(const QString &caption)
 
 std::unique_ptr<TWaterLayer> TdmPlovaADO::GetWaterLayer(int locationID)
 {
-    return WaterLayerOf(OpenQuery(Database(), cWaterLayerColumns
-                                                  + QStringLiteral("JOIN Locations l ON l.WaterLayerID = "
-                                                                   "w.WaterLayerID WHERE l.LocationID = %1 "
-                                                                   "ORDER BY w.WaterLayerID")
-                                                        .arg(locationID)));
+    return WaterLayerOf(Query(cWaterLayerColumns
+                                  + QStringLiteral("JOIN Locations l ON l.WaterLayerID = "
+                                                   "w.WaterLayerID WHERE l.LocationID = ? "
+                                                   "ORDER BY w.WaterLayerID"),
+                              {locationID}));
 }
 
 std::unique_ptr<TWaterLayer> TdmPlovaADO::GetWaterLayer(const QString &caption)
 {
-    return WaterLayerOf(OpenQuery(
-        Database(), cWaterLayerColumns + QStringLiteral("WHERE w.Caption = ? ORDER BY w.WaterLayerID"),
-        {caption}));
+    return WaterLayerOf(
+        Query(cWaterLayerColumns + QStringLiteral("WHERE w.Caption = ? ORDER BY w.WaterLayerID"), {caption}));
 }
 
 TDataSet *TdmPlovaADO::OpenLocationsAtWaterlayer(const QString &code)
@@ -384,7 +392,7 @@ TDataSet &TdmPlovaADO::GetCropsAtLocation(int locationID)
                                              "WHERE s.LocationID = %1 AND s.CropNr = ? ORDER BY c.CropNr")
                                   .arg(locationID));
     qryCropsAtLocation.SetParameters({cFirstCrop});
-    qryCropsAtLocation.Open(Database());
+    qryCropsAtLocation.Open(FStatements, Database());
     return qryCropsAtLocation;
 }
 
@@ -392,24 +400,19 @@ TDataSet &TdmPlovaADO::GetCropsAtLocation(int locationID)
 
 TDataSet &TdmPlovaADO::GetCropLocation(int cropID, int locationID)
 {
-    qryCropLocation.SetSql(QStringLiteral("SELECT * FROM OrbikScenarios WHERE CropID = %1 "
-                                          "AND LocationID = %2 ORDER BY CropNr")
-                               .arg(cropID)
-                               .arg(locationID));
-    qryCropLocation.Open(Database());
+    qryCropLocation.SetSql(QStringLiteral("SELECT * FROM OrbikScenarios WHERE CropID = ? "
+                                          "AND LocationID = ? ORDER BY CropNr"));
+    qryCropLocation.SetParameters({cropID, locationID});
+    qryCropLocation.Open(FStatements, Database());
     return qryCropLocation;
 }
 
 bool TdmPlovaADO::GetCropDates(int cropID, int locationID, const QString &cropNr, QDate &emergence,
                                QDate &harvest)
 {
-    const TDataSet scenario
-        = OpenQuery(Database(),
-                    QStringLiteral("SELECT EmergenceDate, HarvestDate FROM OrbikScenarios "
-                                   "WHERE CropID = %1 AND LocationID = %2 AND CropNr = ?")
-                        .arg(cropID)
-                        .arg(locationID),
-                    {cropNr});
+    const TDataSet scenario = Query(QStringLiteral("SELECT EmergenceDate, HarvestDate FROM OrbikScenarios "
+                                                   "WHERE CropID = ? AND LocationID = ? AND CropNr = ?"),
+                                    {cropID, locationID, cropNr});
     if (scenario.Eof()) {
         emergence = QDate(1900, 1, 1);
         harvest = QDate(1900, 12, 31);
@@ -422,7 +425,7 @@ bool TdmPlovaADO::GetCropDates(int cropID, int locationID, const QString &cropNr
 
 void TdmPlovaADO::GetLocationsWithCrop(int cropID, QStringList &list)
 {
-    list = FirstColumn(Database(),
+    list = FirstColumn(*this,
                        QStringLiteral("SELECT l.Caption FROM OrbikScenarios s "
                                       "JOIN Locations l ON l.LocationID = s.LocationID "
                                       "WHERE s.CropID = %1 AND s.CropNr = ? ORDER BY l.LocationID")
@@ -440,7 +443,7 @@ void TdmPlovaADO::GetLocationsWithCrops(TTextGrid &grid)
                                                 "WHERE s.CropID = %1 AND s.CropNr = ? ORDER BY l.LocationID")
                                      .arg(GetCurrentCropID()));
     qryLocationsWithCrops.SetParameters({cFirstCrop});
-    qryLocationsWithCrops.Open(Database());
+    qryLocationsWithCrops.Open(FStatements, Database());
 
     grid.resize(qryLocationsWithCrops.RecordCount() + 1);
     for (int row = 1; !qryLocationsWithCrops.Eof(); qryLocationsWithCrops.Next(), ++row) {
@@ -471,15 +474,12 @@ void TdmPlovaADO::GetDefaultApplicationValues(const QString &substanceGUID, int 
                                               const QString &cropNr, QString &method, int &number, int &first,
                                               int &last, int &interval)
 {
-    const TDataSet stored = OpenQuery(
-        Database(),
+    const TDataSet stored = Query(
         QStringLiteral("SELECT m.Method, d.DefNumberOfApps, d.DefFirstDayYrApp, d.DefLastDayYrApp, "
                        "d.DefMinIntervalApps FROM OrbikSubstancexCropxLocation d "
                        "JOIN OrbikPrzmApplicationMethods m ON m.ApplicationMethodID = d.DefAppMethodID "
-                       "WHERE d.SubstanceGUID = ? AND d.CropID = %1 AND d.LocationID = %2 AND d.CropNr = ?")
-            .arg(cropID)
-            .arg(locationID),
-        {substanceGUID, cropNr});
+                       "WHERE d.SubstanceGUID = ? AND d.CropID = ? AND d.LocationID = ? AND d.CropNr = ?"),
+        {substanceGUID, cropID, locationID, cropNr});
     if (!stored.Eof()) {
         method = stored.FieldByName(QStringLiteral("Method")).toString();
         number = stored.FieldByName(QStringLiteral("DefNumberOfApps")).toInt();
@@ -558,8 +558,7 @@ void TdmPlovaADO::RemoveDefaults(const QString &substanceGUID)
 QStringList TdmPlovaADO::GetApplicationMethodes(int ExclMeth)
 {
     QStringList methods = FirstColumn(
-        Database(),
-        QStringLiteral("SELECT Method FROM OrbikPrzmApplicationMethods ORDER BY ApplicationMethodID"));
+        *this, QStringLiteral("SELECT Method FROM OrbikPrzmApplicationMethods ORDER BY ApplicationMethodID"));
     if (ExclMeth >= 0 && ExclMeth < methods.size())
         methods.removeAt(ExclMeth);
     return methods;
@@ -581,7 +580,7 @@ int TdmPlovaADO::GetMethodID(const QString &method)
 
 QStringList TdmPlovaADO::GetAllowedCAMTypes(const QString &method)
 {
-    return FirstColumn(Database(),
+    return FirstColumn(*this,
                        QStringLiteral("SELECT t.Description, MIN(d.CAMDefaultID) "
                                       "FROM OrbikPrzmApplicationCAMDefaults d "
                                       "JOIN OrbikPrzmCAMTypes t ON t.CAMTypeID = d.CAMTypeID "

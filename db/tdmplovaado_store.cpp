@@ -12,6 +12,7 @@
 #include <util/messages.h>
 
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -36,6 +37,41 @@ const QString cProjectOnlySchemes = QStringLiteral(
 
 // Width of Projects.Path.
 constexpr int cPathLength = 1024;
+
+// A scheme's applications with their CAM type, by scheme and application number.
+const QString cSchemeApplicationColumns = QStringLiteral(
+    "s.ApplicationSchemeID, s.Caption AS SchemeCaption, s.Locked, a.AbsoluteApplicationID, "
+    "a.ApplicationNr, a.Rate, a.OrbikPrzmCAMTypeID, a.OrbikPrzmApplicationMethodID, a.OrbikPrzmDepi, "
+    "t.Description AS CAM FROM ApplicationSchemes s "
+    "JOIN AbsoluteApplications a ON a.ApplicationsSchemeID = s.ApplicationSchemeID "
+    "JOIN OrbikPrzmCAMTypes t ON t.CAMTypeID = a.OrbikPrzmCAMTypeID ");
+const QString cSchemeApplicationsOrder = QStringLiteral(" ORDER BY s.ApplicationSchemeID, a.ApplicationNr");
+
+// The scheme of the cursor's row, with the applications of the rows of its
+// ID from there on; the cursor ends after them. Null past the end.
+std::unique_ptr<TApplicationScheme> ReadScheme(TDataSet &rows)
+{
+    if (rows.Eof())
+        return nullptr;
+    const int schemeID = rows.FieldByName(QStringLiteral("ApplicationSchemeID")).toInt();
+    auto scheme = std::make_unique<TApplicationScheme>(
+        schemeID, rows.FieldByName(QStringLiteral("SchemeCaption")).toString(),
+        rows.FieldAsFlag(QStringLiteral("Locked")));
+    for (; !rows.Eof() && rows.FieldByName(QStringLiteral("ApplicationSchemeID")).toInt() == schemeID;
+         rows.Next()) {
+        auto application
+            = std::make_unique<TRunApplication>(rows.FieldByName(QStringLiteral("ApplicationNr")).toInt());
+        application->SetApplicationID(rows.FieldByName(QStringLiteral("AbsoluteApplicationID")).toInt());
+        application->Rate = rows.FieldByName(QStringLiteral("Rate")).toDouble();
+        application->CAM = rows.FieldByName(QStringLiteral("CAM")).toString();
+        application->Depi = rows.FieldByName(QStringLiteral("OrbikPrzmDepi")).toDouble();
+        application->CAMTypeID = rows.FieldByName(QStringLiteral("OrbikPrzmCAMTypeID")).toInt();
+        application->ApplicationMethodID
+            = rows.FieldByName(QStringLiteral("OrbikPrzmApplicationMethodID")).toInt();
+        scheme->AddApplication(std::move(application));
+    }
+    return scheme;
+}
 
 int IntegerOrZero(const QVariant &value)
 {
@@ -97,11 +133,11 @@ bool TdmPlovaADO::OpenRuns()
 
 std::unique_ptr<TProject> TdmPlovaADO::GetProject(int aProjectID)
 {
-    const TDataSet row = OpenQuery(
-        Database(), QStringLiteral("SELECT DISTINCT p.ProjectID, p.Caption, p.Description, p.CreationDate, "
-                                   "p.ModificationDate, p.Path, p.SingleApp, r.SubstanceGUID FROM Projects p "
-                                   "JOIN Runs r ON r.ProjectID = p.ProjectID WHERE p.ProjectID = %1")
-                        .arg(aProjectID));
+    const TDataSet row
+        = Query(QStringLiteral("SELECT DISTINCT p.ProjectID, p.Caption, p.Description, p.CreationDate, "
+                               "p.ModificationDate, p.Path, p.SingleApp, r.SubstanceGUID FROM Projects p "
+                               "JOIN Runs r ON r.ProjectID = p.ProjectID WHERE p.ProjectID = %1")
+                    .arg(aProjectID));
     if (row.Eof())
         return nullptr;
     auto project = std::make_unique<TProject>();
@@ -125,8 +161,7 @@ std::unique_ptr<TProject> TdmPlovaADO::GetProject(int aProjectID)
 
 std::unique_ptr<TAggregationList> TdmPlovaADO::GetRuns(int aProjectID)
 {
-    TDataSet rows = OpenQuery(
-        Database(),
+    TDataSet rows = Query(
         QStringLiteral(
             "SELECT r.RunID, r.Caption, r.LocationID, r.CropID, r.OrbikCropNr, w.Caption AS Waterlayer, "
             "m.Method AS Method, COUNT(a.AbsoluteApplicationID) AS NrOfApps, r.OrbikFirstDayYrApp, "
@@ -144,6 +179,25 @@ std::unique_ptr<TAggregationList> TdmPlovaADO::GetRuns(int aProjectID)
                   "s.Incomplete, s.Changed, s.Ambiguous, s.Export "
                   "ORDER BY r.RunID, m.Method")
                   .arg(aProjectID));
+    // The schemes of all these runs in one read, and where each one's rows start.
+    TDataSet schemeRows
+        = Query(QStringLiteral("SELECT DISTINCT ") + cSchemeApplicationColumns
+                    + QStringLiteral("JOIN Runs r ON r.ApplicationSchemeID = s.ApplicationSchemeID "
+                                     "WHERE r.ProjectID = ?")
+                    + cSchemeApplicationsOrder,
+                {aProjectID});
+    std::map<int, int> schemeStarts;
+    for (schemeRows.First(); !schemeRows.Eof(); schemeRows.Next())
+        schemeStarts.emplace(schemeRows.FieldByName(QStringLiteral("ApplicationSchemeID")).toInt(),
+                             schemeRows.RecNo());
+    const auto schemeOf = [&](int schemeID) -> std::unique_ptr<TApplicationScheme> {
+        const auto start = schemeStarts.find(schemeID);
+        if (start == schemeStarts.end())
+            return nullptr;
+        schemeRows.MoveTo(start->second);
+        return ReadScheme(schemeRows);
+    };
+
     const TDataSingleton &cache = TDataSingleton::GetSingleton();
     auto runs = std::make_unique<TAggregationList>();
     for (rows.First(); !rows.Eof(); rows.Next()) {
@@ -160,8 +214,7 @@ std::unique_ptr<TAggregationList> TdmPlovaADO::GetRuns(int aProjectID)
         run->LastDayInYearApplication = rows.FieldByName(QStringLiteral("OrbikLastDayYrApp")).toInt();
         run->MinimumIntervalBetweenApplications
             = rows.FieldByName(QStringLiteral("OrbikMinIntervalApps")).toInt();
-        run->ApplicationScheme
-            = GetApplicationScheme(rows.FieldByName(QStringLiteral("ApplicationSchemeID")).toInt());
+        run->ApplicationScheme = schemeOf(rows.FieldByName(QStringLiteral("ApplicationSchemeID")).toInt());
         run->LateralEntryTypeID = rows.FieldByName(QStringLiteral("LateralEntryTypeID")).toInt();
         run->SubstanceGUID = rows.FieldByName(QStringLiteral("SubstanceGUID")).toString();
         run->SubstanceCheckSum = rows.FieldByName(QStringLiteral("SubstanceCheckSum")).toString();
@@ -179,34 +232,10 @@ std::unique_ptr<TAggregationList> TdmPlovaADO::GetRuns(int aProjectID)
 
 std::unique_ptr<TApplicationScheme> TdmPlovaADO::GetApplicationScheme(int aSchemeID)
 {
-    TDataSet rows = OpenQuery(
-        Database(),
-        QStringLiteral(
-            "SELECT s.Caption AS SchemeCaption, s.Locked, a.AbsoluteApplicationID, a.ApplicationNr, "
-            "a.Rate, a.OrbikPrzmCAMTypeID, a.OrbikPrzmApplicationMethodID, a.OrbikPrzmDepi, "
-            "t.Description AS CAM FROM ApplicationSchemes s "
-            "JOIN AbsoluteApplications a ON a.ApplicationsSchemeID = s.ApplicationSchemeID "
-            "JOIN OrbikPrzmCAMTypes t ON t.CAMTypeID = a.OrbikPrzmCAMTypeID "
-            "WHERE s.ApplicationSchemeID = %1 ORDER BY a.ApplicationNr")
-            .arg(aSchemeID));
-    if (rows.Eof())
-        return nullptr;
-    auto scheme = std::make_unique<TApplicationScheme>(
-        aSchemeID, rows.FieldByName(QStringLiteral("SchemeCaption")).toString(),
-        rows.FieldAsFlag(QStringLiteral("Locked")));
-    for (; !rows.Eof(); rows.Next()) {
-        auto application
-            = std::make_unique<TRunApplication>(rows.FieldByName(QStringLiteral("ApplicationNr")).toInt());
-        application->SetApplicationID(rows.FieldByName(QStringLiteral("AbsoluteApplicationID")).toInt());
-        application->Rate = rows.FieldByName(QStringLiteral("Rate")).toDouble();
-        application->CAM = rows.FieldByName(QStringLiteral("CAM")).toString();
-        application->Depi = rows.FieldByName(QStringLiteral("OrbikPrzmDepi")).toDouble();
-        application->CAMTypeID = rows.FieldByName(QStringLiteral("OrbikPrzmCAMTypeID")).toInt();
-        application->ApplicationMethodID
-            = rows.FieldByName(QStringLiteral("OrbikPrzmApplicationMethodID")).toInt();
-        scheme->AddApplication(std::move(application));
-    }
-    return scheme;
+    TDataSet rows = Query(QStringLiteral("SELECT ") + cSchemeApplicationColumns
+                              + QStringLiteral("WHERE s.ApplicationSchemeID = ?") + cSchemeApplicationsOrder,
+                          {aSchemeID});
+    return ReadScheme(rows);
 }
 
 bool TdmPlovaADO::IsUniqueProjectName(const QString &ProjectName)
@@ -312,8 +341,8 @@ bool TdmPlovaADO::InsertAbsoluteApplications(int aID, int ApplicationSchemeID, c
 bool TdmPlovaADO::UpdateRun(const TRun &aRun)
 {
     TDbTransaction transaction(*this);
-    const TDataSet stored = OpenQuery(
-        Database(), QStringLiteral("SELECT ApplicationSchemeID FROM Runs WHERE RunID = %1").arg(aRun.RunID));
+    const TDataSet stored
+        = Query(QStringLiteral("SELECT ApplicationSchemeID FROM Runs WHERE RunID = %1").arg(aRun.RunID));
     if (stored.Eof())
         throw EPlovaError(QStringLiteral("Run with RunID %1 not found").arg(aRun.RunID));
     Execute(QStringLiteral("UPDATE Runs SET OrbikFirstDayYrApp = ?, OrbikLastDayYrApp = ?, "
@@ -339,10 +368,10 @@ bool TdmPlovaADO::UpdateRun(const TRun &aRun)
 void TdmPlovaADO::RemoveRun(int aRunID)
 {
     TDbTransaction transaction(*this);
-    const TDataSet scheme = OpenQuery(
-        Database(), QStringLiteral("SELECT s.ApplicationSchemeID FROM Runs r JOIN ApplicationSchemes s "
-                                   "ON s.ApplicationSchemeID = r.ApplicationSchemeID WHERE r.RunID = %1")
-                        .arg(aRunID));
+    const TDataSet scheme
+        = Query(QStringLiteral("SELECT s.ApplicationSchemeID FROM Runs r JOIN ApplicationSchemes s "
+                               "ON s.ApplicationSchemeID = r.ApplicationSchemeID WHERE r.RunID = %1")
+                    .arg(aRunID));
     if (!scheme.Eof()) {
         const int schemeID = scheme.Field(0).toInt();
         const int users
@@ -428,35 +457,35 @@ bool TdmPlovaADO::SetProjectSingleApp(int aProjectID)
 
 int TdmPlovaADO::GetLastProjectID()
 {
-    return IntegerOrZero(SelectValue(QStringLiteral("SELECT max(ProjectID) FROM Projects")));
+    return IntegerOrZero(
+        SelectValue(HighestIDQuery(QStringLiteral("Projects"), QStringLiteral("ProjectID"))));
 }
 
 int TdmPlovaADO::GetLastRunID()
 {
-    return IntegerOrZero(SelectValue(QStringLiteral("SELECT max(RunID) FROM Runs")));
+    return IntegerOrZero(SelectValue(HighestIDQuery(QStringLiteral("Runs"), QStringLiteral("RunID"))));
 }
 
 int TdmPlovaADO::GetLastApplicationSchemesID()
 {
-    return IntegerOrZero(
-        SelectValue(QStringLiteral("SELECT max(ApplicationSchemeID) FROM ApplicationSchemes")));
+    return IntegerOrZero(SelectValue(
+        HighestIDQuery(QStringLiteral("ApplicationSchemes"), QStringLiteral("ApplicationSchemeID"))));
 }
 
 int TdmPlovaADO::GetLastApplicationID()
 {
-    return IntegerOrZero(
-        SelectValue(QStringLiteral("SELECT max(AbsoluteApplicationID) FROM AbsoluteApplications")));
+    return IntegerOrZero(SelectValue(
+        HighestIDQuery(QStringLiteral("AbsoluteApplications"), QStringLiteral("AbsoluteApplicationID"))));
 }
 
 void TdmPlovaADO::UpdateProjectIDinSysTables(int aProjectID)
 {
-    Execute(
-        QStringLiteral("update SysTables set HighestID = %1 where TableName = 'PROJECTS'").arg(aProjectID));
+    Execute(QStringLiteral("update SysTables set HighestID = ? where TableName = 'PROJECTS'"), {aProjectID});
 }
 
 void TdmPlovaADO::UpdateRunIDinSysTables(int aRunID)
 {
-    Execute(QStringLiteral("update SysTables set HighestID = %1 where TableName = 'RUNS'").arg(aRunID));
+    Execute(QStringLiteral("update SysTables set HighestID = ? where TableName = 'RUNS'"), {aRunID});
 }
 
 void TdmPlovaADO::UpdateApplicationsinSysTables()

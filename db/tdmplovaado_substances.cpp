@@ -9,7 +9,7 @@
 std::vector<TSubstance> TdmPlovaADO::GetUsedSubstances()
 {
     TDataSet guids(QStringLiteral("SELECT DISTINCT SubstanceGUID FROM Runs"));
-    guids.Open(Database());
+    guids.Open(FStatements, Database());
     std::vector<TSubstance> used;
     for (guids.First(); !guids.Eof(); guids.Next()) {
         const QString guid = guids.Field(0).toString();

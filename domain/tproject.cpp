@@ -1,9 +1,11 @@
 #include <domain/tproject.h>
 
+#include <db/tdatasingleton.h>
 #include <db/tdbtransaction.h>
 #include <db/tdmplovaado.h>
 #include <domain/tcrop.h>
 #include <domain/tlocation.h>
+#include <domain/torbikscenario.h>
 #include <domain/trun.h>
 #include <domain/waterbodytypes.h>
 #include <drav_units/tdravinterface.h>
@@ -35,8 +37,13 @@ struct TScenarioRow
 
 std::vector<TScenarioRow> ScenarioRows(int cropID, int locationID)
 {
-    TDataSet &scenarios = dmPlovaADO->GetCropLocation(cropID, locationID);
     std::vector<TScenarioRow> rows;
+    for (const TOrbikScenario *scenario : TDataSingleton::GetSingleton().GetScenarios(cropID, locationID))
+        rows.push_back({scenario->LateralEntryTypeID(), scenario->LocationGroupCode(), scenario->CropNr()});
+    if (!rows.empty())
+        return rows;
+    // A scenario the reference cache does not hold is asked of the store.
+    TDataSet &scenarios = dmPlovaADO->GetCropLocation(cropID, locationID);
     for (scenarios.First(); !scenarios.Eof(); scenarios.Next())
         rows.push_back({scenarios.FieldByName(QStringLiteral("LateralEntryTypeID")).toInt(),
                         scenarios.FieldByName(QStringLiteral("LocationGroupCode")).toString(),
@@ -168,6 +175,8 @@ bool TProject::CreateRuns()
     std::unique_ptr<IProgress> wait = GetWaitForm(QStringLiteral("Creating Runs"), SelectedCrops.size());
     wait->Start();
     int runCounter = dmPlovaADO->GetLastRunID();
+    // Each run's scheme row is stored at once: the next one follows it.
+    int schemeCounter = dmPlovaADO->GetLastApplicationSchemesID();
     // Every run of one creation stores the same checksum: ask the library once.
     std::optional<QString> checksum;
     for (int c = SelectedCrops.getFirstIndex(); c <= SelectedCrops.getLastIndex(); ++c) {
@@ -199,7 +208,7 @@ bool TProject::CreateRuns()
                 run->SelectedForExport = true;
                 run->CanExport = true;
                 run->Locked = true;
-                if (!run->CreateDefaultApps(run->NumberOfApplications))
+                if (!run->CreateDefaultApps(run->NumberOfApplications, ++schemeCounter))
                     return false;
                 runs->add(run.release());
             }
@@ -238,8 +247,9 @@ bool TProject::SaveRuns(bool doCreate)
 
     wait = GetWaitForm(QStringLiteral("Saving Applications"), count);
     wait->Start();
+    int applicationCounter = dmPlovaADO->GetLastApplicationID();
     for (int i = 0; i < count; ++i) {
-        if (!isRepeated(i) && !RunAt(i)->SaveRunApps())
+        if (!isRepeated(i) && !RunAt(i)->SaveRunApps(applicationCounter))
             return false;
         wait->NextStep();
     }

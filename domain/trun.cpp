@@ -56,7 +56,7 @@ bool TRun::CalculateDrift(int AppNr, double &Deposition, double &MassLoading,
                           double &Concentration) const
 {
     const std::unique_ptr<TWaterLayer> waterLayer = dmPlovaADO->GetWaterLayer(LocationID);
-    const std::unique_ptr<TCrop> crop = dmPlovaADO->GetCrop(CropID);
+    const std::unique_ptr<TCrop> crop = TDataSingleton::GetSingleton().GetCrop(CropID);
     // Runs keep kg/ha; the drift calculation works in g/ha.
     const double rate = GetAppRate(AppNr) * 1000;
     return CalculateDriftLoading(*dmPlovaADO, ApplicationMethod, NumberOfApplications, crop.get(),
@@ -65,7 +65,11 @@ bool TRun::CalculateDrift(int AppNr, double &Deposition, double &MassLoading,
 
 bool TRun::CreateDefaultApps(int NrOfApps)
 {
-    const int schemeID = dmPlovaADO->GetLastApplicationSchemesID() + 1;
+    return CreateDefaultApps(NrOfApps, dmPlovaADO->GetLastApplicationSchemesID() + 1);
+}
+
+bool TRun::CreateDefaultApps(int NrOfApps, int schemeID)
+{
     if (!dmPlovaADO->InsertApplicationScheme(schemeID, Name, Locked))
         return false;
     auto scheme = std::make_unique<TApplicationScheme>(schemeID, Name, Locked);
@@ -89,13 +93,13 @@ bool TRun::InsertRunStatus() const
     return dmPlovaADO->InsertRunStatus(RunID);
 }
 
-bool TRun::SaveRunApps() const
+bool TRun::SaveRunApps(int &lastApplicationID) const
 {
     if (!ApplicationScheme)
         return true;
-    int applicationID = dmPlovaADO->GetLastApplicationID();
     for (int i = 0; i < ApplicationScheme->GetCount(); ++i) {
-        if (!dmPlovaADO->InsertAbsoluteApplications(++applicationID, ApplicationScheme->ApplicationSchemeID(),
+        if (!dmPlovaADO->InsertAbsoluteApplications(++lastApplicationID,
+                                                    ApplicationScheme->ApplicationSchemeID(),
                                                     *ApplicationScheme->GetApplication(i)))
             return false;
     }
@@ -140,7 +144,7 @@ QString TRun::GetCropDirName() const
 
 QString TRun::GetCropDirNameMACRO() const
 {
-    return dmPlovaADO->GetCropDirName(CropID);
+    return TDataSingleton::GetSingleton().GetCropDirName(CropID);
 }
 
 QString TRun::CropCodePRZM() const

@@ -40,14 +40,17 @@ public:
     /// applications of ApplicationMethod. False, with the run unchanged,
     /// when the store refuses the scheme (it has shown why).
     bool CreateDefaultApps(int NrOfApps);
+    /// The same under the scheme ID `schemeID`, which the caller keeps above the highest in use.
+    bool CreateDefaultApps(int NrOfApps, int schemeID);
 
     /// Inserts the run row for project `ProjID`; the store's result.
     bool SaveRun(int ProjID) const;
     /// Inserts the run's status row; the store's result.
     bool InsertRunStatus() const;
-    /// Inserts the scheme's applications under the next application IDs;
-    /// false when the store refuses one (it has shown why).
-    bool SaveRunApps() const;
+    /// Inserts the scheme's applications under the IDs following
+    /// `lastApplicationID` (the highest in use), which is left at the last
+    /// one used; false when the store refuses one (it has shown why).
+    bool SaveRunApps(int &lastApplicationID) const;
 
     QString GetLocationCaption() const;
     QString GetCropCaption() const;

@@ -4,11 +4,11 @@
 
 TRegParams GetRegressionParams(TdmPlovaADO &dm, int GanzelmeierCode, int nrOfApps, float &DistanceChangeReg)
 {
-    TDataSet regression(QStringLiteral(
-        "SELECT GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange "
-        "FROM OrbikRegression WHERE GanzelmeierID = ? AND NrOfApplications = ?"));
-    regression.SetParameters({GanzelmeierCode, GanzelmeierCode == cAerialDriftClass ? 1 : nrOfApps});
-    regression.Open(dm.Database());
+    const TDataSet regression = dm.Query(
+        QStringLiteral(
+            "SELECT GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange "
+            "FROM OrbikRegression WHERE GanzelmeierID = ? AND NrOfApplications = ?"),
+        {GanzelmeierCode, GanzelmeierCode == cAerialDriftClass ? 1 : nrOfApps});
     if (regression.Eof()) {
         DistanceChangeReg = 0;
         return {0, 0, 0, 0};

@@ -1,6 +1,5 @@
 #include "tdmmacroado.h"
 
-#include <db/tdataset.h>
 #include <util/eplovaerror.h>
 #include <util/messages.h>
 #include <util/plovadir.h>
@@ -82,6 +81,7 @@ void TdmMacroADO::CloseDataBaseMACRO()
     // The outermost transaction closes the connection when it ends.
     if (FTransactionDepth > 0)
         return;
+    FStatements.SetCaching(false);
     if (QSqlDatabase::contains(FConnectionName))
         QSqlDatabase::database(FConnectionName, false).close();
 }
@@ -149,13 +149,20 @@ void TdmMacroADO::AppendCompound(const TMacroValues &values)
 
 qint64 TdmMacroADO::FindMetab(const QString &name)
 {
-    QSqlQuery query = Execute(QStringLiteral("SELECT min(rowid) FROM metab WHERE name = ?"), {name});
-    return query.next() && !query.isNull(0) ? query.value(0).toLongLong() : -1;
+    qint64 row = -1;
+    Execute(QStringLiteral("SELECT min(rowid) FROM metab WHERE name = ?"), {name}, [&row](QSqlQuery &query) {
+        if (query.next() && !query.isNull(0))
+            row = query.value(0).toLongLong();
+    });
+    return row;
 }
 
 qint64 TdmMacroADO::AppendMetab(const QString &name)
 {
-    return Execute(QStringLiteral("INSERT INTO metab (name) VALUES (?)"), {name}).lastInsertId().toLongLong();
+    qint64 row = -1;
+    Execute(QStringLiteral("INSERT INTO metab (name) VALUES (?)"), {name},
+            [&row](QSqlQuery &query) { row = query.lastInsertId().toLongLong(); });
+    return row;
 }
 
 void TdmMacroADO::UpdateMetab(qint64 row, const TMacroValues &values)
@@ -202,7 +209,12 @@ bool TdmMacroADO::Open()
                           ? QSqlDatabase::database(FConnectionName, false)
                           : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), FConnectionName);
     db.setDatabaseName(FDbDirFileNameExt);
-    return db.open();
+    // Opening again finalizes the statements of the previous opening.
+    FStatements.SetCaching(false);
+    if (!db.open())
+        return false;
+    FStatements.SetCaching(true);
+    return true;
 }
 
 QString TdmMacroADO::OpenFailure() const
@@ -225,7 +237,10 @@ void TdmMacroADO::PostRow(const QString &table, const TMacroValues &keys, const 
     const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
                             .arg(table, Assignments(values, QStringLiteral(",")),
                                  Assignments(keys, QStringLiteral(" AND ")));
-    if (Execute(sql, Values(values) + Values(keys)).numRowsAffected() == 0)
+    int updated = 0;
+    Execute(sql, Values(values) + Values(keys),
+            [&updated](QSqlQuery &query) { updated = query.numRowsAffected(); });
+    if (updated == 0)
         AppendRow(table, keys + values);
 }
 
@@ -237,7 +252,11 @@ void TdmMacroADO::AppendRow(const QString &table, const TMacroValues &values)
             Values(values));
 }
 
-QSqlQuery TdmMacroADO::Execute(const QString &sql, const QVariantList &values)
+void TdmMacroADO::Execute(const QString &sql, const QVariantList &values,
+                          const std::function<void(QSqlQuery &)> &read)
 {
-    return ExecuteStatement(Database(), sql, values);
+    FStatements.Run(Database(), sql, values, [&read](QSqlQuery &query) {
+        if (read)
+            read(query);
+    });
 }

@@ -2,6 +2,8 @@
 // database MACRO/pest_orbik.mdb in the program folder.
 #pragma once
 
+#include <db/tpreparedstatements.h>
+
 #include <QPair>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -9,6 +11,7 @@
 #include <QVariant>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 
 /// Column values of one row of a MACRO table, in column order.
@@ -76,13 +79,17 @@ private:
     /// with keys and values when no row has them.
     void PostRow(const QString &table, const TMacroValues &keys, const TMacroValues &values);
     void AppendRow(const QString &table, const TMacroValues &values);
-    /// Runs one statement with its bound values; EPlovaError on failure.
-    QSqlQuery Execute(const QString &sql, const QVariantList &values);
+    /// Runs one statement with its bound values and hands it to `read`
+    /// (when given); EPlovaError on failure.
+    void Execute(const QString &sql, const QVariantList &values,
+                 const std::function<void(QSqlQuery &)> &read = nullptr);
 
     QString FConnectionName;
     QString FDbDirFileNameExt;
     int FTransactionDepth = 0;
     bool FRolledBack = false;
+    // SQLite keeps prepared statements across transactions: cached while open.
+    TPreparedStatements FStatements;
 };
 
 /// The process's MACRO database module (replaced around each run of the KAVREN shell).

@@ -128,12 +128,15 @@ void TKavrenRuns::UpdateKAVRENRuns(const TProject &project, const TProgressFacto
         = progress(QStringLiteral("Preparing database for KAVREN"), runCount);
     wait->Start();
     TDbTransaction transaction(*dmPlovaADO);
+    // New rows are numbered above the highest IDs in use, read here once.
+    int lastCFID = dmPlovaADO->GetLastCFUpstreamCatchmentID();
+    int lastApplicationID = dmPlovaADO->GetLastApplicationID();
     for (int i = 0; i < runCount; ++i) {
         const TRun &run = *project.Runs->getItemAs<TRun>(project.Runs->getFirstIndex() + i);
         if (!dmPlovaADO->UpdateKAVRENRunColumns(run.RunID, KavrenColumns(project, run)))
             throw EPlovaError(QStringLiteral("Run with RunID %1 not found").arg(run.RunID));
-        UpdateCFUpstreamCatchment(run);
-        UpdateKAVRENApplications(run);
+        UpdateCFUpstreamCatchment(run, lastCFID);
+        UpdateKAVRENApplications(run, lastApplicationID);
         wait->NextStep();
     }
     if (!dmPlovaADO->SetProjectExported(project.ID))
@@ -143,30 +146,33 @@ void TKavrenRuns::UpdateKAVRENRuns(const TProject &project, const TProgressFacto
     wait->Stop();
 }
 
-void TKavrenRuns::UpdateKAVRENApplications(const TRun &aRun)
+void TKavrenRuns::UpdateKAVRENApplications(const TRun &aRun, int &lastApplicationID)
 {
     if (!aRun.ApplicationScheme)
         return;
     const TApplicationScheme &scheme = *aRun.ApplicationScheme;
     const double factor = IsWaterbodyType(aRun.WaterbodyTypeCode, STREAM_STEM) ? cStreamUpstreamFactor : 1.0;
-    dmPlovaADO->DeleteSchemeApplications(scheme.ApplicationSchemeID());
+    if (dmPlovaADO->DeleteSchemeApplications(scheme.ApplicationSchemeID()) > 0
+        && !dmPlovaADO->HasApplication(lastApplicationID))
+        lastApplicationID = dmPlovaADO->GetLastApplicationID();
     for (int AppNr = 1; AppNr <= scheme.GetCount(); ++AppNr) {
         double deposition = 0;
         double massLoading = 0;
         double concentration = 0;
         aRun.CalculateDrift(AppNr, deposition, massLoading, concentration);
-        dmPlovaADO->InsertKAVRENApplication(dmPlovaADO->GetLastApplicationID() + 1, AppNr,
-                                            scheme.ApplicationSchemeID(), *scheme.GetApplication(AppNr - 1),
+        dmPlovaADO->InsertKAVRENApplication(++lastApplicationID, AppNr, scheme.ApplicationSchemeID(),
+                                            *scheme.GetApplication(AppNr - 1),
                                             RoundedToSignificantDigits(factor * deposition, 4));
     }
 }
 
-void TKavrenRuns::UpdateCFUpstreamCatchment(const TRun &aRun)
+void TKavrenRuns::UpdateCFUpstreamCatchment(const TRun &aRun, int &lastCFID)
 {
-    dmPlovaADO->DeleteCFUpstreamCatchment(aRun.RunID);
+    if (dmPlovaADO->DeleteCFUpstreamCatchment(aRun.RunID) > 0
+        && !dmPlovaADO->HasCFUpstreamCatchment(lastCFID))
+        lastCFID = dmPlovaADO->GetLastCFUpstreamCatchmentID();
     if (!IsWaterbodyType(aRun.GetLocationCaption(), STREAM_STEM))
         return;
-    int CFID = dmPlovaADO->GetLastCFUpstreamCatchmentID();
     const TDRAVGuidList metabolites = aRun.GetListOfWaterMetabolites();
     // Without water metabolites the parent's water data are not needed (and
     // a run may then be without library).
@@ -179,11 +185,11 @@ void TKavrenRuns::UpdateCFUpstreamCatchment(const TRun &aRun)
                 = WaterTransformation(metabolite.Attributes.value_or(TDRAVAttributeList()));
             const double CF
                 = lfCalculateCF(aRun.LocationID, water.Tref, water.DT50, parent.Tref, parent.DT50);
-            dmPlovaADO->InsertCFUpstreamCatchment(++CFID, aRun.RunID, metabolite.GUID,
+            dmPlovaADO->InsertCFUpstreamCatchment(++lastCFID, aRun.RunID, metabolite.GUID,
                                                   RoundedToDecimals(CF, 3));
         }
     }
-    dmPlovaADO->UpdateCFUpstreamCatchmentInSysTables(CFID);
+    dmPlovaADO->UpdateCFUpstreamCatchmentInSysTables(lastCFID);
 }
 
 double TKavrenRuns::lfCalculateCF(int aLocationID, double MetabTref, double MetabDT50, double ParentTref,

@@ -24,13 +24,15 @@ public:
     /// Replaces the applications of the run's scheme by the run's, under new
     /// IDs above the highest in use, each with its drift deposition in % of
     /// the rate (1.2 times it on a stream) to four significant digits.
-    /// Nothing for a run without scheme.
-    static void UpdateKAVRENApplications(const TRun &aRun);
+    /// Nothing for a run without scheme. `lastApplicationID` is the highest
+    /// application ID in use, before and after.
+    static void UpdateKAVRENApplications(const TRun &aRun, int &lastApplicationID);
 
     /// Replaces the run's correction-factor rows: on a stream one per water
     /// metabolite of the substance, with three decimals, and the highest
     /// correction-factor ID recorded in SysTables; elsewhere none.
-    static void UpdateCFUpstreamCatchment(const TRun &aRun);
+    /// `lastCFID` is the highest correction-factor ID in use, before and after.
+    static void UpdateCFUpstreamCatchment(const TRun &aRun, int &lastCFID);
 
     /// The fraction of the parent present as the metabolite when the
     /// metabolite peaks in the catchment of the location's water layer, or

@@ -1,5 +1,6 @@
 #include "tprojectreport.h"
 
+#include <db/tdbtransaction.h>
 #include <db/tdmplovaado.h>
 #include <domain/taggregationlist.h>
 #include <domain/tapplicationscheme.h>
@@ -186,11 +187,16 @@ void TProjectReport::WriteReport(const TProject &project, const QString &fileNam
     WriteLines(file, TableHead());
     WriteLine(file, cMargin + QStringLiteral("*"));
 
-    for (int i = 0; i < runCount; ++i) {
-        const auto &run = *project.Runs->getItemAs<TRun>(project.Runs->getFirstIndex() + i);
-        if (run.SelectedForExport)
-            WriteRun(file, run);
-        wait->NextStep();
+    {
+        // The lookups of every run in one transaction, so their statements are prepared once.
+        TDbTransaction lookups(*dmPlovaADO);
+        for (int i = 0; i < runCount; ++i) {
+            const auto &run = *project.Runs->getItemAs<TRun>(project.Runs->getFirstIndex() + i);
+            if (run.SelectedForExport)
+                WriteRun(file, run);
+            wait->NextStep();
+        }
+        lookups.Commit();
     }
     wait->Stop();
 

@@ -1,6 +1,6 @@
 #include "tprzmfiles.h"
 
-#include <db/tdmplovaado.h>
+#include <db/tdatasingleton.h>
 #include <domain/taggregationlist.h>
 #include <domain/tapplicationscheme.h>
 #include <domain/tproject.h>
@@ -52,7 +52,7 @@ int ApplicationCount(const TRun &run)
 
 int CAMNumber(const TRunApplication &application)
 {
-    return dmPlovaADO->GetCAMnr(application.CAM);
+    return TDataSingleton::GetSingleton().GetCAMnr(application.CAM);
 }
 
 // Rate with four decimals left-aligned in 8 columns, a blank, the CAM

@@ -125,3 +125,48 @@ TEST_F(TDataSingletonTest, default_cam_value_is_the_first_row_of_the_method)
 }
 
 } // namespace
+
+namespace {
+
+// The cache answers these lookups as the store's own queries do, for every
+// crop the store knows and for ones it does not.
+TEST_F(TDataSingletonTest, crop_lookups_answer_as_the_store_does)
+{
+    const TDataSingleton &cache = TDataSingleton::CreateSingleton();
+    // Added after the cache was filled: asked of the store.
+    dmPlovaADO->Execute(QStringLiteral(
+        "INSERT INTO OrbikCrops (CropID, Caption, Dir_Name, GanzelmeierID, DistanceCropBank, CropNr, "
+        "AirBlast) VALUES (90, 'Late crop', 'late_crop', 9, 0.25, 5, 'NO')"));
+    for (int cropID : {0, 1, 2, 12, 25, 26, 29, 90, 999}) {
+        SCOPED_TRACE(cropID);
+        EXPECT_EQ(cache.GetCropDirName(cropID), dmPlovaADO->GetCropDirName(cropID));
+        const std::unique_ptr<TCrop> cached = cache.GetCrop(cropID);
+        const std::unique_ptr<TCrop> stored = dmPlovaADO->GetCrop(cropID);
+        ASSERT_EQ(cached == nullptr, stored == nullptr);
+        if (!stored)
+            continue;
+        EXPECT_EQ(cached->CropID(), stored->CropID());
+        EXPECT_EQ(cached->Caption(), stored->Caption());
+        EXPECT_EQ(cached->GanzelmeierCode(), stored->GanzelmeierCode());
+        EXPECT_EQ(cached->DistanceToBank(), stored->DistanceToBank());
+    }
+    EXPECT_EQ(cache.GetCropDirName(90), QStringLiteral("late_crop"));
+}
+
+// SQL compares texts with their letter case and without trailing blanks.
+TEST_F(TDataSingletonTest, cam_numbers_follow_the_comparison_of_the_store)
+{
+    const TDataSingleton &cache = TDataSingleton::CreateSingleton();
+    dmPlovaADO->Execute(QStringLiteral("INSERT INTO OrbikPrzmCAMTypes (CAMTypeID, Description) "
+                                       "VALUES (99, 'added later')"));
+    for (const QString &description :
+         {QStringLiteral("T-band"), QStringLiteral("T-band  "), QStringLiteral("t-band"),
+          QStringLiteral(" T-band"), QStringLiteral("soil applied, no canopy interception"),
+          QStringLiteral("added later"), QStringLiteral("no such type"), QString()}) {
+        SCOPED_TRACE(description.toStdString());
+        EXPECT_EQ(cache.GetCAMnr(description), dmPlovaADO->GetCAMnr(description));
+    }
+    EXPECT_EQ(cache.GetCAMnr(QStringLiteral("T-band  ")), 7);
+}
+
+} // namespace

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 int Count(const QString &sql)
@@ -72,6 +74,78 @@ TEST_F(TProjectStoreTest, identifiers_continue_from_the_highest_in_use)
     EXPECT_EQ(HighestID(QStringLiteral("ABSOLUTEAPPLICATIONS")), 0);
     EXPECT_EQ(HighestID(QStringLiteral("APPLICATIONSCHEMES")), 19);
 }
+
+// The highest ID is looked up from the one SysTables records; it is the
+// table's own whether SysTables is behind it, ahead of it (its top rows
+// deleted) or has no value.
+struct THighestIDCase
+{
+    const char *Name;
+    const char *SysTablesValue; // SQL expression of the table's highest ID `h`
+};
+
+void PrintTo(const THighestIDCase &c, std::ostream *out)
+{
+    *out << c.Name;
+}
+
+class THighestIDTest : public TProjectStoreTest, public ::testing::WithParamInterface<THighestIDCase>
+{
+};
+
+TEST_P(THighestIDTest, highest_id_is_the_tables_own_whatever_systables_records)
+{
+    struct TTable
+    {
+        QString Name;
+        QString Column;
+        std::function<int()> Lookup;
+    };
+    const QList<TTable> tables{{QStringLiteral("Projects"), QStringLiteral("ProjectID"),
+                                [] {
+                                    return dmPlovaADO->GetLastProjectID();
+                                }},
+                               {QStringLiteral("Runs"), QStringLiteral("RunID"),
+                                [] {
+                                    return dmPlovaADO->GetLastRunID();
+                                }},
+                               {QStringLiteral("ApplicationSchemes"), QStringLiteral("ApplicationSchemeID"),
+                                [] {
+                                    return dmPlovaADO->GetLastApplicationSchemesID();
+                                }},
+                               {QStringLiteral("AbsoluteApplications"),
+                                QStringLiteral("AbsoluteApplicationID"),
+                                [] {
+                                    return dmPlovaADO->GetLastApplicationID();
+                                }},
+                               {QStringLiteral("CFMETABOLITEUPSTREAMCATCHMENT"), QStringLiteral("CFID"), [] {
+                                    return dmPlovaADO->GetLastCFUpstreamCatchmentID();
+                                }}};
+    for (int cfID : {3, 8})
+        dmPlovaADO->InsertCFUpstreamCatchment(cfID, 1, QStringLiteral("{guid}"), 0.5);
+    // The top row goes: the highest left is lower.
+    dmPlovaADO->Execute(QStringLiteral("DELETE FROM Projects WHERE ProjectID = 3"));
+    dmPlovaADO->Execute(QStringLiteral("DELETE FROM AbsoluteApplications WHERE AbsoluteApplicationID > 17"));
+    for (const TTable &table : tables) {
+        SCOPED_TRACE(table.Name.toStdString());
+        const int highest = Count(QStringLiteral("SELECT max(%1) FROM %2").arg(table.Column, table.Name));
+        dmPlovaADO->Execute(
+            QStringLiteral("UPDATE SysTables SET HighestID = %1 WHERE TableName = ?")
+                .arg(QString::fromLatin1(GetParam().SysTablesValue).replace('h', QString::number(highest))),
+            {table.Name.toUpper()});
+        EXPECT_EQ(table.Lookup(), highest);
+        EXPECT_EQ(table.Lookup(), highest); // the same statement again
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SysTables, THighestIDTest,
+                         ::testing::Values(THighestIDCase{"in_step", "h"}, THighestIDCase{"behind", "h - 2"},
+                                           THighestIDCase{"ahead", "h + 2"},
+                                           THighestIDCase{"far_ahead", "h + 1000"},
+                                           THighestIDCase{"zero", "0"}, THighestIDCase{"null", "NULL"}),
+                         [](const ::testing::TestParamInfo<THighestIDCase> &info) {
+                             return std::string(info.param.Name);
+                         });
 
 TEST_F(TProjectStoreTest, first_project_of_an_empty_table_gets_one_and_is_recorded)
 {
@@ -264,6 +338,49 @@ TEST_F(TProjectStoreTest, rewriting_a_shared_scheme_changes_every_run_using_it)
     const std::unique_ptr<TProject> reread = dmPlovaADO->GetProject(1);
     EXPECT_EQ(reread->GetRun(1)->NumberOfApplications, 2);
     EXPECT_EQ(reread->GetRun(2)->NumberOfApplications, 2);
+}
+
+// The project's schemes are read in one go: each run gets a scheme of its
+// own with the applications of its scheme once, as the scheme reads alone.
+TEST_F(TProjectStoreTest, runs_read_with_their_project_get_their_schemes_whole_even_when_shared)
+{
+    dmPlovaADO->Execute(QStringLiteral("UPDATE Runs SET ApplicationSchemeID = 1 WHERE RunID = 2"));
+    dmPlovaADO->Execute(QStringLiteral(
+        "INSERT INTO AbsoluteApplications (AbsoluteApplicationID, ApplicationNr, ApplicationsSchemeID, Rate, "
+        "DriftPerc, OrbikPrzmCAMTypeID, OrbikPrzmApplicationMethodID, OrbikPrzmDepi) "
+        "VALUES (20, 2, 1, 0.25, 100.0, 2, 4, 1.5)"));
+    const std::unique_ptr<TProject> project = dmPlovaADO->GetProject(1);
+    ASSERT_TRUE(project);
+    const auto applications = [](const TApplicationScheme &scheme) {
+        QStringList rows;
+        for (int i = 0; i < scheme.GetCount(); ++i) {
+            const TRunApplication &a = *scheme.GetApplication(i);
+            rows << QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
+                        .arg(a.ApplicationID())
+                        .arg(a.NrOfAppl)
+                        .arg(a.Rate)
+                        .arg(a.CAM)
+                        .arg(a.CAMTypeID)
+                        .arg(a.ApplicationMethodID)
+                        .arg(a.Depi);
+        }
+        return QStringLiteral("%1 %2 %3: ")
+                   .arg(scheme.ApplicationSchemeID())
+                   .arg(scheme.Caption())
+                   .arg(scheme.Locked())
+               + rows.join(QStringLiteral(", "));
+    };
+    for (int i = project->Runs->getFirstIndex(); i <= project->Runs->getLastIndex(); ++i) {
+        const TRun &run = *project->Runs->getItemAs<TRun>(i);
+        SCOPED_TRACE(run.RunID);
+        ASSERT_TRUE(run.ApplicationScheme);
+        const std::unique_ptr<TApplicationScheme> alone
+            = dmPlovaADO->GetApplicationScheme(run.ApplicationScheme->ApplicationSchemeID());
+        EXPECT_EQ(applications(*run.ApplicationScheme), applications(*alone));
+    }
+    EXPECT_EQ(project->GetRun(2)->ApplicationScheme->GetCount(), 2);
+    EXPECT_EQ(project->GetRun(2)->ApplicationScheme->GetApplication(1)->ApplicationID(), 20);
+    EXPECT_NE(project->GetRun(1)->ApplicationScheme.get(), project->GetRun(2)->ApplicationScheme.get());
 }
 
 TEST_F(TProjectStoreTest, rewriting_a_run_that_is_not_stored_is_refused)

@@ -261,6 +261,22 @@ TEST_F(TProjectTest, pairs_without_scenario_rows_give_no_runs)
     EXPECT_TRUE(progress.Records()[0]->Started && progress.Records()[0]->Stopped);
 }
 
+// Scenarios come from the reference cache; one added to the store since is still found.
+TEST_F(TProjectTest, scenario_added_after_the_cache_was_filled_still_gives_its_run)
+{
+    dmPlovaADO->Execute(QStringLiteral(
+        "INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, "
+        "EmergenceDate, HarvestDate, IrrigationUsed) VALUES (11, 19, '1st', 'R9', 3, '2001-05-01', "
+        "'2001-09-01', 'NO')"));
+    std::unique_ptr<TProject> project = MakeProject(QStringLiteral("P"), {"Tobacco"}, {11, 14});
+    ASSERT_TRUE(project->CreateRuns());
+    EXPECT_EQ(RunNames(*project), (QStringList{"Tobacco_R1_Pond", "Tobacco_R3_Stream"}));
+    const TRun &added = RunAt(*project, 0);
+    EXPECT_EQ(added.LocationGroupCode, QStringLiteral("R9"));
+    EXPECT_EQ(added.LateralEntryTypeID, 3);
+    EXPECT_EQ(added.CropNr, QStringLiteral("1st"));
+}
+
 TEST_F(TProjectTest, first_and_second_crop_give_two_runs_with_their_own_defaults)
 {
     dmPlovaADO->Execute(

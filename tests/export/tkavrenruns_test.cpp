@@ -437,6 +437,23 @@ INSTANTIATE_TEST_SUITE_P(
         TFactorCase{"no_water_metabolite", cExampleA, {}}),
     CaseName<TFactorCase>);
 
+// The numbering is read once per export and must follow each run's delete:
+// here the first run's old row is the highest, the next highest another run's.
+TEST_F(TKavrenRunsTest, correction_factors_are_numbered_from_the_highest_row_left_after_each_delete)
+{
+    const auto project
+        = StoreProject(cExampleK, {TStoredRun{101, cStream, cDrainage}, TStoredRun{102, cR1Stream, cRunoff}});
+    InsertCorrectionFactorRow(4, 3);
+    InsertCorrectionFactorRow(9, 101);
+
+    Export(*project);
+
+    EXPECT_EQ(CFIDs(3), QList<int>{4});
+    EXPECT_EQ(CFIDs(101), (QList<int>{5, 6}));
+    EXPECT_EQ(CFIDs(102), (QList<int>{7, 8}));
+    EXPECT_EQ(SysTablesHighest(QStringLiteral("CFMETABOLITEUPSTREAMCATCHMENT")), 8);
+}
+
 TEST_F(TKavrenRunsTest, runs_off_streams_lose_their_earlier_correction_factors_and_get_none)
 {
     const auto project

@@ -348,6 +348,20 @@ TEST_F(TMacroRunsTest, second_export_replaces_the_projects_rows_and_leaves_other
     EXPECT_EQ(Rows(QStringLiteral("applications")), (QStringList{"20|1|3000", "900|1|250"}));
 }
 
+// The module keeps its statements prepared while the database is open;
+// opening it again ends them, and the writes still arrive.
+TEST_F(TMacroRunsTest, writes_go_on_when_the_open_database_is_opened_again)
+{
+    dmMacroADO->ConnectDataBaseMACRO();
+    dmMacroADO->PostApplication(30, 1, 100.0);
+    dmMacroADO->ConnectDataBaseMACRO();
+    dmMacroADO->PostApplication(30, 1, 200.0);
+    dmMacroADO->PostApplication(30, 2, 300.0);
+    dmMacroADO->CloseDataBaseMACRO();
+
+    EXPECT_EQ(Rows(QStringLiteral("applications")), (QStringList{"30|1|200", "30|2|300"}));
+}
+
 TEST_F(TMacroRunsTest, a_run_row_left_under_the_same_id_is_updated_not_doubled)
 {
     Macro(QStringLiteral("INSERT INTO run (runid, num_apps, projectname) VALUES (30, 4, 'Renamed')"));
