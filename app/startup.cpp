@@ -74,6 +74,7 @@ void RunMainWindowCreation()
                                 [] { return std::make_unique<TfrmDBUpdateLog>(); });
         YieldNow();
         dmPlovaADO->Connect(databaseFile);
+        dmPlovaADO->ProvideIndexes();
         cProjectsPath = ProvideProjectsDirectory();
         dmPlovaADO->UpdateExampleProjects(cProjectsPath);
         dmPlovaADO->iDrav = ActivateDrav(GetPlovaDir());

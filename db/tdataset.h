@@ -46,6 +46,8 @@ public:
     QVariant FieldByName(const QString &name) const;
     /// A flag read as a field value: true when its first character is T, t, Y or y.
     bool FieldAsFlag(const QString &name) const;
+    /// The same reading of a flag's text.
+    static bool IsFlagSet(const QString &text);
 
 private:
     int FieldIndex(const QString &name) const;
