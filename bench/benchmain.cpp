@@ -36,6 +36,16 @@ struct TSamples
     }
 };
 
+struct TOptions
+{
+    int Runs = 3;
+    std::vector<int> StartupSizes{10, 100, 1000, 10000};
+    /// Only the figures whose names begin with this.
+    QString Only;
+
+    bool Wanted(const QString &figure) const { return figure.startsWith(Only); }
+};
+
 void PrintPair(const char *name, const TSamples &program, const TSamples &baseline)
 {
     std::printf("figure=%s program_ms=%.1f baseline_ms=%.1f ratio=%.2f program_range=%s baseline_range=%s\n",
@@ -44,8 +54,11 @@ void PrintPair(const char *name, const TSamples &program, const TSamples &baseli
     std::fflush(stdout);
 }
 
-void MeasurePair(const char *name, int runs, const std::function<TTimedPair()> &measure)
+void MeasurePair(const TOptions &options, const char *name, const std::function<TTimedPair()> &measure)
 {
+    if (!options.Wanted(QString::fromLatin1(name)))
+        return;
+    const int runs = options.Runs;
     TSamples program;
     TSamples baseline;
     for (int i = 0; i < runs; ++i) {
@@ -56,18 +69,14 @@ void MeasurePair(const char *name, int runs, const std::function<TTimedPair()> &
     PrintPair(name, program, baseline);
 }
 
-struct TOptions
-{
-    int Runs = 3;
-    std::vector<int> StartupSizes{10, 100, 1000, 10000};
-};
-
 TOptions ParseOptions(const QStringList &arguments)
 {
     TOptions options;
     for (int i = 1; i + 1 < arguments.size(); i += 2) {
         if (arguments[i] == QStringLiteral("--runs")) {
             options.Runs = std::max(1, arguments[i + 1].toInt());
+        } else if (arguments[i] == QStringLiteral("--only")) {
+            options.Only = arguments[i + 1];
         } else if (arguments[i] == QStringLiteral("--projects")) {
             options.StartupSizes.clear();
             for (const QString &size : arguments[i + 1].split(QLatin1Char(',')))
@@ -81,6 +90,8 @@ int RunBench(const TOptions &options)
 {
     std::map<int, TSamples> rss;
     for (const int size : options.StartupSizes) {
+        if (!options.Wanted(QStringLiteral("startup_%1").arg(size)) && !options.Wanted(QStringLiteral("rss")))
+            continue;
         const QString store = ProvideStore(size);
         TSamples startup;
         for (int i = 0; i < options.Runs; ++i) {
@@ -99,11 +110,10 @@ int RunBench(const TOptions &options)
         std::printf("figure=rss_growth_10_to_1000 rss_kb=%.0f\n", rss[1000].Median() - rss[10].Median());
     }
 
-    const QString store1000 = ProvideStore(1000);
-    MeasurePair("refresh_1000", options.Runs, [&] { return MeasureRefresh(store1000); });
-    MeasurePair("save_largest_empty", options.Runs, [] { return MeasureSaveLargest(QString()); });
-    MeasurePair("save_largest_1000", options.Runs, [&] { return MeasureSaveLargest(store1000); });
-    MeasurePair("export_largest", options.Runs, [] { return MeasureExportLargest(); });
+    MeasurePair(options, "refresh_1000", [] { return MeasureRefresh(ProvideStore(1000)); });
+    MeasurePair(options, "save_largest_empty", [] { return MeasureSaveLargest(QString()); });
+    MeasurePair(options, "save_largest_1000", [] { return MeasureSaveLargest(ProvideStore(1000)); });
+    MeasurePair(options, "export_largest", [] { return MeasureExportLargest(); });
     return 0;
 }
 

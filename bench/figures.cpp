@@ -17,6 +17,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
+#include <cstdio>
 #include <functional>
 #include <stdexcept>
 
@@ -39,9 +40,18 @@ void InTransaction(QSqlDatabase db, const std::function<void()> &work)
         throw std::runtime_error("cannot commit");
 }
 
-std::unique_ptr<TProject> SavedLargest()
+// The largest project the export accepts: every offered crop except those
+// whose drift regression has an exponent of -1, which the drift calculation
+// refuses.
+std::unique_ptr<TProject> SavedLargestExportable()
 {
-    std::unique_ptr<TProject> project = BenchProject(QStringLiteral("Largest"), -1);
+    QStringList crops = OfferedCrops();
+    QSqlQuery refused(dmPlovaADO->Database());
+    refused.exec(QStringLiteral("SELECT DISTINCT c.Caption FROM OrbikCrops c JOIN OrbikRegression g "
+                                "ON g.GanzelmeierID = c.GanzelmeierID WHERE g.ParamB = -1 OR g.ParamD = -1"));
+    while (refused.next())
+        crops.removeAll(refused.value(0).toString());
+    std::unique_ptr<TProject> project = BenchProject(QStringLiteral("Largest"), crops);
     if (!project->SaveProject(true))
         throw std::runtime_error("the largest project was not saved");
     return project;
@@ -143,13 +153,17 @@ TTimedPair MeasureSaveLargest(const QString &store)
     {
         const TBenchFolder folder(store);
         const TBenchSession session(folder.Path());
-        std::unique_ptr<TProject> project = BenchProject(QStringLiteral("Largest"), -1);
+        std::unique_ptr<TProject> project = BenchProject(QStringLiteral("Largest"), OfferedCrops());
         pair.ProgramMs = TimeMs([&] {
             if (!project->SaveProject(true))
                 throw std::runtime_error("the largest project was not saved");
         });
         saved = ReadSavedRows(dmPlovaADO->Database(), project->ID);
     }
+    int rows = 0;
+    for (const TRows &table : saved.Tables)
+        rows += table.Values.size();
+    std::fprintf(stderr, "save baseline: %d rows and the SysTables bookkeeping\n", rows);
     const TBenchFolder folder(store);
     const TBenchSession session(folder.Path());
     const QSqlDatabase db = dmPlovaADO->Database();
@@ -180,7 +194,7 @@ TTimedPair MeasureExportLargest()
     TRows projects;
     {
         const TBenchSession session(programFolder.Path());
-        projectID = SavedLargest()->ID;
+        projectID = SavedLargestExportable()->ID;
         dmPlovaADO->CloseDataBasePLOVA();
         preExport = programFolder.Path() + QStringLiteral("pre-export.fdb");
         preExportMacro = programFolder.Path() + QStringLiteral("pre-export.mdb");
@@ -219,6 +233,10 @@ TTimedPair MeasureExportLargest()
     }
     QSqlDatabase::removeDatabase(QStringLiteral("bench-macro"));
 
+    std::fprintf(stderr,
+                 "export baseline: %d files, %d + %d MACRO rows, %d run, %d application, %d factor rows\n",
+                 int(files.size()), int(macroRuns.Values.size()), int(macroApplications.Values.size()),
+                 int(runs.Values.size()), int(applications.Values.size()), int(factors.Values.size()));
     const TBenchFolder baselineFolder(preExport);
     QFile::remove(baselineFolder.Path() + QStringLiteral("MACRO/pest_orbik.mdb"));
     QFile::copy(preExportMacro, baselineFolder.Path() + QStringLiteral("MACRO/pest_orbik.mdb"));

@@ -19,16 +19,19 @@
 
 const QString cBenchSubstance = QStringLiteral("{6A1D0C2E-0001-4C00-9A00-00000000000A}");
 
-std::unique_ptr<TProject> BenchProject(const QString &caption, int cropIndex)
+QStringList OfferedCrops()
+{
+    QStringList captions;
+    dmPlovaADO->GetCrops(false, captions);
+    return captions;
+}
+
+std::unique_ptr<TProject> BenchProject(const QString &caption, const QStringList &crops)
 {
     auto project = std::make_unique<TProject>(caption, QStringLiteral("bench project"));
     project->SelectedSubstanceGUID = cBenchSubstance;
-    const std::unique_ptr<TAggregationList> crops = dmPlovaADO->GetAllCrops(false);
-    QStringList captions;
-    dmPlovaADO->GetCrops(false, captions);
-    if (cropIndex >= 0)
-        captions = QStringList{captions.at(cropIndex % captions.size())};
-    project->UpdateSelectedCrops(*crops, captions);
+    const std::unique_ptr<TAggregationList> offered = dmPlovaADO->GetAllCrops(false);
+    project->UpdateSelectedCrops(*offered, crops);
     const std::unique_ptr<TAggregationList> locations = dmPlovaADO->GetAllLocations();
     QList<const TLocation *> all;
     for (int i = locations->getFirstIndex(); i <= locations->getLastIndex(); ++i)
@@ -49,8 +52,10 @@ QString ProvideStore(int count)
     const TBenchFolder folder;
     {
         const TBenchSession session(folder.Path());
+        const QStringList crops = OfferedCrops();
         for (int i = 1; i <= count; ++i) {
-            std::unique_ptr<TProject> project = BenchProject(QStringLiteral("Bench%1").arg(i), i);
+            std::unique_ptr<TProject> project
+                = BenchProject(QStringLiteral("Bench%1").arg(i), {crops.at(i % crops.size())});
             if (!project->SaveProject(true))
                 throw std::runtime_error("a bench project was not saved");
             if (i % 500 == 0)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -11,9 +12,12 @@ class TProject;
 /// The substance of every bench project (an example substance).
 extern const QString cBenchSubstance;
 
-/// A new unsaved project of the substance: `cropIndex` names one offered
-/// crop (by position, -1 for all of them), at every location.
-std::unique_ptr<TProject> BenchProject(const QString &caption, int cropIndex);
+/// The captions of the offered crops, in their order.
+QStringList OfferedCrops();
+
+/// A new unsaved project of the substance growing `crops` (captions) at
+/// every location.
+std::unique_ptr<TProject> BenchProject(const QString &caption, const QStringList &crops);
 
 /// The database file of a store with `count` projects: project i grows
 /// crop i mod 25 at every location. Written when missing: each project by
