@@ -36,29 +36,21 @@ struct TSubstanceState
     QString Checksum;
 };
 
-// A listed run as kept between reading and writing: which of its stored
-// flags read exactly "YES" and which exactly "NO".
-struct TStoredRun
-{
-    int RunID = 0;
-    TFlagBits Yes = 0;
-    TFlagBits No = 0;
-};
-
-// A project as kept between reading and writing: its listed runs are
-// FRuns[RunsBegin, RunsEnd), the first of them deciding the flags.
+// A project as kept between reading and writing: its listed runs are those
+// from the previous project's RunsEnd up to its own, the first of them
+// deciding the flags.
 struct TStoredProject
 {
     int ListRows = 0;
-    std::size_t RunsBegin = 0;
-    std::size_t RunsEnd = 0;
+    quint32 RunsEnd = 0;
     int Substance = 0;
     int Checksum = 0;
     TFlagBits FirstSet = 0;
 };
 
-// Everything the refresh needs of the store, a few bytes per run; the
-// texts that repeat from run to run are kept once.
+// Everything the refresh needs of the store, five bytes per run (its ID,
+// and which of its stored flags read exactly "YES" and which exactly "NO");
+// the texts that repeat from run to run are kept once.
 class TStoredStatus
 {
 public:
@@ -66,21 +58,21 @@ public:
     {
         TStoredProject stored;
         stored.ListRows = project.ListRows;
-        stored.RunsBegin = FRuns.size();
         for (const TRunStatusRow &run : project.Runs) {
             const std::array<const QString *, 4> texts{&run.Incomplete, &run.Changed, &run.Ambiguous,
                                                        &run.Export};
-            TStoredRun kept;
-            kept.RunID = run.RunID;
+            TFlagBits yes = 0;
+            TFlagBits no = 0;
             for (int i = 0; i < 4; ++i) {
-                kept.Yes |= *texts[i] == QLatin1String("YES") ? 1 << i : 0;
-                kept.No |= *texts[i] == QLatin1String("NO") ? 1 << i : 0;
-                if (FRuns.size() == stored.RunsBegin)
+                yes |= *texts[i] == QLatin1String("YES") ? 1 << i : 0;
+                no |= *texts[i] == QLatin1String("NO") ? 1 << i : 0;
+                if (&run == &project.Runs.front())
                     stored.FirstSet |= TDataSet::IsFlagSet(*texts[i]) ? 1 << i : 0;
             }
-            FRuns.push_back(kept);
+            FRunIDs.push_back(run.RunID);
+            FRunFlags.push_back(TFlagBits(yes | no << 4));
         }
-        stored.RunsEnd = FRuns.size();
+        stored.RunsEnd = quint32(FRunIDs.size());
         if (!project.Runs.empty()) {
             stored.Substance = Intern(project.Runs.front().SubstanceGUID);
             stored.Checksum = Intern(project.Runs.front().SubstanceCheckSum);
@@ -97,7 +89,12 @@ public:
     }
 
     const std::vector<TStoredProject> &Projects() const { return FProjects; }
-    const std::vector<TStoredRun> &Runs() const { return FRuns; }
+    int RunID(quint32 run) const { return FRunIDs[run]; }
+    /// Whether the run's stored flags are exactly the texts of `flags`.
+    bool StoredAs(quint32 run, TFlagBits flags) const
+    {
+        return FRunFlags[run] == TFlagBits(flags | (cAllFlags & ~flags) << 4);
+    }
     const QString &Text(int index) const { return FTexts[index]; }
 
 private:
@@ -112,7 +109,8 @@ private:
     }
 
     std::vector<TStoredProject> FProjects;
-    std::vector<TStoredRun> FRuns;
+    std::vector<int> FRunIDs;
+    std::vector<TFlagBits> FRunFlags;
     QStringList FTexts;
     QHash<QString, int> FTextIndex;
 };
@@ -203,20 +201,21 @@ void UpdateRunStatusForAllProjects()
     // failure on the way leaves the store as it was.
     QHash<int, TSubstanceState> substances;
     std::vector<TRunStatusRow> changed;
+    quint32 runsBegin = 0;
     for (const TStoredProject &project : stored.Projects()) {
-        if (project.RunsEnd > project.RunsBegin) {
+        if (project.RunsEnd > runsBegin) {
             auto state = substances.find(project.Substance);
             if (state == substances.end())
                 state = substances.insert(
                     project.Substance,
                     AskLibrary(drav, check, stored.Text(project.Substance), incompleteName));
             const TFlagBits flags = ProjectFlags(project, stored.Text(project.Checksum), *state);
-            for (std::size_t i = project.RunsBegin; i < project.RunsEnd; ++i) {
-                const TStoredRun &run = stored.Runs()[i];
-                if (run.Yes != flags || run.No != (cAllFlags & ~flags))
-                    changed.push_back(StatusRow(run.RunID, flags));
+            for (quint32 run = runsBegin; run < project.RunsEnd; ++run) {
+                if (!stored.StoredAs(run, flags))
+                    changed.push_back(StatusRow(stored.RunID(run), flags));
             }
         }
+        runsBegin = project.RunsEnd;
         for (int i = 0; i < project.ListRows; ++i)
             wait->NextStep();
     }
