@@ -110,7 +110,8 @@ int RunBench(const TOptions &options)
         std::printf("figure=rss_growth_10_to_1000 rss_kb=%.0f\n", rss[1000].Median() - rss[10].Median());
     }
 
-    MeasurePair(options, "refresh_1000", [] { return MeasureRefresh(ProvideStore(1000)); });
+    MeasurePair(options, "refresh_1000", [] { return MeasureRefresh(ProvideStore(1000), false); });
+    MeasurePair(options, "refresh_1000_all_changed", [] { return MeasureRefresh(ProvideStore(1000), true); });
     MeasurePair(options, "save_largest_empty", [] { return MeasureSaveLargest(QString()); });
     MeasurePair(options, "save_largest_1000", [] { return MeasureSaveLargest(ProvideStore(1000)); });
     MeasurePair(options, "export_largest", [] { return MeasureExportLargest(); });

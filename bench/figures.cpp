@@ -105,11 +105,13 @@ QSqlDatabase OpenMacro(const QString &folder)
 
 } // namespace
 
-TTimedPair MeasureRefresh(const QString &store)
+TTimedPair MeasureRefresh(const QString &store, bool changedSubstance)
 {
     TTimedPair pair;
     const TBenchFolder folder(store);
     const TBenchSession session(folder.Path());
+    if (changedSubstance)
+        Exec(dmPlovaADO->Database(), QStringLiteral("UPDATE Runs SET SubstanceCheckSum = 'stale'"));
     pair.ProgramMs = TimeMs([] { UpdateRunStatusForAllProjects(); });
 
     const QSqlDatabase db = dmPlovaADO->Database();

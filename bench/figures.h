@@ -12,7 +12,9 @@ struct TTimedPair
 
 /// The run-status refresh of every project of `store`, against one query for
 /// runs with status, one for applications and one prepared UPDATE per run.
-TTimedPair MeasureRefresh(const QString &store);
+/// With `changedSubstance` every run's stored checksum is made stale first,
+/// so that the refresh writes every status row too.
+TTimedPair MeasureRefresh(const QString &store, bool changedSubstance);
 /// Saving the largest project on `store` (empty: the pristine database),
 /// against inserting the same rows with prepared statements.
 TTimedPair MeasureSaveLargest(const QString &store);
