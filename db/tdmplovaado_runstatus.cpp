@@ -82,6 +82,8 @@ void TdmPlovaADO::ForEachProjectRunStatus(const std::function<void(const TProjec
     TProjectRunStatus project;
     // The project list has a row per distinct substance GUID, NULL being one of them.
     QSet<QString> substances;
+    // The runs of a project mostly share their substance: compared before hashed.
+    QString lastSubstance;
     bool nullSubstance = false;
     const auto finish = [&] {
         project.ListRows = int(substances.size()) + (nullSubstance ? 1 : 0);
@@ -102,8 +104,8 @@ void TdmPlovaADO::ForEachProjectRunStatus(const std::function<void(const TProjec
         const QVariant guid = rows.value(2);
         if (guid.isNull())
             nullSubstance = true;
-        else
-            substances.insert(guid.toString());
+        else if (substances.isEmpty() || guid.toString() != lastSubstance)
+            substances.insert(lastSubstance = guid.toString());
         const bool listed = !rows.value(7).isNull() && locations.Contains(rows.value(4).toInt())
                             && crops.Contains(rows.value(5).toInt())
                             && schemes.Contains(rows.value(6).toInt());
