@@ -75,6 +75,7 @@ void RunMainWindowCreation()
                                 [] { return std::make_unique<TfrmDBUpdateLog>(); });
         YieldNow();
         dmPlovaADO->Connect(databaseFile);
+        dmPlovaADO->ProvideIndexes();
         cProjectsPath = ProvideProjectsDirectory();
         // An export killed part-way leaves its staged or old project tree.
         TDirectorySwap::RecoverFolder(cProjectsPath);

@@ -84,7 +84,11 @@ QVariant TDataSet::FieldByName(const QString &name) const
 
 bool TDataSet::FieldAsFlag(const QString &name) const
 {
-    const QString text = FieldByName(name).toString();
+    return IsFlagSet(FieldByName(name).toString());
+}
+
+bool TDataSet::IsFlagSet(const QString &text)
+{
     return !text.isEmpty() && QStringLiteral("TtYy").contains(text.at(0));
 }
 

@@ -50,6 +50,8 @@ public:
     QVariant FieldByName(const QString &name) const;
     /// A flag read as a field value: true when its first character is T, t, Y or y.
     bool FieldAsFlag(const QString &name) const;
+    /// The same reading of a flag's text.
+    static bool IsFlagSet(const QString &text);
 
 private:
     void Read(QSqlQuery &query);

@@ -82,6 +82,10 @@ public:
     /// Statements prepared once per transaction; empty outside one.
     const TPreparedStatements &Statements() const { return FStatements; }
 
+    /// Creates the store's indexes that the database file lacks (files made
+    /// before they were part of the schema); returns how many it created.
+    int ProvideIndexes();
+
     // ---- Projects and runs (tdmplovaado_store.cpp) ----
     //
     // Objects handed out are new and belong to the caller. The inserts show
@@ -156,6 +160,34 @@ public:
     bool UpdateRunSelectedForExport(int aRunID, bool aSelectedForExport);
     /// Writes the four flags of the run's status row.
     void UpdateRunStatus(int aRunID, bool aIncomplete, bool aChanged, bool aAmbiguous, bool aExport);
+
+    /// The status of one run as the run-status refresh reads and writes it:
+    /// the flags as stored texts, or as the texts to store.
+    struct TRunStatusRow
+    {
+        int RunID = 0;
+        QString SubstanceGUID;
+        QString SubstanceCheckSum;
+        QString Incomplete;
+        QString Changed;
+        QString Ambiguous;
+        QString Export;
+    };
+    /// One project of the project list with the runs GetRuns would list
+    /// for it (RunID order, each once) and its number of rows in the list
+    /// (one per substance of its runs).
+    struct TProjectRunStatus
+    {
+        int ProjectID = 0;
+        int ListRows = 0;
+        std::vector<TRunStatusRow> Runs;
+    };
+    /// Hands each project of the project list to `visit`, by ProjectID,
+    /// reading the store with one statement and holding one project at a time.
+    void ForEachProjectRunStatus(const std::function<void(const TProjectRunStatus &)> &visit);
+    /// Writes the flags of each row into its run's status row, with one
+    /// prepared statement, in one transaction.
+    void UpdateRunStatuses(const std::vector<TRunStatusRow> &rows);
     /// Sets SingleApp "YES"; false when the project is not stored.
     bool SetProjectSingleApp(int aProjectID);
 

@@ -227,3 +227,16 @@ CREATE TABLE SysTables (
 CREATE TABLE SYSDBINFO (
   DBVERSION INTEGER
 );
+
+-- Indexes of the store's joins and of its highest-ID lookups (max() reads a
+-- descending index from its top). The program adds any of them that an older
+-- database file lacks at start-up (TdmPlovaADO::ProvideIndexes): keep the two
+-- lists the same.
+CREATE INDEX RunsProject ON Runs (ProjectID, RunID);
+CREATE INDEX RunsScheme ON Runs (ApplicationSchemeID);
+CREATE INDEX CFUpstreamRun ON CFMETABOLITEUPSTREAMCATCHMENT (RUNID);
+CREATE DESCENDING INDEX ProjectsHighestID ON Projects (ProjectID);
+CREATE DESCENDING INDEX RunsHighestID ON Runs (RunID);
+CREATE DESCENDING INDEX SchemesHighestID ON ApplicationSchemes (ApplicationSchemeID);
+CREATE DESCENDING INDEX ApplicationsHighestID ON AbsoluteApplications (AbsoluteApplicationID);
+CREATE DESCENDING INDEX CFUpstreamHighestID ON CFMETABOLITEUPSTREAMCATCHMENT (CFID);

@@ -1,11 +1,7 @@
 #include "runstatusrefresh.h"
 
 #include <db/tdataset.h>
-#include <db/tdbtransaction.h>
 #include <db/tdmplovaado.h>
-#include <domain/taggregationlist.h>
-#include <domain/tproject.h>
-#include <domain/trun.h>
 #include <drav_units/tdravinterface.h>
 #include <substances/metabolitewalk.h>
 #include <substances/tsubstancecheck.h>
@@ -14,13 +10,110 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QHash>
 #include <QScopeGuard>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <vector>
 
 namespace {
+
+using TRunStatusRow = TdmPlovaADO::TRunStatusRow;
+
+// The four flags as bits, in the order Incomplete, Changed, Ambiguous, Export.
+using TFlagBits = quint8;
+constexpr TFlagBits cAllFlags = 0xF;
+
+// What the library says of one substance. It does not change during a
+// refresh, so it is asked once per substance, not once per project.
+struct TSubstanceState
+{
+    bool Known = false;
+    bool Incomplete = false;
+    bool Ambiguous = false;
+    QString Checksum;
+};
+
+// A project as kept between reading and writing: its listed runs are those
+// from the previous project's RunsEnd up to its own, the first of them
+// deciding the flags.
+struct TStoredProject
+{
+    int ListRows = 0;
+    quint32 RunsEnd = 0;
+    int Substance = 0;
+    int Checksum = 0;
+    TFlagBits FirstSet = 0;
+};
+
+// Everything the refresh needs of the store, five bytes per run (its ID,
+// and which of its stored flags read exactly "YES" and which exactly "NO");
+// the texts that repeat from run to run are kept once.
+class TStoredStatus
+{
+public:
+    void Add(const TdmPlovaADO::TProjectRunStatus &project)
+    {
+        TStoredProject stored;
+        stored.ListRows = project.ListRows;
+        for (const TRunStatusRow &run : project.Runs) {
+            const std::array<const QString *, 4> texts{&run.Incomplete, &run.Changed, &run.Ambiguous,
+                                                       &run.Export};
+            TFlagBits yes = 0;
+            TFlagBits no = 0;
+            for (int i = 0; i < 4; ++i) {
+                yes |= *texts[i] == QLatin1String("YES") ? 1 << i : 0;
+                no |= *texts[i] == QLatin1String("NO") ? 1 << i : 0;
+                if (&run == &project.Runs.front())
+                    stored.FirstSet |= TDataSet::IsFlagSet(*texts[i]) ? 1 << i : 0;
+            }
+            FRunIDs.push_back(run.RunID);
+            FRunFlags.push_back(TFlagBits(yes | no << 4));
+        }
+        stored.RunsEnd = quint32(FRunIDs.size());
+        if (!project.Runs.empty()) {
+            stored.Substance = Intern(project.Runs.front().SubstanceGUID);
+            stored.Checksum = Intern(project.Runs.front().SubstanceCheckSum);
+        }
+        FProjects.push_back(stored);
+    }
+
+    int ListRows() const
+    {
+        int rows = 0;
+        for (const TStoredProject &project : FProjects)
+            rows += project.ListRows;
+        return rows;
+    }
+
+    const std::vector<TStoredProject> &Projects() const { return FProjects; }
+    int RunID(quint32 run) const { return FRunIDs[run]; }
+    /// Whether the run's stored flags are exactly the texts of `flags`.
+    bool StoredAs(quint32 run, TFlagBits flags) const
+    {
+        return FRunFlags[run] == TFlagBits(flags | (cAllFlags & ~flags) << 4);
+    }
+    const QString &Text(int index) const { return FTexts[index]; }
+
+private:
+    int Intern(const QString &text)
+    {
+        const auto found = FTextIndex.constFind(text);
+        if (found != FTextIndex.constEnd())
+            return *found;
+        FTexts << text;
+        FTextIndex.insert(text, FTexts.size() - 1);
+        return FTexts.size() - 1;
+    }
+
+    std::vector<TStoredProject> FProjects;
+    std::vector<int> FRunIDs;
+    std::vector<TFlagBits> FRunFlags;
+    QStringList FTexts;
+    QHash<QString, int> FTextIndex;
+};
 
 bool IsIncomplete(TDRAVInterface &drav, const QString &guid, const QString &incompleteName)
 {
@@ -29,35 +122,56 @@ bool IsIncomplete(TDRAVInterface &drav, const QString &guid, const QString &inco
     return drav.StrToBoolean(attributes.Value(incompleteName));
 }
 
-void RefreshFlags(TProject &project, const TSubstanceCheck &check, TDRAVInterface &drav,
-                  const QString &incompleteName)
+TSubstanceState AskLibrary(TDRAVInterface &drav, const TSubstanceCheck &check, const QString &guid,
+                           const QString &incompleteName)
 {
-    const QString guid = project.GetSubstanceGUID();
+    TSubstanceState state;
     TDRAVAttributeList attributes;
     drav.GetSubstanceInfoListByGUID(guid, true, attributes);
-    if (attributes.Value(QStringLiteral("SubstanceCode")).isEmpty()) {
-        project.SetCanExport(false);
-        return;
-    }
-
-    bool incomplete = drav.StrToBoolean(attributes.Value(incompleteName));
-    bool ambiguous = false;
-    if (!incomplete) {
+    state.Known = !attributes.Value(QStringLiteral("SubstanceCode")).isEmpty();
+    if (!state.Known)
+        return state;
+    state.Incomplete = drav.StrToBoolean(attributes.Value(incompleteName));
+    if (!state.Incomplete) {
         std::vector<TSubstanceMetabolite> metabolites;
         GetMetabolities(drav, guid, cSoil, metabolites);
-        incomplete = std::any_of(metabolites.begin(), metabolites.end(), [&](const TSubstanceMetabolite &m) {
-            return IsIncomplete(drav, m.substanceGUID, incompleteName);
-        });
-        ambiguous = !check.SubstanceOKinList(guid);
+        state.Incomplete
+            = std::any_of(metabolites.begin(), metabolites.end(), [&](const TSubstanceMetabolite &m) {
+                  return IsIncomplete(drav, m.substanceGUID, incompleteName);
+              });
+        state.Ambiguous = !check.SubstanceOKinList(guid);
     }
-    project.SetIncomplete(incomplete);
-    project.SetAmbiguous(ambiguous);
-    if (project.Runs && project.Runs->size() > 0) {
-        const auto *first = project.Runs->getItemAs<TRun>(project.Runs->getFirstIndex());
-        project.SetChanged(first->SubstanceCheckSum != drav.GetSubstanceChecksumByGUID(guid));
-    }
-    // A changed substance does not block the export.
-    project.SetCanExport(!incomplete && !ambiguous);
+    state.Checksum = drav.GetSubstanceChecksumByGUID(guid);
+    return state;
+}
+
+// The flags of the project: from the library, or, for a substance it no
+// longer knows, the first run's stored flags without Export. A changed
+// substance does not block the export.
+TFlagBits ProjectFlags(const TStoredProject &project, const QString &storedChecksum,
+                       const TSubstanceState &state)
+{
+    const TFlagBits exportBit = 1 << 3;
+    if (!state.Known)
+        return project.FirstSet & ~exportBit;
+    const bool changed = storedChecksum != state.Checksum;
+    const bool canExport = !state.Incomplete && !state.Ambiguous;
+    return TFlagBits((state.Incomplete ? 1 : 0) | (changed ? 2 : 0) | (state.Ambiguous ? 4 : 0)
+                     | (canExport ? exportBit : 0));
+}
+
+TRunStatusRow StatusRow(int runID, TFlagBits flags)
+{
+    const auto text = [flags](int bit) {
+        return TdmPlovaADO::GetDatabaseBoolStr(flags & (1 << bit));
+    };
+    TRunStatusRow row;
+    row.RunID = runID;
+    row.Incomplete = text(0);
+    row.Changed = text(1);
+    row.Ambiguous = text(2);
+    row.Export = text(3);
+    return row;
 }
 
 } // namespace
@@ -69,30 +183,41 @@ void UpdateRunStatusForAllProjects()
 
     TdmPlovaADO &module = *dmPlovaADO;
     TDRAVInterface &drav = *TDRAVInterface::GetSingleton();
-    if (!module.OpenProjects())
-        return;
-    TDataSet &rows = module.ProjectTable();
+    TStoredStatus stored;
+    module.ForEachProjectRunStatus(
+        [&](const TdmPlovaADO::TProjectRunStatus &project) { stored.Add(project); });
+
     const std::unique_ptr<IProgress> wait
-        = GetWaitForm(QStringLiteral("Updating projects"), rows.RecordCount());
+        = GetWaitForm(QStringLiteral("Updating projects"), stored.ListRows());
     wait->Start();
     const auto stopWait = qScopeGuard([&] { wait->Stop(); });
-
-    std::vector<std::unique_ptr<TProject>> projects;
-    for (rows.First(); !rows.Eof(); rows.Next()) {
-        if (auto project = module.GetProject(rows.FieldByName(QStringLiteral("ProjectID")).toInt()))
-            projects.push_back(std::move(project));
-    }
 
     TSubstanceCheck check;
     check.GetDravSubstanceCompleteList();
     check.CheckMetabolites();
     const QString incompleteName = drav.IncompleteAttributeName();
 
-    TDbTransaction transaction(module);
-    for (const auto &project : projects) {
-        RefreshFlags(*project, check, drav, incompleteName);
-        project->UpdateRunStatusQ();
-        wait->NextStep();
+    // Only the runs whose flags change are written, after the whole pass: a
+    // failure on the way leaves the store as it was.
+    QHash<int, TSubstanceState> substances;
+    std::vector<TRunStatusRow> changed;
+    quint32 runsBegin = 0;
+    for (const TStoredProject &project : stored.Projects()) {
+        if (project.RunsEnd > runsBegin) {
+            auto state = substances.find(project.Substance);
+            if (state == substances.end())
+                state = substances.insert(
+                    project.Substance,
+                    AskLibrary(drav, check, stored.Text(project.Substance), incompleteName));
+            const TFlagBits flags = ProjectFlags(project, stored.Text(project.Checksum), *state);
+            for (quint32 run = runsBegin; run < project.RunsEnd; ++run) {
+                if (!stored.StoredAs(run, flags))
+                    changed.push_back(StatusRow(stored.RunID(run), flags));
+            }
+        }
+        runsBegin = project.RunsEnd;
+        for (int i = 0; i < project.ListRows; ++i)
+            wait->NextStep();
     }
-    transaction.Commit();
+    module.UpdateRunStatuses(changed);
 }

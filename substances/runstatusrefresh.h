@@ -3,9 +3,9 @@
 #pragma once
 
 /// Recomputes Incomplete, Changed, Ambiguous and Export of every project in
-/// the project list and writes them into the status rows of its runs, in
-/// one transaction, under the busy cursor and the "Updating projects"
-/// progress. A project whose substance the library no longer knows only
+/// the project list and writes them into the status rows of those of its
+/// runs whose flags change, in one transaction, under the busy cursor and
+/// the "Updating projects" progress. A project whose substance the library no longer knows only
 /// loses Export. Errors of the library or the database reach the caller,
 /// with nothing written, the progress stopped and the cursor restored.
 void UpdateRunStatusForAllProjects();

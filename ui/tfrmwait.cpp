@@ -55,8 +55,18 @@ void TfrmWait::Start()
 
 void TfrmWait::NextStep()
 {
+    const int shown = ShownPercent();
     Gauge1->setValue(Gauge1->value() + 1);
-    repaint();
+    // Drawn at once, as the caller keeps the thread; but only when the shown
+    // percentage moves, so that thousands of steps cost a hundred repaints.
+    if (ShownPercent() != shown)
+        repaint();
+}
+
+int TfrmWait::ShownPercent() const
+{
+    const qint64 range = qint64(Gauge1->maximum()) - Gauge1->minimum();
+    return range > 0 ? int((qint64(Gauge1->value()) - Gauge1->minimum()) * 100 / range) : 0;
 }
 
 void TfrmWait::Stop()

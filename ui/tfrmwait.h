@@ -25,7 +25,8 @@ public:
 
     /// Shows the window (not modally) at 0 and paints it at once.
     void Start() override;
-    /// Advances the bar by one and repaints, without waiting for the event loop.
+    /// Advances the bar by one and, when the shown percentage moves,
+    /// repaints without waiting for the event loop.
     void NextStep() override;
     /// Hides the window; destroying it releases it.
     void Stop() override;
@@ -35,4 +36,5 @@ public:
 
 private:
     TfrmWait(const QString &comment, int count);
+    int ShownPercent() const;
 };

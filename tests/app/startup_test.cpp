@@ -46,6 +46,14 @@ protected:
         TDRAVInterface::DestroySingleton();
     }
 
+    /// Runs `sql` on the database file before start-up.
+    void EditDatabase(const QString &sql) const
+    {
+        TdmPlovaADO module;
+        module.Connect(FFolder.Database());
+        module.Execute(sql);
+    }
+
     QString DataPath() const
     {
         return ReadRegistryKeyValue(TRootKey::CurrentUser, cRegSoftWareKey, cRegDataPath);
@@ -233,6 +241,20 @@ TEST_F(StartupTest, the_example_runs_carry_the_checksums_of_the_shipped_example_
             << runs.Field(0).toString().toStdString();
 }
 
+TEST_F(StartupTest, creation_gives_a_database_without_the_store_indexes_its_indexes)
+{
+    EditDatabase(QStringLiteral("DROP INDEX RunsProject"));
+    WriteRegistryKeyValue(TRootKey::CurrentUser, cRegSoftWareKey, cRegDataPathWritten,
+                          FFolder.File(QStringLiteral("projects/")));
+    dmPlovaADO = std::make_unique<TdmPlovaADO>();
+    RunMainWindowCreation();
+    EXPECT_EQ(dmPlovaADO
+                  ->SelectValue(QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$INDICES "
+                                               "WHERE RDB$INDEX_NAME = 'RUNSPROJECT'"))
+                  .toString(),
+              QStringLiteral("RUNS"));
+}
+
 TEST_F(StartupTest, a_failing_step_is_reported_with_the_start_up_lines)
 {
     QFile::remove(FFolder.Database());
@@ -251,11 +273,7 @@ TEST_F(StartupTest, a_failing_step_is_reported_with_the_start_up_lines)
 
 TEST_F(StartupTest, creation_upgrades_an_old_database_before_connecting)
 {
-    {
-        TdmPlovaADO module;
-        module.Connect(FFolder.Database());
-        module.Execute(QStringLiteral("DROP TABLE SYSDBINFO"));
-    }
+    EditDatabase(QStringLiteral("DROP TABLE SYSDBINFO"));
     WriteRegistryKeyValue(TRootKey::CurrentUser, cRegSoftWareKey, cRegDataPathWritten,
                           FFolder.File(QStringLiteral("projects/")));
     // The log window waits for "Continue opening this database" at the end.
@@ -277,11 +295,7 @@ TEST_F(StartupTest, creation_upgrades_an_old_database_before_connecting)
 
 TEST_F(StartupTest, a_newer_database_is_reported_and_start_up_goes_on)
 {
-    {
-        TdmPlovaADO module;
-        module.Connect(FFolder.Database());
-        module.Execute(QStringLiteral("UPDATE SYSDBINFO SET DBVERSION = 4"));
-    }
+    EditDatabase(QStringLiteral("UPDATE SYSDBINFO SET DBVERSION = 4"));
     WriteRegistryKeyValue(TRootKey::CurrentUser, cRegSoftWareKey, cRegDataPathWritten,
                           FFolder.File(QStringLiteral("projects/")));
     dmPlovaADO = std::make_unique<TdmPlovaADO>();

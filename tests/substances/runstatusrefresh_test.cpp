@@ -60,6 +60,27 @@ protected:
                             {guid, Drav().GetSubstanceChecksumByGUID(guid), projectID});
     }
 
+    /// From now on every write of a status row is counted (StatusWrites).
+    static void CountStatusWrites()
+    {
+        dmPlovaADO->Execute(QStringLiteral("CREATE TABLE StatusWrites (RunID INTEGER)"));
+        dmPlovaADO->Execute(QStringLiteral("CREATE TRIGGER CountStatusWrites FOR RunStatus AFTER UPDATE AS "
+                                           "BEGIN INSERT INTO StatusWrites (RunID) VALUES (NEW.RunID); END"));
+    }
+
+    static int StatusWrites(const QString &where = QStringLiteral("1 = 1"))
+    {
+        return dmPlovaADO->SelectValue(QStringLiteral("SELECT COUNT(*) FROM StatusWrites w WHERE ") + where)
+            .toInt();
+    }
+
+    static int RunCount(int projectID)
+    {
+        return dmPlovaADO
+            ->SelectValue(QStringLiteral("SELECT COUNT(*) FROM Runs WHERE ProjectID = ?"), {projectID})
+            .toInt();
+    }
+
     TProgressRecorder FProgress;
 };
 
@@ -77,6 +98,68 @@ TEST_F(TRunStatusRefreshTest, makes_the_example_projects_exportable_with_one_ste
     EXPECT_EQ(FProgress.Records()[0]->Steps, 3);
     EXPECT_TRUE(FProgress.Records()[0]->Stopped);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(TRunStatusRefreshTest, writes_only_the_status_rows_whose_flags_change)
+{
+    LoadLibrary();
+    UpdateRunStatusForAllProjects();
+    CountStatusWrites();
+
+    UpdateRunStatusForAllProjects();
+    EXPECT_EQ(StatusWrites(), 0);
+
+    // Project 2's runs were made with another state of the substance.
+    dmPlovaADO->Execute(QStringLiteral("UPDATE Runs SET SubstanceCheckSum = 'older' WHERE ProjectID = 2"));
+    UpdateRunStatusForAllProjects();
+    EXPECT_EQ(StatusWrites(), RunCount(2));
+    EXPECT_EQ(StatusWrites(QStringLiteral("w.RunID IN (SELECT RunID FROM Runs WHERE ProjectID = 2)")),
+              RunCount(2));
+    EXPECT_EQ(Status(2), QStringList{"NO YES NO YES"});
+    EXPECT_EQ(Status(1), QStringList{"NO NO NO YES"});
+}
+
+TEST_F(TRunStatusRefreshTest, rewrites_a_flag_stored_in_another_spelling)
+{
+    LoadLibrary();
+    UpdateRunStatusForAllProjects();
+    SetStatus(1, QStringLiteral("no no no yes"));
+    UpdateRunStatusForAllProjects();
+    EXPECT_EQ(Status(1), QStringList{"NO NO NO YES"});
+}
+
+TEST_F(TRunStatusRefreshTest, steps_once_per_project_and_substance_and_takes_the_first_runs_substance)
+{
+    LoadLibrary();
+    // Project 2's later runs use ExampleE (incomplete); its first run decides.
+    const int firstRun
+        = dmPlovaADO->SelectValue(QStringLiteral("SELECT MIN(RunID) FROM Runs WHERE ProjectID = 2")).toInt();
+    ASSERT_GT(RunCount(2), 1);
+    dmPlovaADO->Execute(QStringLiteral("UPDATE Runs SET SubstanceGUID = ? WHERE ProjectID = 2 AND RunID > ?"),
+                        {cExampleE, firstRun});
+    UpdateRunStatusForAllProjects();
+    ASSERT_EQ(FProgress.Records().size(), 1u);
+    EXPECT_EQ(FProgress.Records()[0]->Count, 4);
+    EXPECT_EQ(FProgress.Records()[0]->Steps, 4);
+    EXPECT_EQ(Status(2), QStringList{"NO NO NO YES"});
+}
+
+TEST_F(TRunStatusRefreshTest, leaves_a_run_without_applications_as_it_was)
+{
+    LoadLibrary();
+    const int run
+        = dmPlovaADO->SelectValue(QStringLiteral("SELECT MAX(RunID) FROM Runs WHERE ProjectID = 1")).toInt();
+    dmPlovaADO->Execute(QStringLiteral("UPDATE Runs SET ApplicationSchemeID = -1 WHERE RunID = ?"), {run});
+    UpdateRunStatusForAllProjects();
+    EXPECT_EQ(dmPlovaADO->SelectValue(QStringLiteral("SELECT Export FROM RunStatus WHERE RunID = ?"), {run})
+                  .toString(),
+              QStringLiteral("NO"));
+    EXPECT_EQ(
+        dmPlovaADO
+            ->SelectValue(QStringLiteral("SELECT COUNT(*) FROM RunStatus s JOIN Runs r ON r.RunID = s.RunID "
+                                         "WHERE r.ProjectID = 1 AND s.Export = 'YES'"))
+            .toInt(),
+        RunCount(1) - 1);
 }
 
 TEST_F(TRunStatusRefreshTest, a_changed_substance_is_marked_changed_and_stays_exportable)

@@ -74,6 +74,29 @@ TEST(TfrmWaitTest, repaints_comment_and_bar_each_step_without_the_event_loop)
     }
 }
 
+// Thousands of steps (the status refresh of a large store) would otherwise
+// spend most of their time drawing: the window is drawn again whenever the
+// shown percentage moves, and the bar ends full.
+TEST(TfrmWaitTest, a_long_run_of_steps_repaints_once_per_percent)
+{
+    const int steps = 2000;
+    const std::unique_ptr<TfrmWait> wait = TfrmWait::GetWaitForm(QStringLiteral("Updating projects"), steps);
+    TPaintCounter comment;
+    wait->lblComment->installEventFilter(&comment);
+    wait->Start();
+    const int atStart = comment.Count;
+    int repaintedSteps = 0;
+    for (int step = 1; step <= steps; ++step) {
+        const int before = comment.Count;
+        wait->NextStep();
+        if (comment.Count > before)
+            ++repaintedSteps;
+    }
+    EXPECT_GT(atStart, 0);
+    EXPECT_EQ(repaintedSteps, 100);
+    EXPECT_EQ(wait->Gauge1->value(), steps);
+}
+
 TEST(TfrmWaitTest, bar_fills_red)
 {
     const std::unique_ptr<TfrmWait> wait = TfrmWait::GetWaitForm(QStringLiteral("Creating report"), 2);

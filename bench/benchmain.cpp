@@ -1,0 +1,137 @@
+// The bench of the program's long operations at size. Prints one line per
+// figure: figure=<name> program_ms=<x> baseline_ms=<y> ratio=<r> (rss_kb=
+// for memory), each the median of --runs runs, with the range of the runs.
+#include "figures.h"
+#include "startupprobe.h"
+#include "storebuilder.h"
+
+#include <app/tplovaapplication.h>
+
+#include <QStringList>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace {
+
+struct TSamples
+{
+    std::vector<double> Values;
+
+    double Median() const
+    {
+        std::vector<double> sorted = Values;
+        std::sort(sorted.begin(), sorted.end());
+        return sorted[sorted.size() / 2];
+    }
+    QString Range() const
+    {
+        const auto [low, high] = std::minmax_element(Values.begin(), Values.end());
+        return QStringLiteral("%1-%2").arg(*low, 0, 'f', 1).arg(*high, 0, 'f', 1);
+    }
+};
+
+struct TOptions
+{
+    int Runs = 3;
+    std::vector<int> StartupSizes{10, 100, 1000, 10000};
+    /// Only the figures whose names begin with this.
+    QString Only;
+
+    bool Wanted(const QString &figure) const { return figure.startsWith(Only); }
+};
+
+void PrintPair(const char *name, const TSamples &program, const TSamples &baseline)
+{
+    std::printf("figure=%s program_ms=%.1f baseline_ms=%.1f ratio=%.2f program_range=%s baseline_range=%s\n",
+                name, program.Median(), baseline.Median(), program.Median() / baseline.Median(),
+                qPrintable(program.Range()), qPrintable(baseline.Range()));
+    std::fflush(stdout);
+}
+
+void MeasurePair(const TOptions &options, const char *name, const std::function<TTimedPair()> &measure)
+{
+    if (!options.Wanted(QString::fromLatin1(name)))
+        return;
+    const int runs = options.Runs;
+    TSamples program;
+    TSamples baseline;
+    for (int i = 0; i < runs; ++i) {
+        const TTimedPair pair = measure();
+        program.Values.push_back(pair.ProgramMs);
+        baseline.Values.push_back(pair.BaselineMs);
+    }
+    PrintPair(name, program, baseline);
+}
+
+TOptions ParseOptions(const QStringList &arguments)
+{
+    TOptions options;
+    for (int i = 1; i + 1 < arguments.size(); i += 2) {
+        if (arguments[i] == QStringLiteral("--runs")) {
+            options.Runs = std::max(1, arguments[i + 1].toInt());
+        } else if (arguments[i] == QStringLiteral("--only")) {
+            options.Only = arguments[i + 1];
+        } else if (arguments[i] == QStringLiteral("--projects")) {
+            options.StartupSizes.clear();
+            for (const QString &size : arguments[i + 1].split(QLatin1Char(',')))
+                options.StartupSizes.push_back(size.toInt());
+        }
+    }
+    return options;
+}
+
+int RunBench(const TOptions &options)
+{
+    std::map<int, TSamples> rss;
+    for (const int size : options.StartupSizes) {
+        if (!options.Wanted(QStringLiteral("startup_%1").arg(size)) && !options.Wanted(QStringLiteral("rss")))
+            continue;
+        const QString store = ProvideStore(size);
+        TSamples startup;
+        for (int i = 0; i < options.Runs; ++i) {
+            const TStartupFigure figure = MeasureStartup(store);
+            startup.Values.push_back(figure.Milliseconds);
+            rss[size].Values.push_back(double(figure.PeakRssKb));
+        }
+        std::printf("figure=startup_%d program_ms=%.1f baseline_ms=- ratio=- program_range=%s\n", size,
+                    startup.Median(), qPrintable(startup.Range()));
+        std::fflush(stdout);
+    }
+    if (rss.count(10) && rss.count(1000)) {
+        for (const int size : {10, 1000})
+            std::printf("figure=rss_startup_%d rss_kb=%.0f rss_range=%s\n", size, rss[size].Median(),
+                        qPrintable(rss[size].Range()));
+        std::printf("figure=rss_growth_10_to_1000 rss_kb=%.0f\n", rss[1000].Median() - rss[10].Median());
+    }
+
+    MeasurePair(options, "refresh_1000", [] { return MeasureRefresh(ProvideStore(1000), false); });
+    MeasurePair(options, "refresh_1000_all_changed", [] { return MeasureRefresh(ProvideStore(1000), true); });
+    MeasurePair(options, "save_largest_empty", [] { return MeasureSaveLargest(QString()); });
+    MeasurePair(options, "save_largest_1000", [] { return MeasureSaveLargest(ProvideStore(1000)); });
+    MeasurePair(options, "export_largest", [] { return MeasureExportLargest(); });
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    TPlovaApplication app(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    try {
+        if (arguments.size() == 3 && arguments[1] == QStringLiteral("--startup-child"))
+            return RunStartupChild(arguments[2]);
+        return RunBench(ParseOptions(arguments));
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "bench failed: %s\n", error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,270 @@
+#include "figures.h"
+
+#include "rowreplay.h"
+#include "storebuilder.h"
+#include "tbenchfolder.h"
+#include "tbenchsession.h"
+
+#include <db/tdmplovaado.h>
+#include <domain/tproject.h>
+#include <export/texportwriters.h>
+#include <export/tprojectexport.h>
+#include <substances/runstatusrefresh.h>
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+#include <cstdio>
+#include <functional>
+#include <stdexcept>
+
+namespace {
+
+double TimeMs(const std::function<void()> &work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return timer.nsecsElapsed() / 1e6;
+}
+
+void InTransaction(QSqlDatabase db, const std::function<void()> &work)
+{
+    if (!db.transaction())
+        throw std::runtime_error("cannot start a transaction");
+    work();
+    if (!db.commit())
+        throw std::runtime_error("cannot commit");
+}
+
+// The largest project the export accepts: every offered crop except those
+// whose drift regression has an exponent of -1, which the drift calculation
+// refuses.
+std::unique_ptr<TProject> SavedLargestExportable()
+{
+    QStringList crops = OfferedCrops();
+    QSqlQuery refused(dmPlovaADO->Database());
+    refused.exec(QStringLiteral("SELECT DISTINCT c.Caption FROM OrbikCrops c JOIN OrbikRegression g "
+                                "ON g.GanzelmeierID = c.GanzelmeierID WHERE g.ParamB = -1 OR g.ParamD = -1"));
+    while (refused.next())
+        crops.removeAll(refused.value(0).toString());
+    std::unique_ptr<TProject> project = BenchProject(QStringLiteral("Largest"), crops);
+    if (!project->SaveProject(true))
+        throw std::runtime_error("the largest project was not saved");
+    return project;
+}
+
+// The rows a save writes for the project.
+struct TSavedRows
+{
+    QVector<TRows> Tables;
+    TRows SysTables;
+};
+
+TRows ReadTable(const QSqlDatabase &db, const QString &table, const QString &where)
+{
+    return ReadRows(db, table, QStringLiteral("SELECT t.* FROM %1 t WHERE %2").arg(table, where));
+}
+
+// The rows of `table` that belong to the project's runs (`join`: t's join to r).
+TRows ReadProjectRows(const QSqlDatabase &db, const QString &table, const QString &join, int projectID)
+{
+    return ReadRows(
+        db, table,
+        QStringLiteral("SELECT t.* FROM Runs r JOIN %1 t ON %2 WHERE r.ProjectID = %3 ORDER BY r.RunID")
+            .arg(table, join)
+            .arg(projectID));
+}
+
+TSavedRows ReadSavedRows(const QSqlDatabase &db, int projectID)
+{
+    TSavedRows saved;
+    saved.Tables
+        << ReadTable(db, QStringLiteral("Projects"), QStringLiteral("t.ProjectID = %1").arg(projectID))
+        << ReadProjectRows(db, QStringLiteral("ApplicationSchemes"),
+                           QStringLiteral("t.ApplicationSchemeID = r.ApplicationSchemeID"), projectID)
+        << ReadProjectRows(db, QStringLiteral("AbsoluteApplications"),
+                           QStringLiteral("t.ApplicationsSchemeID = r.ApplicationSchemeID"), projectID)
+        << ReadTable(db, QStringLiteral("Runs"), QStringLiteral("t.ProjectID = %1").arg(projectID))
+        << ReadProjectRows(db, QStringLiteral("RunStatus"), QStringLiteral("t.RunID = r.RunID"), projectID);
+    saved.SysTables = ReadTable(db, QStringLiteral("SysTables"), QStringLiteral("1 = 1"));
+    return saved;
+}
+
+QSqlDatabase OpenMacro(const QString &folder)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench-macro"));
+    db.setDatabaseName(folder + QStringLiteral("MACRO/pest_orbik.mdb"));
+    if (!db.open())
+        throw std::runtime_error("cannot open MACRO's database");
+    return db;
+}
+
+} // namespace
+
+TTimedPair MeasureRefresh(const QString &store, bool changedSubstance)
+{
+    TTimedPair pair;
+    const TBenchFolder folder(store);
+    const TBenchSession session(folder.Path());
+    if (changedSubstance)
+        Exec(dmPlovaADO->Database(), QStringLiteral("UPDATE Runs SET SubstanceCheckSum = 'stale'"));
+    pair.ProgramMs = TimeMs([] { UpdateRunStatusForAllProjects(); });
+
+    const QSqlDatabase db = dmPlovaADO->Database();
+    pair.BaselineMs = TimeMs([&] {
+        InTransaction(db, [&] {
+            QSqlQuery runs(db);
+            runs.setForwardOnly(true);
+            runs.exec(QStringLiteral(
+                "SELECT r.RunID, r.ProjectID, r.SubstanceGUID, r.SubstanceCheckSum, r.ApplicationSchemeID, "
+                "s.Incomplete, s.Changed, s.Ambiguous, s.Export FROM Projects p "
+                "JOIN Runs r ON r.ProjectID = p.ProjectID JOIN RunStatus s ON s.RunID = r.RunID "
+                "WHERE p.Orbik = 'YES' ORDER BY r.ProjectID, r.RunID"));
+            QSqlQuery applications(db);
+            applications.setForwardOnly(true);
+            applications.exec(
+                QStringLiteral("SELECT DISTINCT ApplicationsSchemeID FROM AbsoluteApplications"));
+            QSet<int> schemes;
+            while (applications.next())
+                schemes.insert(applications.value(0).toInt());
+            QSqlQuery update(db);
+            update.prepare(QStringLiteral("UPDATE RunStatus SET Incomplete = ?, Changed = ?, Ambiguous = ?, "
+                                          "Export = ? WHERE RunID = ?"));
+            while (runs.next()) {
+                if (!schemes.contains(runs.value(4).toInt()))
+                    continue;
+                for (int i = 0; i < 4; ++i)
+                    update.bindValue(i, runs.value(5 + i));
+                update.bindValue(4, runs.value(0));
+                if (!update.exec())
+                    throw std::runtime_error("the baseline's status update failed");
+            }
+        });
+    });
+    return pair;
+}
+
+TTimedPair MeasureSaveLargest(const QString &store)
+{
+    TTimedPair pair;
+    TSavedRows saved;
+    {
+        const TBenchFolder folder(store);
+        const TBenchSession session(folder.Path());
+        std::unique_ptr<TProject> project = BenchProject(QStringLiteral("Largest"), OfferedCrops());
+        pair.ProgramMs = TimeMs([&] {
+            if (!project->SaveProject(true))
+                throw std::runtime_error("the largest project was not saved");
+        });
+        saved = ReadSavedRows(dmPlovaADO->Database(), project->ID);
+    }
+    int rows = 0;
+    for (const TRows &table : saved.Tables)
+        rows += table.Values.size();
+    std::fprintf(stderr, "save baseline: %d rows and the SysTables bookkeeping\n", rows);
+    const TBenchFolder folder(store);
+    const TBenchSession session(folder.Path());
+    const QSqlDatabase db = dmPlovaADO->Database();
+    pair.BaselineMs = TimeMs([&] {
+        InTransaction(db, [&] {
+            for (const TRows &rows : saved.Tables)
+                InsertRows(db, rows);
+            UpdateRows(db, saved.SysTables, QStringLiteral("TABLENAME"));
+        });
+    });
+    return pair;
+}
+
+TTimedPair MeasureExportLargest()
+{
+    TTimedPair pair;
+    // The state before the export, kept to give the baseline the same start.
+    const TBenchFolder programFolder;
+    QString preExport;
+    QString preExportMacro;
+    int projectID = 0;
+    TFiles files;
+    TRows macroRuns;
+    TRows macroApplications;
+    TRows runs;
+    TRows applications;
+    TRows factors;
+    TRows projects;
+    {
+        const TBenchSession session(programFolder.Path());
+        projectID = SavedLargestExportable()->ID;
+        dmPlovaADO->CloseDataBasePLOVA();
+        preExport = programFolder.Path() + QStringLiteral("pre-export.fdb");
+        preExportMacro = programFolder.Path() + QStringLiteral("pre-export.mdb");
+        QFile::copy(programFolder.Database(), preExport);
+        QFile::copy(programFolder.Path() + QStringLiteral("MACRO/pest_orbik.mdb"), preExportMacro);
+        dmPlovaADO->Connect(programFolder.Database());
+
+        const std::unique_ptr<TProject> project = dmPlovaADO->GetProject(projectID);
+        const TExportWriters writers = TExportWriters::Standard();
+        pair.ProgramMs = TimeMs([&] {
+            TProjectExport::CreateProjectDir(*project);
+            writers.CreatePRZMFiles(*project);
+            writers.UpdateMACROruns(*project);
+            writers.UpdateKAVRENRuns(*project);
+            writers.CreateReport(*project);
+        });
+
+        files = ReadFiles(project->GetPath());
+        const QSqlDatabase db = dmPlovaADO->Database();
+        runs = ReadTable(db, QStringLiteral("Runs"), QStringLiteral("t.ProjectID = %1").arg(projectID));
+        applications
+            = ReadProjectRows(db, QStringLiteral("AbsoluteApplications"),
+                              QStringLiteral("t.ApplicationsSchemeID = r.ApplicationSchemeID"), projectID);
+        factors = ReadProjectRows(db, QStringLiteral("CFMETABOLITEUPSTREAMCATCHMENT"),
+                                  QStringLiteral("t.RUNID = r.RunID"), projectID);
+        projects
+            = ReadTable(db, QStringLiteral("Projects"), QStringLiteral("t.ProjectID = %1").arg(projectID));
+        const QSqlDatabase macro = OpenMacro(programFolder.Path());
+        macroRuns
+            = ReadTable(macro, QStringLiteral("run"), QStringLiteral("t.projectID = %1").arg(projectID));
+        macroApplications
+            = ReadRows(macro, QStringLiteral("applications"),
+                       QStringLiteral("SELECT t.* FROM run r JOIN applications t ON t.RunID = r.runid "
+                                      "WHERE r.projectID = %1")
+                           .arg(projectID));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bench-macro"));
+
+    std::fprintf(stderr,
+                 "export baseline: %d files, %d + %d MACRO rows, %d run, %d application, %d factor rows\n",
+                 int(files.size()), int(macroRuns.Values.size()), int(macroApplications.Values.size()),
+                 int(runs.Values.size()), int(applications.Values.size()), int(factors.Values.size()));
+    const TBenchFolder baselineFolder(preExport);
+    QFile::remove(baselineFolder.Path() + QStringLiteral("MACRO/pest_orbik.mdb"));
+    QFile::copy(preExportMacro, baselineFolder.Path() + QStringLiteral("MACRO/pest_orbik.mdb"));
+    {
+        const TBenchSession session(baselineFolder.Path());
+        const QSqlDatabase db = dmPlovaADO->Database();
+        const QSqlDatabase macro = OpenMacro(baselineFolder.Path());
+        const QString projectFolder = baselineFolder.ProjectsPath() + QStringLiteral("Largest");
+        pair.BaselineMs = TimeMs([&] {
+            WriteFiles(projectFolder, files);
+            InTransaction(macro, [&] {
+                DeleteRowsByFirstColumn(macro, macroApplications, QStringLiteral("RunID"));
+                DeleteRowsByFirstColumn(macro, macroRuns, QStringLiteral("runid"));
+                InsertRows(macro, macroRuns);
+                InsertRows(macro, macroApplications);
+            });
+            InTransaction(db, [&] {
+                UpdateRows(db, runs, QStringLiteral("RUNID"));
+                DeleteRowsByFirstColumn(db, applications, QStringLiteral("APPLICATIONSSCHEMEID"));
+                InsertRows(db, applications);
+                DeleteRowsByFirstColumn(db, factors, QStringLiteral("RUNID"));
+                InsertRows(db, factors);
+                UpdateRows(db, projects, QStringLiteral("PROJECTID"));
+            });
+        });
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bench-macro"));
+    return pair;
+}

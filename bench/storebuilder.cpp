@@ -1,0 +1,73 @@
+#include "storebuilder.h"
+
+#include "tbenchfolder.h"
+#include "tbenchsession.h"
+
+#include <db/tdmplovaado.h>
+#include <domain/taggregationlist.h>
+#include <domain/tlocation.h>
+#include <domain/tproject.h>
+#include <substances/runstatusrefresh.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdio>
+#include <stdexcept>
+
+const QString cBenchSubstance = QStringLiteral("{6A1D0C2E-0001-4C00-9A00-00000000000A}");
+
+QStringList OfferedCrops()
+{
+    QStringList captions;
+    dmPlovaADO->GetCrops(false, captions);
+    return captions;
+}
+
+std::unique_ptr<TProject> BenchProject(const QString &caption, const QStringList &crops)
+{
+    auto project = std::make_unique<TProject>(caption, QStringLiteral("bench project"));
+    project->SelectedSubstanceGUID = cBenchSubstance;
+    const std::unique_ptr<TAggregationList> offered = dmPlovaADO->GetAllCrops(false);
+    project->UpdateSelectedCrops(*offered, crops);
+    const std::unique_ptr<TAggregationList> locations = dmPlovaADO->GetAllLocations();
+    QList<const TLocation *> all;
+    for (int i = locations->getFirstIndex(); i <= locations->getLastIndex(); ++i)
+        all << locations->getItemAs<TLocation>(i);
+    project->UpdateSelectedLocations(locations.get(), all);
+    return project;
+}
+
+QString ProvideStore(int count)
+{
+    const QString cached = QStringLiteral(PLOVA_BENCH_STORES "/plova_%1.fdb").arg(count);
+    if (QFileInfo::exists(cached))
+        return cached;
+
+    std::fprintf(stderr, "writing a store of %d projects (once, kept as %s)\n", count, qPrintable(cached));
+    QElapsedTimer timer;
+    timer.start();
+    const TBenchFolder folder;
+    {
+        const TBenchSession session(folder.Path());
+        const QStringList crops = OfferedCrops();
+        for (int i = 1; i <= count; ++i) {
+            std::unique_ptr<TProject> project
+                = BenchProject(QStringLiteral("Bench%1").arg(i), {crops.at(i % crops.size())});
+            if (!project->SaveProject(true))
+                throw std::runtime_error("a bench project was not saved");
+            if (i % 500 == 0)
+                std::fprintf(stderr, "  %d projects, %.0f s\n", i, timer.elapsed() / 1000.0);
+        }
+        UpdateRunStatusForAllProjects();
+    }
+    QDir().mkpath(QFileInfo(cached).absolutePath());
+    const QString partial = cached + QStringLiteral(".part");
+    QFile::remove(partial);
+    if (!QFile::copy(folder.Database(), partial) || !QFile::rename(partial, cached))
+        throw std::runtime_error("cannot keep the store " + cached.toStdString());
+    std::fprintf(stderr, "  done in %.0f s\n", timer.elapsed() / 1000.0);
+    return cached;
+}

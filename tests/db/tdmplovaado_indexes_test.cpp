@@ -1,0 +1,63 @@
+// The store's indexes: the pristine database has them all, and a database
+// file made without them gets them, once, at start-up.
+#include <db/tdmplovaado.h>
+
+#include <support/qstringprinter.h>
+#include <support/tplovadatabase.h>
+#include <support/tscriptedmessages.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QStringList cStoreIndexes{
+    QStringLiteral("RUNSPROJECT"),           QStringLiteral("RUNSSCHEME"),
+    QStringLiteral("CFUPSTREAMRUN"),         QStringLiteral("PROJECTSHIGHESTID"),
+    QStringLiteral("RUNSHIGHESTID"),         QStringLiteral("SCHEMESHIGHESTID"),
+    QStringLiteral("APPLICATIONSHIGHESTID"), QStringLiteral("CFUPSTREAMHIGHESTID")};
+
+QStringList PresentStoreIndexes()
+{
+    QStringList present;
+    for (const QString &name : cStoreIndexes) {
+        if (!dmPlovaADO
+                 ->SelectValue(QStringLiteral("SELECT 1 FROM RDB$INDICES WHERE TRIM(RDB$INDEX_NAME) = ?"),
+                               {name})
+                 .isNull())
+            present << name;
+    }
+    return present;
+}
+
+class TStoreIndexesTest : public ::testing::Test
+{
+protected:
+    TPlovaDatabase FDatabase;
+    TScriptedMessages::TGuard FMessages;
+};
+
+TEST_F(TStoreIndexesTest, the_pristine_database_has_every_index_and_gets_none_twice)
+{
+    EXPECT_EQ(PresentStoreIndexes(), cStoreIndexes);
+    EXPECT_EQ(dmPlovaADO->ProvideIndexes(), 0);
+}
+
+TEST_F(TStoreIndexesTest, an_older_database_gets_the_missing_indexes_once_and_keeps_its_rows)
+{
+    const QStringList before = TPlovaDatabase::UserTableContents();
+    for (const QString &name : {QStringLiteral("RUNSPROJECT"), QStringLiteral("RUNSHIGHESTID")}) {
+        dmPlovaADO->Execute(QStringLiteral("DROP INDEX %1").arg(name));
+    }
+    ASSERT_EQ(PresentStoreIndexes().size(), cStoreIndexes.size() - 2);
+
+    EXPECT_EQ(dmPlovaADO->ProvideIndexes(), 2);
+    EXPECT_EQ(PresentStoreIndexes(), cStoreIndexes);
+    EXPECT_EQ(dmPlovaADO->ProvideIndexes(), 0);
+    EXPECT_EQ(TPlovaDatabase::UserTableContents(), before);
+    // The highest-ID lookups read the same values through the new index.
+    EXPECT_EQ(dmPlovaADO->GetLastRunID(),
+              dmPlovaADO->SelectValue(QStringLiteral("SELECT FIRST 1 RunID FROM Runs ORDER BY RunID DESC"))
+                  .toInt());
+}
+
+} // namespace
