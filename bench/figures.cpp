@@ -40,22 +40,42 @@ void InTransaction(QSqlDatabase db, const std::function<void()> &work)
         throw std::runtime_error("cannot commit");
 }
 
-// The largest project the export accepts: every offered crop except those
-// whose drift regression has an exponent of -1, which the drift calculation
-// refuses.
-std::unique_ptr<TProject> SavedLargestExportable()
+// The largest project, saved as the wizard saves it.
+std::unique_ptr<TProject> SavedLargest()
 {
-    QStringList crops = OfferedCrops();
-    QSqlQuery refused(dmPlovaADO->Database());
-    refused.exec(QStringLiteral("SELECT DISTINCT c.Caption FROM OrbikCrops c JOIN OrbikRegression g "
-                                "ON g.GanzelmeierID = c.GanzelmeierID WHERE g.ParamB = -1 OR g.ParamD = -1"));
-    while (refused.next())
-        crops.removeAll(refused.value(0).toString());
-    std::unique_ptr<TProject> project = BenchProject(QStringLiteral("Largest"), crops);
+    std::unique_ptr<TProject> project = BenchProject(QStringLiteral("Largest"), OfferedCrops());
     if (!project->SaveProject(true))
         throw std::runtime_error("the largest project was not saved");
     return project;
 }
+
+// The overview as the export command sees it: one stored project, all four
+// outputs chosen, questions answered by the console (No: no
+// single-application copy). The project stays loaded, as the figure is the
+// export's, not the overview's reload.
+class TBenchOverview final : public TProjectExport::IOverview
+{
+public:
+    explicit TBenchOverview(int projectID)
+        : FProject(dmPlovaADO->GetProject(projectID))
+    {}
+
+    bool IsModified() const override { return false; }
+    void SaveModified() override {}
+    TProject *CurrentProject() const override { return FProject.get(); }
+    int CurrentRow() const override { return 0; }
+    bool CheckSubstanceComplete(const QString &) const override { return true; }
+    std::optional<TExportOptions> ChooseOptions(const TProject &) override
+    {
+        return TExportOptions{true, true, true, true};
+    }
+    void Reload(int) override {}
+
+    const TProject &Project() const { return *FProject; }
+
+private:
+    std::unique_ptr<TProject> FProject;
+};
 
 // The rows a save writes for the project.
 struct TSavedRows
@@ -196,7 +216,9 @@ TTimedPair MeasureExportLargest()
     TRows projects;
     {
         const TBenchSession session(programFolder.Path());
-        projectID = SavedLargestExportable()->ID;
+        projectID = SavedLargest()->ID;
+        // As at the next start: the status rows say the substance may be exported.
+        UpdateRunStatusForAllProjects();
         dmPlovaADO->CloseDataBasePLOVA();
         preExport = programFolder.Path() + QStringLiteral("pre-export.fdb");
         preExportMacro = programFolder.Path() + QStringLiteral("pre-export.mdb");
@@ -204,15 +226,9 @@ TTimedPair MeasureExportLargest()
         QFile::copy(programFolder.Path() + QStringLiteral("MACRO/pest_orbik.mdb"), preExportMacro);
         dmPlovaADO->Connect(programFolder.Database());
 
-        const std::unique_ptr<TProject> project = dmPlovaADO->GetProject(projectID);
-        const TExportWriters writers = TExportWriters::Standard();
-        pair.ProgramMs = TimeMs([&] {
-            TProjectExport::CreateProjectDir(*project);
-            writers.CreatePRZMFiles(*project);
-            writers.UpdateMACROruns(*project);
-            writers.UpdateKAVRENRuns(*project);
-            writers.CreateReport(*project);
-        });
+        TBenchOverview overview(projectID);
+        const TProject *project = &overview.Project();
+        pair.ProgramMs = TimeMs([&] { TProjectExport(overview, TExportWriters::Standard()).Execute(); });
 
         files = ReadFiles(project->GetPath());
         const QSqlDatabase db = dmPlovaADO->Database();
