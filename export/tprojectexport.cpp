@@ -5,7 +5,9 @@
 #include <domain/createsingleapplicationproject.h>
 #include <domain/tproject.h>
 #include <util/eplovaerror.h>
+#include <util/failurelog.h>
 #include <util/files.h>
+#include <util/logging.h>
 #include <util/messages.h>
 #include <util/models.h>
 #include <util/plovadir.h>
@@ -98,6 +100,8 @@ void TProjectExport::Execute()
     try {
         Run(cursor);
     } catch (const std::exception &error) {
+        qCDebug(lcExport) << "export failed:" << ExceptionMessage(error);
+        LogFailure(QStringLiteral("Export"), ExceptionMessage(error));
         throw EPlovaError(ExceptionMessage(error) + QStringLiteral("\r\n\r\n")
                           + QStringLiteral("Error in plova \"%1\"").arg(QStringLiteral("Export report")));
     }
@@ -156,6 +160,7 @@ bool TProjectExport::WriteProject(TProject &project, TCursor &cursor)
         return singleAppCreated;
 
     cursor.Wait();
+    qCDebug(lcExport) << "exporting project" << project.ID << "to" << project.GetPath();
     project.RemoveProjectDirectory();
     CreateProjectDir(project);
     if (options->PRZM)

@@ -9,6 +9,7 @@
 #include <drav_units/tdravinterface.h>
 #include <substances/metabolitewalk.h>
 #include <substances/tsubstancecheck.h>
+#include <util/failurelog.h>
 #include <util/iprogress.h>
 #include <util/progress.h>
 
@@ -60,9 +61,7 @@ void RefreshFlags(TProject &project, const TSubstanceCheck &check, TDRAVInterfac
     project.SetCanExport(!incomplete && !ambiguous);
 }
 
-} // namespace
-
-void UpdateRunStatusForAllProjects()
+void RefreshAllProjects()
 {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const auto restoreCursor = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
@@ -95,4 +94,11 @@ void UpdateRunStatusForAllProjects()
         wait->NextStep();
     }
     transaction.Commit();
+}
+
+} // namespace
+
+void UpdateRunStatusForAllProjects()
+{
+    LoggingFailures(QStringLiteral("Run status refresh"), RefreshAllProjects);
 }

@@ -34,11 +34,24 @@ TTestProgramFolder::TTestProgramFolder()
     QSettings::setDefaultFormat(QSettings::IniFormat);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, File(QStringLiteral("user-settings")));
     SetMachineSettingsFolder(File(QStringLiteral("settings")));
+    // The user's data location (read-only program folders, the failure log).
+    if (!FDataHome.isValid())
+        throw std::runtime_error("cannot create a temp folder");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(FDataHome.path()));
 }
 
 TTestProgramFolder::~TTestProgramFolder()
 {
     SetPlovaDir(QString());
+    if (FSavedDataHome.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", FSavedDataHome);
+}
+
+QString TTestProgramFolder::UserData(const QString &relative) const
+{
+    return FDataHome.path() + QStringLiteral("/Tolvane/PLOVA/") + relative;
 }
 
 QString TTestProgramFolder::Path() const

@@ -1,11 +1,19 @@
 #include <util/plovadir.h>
 
+#include <util/eplovaerror.h>
+
+#include <support/filemode.h>
 #include <support/qstringprinter.h>
+#include <support/ttestprogramfolder.h>
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <optional>
 
 namespace {
 
@@ -36,6 +44,103 @@ TEST_F(PlovaDirTest, another_folder_can_stand_in_and_be_reset)
     SetPlovaDir(QString());
     EXPECT_EQ(GetPlovaDir(), running);
     EXPECT_EQ(QFileInfo(PathToRunningExe()).absolutePath() + QLatin1Char('/'), running);
+}
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteFile(const QString &path, const QByteArray &content)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    file.write(content);
+}
+
+// A program folder that ships PRZM's record file; its write permissions are
+// taken away (as an installation leaves them) for the read-only cases.
+class WritableDataTest : public ::testing::TestWithParam<bool>
+{
+protected:
+    WritableDataTest()
+    {
+        WriteFile(FFolder.File(QStringLiteral("PRZM/wpic/chmdat.dat")), "shipped");
+        if (GetParam())
+            FReadOnly.emplace(FFolder.Path());
+    }
+
+    bool ReadOnly() const { return GetParam(); }
+    // Where the program's own copies are expected.
+    QString Expected(const QString &relative) const
+    {
+        return (ReadOnly() ? FFolder.UserData() : FFolder.Path()) + relative;
+    }
+
+    TTestProgramFolder FFolder;
+    std::optional<TReadOnlyTree> FReadOnly;
+};
+
+TEST_P(WritableDataTest, the_data_folder_is_the_program_folder_only_while_that_is_writable)
+{
+    EXPECT_EQ(IsPlovaDirWritable(), !ReadOnly());
+    EXPECT_EQ(GetPlovaDataDir(), Expected(QString()));
+    EXPECT_EQ(UserDataDir(), FFolder.UserData());
+    // The program folder itself keeps naming the shipped files.
+    EXPECT_EQ(GetPlovaDir(), FFolder.Path());
+}
+
+TEST_P(WritableDataTest, paths_inside_the_program_folder_map_to_the_data_folder_and_others_stay)
+{
+    EXPECT_EQ(WritableCounterpart(FFolder.File(QStringLiteral("DRAV"))), Expected(QStringLiteral("DRAV")));
+    EXPECT_EQ(WritableCounterpart(FFolder.Path()), Expected(QString()));
+    EXPECT_EQ(WritableCounterpart(FFolder.File(QStringLiteral("KAVREN/../MACRO/x.mdb"))),
+              Expected(QStringLiteral("MACRO/x.mdb")));
+    QTemporaryDir elsewhere;
+    EXPECT_EQ(WritableCounterpart(elsewhere.path()), elsewhere.path());
+    // A sibling whose name begins like the program folder's is not inside it.
+    const QString sibling = QDir::cleanPath(FFolder.Path()) + QStringLiteral("-other/DRAV");
+    EXPECT_EQ(WritableCounterpart(sibling), sibling);
+}
+
+TEST_P(WritableDataTest, a_shipped_file_is_copied_once_and_the_users_copy_is_kept)
+{
+    const QString relative = QStringLiteral("PRZM/wpic/chmdat.dat");
+    const QString path = ProvideWritableFile(relative);
+    EXPECT_EQ(path, Expected(relative));
+    EXPECT_EQ(ReadAll(path), QByteArray("shipped"));
+
+    if (ReadOnly()) {
+        WriteFile(path, "the user's records");
+        EXPECT_EQ(ProvideWritableFile(relative), path);
+        EXPECT_EQ(ReadAll(path), QByteArray("the user's records"));
+        EXPECT_EQ(ReadAll(FFolder.File(relative)), QByteArray("shipped"));
+    }
+}
+
+TEST_P(WritableDataTest, a_file_the_program_folder_does_not_ship_gets_its_folder_only)
+{
+    const QString relative = QStringLiteral("PRZM/przm.prj");
+    const QString path = ProvideWritableFile(relative);
+    EXPECT_EQ(path, Expected(relative));
+    EXPECT_FALSE(QFileInfo::exists(path));
+    EXPECT_TRUE(QFileInfo(QFileInfo(path).absolutePath()).isDir());
+}
+
+INSTANTIATE_TEST_SUITE_P(ProgramFolder, WritableDataTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool> &info) {
+                             return info.param ? "read_only" : "writable";
+                         });
+
+TEST(WritableDataFailureTest, a_data_location_that_cannot_be_made_is_reported)
+{
+    TTestProgramFolder folder;
+    // A plain file where the data location's folder would go.
+    WriteFile(QDir::cleanPath(folder.UserData(QStringLiteral(".."))), "not a folder");
+    const TReadOnlyTree readOnly(folder.Path());
+    EXPECT_THROW(ProvideWritableFile(QStringLiteral("MACRO/pest_orbik.mdb")), EPlovaError);
 }
 
 } // namespace
