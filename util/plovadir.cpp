@@ -48,7 +48,8 @@ void SetPlovaDir(const QString &folder)
 bool IsPlovaDirWritable()
 {
     const QFileInfo folder(GetPlovaDir());
-    return folder.isWritable() && (folder.permissions() & cAnyWrite);
+    return !QFileInfo::exists(GetPlovaDir() + QStringLiteral("settings/installed")) && folder.isWritable()
+           && (folder.permissions() & cAnyWrite);
 }
 
 QString UserDataDir()

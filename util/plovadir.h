@@ -12,10 +12,11 @@ QString PathToRunningExe();
 /// shells name the folder above their own).
 void SetPlovaDir(const QString &folder);
 
-/// Whether the program folder takes the files the program writes: the user
-/// may write it and its mode grants writing to someone. A folder without any
-/// write permission (an installation made read-only) counts as read-only
-/// even for the superuser, who could write it anyway.
+/// Whether the program folder takes the files the program writes: it is not
+/// an installation (settings/installed, which the install rules write), the
+/// user may write it and its mode grants writing to someone. An installation
+/// or a folder without any write permission counts as read-only even for the
+/// superuser, who could write it anyway.
 bool IsPlovaDirWritable();
 /// The user's data location for PLOVA (organisation "Tolvane", application
 /// "PLOVA", whichever program of the suite asks), with a trailing "/".

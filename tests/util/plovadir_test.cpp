@@ -60,19 +60,29 @@ void WriteFile(const QString &path, const QByteArray &content)
     file.write(content);
 }
 
-// A program folder that ships PRZM's record file; its write permissions are
-// taken away (as an installation leaves them) for the read-only cases.
-class WritableDataTest : public ::testing::TestWithParam<bool>
+enum class TFolderKind {
+    Writable,
+    /// No write permission for anyone.
+    ReadOnly,
+    /// Marked by the install rules, whatever its permissions.
+    Installed,
+};
+
+// A program folder that ships PRZM's record file, as the build tree has it,
+// without write permissions, or marked as an installation.
+class WritableDataTest : public ::testing::TestWithParam<TFolderKind>
 {
 protected:
     WritableDataTest()
     {
         WriteFile(FFolder.File(QStringLiteral("PRZM/wpic/chmdat.dat")), "shipped");
-        if (GetParam())
+        if (GetParam() == TFolderKind::Installed)
+            WriteFile(FFolder.File(QStringLiteral("settings/installed")), "an installation");
+        if (GetParam() == TFolderKind::ReadOnly)
             FReadOnly.emplace(FFolder.Path());
     }
 
-    bool ReadOnly() const { return GetParam(); }
+    bool ReadOnly() const { return GetParam() != TFolderKind::Writable; }
     // Where the program's own copies are expected.
     QString Expected(const QString &relative) const
     {
@@ -129,9 +139,18 @@ TEST_P(WritableDataTest, a_file_the_program_folder_does_not_ship_gets_its_folder
     EXPECT_TRUE(QFileInfo(QFileInfo(path).absolutePath()).isDir());
 }
 
-INSTANTIATE_TEST_SUITE_P(ProgramFolder, WritableDataTest, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool> &info) {
-                             return info.param ? "read_only" : "writable";
+INSTANTIATE_TEST_SUITE_P(ProgramFolder, WritableDataTest,
+                         ::testing::Values(TFolderKind::Writable, TFolderKind::ReadOnly, TFolderKind::Installed),
+                         [](const ::testing::TestParamInfo<TFolderKind> &info) {
+                             switch (info.param) {
+                             case TFolderKind::Writable:
+                                 return "writable";
+                             case TFolderKind::ReadOnly:
+                                 return "read_only";
+                             case TFolderKind::Installed:
+                                 return "installed";
+                             }
+                             return "unknown";
                          });
 
 TEST(WritableDataFailureTest, a_data_location_that_cannot_be_made_is_reported)
