@@ -3,7 +3,7 @@
 // the application database, and can start PLOVA.
 //
 // The database file is PLOVA's too. This window opens it only to read, and
-// only while PLOVA has released it (plova.lck in the program folder) or
+// only while PLOVA has released it (plova.lck in the writable data folder) or
 // PLOVA does not run; it closes it again at once.
 #pragma once
 
