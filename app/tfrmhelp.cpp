@@ -249,7 +249,8 @@ void TfrmHelp::RunPRZMShell()
 {
     try {
         bool written = false;
-        LoggingFailures(QStringLiteral("PRZM substance update"), [&written] { written = dmPlovaADO->ExportPRZM(); });
+        LoggingFailures(QStringLiteral("PRZM substance update"),
+                        [&written] { written = dmPlovaADO->ExportPRZM(); });
         if (!written)
             return;
     } catch (const std::exception &error) {

@@ -300,7 +300,8 @@ void TDRAVInterface::CallCreate(const QString &decimalSeparator)
     // folder's writable counterpart when the program folder is read-only.
     const QString storeFolder = WritableCounterpart(QFileInfo(FDLLHandle->fileName()).absolutePath());
     ForceDirectories(storeFolder);
-    qCDebug(lcSubstances) << "creating the library" << FDLLHandle->fileName() << "with its store in" << storeFolder;
+    qCDebug(lcSubstances) << "creating the library" << FDLLHandle->fileName() << "with its store in"
+                          << storeFolder;
     const TWorkingDirectory libraryFolder(storeFolder);
     const QByteArray separator = decimalSeparator.toUtf8();
     FEntries->Create(separator.constData());

@@ -47,8 +47,8 @@ std::vector<TInstalledFile> ProgramFolderFiles()
     for (const char *path :
          {"data/_PLOVA.FDB", "MACRO/pest_orbik.mdb", "PRZM/wpic/chmdat.dat", "PRZM/wpic/chmnum.dat",
           "MACRO/versionnum.dat", "PRZM/versionnum.dat", "KAVREN/versionnum.dat", "Substances.csv",
-          "Metabolites.csv", "settings/Tolvane/DRAV.ini", "settings/installed", "PlovaIntro.html", "docs/manual.html",
-          "docs/release-notes.html"})
+          "Metabolites.csv", "settings/Tolvane/DRAV.ini", "settings/installed", "PlovaIntro.html",
+          "docs/manual.html", "docs/release-notes.html"})
         files.push_back({QString::fromLatin1(path), false});
     for (const char *code : {"D1", "D2", "D3", "D4", "D5", "D6", "R1", "R2", "R3", "R4"})
         files.push_back({QStringLiteral("Data/Maps/%1.bmp").arg(QLatin1String(code)), false});
@@ -69,7 +69,8 @@ TEST(InstalledLayoutTest, the_program_folder_is_complete_and_writable_by_no_one_
 
 TEST(InstalledLayoutTest, shipped_model_files_are_pristine)
 {
-    EXPECT_EQ(ReadAll(cProgramFolder + QStringLiteral("data/_PLOVA.FDB")), ReadAll(QStringLiteral(PLOVA_PRISTINE_DB)));
+    EXPECT_EQ(ReadAll(cProgramFolder + QStringLiteral("data/_PLOVA.FDB")),
+              ReadAll(QStringLiteral(PLOVA_PRISTINE_DB)));
     EXPECT_EQ(ReadAll(cProgramFolder + QStringLiteral("MACRO/pest_orbik.mdb")),
               ReadAll(QStringLiteral(MACRO_PRISTINE_DB)));
     EXPECT_EQ(ReadAll(cProgramFolder + QStringLiteral("PRZM/wpic/chmdat.dat")), QByteArray());
@@ -80,15 +81,18 @@ TEST(InstalledLayoutTest, the_launcher_and_the_library_setting_name_the_installe
 {
     const QFileInfo launcher(cPrefix + QStringLiteral("/bin/plova"));
     EXPECT_TRUE(launcher.isSymLink());
-    EXPECT_EQ(launcher.canonicalFilePath(), QFileInfo(cProgramFolder + QStringLiteral("plova")).canonicalFilePath());
+    EXPECT_EQ(launcher.canonicalFilePath(),
+              QFileInfo(cProgramFolder + QStringLiteral("plova")).canonicalFilePath());
 
-    const QSettings machine(cProgramFolder + QStringLiteral("settings/Tolvane/DRAV.ini"), QSettings::IniFormat);
+    const QSettings machine(cProgramFolder + QStringLiteral("settings/Tolvane/DRAV.ini"),
+                            QSettings::IniFormat);
     EXPECT_EQ(machine.value(QStringLiteral("drav_dll")).toString(),
               cProgramFolder + QStringLiteral("DRAV/") + LibraryName());
 
-    for (const char *path : {"share/applications/plova.desktop", "share/icons/hicolor/scalable/apps/plova.svg",
-                             "share/metainfo/org.tolvane.plova.metainfo.xml", "share/doc/plova/copyright",
-                             "share/doc/plova/changelog.gz", "share/man/man1/plova.1.gz"})
+    for (const char *path :
+         {"share/applications/plova.desktop", "share/icons/hicolor/scalable/apps/plova.svg",
+          "share/metainfo/org.tolvane.plova.metainfo.xml", "share/doc/plova/copyright",
+          "share/doc/plova/changelog.gz", "share/man/man1/plova.1.gz"})
         EXPECT_TRUE(QFileInfo(cPrefix + QLatin1Char('/') + QLatin1String(path)).isFile()) << path;
 }
 
@@ -103,7 +107,8 @@ protected:
         home.mkpath(QStringLiteral(".config/Tolvane"));
         home.mkpath(QStringLiteral("tmp"));
         home.mkpath(QStringLiteral("run"));
-        QFile::setPermissions(Home(QStringLiteral("run")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(Home(QStringLiteral("run")),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QFile settings(Home(QStringLiteral(".config/Tolvane/PLOVA.conf")));
         settings.open(QIODevice::WriteOnly);
         settings.write("[General]\nDataPath=" + QFile::encodeName(Home(QStringLiteral("projects/"))) + "\n");

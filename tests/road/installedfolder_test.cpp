@@ -165,9 +165,8 @@ protected:
         TExampleOverview overview;
         FMessages->Clear();
         TProjectExport(overview, TExportWriters::Standard()).Execute();
-        EXPECT_EQ(FMessages->Texts(),
-                  QStringList{QStringLiteral("Saved all files at subdirectory ") + cProjectsPath
-                              + QStringLiteral("Example_PomeFruit")});
+        EXPECT_EQ(FMessages->Texts(), QStringList{QStringLiteral("Saved all files at subdirectory ")
+                                                  + cProjectsPath + QStringLiteral("Example_PomeFruit")});
         EXPECT_TRUE(dmPlovaADO->ExportMacro());
         EXPECT_TRUE(dmPlovaADO->ExportPRZM());
         EXPECT_EQ(FMessages->Texts(QStringLiteral("Error")), QStringList());

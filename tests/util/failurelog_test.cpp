@@ -46,9 +46,11 @@ TEST_F(FailureLogTest, a_failed_action_is_logged_and_its_failure_passed_on_uncha
 
     const QStringList lines = LogText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 3) << LogText().toStdString();
-    EXPECT_TRUE(lines[0].endsWith(QStringLiteral(" Export failed: Cannot write a.txt"))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral(" Export failed: Cannot write a.txt")))
+        << lines[0].toStdString();
     EXPECT_EQ(lines[1], QStringLiteral("    Disk full"));
-    EXPECT_TRUE(lines[2].endsWith(QStringLiteral(" Database upgrade failed: version 3 refused"))) << lines[2].toStdString();
+    EXPECT_TRUE(lines[2].endsWith(QStringLiteral(" Database upgrade failed: version 3 refused")))
+        << lines[2].toStdString();
     EXPECT_EQ(FileMode(FailureLogFile()), 0600) << "the log is readable by others";
     EXPECT_EQ(FileMode(QFileInfo(FailureLogFile()).absolutePath()), 0700);
 }
@@ -69,7 +71,8 @@ TEST_F(FailureLogTest, the_database_password_never_reaches_the_file)
                QStringLiteral("login SYSDBA/s3cret-pw refused; retry with s3cret-pw"));
     const QString text = LogText();
     EXPECT_FALSE(text.contains(QStringLiteral("s3cret"))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("login SYSDBA/*** refused; retry with ***"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("login SYSDBA/*** refused; retry with ***")))
+        << text.toStdString();
 }
 
 TEST_F(FailureLogTest, a_log_that_cannot_be_written_does_not_hide_the_failure)

@@ -140,7 +140,8 @@ TEST_P(WritableDataTest, a_file_the_program_folder_does_not_ship_gets_its_folder
 }
 
 INSTANTIATE_TEST_SUITE_P(ProgramFolder, WritableDataTest,
-                         ::testing::Values(TFolderKind::Writable, TFolderKind::ReadOnly, TFolderKind::Installed),
+                         ::testing::Values(TFolderKind::Writable, TFolderKind::ReadOnly,
+                                           TFolderKind::Installed),
                          [](const ::testing::TestParamInfo<TFolderKind> &info) {
                              switch (info.param) {
                              case TFolderKind::Writable:
