@@ -1,6 +1,8 @@
 #include "upgradeatstartup.h"
 
 #include <DBUpdater/tdacdatabaseconnection.h>
+#include <util/failurelog.h>
+#include <util/logging.h>
 #include <util/registry.h>
 
 namespace {
@@ -40,6 +42,9 @@ void CheckAndUpgradeDatabase(const QString &dbFile, const QString &applicationTi
     database.SetDBUpdater([&updater](TDACDatabase &db, int version, bool force) {
         return updater.UpdateDB(db, version, force);
     });
-    connection.Connect(TDACServerDBTypes::dtFirebirdEmbedded, dbFile, QStringLiteral("SYSDBA"),
-                       DatabaseAdminPassword(), true);
+    qCDebug(lcDatabase) << "checking the schema version of" << dbFile;
+    LoggingFailures(QStringLiteral("Database upgrade"), [&] {
+        connection.Connect(TDACServerDBTypes::dtFirebirdEmbedded, dbFile, QStringLiteral("SYSDBA"),
+                           DatabaseAdminPassword(), true);
+    });
 }

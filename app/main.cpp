@@ -12,6 +12,7 @@
 #include <ui/tfrmwait.h>
 #include <ui/tqtmessageservice.h>
 #include <util/eplovaerror.h>
+#include <util/logging.h>
 #include <util/messages.h>
 #include <util/plovadir.h>
 #include <util/regionalsettings.h>
@@ -38,6 +39,7 @@ int RunPlova(TWindowBeacon &beacon)
     QObject::connect(&termination, &TTerminationHandler::TerminationRequested, &frmHelp,
                      &QWidget::close);
     frmHelp.show();
+    qCDebug(lcStartup) << "main window shown";
     return QApplication::exec();
 }
 
@@ -52,7 +54,7 @@ int main(int argc, char *argv[])
     if (TWindowBeacon::RestoreOrBringForward(cOwnWindowTitle))
         return 0;
     if (TWindowBeacon::Exists(cKavrenWindowTitle)
-        && !QFileInfo::exists(GetPlovaDir() + QStringLiteral("KAVREN/kavren.lck"))) {
+        && !QFileInfo::exists(GetPlovaDataDir() + QStringLiteral("KAVREN/kavren.lck"))) {
         Warning(QStringLiteral("KAVREN is already running. First stop KAVREN or start PLOVA from "
                                "KAVREN shell."));
         return 0;
@@ -62,6 +64,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("ORBIK_PLOVA"));
     SetMachineSettingsFolder(GetPlovaDir() + QStringLiteral("settings"));
     PrepareFirebirdLock();
+    qCDebug(lcStartup) << "program folder" << GetPlovaDir() << "data folder" << GetPlovaDataDir();
 
     // Listen before the database is touched, so that a second start finds this one.
     TWindowBeacon beacon(cOwnWindowTitle);

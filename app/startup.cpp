@@ -29,7 +29,7 @@ QString WithSlash(const QString &folder)
 
 QString DatabaseFilePath()
 {
-    return GetPlovaDir() + QStringLiteral("data/PLOVA.FDB");
+    return GetPlovaDataDir() + QStringLiteral("data/PLOVA.FDB");
 }
 
 void ProvideDatabaseFile(const QString &databaseFile)

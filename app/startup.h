@@ -4,7 +4,7 @@
 
 #include <QString>
 
-/// data/PLOVA.FDB in the program folder.
+/// data/PLOVA.FDB in the writable data folder (GetPlovaDataDir).
 QString DatabaseFilePath();
 
 /// Creates the database folder and, when the database file is missing,

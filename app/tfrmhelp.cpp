@@ -19,6 +19,9 @@
 #include <ui/tfrmuserwizard.h>
 #include <ui/tfrmversions.h>
 #include <util/eplovaerror.h>
+#include <util/failurelog.h>
+#include <util/files.h>
+#include <util/logging.h>
 #include <util/messages.h>
 #include <util/models.h>
 #include <util/plovadir.h>
@@ -138,7 +141,7 @@ void TfrmHelp::FormShow()
     ui->btnPRZM->setEnabled(SetModel(iPRZM, QFileInfo::exists(ShellPath(cPRZMFolder, cPRZMShell))));
     ui->btnMACRO->setEnabled(SetModel(iMACRO, QFileInfo::exists(ShellPath(cMACROFolder, cMACROShell))));
     // Started from the KAVREN shell: that shell already runs.
-    ui->btnKAVREN->setEnabled(!QFileInfo::exists(GetPlovaDir() + cKavrenLockFile));
+    ui->btnKAVREN->setEnabled(!QFileInfo::exists(GetPlovaDataDir() + cKavrenLockFile));
     ui->pgcMain->setCurrentIndex(0);
     QGuiApplication::restoreOverrideCursor();
 }
@@ -234,7 +237,7 @@ void TfrmHelp::RunMACROShell()
 {
     // The shell reads the substances from its own database; a refused write does not stop it.
     try {
-        dmPlovaADO->ExportMacro();
+        LoggingFailures(QStringLiteral("MACRO substance update"), [] { dmPlovaADO->ExportMacro(); });
     } catch (const std::exception &error) {
         ShowErrorBox(ExceptionMessage(error));
         return;
@@ -245,7 +248,10 @@ void TfrmHelp::RunMACROShell()
 void TfrmHelp::RunPRZMShell()
 {
     try {
-        if (!dmPlovaADO->ExportPRZM())
+        bool written = false;
+        LoggingFailures(QStringLiteral("PRZM substance update"),
+                        [&written] { written = dmPlovaADO->ExportPRZM(); });
+        if (!written)
             return;
     } catch (const std::exception &error) {
         ShowErrorBox(ExceptionMessage(error));
@@ -256,7 +262,7 @@ void TfrmHelp::RunPRZMShell()
 
 void TfrmHelp::RunKAVRENShell()
 {
-    const QString lockFile = GetPlovaDir() + cPlovaLockFile;
+    const QString lockFile = GetPlovaDataDir() + cPlovaLockFile;
     try {
         ReleaseDatabaseAndLibrary();
         WriteEmptyFile(lockFile);
@@ -274,7 +280,13 @@ void TfrmHelp::RunShellMinimised(const QString &folder, const QString &executabl
     setEnabled(false);
     showMinimized();
     const QString program = ShellPath(folder, executable);
-    if (!ExecuteAndWait(program, QString(), GetPlovaDir() + folder))
+    // A shell works in its folder's writable counterpart, where its files are.
+    const QString workingFolder = GetPlovaDataDir() + folder;
+    ForceDirectories(workingFolder);
+    qCDebug(lcShells) << "starting" << program << "in" << workingFolder;
+    const bool ran = ExecuteAndWait(program, QString(), workingFolder);
+    qCDebug(lcShells) << program << (ran ? "ended" : "could not be started");
+    if (!ran)
         Warning(notFoundText + program);
     showNormal();
     setEnabled(true);

@@ -56,8 +56,9 @@ private:
     /// while the KAVREN shell runs; everything is built again afterwards,
     /// also when the shell could not be started.
     void RunKAVRENShell();
-    /// Disables and minimises the window, runs the shell `executable` in its
-    /// `folder` of the program folder and waits for it, then restores and
+    /// Disables and minimises the window, runs the shell `executable` of the
+    /// program folder's `folder`, working in that folder's writable
+    /// counterpart, and waits for it, then restores and
     /// enables the window. A shell that cannot be started is named after
     /// `notFoundText`.
     void RunShellMinimised(const QString &folder, const QString &executable, const QString &notFoundText);

@@ -1,6 +1,7 @@
 #include "tdmplovaado.h"
 
 #include <util/eplovaerror.h>
+#include <util/logging.h>
 #include <util/messages.h>
 #include <util/registry.h>
 
@@ -37,6 +38,7 @@ void TdmPlovaADO::Connect(const QString &databaseFile)
     db.setDatabaseName(databaseFile);
     db.setUserName(QStringLiteral("SYSDBA"));
     db.setPassword(DatabaseAdminPassword());
+    qCDebug(lcDatabase) << "opening" << databaseFile;
     if (!db.open())
         throw EPlovaError(db.lastError().text());
 }

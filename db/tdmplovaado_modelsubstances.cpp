@@ -133,7 +133,7 @@ void TdmPlovaADO::UpdateMacroMetabDrav(const TDRAVAttributeList &metabolite)
 
 void TdmPlovaADO::UpdateProjectFile()
 {
-    const QString fileName = GetPlovaDir() + QStringLiteral("PRZM/przm.prj");
+    const QString fileName = ProvideWritableFile(QStringLiteral("PRZM/przm.prj"));
     if (!OpenProjects())
         throw EPlovaError(QStringLiteral("Cannot read the project list for ") + fileName);
     QByteArray lines;

@@ -4,6 +4,8 @@
 #include <drav_units/edravexception.h>
 #include <drav_units/tdravregistry.h>
 #include <util/eplovaerror.h>
+#include <util/files.h>
+#include <util/logging.h>
 #include <util/messages.h>
 #include <util/plovadir.h>
 
@@ -294,7 +296,13 @@ void TDRAVInterface::ResolveEntries()
 
 void TDRAVInterface::CallCreate(const QString &decimalSeparator)
 {
-    const TWorkingDirectory libraryFolder(QFileInfo(FDLLHandle->fileName()).absolutePath());
+    // The library keeps its store in its working directory: the library
+    // folder's writable counterpart when the program folder is read-only.
+    const QString storeFolder = WritableCounterpart(QFileInfo(FDLLHandle->fileName()).absolutePath());
+    ForceDirectories(storeFolder);
+    qCDebug(lcSubstances) << "creating the library" << FDLLHandle->fileName() << "with its store in"
+                          << storeFolder;
+    const TWorkingDirectory libraryFolder(storeFolder);
     const QByteArray separator = decimalSeparator.toUtf8();
     FEntries->Create(separator.constData());
 }

@@ -51,7 +51,7 @@ int NextConnectionNumber()
 
 TdmMacroADO::TdmMacroADO()
     : FConnectionName(QStringLiteral("macro-%1").arg(NextConnectionNumber()))
-    , FDbDirFileNameExt(GetPlovaDir() + QStringLiteral("MACRO/pest_orbik.mdb"))
+    , FDbDirFileNameExt(ProvideWritableFile(QStringLiteral("MACRO/pest_orbik.mdb")))
 {}
 
 TdmMacroADO::~TdmMacroADO()

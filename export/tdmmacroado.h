@@ -1,5 +1,5 @@
 // The MACRO database module: the connection to MACRO's own desktop
-// database MACRO/pest_orbik.mdb in the program folder.
+// database MACRO/pest_orbik.mdb in the writable data folder (GetPlovaDataDir).
 #pragma once
 
 #include <db/tpreparedstatements.h>

@@ -7,7 +7,9 @@
 #include <domain/tproject.h>
 #include <export/tdmmacroado.h>
 #include <util/eplovaerror.h>
+#include <util/failurelog.h>
 #include <util/files.h>
+#include <util/logging.h>
 #include <util/messages.h>
 #include <util/models.h>
 #include <util/plovadir.h>
@@ -155,6 +157,8 @@ void TProjectExport::Execute()
     try {
         Run(cursor);
     } catch (const std::exception &error) {
+        qCDebug(lcExport) << "export failed:" << ExceptionMessage(error);
+        LogFailure(QStringLiteral("Export"), ExceptionMessage(error));
         throw EPlovaError(ExceptionMessage(error) + QStringLiteral("\r\n\r\n")
                           + QStringLiteral("Error in plova \"%1\"").arg(QStringLiteral("Export report")));
     }
@@ -221,6 +225,7 @@ bool TProjectExport::WriteProject(TProject &project, TCursor &cursor)
         return singleAppCreated;
 
     cursor.Wait();
+    qCDebug(lcExport) << "exporting project" << project.ID << "to" << project.GetPath();
     CreateProjectDir(project, swap.StagingPath());
     try {
         WriteOutputs(project, *options, swap.StagingPath());

@@ -5,9 +5,9 @@
 #include <shells/tfrmkavrenshell.h>
 #include <ui/tqtmessageservice.h>
 #include <util/messages.h>
+#include <util/plovadir.h>
 
 #include <QApplication>
-#include <QDir>
 
 int main(int argc, char *argv[])
 {
@@ -21,8 +21,8 @@ int main(int argc, char *argv[])
     TWindowBeacon beacon(title);
     beacon.Listen();
 
-    TfrmKavrenShell window(QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/..")),
-                           QStringLiteral("ORBIK_PLOVA_M_alpha"));
+    SetPlovaDir(QCoreApplication::applicationDirPath() + QStringLiteral("/.."));
+    TfrmKavrenShell window(GetPlovaDir(), QStringLiteral("ORBIK_PLOVA_M_alpha"));
     QObject::connect(&beacon, &TWindowBeacon::RaiseRequested, &window, [&window] {
         if (window.isMinimized())
             window.showNormal();

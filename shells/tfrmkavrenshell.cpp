@@ -2,7 +2,9 @@
 
 #include <app/twindowbeacon.h>
 #include <shells/querytable.h>
+#include <util/files.h>
 #include <util/messages.h>
+#include <util/plovadir.h>
 #include <util/registry.h>
 
 #include <QCloseEvent>
@@ -52,6 +54,7 @@ TfrmKavrenShell::TfrmKavrenShell(const QString &programFolder, const QString &pl
     : QWidget(parent)
     , FProgramFolder(programFolder.endsWith(QLatin1Char('/')) ? programFolder
                                                               : programFolder + QLatin1Char('/'))
+    , FDataFolder(WritableCounterpart(FProgramFolder))
     , FPlovaWindowTitle(plovaWindowTitle)
     , FConnectionName(QStringLiteral("kavren-shell-%1").arg(NextConnectionNumber()))
     , lblStatus(new QLabel(this))
@@ -76,7 +79,7 @@ TfrmKavrenShell::TfrmKavrenShell(const QString &programFolder, const QString &pl
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(
         new QLabel(QStringLiteral("Stand-in for the KAVREN shell: what PLOVA wrote for KAVREN into %1")
-                       .arg(FProgramFolder + QStringLiteral("data/PLOVA.FDB")),
+                       .arg(FDataFolder + QStringLiteral("data/PLOVA.FDB")),
                    this));
     layout->addWidget(pages);
     layout->addWidget(lblStatus);
@@ -102,7 +105,7 @@ void TfrmKavrenShell::Refresh()
     }
     const bool plovaRuns = FPlova || TWindowBeacon::Exists(FPlovaWindowTitle);
     btnStartPlova->setEnabled(!plovaRuns);
-    if (plovaRuns && !QFileInfo::exists(FProgramFolder + QStringLiteral("plova.lck"))) {
+    if (plovaRuns && !QFileInfo::exists(FDataFolder + QStringLiteral("plova.lck"))) {
         lblStatus->setText(QStringLiteral("PLOVA is running and holds the database. Start KAVREN "
                                           "from PLOVA to see its input."));
         return;
@@ -114,7 +117,7 @@ void TfrmKavrenShell::ReadTables()
 {
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), FConnectionName);
-        db.setDatabaseName(FProgramFolder + QStringLiteral("data/PLOVA.FDB"));
+        db.setDatabaseName(FDataFolder + QStringLiteral("data/PLOVA.FDB"));
         db.setUserName(QStringLiteral("SYSDBA"));
         db.setPassword(DatabaseAdminPassword());
         if (!db.open()) {
@@ -153,6 +156,7 @@ void TfrmKavrenShell::StartPlova()
         return;
     }
     QFile lock(KavrenLockFile());
+    ForceDirectories(QFileInfo(lock).absolutePath());
     if (!lock.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         Warning(QStringLiteral("Cannot create %1: %2").arg(lock.fileName(), lock.errorString()));
         return;
@@ -187,7 +191,7 @@ void TfrmKavrenShell::PlovaEnded()
 
 QString TfrmKavrenShell::KavrenLockFile() const
 {
-    return FProgramFolder + QStringLiteral("KAVREN/kavren.lck");
+    return FDataFolder + QStringLiteral("KAVREN/kavren.lck");
 }
 
 QString TfrmKavrenShell::Status() const

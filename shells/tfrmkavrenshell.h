@@ -3,7 +3,7 @@
 // the application database, and can start PLOVA.
 //
 // The database file is PLOVA's too. This window opens it only to read, and
-// only while PLOVA has released it (plova.lck in the program folder) or
+// only while PLOVA has released it (plova.lck in the writable data folder) or
 // PLOVA does not run; it closes it again at once.
 #pragma once
 
@@ -19,7 +19,8 @@ class TfrmKavrenShell : public QWidget
     Q_OBJECT
 
 public:
-    /// `programFolder` holds plova, data/PLOVA.FDB and KAVREN/; a running
+    /// `programFolder` holds plova; data/PLOVA.FDB and the lock files are in
+    /// its writable counterpart (WritableCounterpart); a running
     /// PLOVA answers to `plovaWindowTitle` (TWindowBeacon). Reads at once.
     TfrmKavrenShell(const QString &programFolder, const QString &plovaWindowTitle, QWidget *parent = nullptr);
     /// Removes KAVREN/kavren.lck when this window wrote it.
@@ -48,6 +49,9 @@ private:
     QString KavrenLockFile() const;
 
     QString FProgramFolder;
+    /// Where the database and the lock files are: the program folder's
+    /// writable counterpart.
+    QString FDataFolder;
     QString FPlovaWindowTitle;
     QString FConnectionName;
     QProcess *FPlova = nullptr;

@@ -5,6 +5,7 @@
 #include <drav_units/tdravinterface.h>
 #include <substances/metabolitewalk.h>
 #include <substances/tsubstancecheck.h>
+#include <util/failurelog.h>
 #include <util/iprogress.h>
 #include <util/progress.h>
 
@@ -174,9 +175,7 @@ TRunStatusRow StatusRow(int runID, TFlagBits flags)
     return row;
 }
 
-} // namespace
-
-void UpdateRunStatusForAllProjects()
+void RefreshAllProjects()
 {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const auto restoreCursor = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
@@ -220,4 +219,11 @@ void UpdateRunStatusForAllProjects()
             wait->NextStep();
     }
     module.UpdateRunStatuses(changed);
+}
+
+} // namespace
+
+void UpdateRunStatusForAllProjects()
+{
+    LoggingFailures(QStringLiteral("Run status refresh"), RefreshAllProjects);
 }

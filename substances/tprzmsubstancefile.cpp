@@ -46,8 +46,8 @@ QByteArray CountLine(int n)
 } // namespace
 
 TPRZMSubstanceFile::TPRZMSubstanceFile()
-    : PRZM_FILENAME(GetPlovaDir() + QStringLiteral("PRZM/wpic/chmdat.dat"))
-    , PRZM_FILENAME_NUM(GetPlovaDir() + QStringLiteral("PRZM/wpic/chmnum.dat"))
+    : PRZM_FILENAME(ProvideWritableFile(QStringLiteral("PRZM/wpic/chmdat.dat")))
+    , PRZM_FILENAME_NUM(ProvideWritableFile(QStringLiteral("PRZM/wpic/chmnum.dat")))
 {
     RequireFile(PRZM_FILENAME);
     RequireFile(PRZM_FILENAME_NUM);

@@ -9,8 +9,9 @@ class TAggregationList;
 class TPRZMSubstanceFile
 {
 public:
-    /// Names the files in the program folder; throws EPlovaError "File not
-    /// found: " + name when either is missing.
+    /// Names the files in the writable data folder (seeded from the program
+    /// folder's); throws EPlovaError "File not found: " + name when either
+    /// is missing.
     TPRZMSubstanceFile();
 
     /// Replaces chmdat.dat by the records of `subs` (TPRZM_Substance), in

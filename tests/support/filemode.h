@@ -2,8 +2,12 @@
 // program creates.
 #pragma once
 
+#include <QDirIterator>
 #include <QFile>
 #include <QString>
+
+#include <utility>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -32,4 +36,38 @@ public:
 
 private:
     const mode_t FSaved;
+};
+
+/// Takes every write permission off a folder and everything in it, as an
+/// installation leaves its files, and gives the modes back at its end.
+class TReadOnlyTree
+{
+public:
+    explicit TReadOnlyTree(const QString &folder)
+    {
+        Lock(folder);
+        QDirIterator entries(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                             QDirIterator::Subdirectories);
+        while (entries.hasNext())
+            Lock(entries.next());
+    }
+    ~TReadOnlyTree()
+    {
+        for (const auto &[path, mode] : FSaved)
+            ::chmod(QFile::encodeName(path).constData(), mode);
+    }
+    TReadOnlyTree(const TReadOnlyTree &) = delete;
+    TReadOnlyTree &operator=(const TReadOnlyTree &) = delete;
+
+private:
+    void Lock(const QString &path)
+    {
+        const int mode = FileMode(path);
+        if (mode < 0)
+            return;
+        FSaved.emplace_back(path, static_cast<mode_t>(mode));
+        ::chmod(QFile::encodeName(path).constData(), static_cast<mode_t>(mode) & ~0222u);
+    }
+
+    std::vector<std::pair<QString, mode_t>> FSaved;
 };

@@ -31,6 +31,10 @@ TTestProgramFolder::TTestProgramFolder()
     CopyOrThrow(QStringLiteral(PLOVA_PRISTINE_DB), Database());
     CopyOrThrow(QStringLiteral(MACRO_PRISTINE_DB), File(QStringLiteral("MACRO/pest_orbik.mdb")));
     Adopt(Path());
+    // The user's data location (read-only program folders, the failure log).
+    if (!FDataHome.isValid())
+        throw std::runtime_error("cannot create a temp folder");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(FDataHome.path()));
 }
 
 void TTestProgramFolder::Adopt(const QString &folder)
@@ -45,6 +49,15 @@ void TTestProgramFolder::Adopt(const QString &folder)
 TTestProgramFolder::~TTestProgramFolder()
 {
     SetPlovaDir(QString());
+    if (FSavedDataHome.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", FSavedDataHome);
+}
+
+QString TTestProgramFolder::UserData(const QString &relative) const
+{
+    return FDataHome.path() + QStringLiteral("/Tolvane/PLOVA/") + relative;
 }
 
 QString TTestProgramFolder::Path() const

@@ -2,6 +2,7 @@
 // databases, and the settings stores redirected into it.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -22,6 +23,10 @@ public:
     QString File(const QString &relative) const;
     /// data/PLOVA.FDB
     QString Database() const;
+    /// The user's data location (redirected beside the folder, so that it
+    /// stays writable when the folder is made read-only) + "Tolvane/PLOVA/"
+    /// + relative.
+    QString UserData(const QString &relative = QString()) const;
 
     /// Makes an existing folder laid out by a TTestProgramFolder the program
     /// folder and points both settings hives into it, as the constructor
@@ -35,4 +40,6 @@ public:
 
 private:
     QTemporaryDir FDir;
+    QTemporaryDir FDataHome;
+    QByteArray FSavedDataHome = qgetenv("XDG_DATA_HOME");
 };

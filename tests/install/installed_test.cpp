@@ -1,0 +1,180 @@
+// The program as `cmake --install` lays it out under a prefix (installed by
+// the ctest fixture): its layout, and a start of the installed executable
+// from a read-only program folder with a fresh home.
+#include <support/filemode.h>
+#include <support/qstringprinter.h>
+
+#include <gtest/gtest.h>
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+
+namespace {
+
+const QString cPrefix = QStringLiteral(PLOVA_TEST_PREFIX);
+const QString cProgramFolder = cPrefix + QStringLiteral("/" PLOVA_INSTALL_DIR "/");
+
+QByteArray ReadAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString LibraryName()
+{
+    return QFileInfo(QStringLiteral(DRAV_LIBRARY)).fileName();
+}
+
+// What the program folder holds; `executable` for the programs.
+struct TInstalledFile
+{
+    QString Path;
+    bool Executable;
+};
+
+std::vector<TInstalledFile> ProgramFolderFiles()
+{
+    std::vector<TInstalledFile> files{{QStringLiteral("plova"), true},
+                                      {QStringLiteral("MACRO/MACRO_Orbik"), true},
+                                      {QStringLiteral("PRZM/pfsw"), true},
+                                      {QStringLiteral("KAVREN/KAVREN_GUI"), true},
+                                      {QStringLiteral("DRAV/") + LibraryName(), false}};
+    for (const char *path :
+         {"data/_PLOVA.FDB", "MACRO/pest_orbik.mdb", "PRZM/wpic/chmdat.dat", "PRZM/wpic/chmnum.dat",
+          "MACRO/versionnum.dat", "PRZM/versionnum.dat", "KAVREN/versionnum.dat", "Substances.csv",
+          "Metabolites.csv", "settings/Tolvane/DRAV.ini", "settings/installed", "PlovaIntro.html",
+          "docs/manual.html", "docs/release-notes.html"})
+        files.push_back({QString::fromLatin1(path), false});
+    for (const char *code : {"D1", "D2", "D3", "D4", "D5", "D6", "R1", "R2", "R3", "R4"})
+        files.push_back({QStringLiteral("Data/Maps/%1.bmp").arg(QLatin1String(code)), false});
+    return files;
+}
+
+TEST(InstalledLayoutTest, the_program_folder_is_complete_and_writable_by_no_one_but_its_owner)
+{
+    for (const TInstalledFile &file : ProgramFolderFiles()) {
+        const QFileInfo info(cProgramFolder + file.Path);
+        EXPECT_TRUE(info.isFile()) << file.Path.toStdString();
+        EXPECT_EQ(info.isExecutable(), file.Executable) << file.Path.toStdString();
+        EXPECT_EQ(FileMode(info.filePath()) & 022, 0) << file.Path.toStdString();
+    }
+    // The program makes its working copies itself.
+    EXPECT_FALSE(QFileInfo::exists(cProgramFolder + QStringLiteral("data/PLOVA.FDB")));
+}
+
+TEST(InstalledLayoutTest, shipped_model_files_are_pristine)
+{
+    EXPECT_EQ(ReadAll(cProgramFolder + QStringLiteral("data/_PLOVA.FDB")),
+              ReadAll(QStringLiteral(PLOVA_PRISTINE_DB)));
+    EXPECT_EQ(ReadAll(cProgramFolder + QStringLiteral("MACRO/pest_orbik.mdb")),
+              ReadAll(QStringLiteral(MACRO_PRISTINE_DB)));
+    EXPECT_EQ(ReadAll(cProgramFolder + QStringLiteral("PRZM/wpic/chmdat.dat")), QByteArray());
+    EXPECT_EQ(ReadAll(cProgramFolder + QStringLiteral("PRZM/wpic/chmnum.dat")), QByteArray("0\r\n"));
+}
+
+TEST(InstalledLayoutTest, the_launcher_and_the_library_setting_name_the_installed_files)
+{
+    const QFileInfo launcher(cPrefix + QStringLiteral("/bin/plova"));
+    EXPECT_TRUE(launcher.isSymLink());
+    EXPECT_EQ(launcher.canonicalFilePath(),
+              QFileInfo(cProgramFolder + QStringLiteral("plova")).canonicalFilePath());
+
+    const QSettings machine(cProgramFolder + QStringLiteral("settings/Tolvane/DRAV.ini"),
+                            QSettings::IniFormat);
+    EXPECT_EQ(machine.value(QStringLiteral("drav_dll")).toString(),
+              cProgramFolder + QStringLiteral("DRAV/") + LibraryName());
+
+    for (const char *path :
+         {"share/applications/plova.desktop", "share/icons/hicolor/scalable/apps/plova.svg",
+          "share/metainfo/org.tolvane.plova.metainfo.xml", "share/doc/plova/copyright",
+          "share/doc/plova/changelog.gz", "share/man/man1/plova.1.gz"})
+        EXPECT_TRUE(QFileInfo(cPrefix + QLatin1Char('/') + QLatin1String(path)).isFile()) << path;
+}
+
+// A user's first start of the installed program: fresh home, projects
+// directory already chosen (so no dialog waits), program folder read-only.
+class InstalledStartTest : public ::testing::Test
+{
+protected:
+    InstalledStartTest()
+    {
+        QDir home(FHome.path());
+        home.mkpath(QStringLiteral(".config/Tolvane"));
+        home.mkpath(QStringLiteral("tmp"));
+        home.mkpath(QStringLiteral("run"));
+        QFile::setPermissions(Home(QStringLiteral("run")),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile settings(Home(QStringLiteral(".config/Tolvane/PLOVA.conf")));
+        settings.open(QIODevice::WriteOnly);
+        settings.write("[General]\nDataPath=" + QFile::encodeName(Home(QStringLiteral("projects/"))) + "\n");
+    }
+
+    QString Home(const QString &relative) const { return FHome.path() + QLatin1Char('/') + relative; }
+
+    QProcessEnvironment Environment() const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        // The child chooses its own engine lock folder in its own runtime folder.
+        environment.remove(QStringLiteral("FIREBIRD_LOCK"));
+        environment.insert(QStringLiteral("HOME"), FHome.path());
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), Home(QStringLiteral(".config")));
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), Home(QStringLiteral(".local/share")));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), Home(QStringLiteral("run")));
+        environment.insert(QStringLiteral("TMPDIR"), Home(QStringLiteral("tmp")));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("plova.startup.debug=true"));
+#ifdef PLOVA_SANITIZE
+        // Qt and the engine keep allocations until exit by design.
+        environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+#endif
+        return environment;
+    }
+
+    QTemporaryDir FHome;
+};
+
+TEST_F(InstalledStartTest, reaches_the_main_window_with_its_database_in_the_users_data_location)
+{
+    const TReadOnlyTree installed(cPrefix);
+    QProcess plova;
+    plova.setProgram(cPrefix + QStringLiteral("/bin/plova"));
+    plova.setProcessEnvironment(Environment());
+    plova.setWorkingDirectory(FHome.path());
+    plova.start();
+    ASSERT_TRUE(plova.waitForStarted()) << plova.errorString().toStdString();
+
+    // Only a generous limit for a start that hangs; the start itself takes a second or two.
+    QByteArray output;
+    const QDeadlineTimer limit(120000);
+    while (!output.contains("plova.startup: main window shown") && plova.state() == QProcess::Running
+           && !limit.hasExpired()) {
+        plova.waitForReadyRead(500);
+        output += plova.readAllStandardError() + plova.readAllStandardOutput();
+    }
+#ifdef PLOVA_SANITIZE
+    if (plova.state() != QProcess::Running)
+        GTEST_SKIP() << "the installed sanitizer build cannot run here: " << output.toStdString();
+#endif
+    ASSERT_TRUE(output.contains("plova.startup: main window shown")) << output.toStdString();
+    EXPECT_EQ(plova.state(), QProcess::Running);
+
+    const QString data = Home(QStringLiteral(".local/share/Tolvane/PLOVA/"));
+    EXPECT_TRUE(QFileInfo::exists(data + QStringLiteral("data/PLOVA.FDB")));
+    EXPECT_EQ(FileMode(data + QStringLiteral("data/PLOVA.FDB")), 0600);
+    EXPECT_TRUE(QFileInfo::exists(data + QStringLiteral("MACRO/pest_orbik.mdb")));
+    EXPECT_TRUE(QFileInfo(Home(QStringLiteral("projects"))).isDir());
+    EXPECT_FALSE(QFileInfo::exists(cProgramFolder + QStringLiteral("data/PLOVA.FDB")));
+
+    // SIGTERM closes the main window orderly.
+    plova.terminate();
+    ASSERT_TRUE(plova.waitForFinished(60000));
+    EXPECT_EQ(plova.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(plova.exitCode(), 0) << (output + plova.readAll()).toStdString();
+}
+
+} // namespace
