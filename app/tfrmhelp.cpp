@@ -221,7 +221,7 @@ void TfrmHelp::ShowInfo(int pageIndex)
 void TfrmHelp::ShowDriftCalculator()
 {
     TfrmDrift drift(*dmPlovaADO, this);
-    drift.adjustSize();
+    drift.FitInto(screen()->availableGeometry());
     // Centred over this window and 21 pixels above it, as long as it then
     // fits on the screen; on a small screen the calculator would reach
     // beyond its bottom edge.

@@ -1,0 +1,16 @@
+// What a user of the keyboard and of a small screen meets in a window.
+#pragma once
+
+#include <QSize>
+#include <QStringList>
+
+class QWidget;
+
+/// Push buttons and labels with a buddy of `window` that have no access key,
+/// and access keys that two of them share, one line each (empty when none).
+/// Hidden widgets count too: they show on other pages or states.
+QStringList AccessKeyProblems(const QWidget &window);
+
+/// When `window` (shown) is larger than `screen` or one of its visible push
+/// buttons lies outside it, a line saying so (empty when it fits).
+QStringList ScreenFitProblems(const QWidget &window, const QSize &screen);
