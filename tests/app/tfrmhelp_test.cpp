@@ -11,6 +11,7 @@
 #include <support/qstringprinter.h>
 #include <support/tscriptedmessages.h>
 #include <support/ttestprogramfolder.h>
+#include <support/windowchecks.h>
 #include <support/windowinput.h>
 
 #include "turlrecorder.h"
@@ -149,6 +150,23 @@ TEST_F(TfrmHelpTest, shows_the_launcher_layout)
         Child<QLabel>(window, "lblOrbikWizard")->text(),
         QStringLiteral("Generate project with all possible runs for selected substance and crop location."));
     EXPECT_EQ(Child<QPushButton>(window, "btnKAVREN")->toolTip(), QStringLiteral("Start KAVREN shell"));
+}
+
+TEST_F(TfrmHelpTest, every_button_has_its_own_access_key_on_either_page)
+{
+    TfrmHelp window;
+    window.show();
+    auto *pages = Child<QTabWidget>(window, "pgcMain");
+    for (int page = 0; page < pages->count(); ++page) {
+        pages->setCurrentIndex(page);
+        EXPECT_EQ(AccessKeyProblems(window), QStringList()) << page;
+    }
+
+    pages->setCurrentIndex(0);
+    QApplication::setActiveWindow(&window);
+    // The access key presses the button (it clicks a moment later, as a button does).
+    QTest::keyClick(&window, Qt::Key_X, Qt::AltModifier);
+    EXPECT_TRUE(Child<QPushButton>(window, "btnExit")->isDown());
 }
 
 TEST_F(TfrmHelpTest, top_panel_drift_explains_that_it_is_automatic)

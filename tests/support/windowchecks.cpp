@@ -1,8 +1,10 @@
 #include "windowchecks.h"
 
+#include <QAction>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMap>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRect>
 #include <QWidget>
@@ -26,12 +28,18 @@ QStringList AccessKeyProblems(const QWidget &window)
             problems << Describe(widget, text) + QStringLiteral(" has no access key");
             return;
         }
+        if (!widget.isVisibleTo(&window))
+            return;
         const QString name = key.toString();
         if (owners.contains(name))
             problems << Describe(widget, text)
                             + QStringLiteral(" shares %1 with %2").arg(name, owners.value(name));
         owners.insert(name, Describe(widget, text));
     };
+    for (const QMenuBar *menus : window.findChildren<QMenuBar *>()) {
+        for (const QAction *menu : menus->actions())
+            owners.insert(QKeySequence::mnemonic(menu->text()).toString(), menu->text());
+    }
     for (const QPushButton *button : window.findChildren<QPushButton *>()) {
         if (!button->text().isEmpty())
             check(*button, button->text());

@@ -6,9 +6,10 @@
 
 class QWidget;
 
-/// Push buttons and labels with a buddy of `window` that have no access key,
-/// and access keys that two of them share, one line each (empty when none).
-/// Hidden widgets count too: they show on other pages or states.
+/// Push buttons and labels with a buddy of `window` that have no access key
+/// (hidden ones too: they show on other pages or in other states), and
+/// access keys that two of those shown, or one of them and a menu of the
+/// window's menu bar, share; one line each, empty when none.
 QStringList AccessKeyProblems(const QWidget &window);
 
 /// When `window` (shown) is larger than `screen` or one of its visible push
