@@ -45,7 +45,8 @@ QStringList AccessKeyProblems(const QWidget &window)
             check(*button, button->text());
     }
     for (const QLabel *label : window.findChildren<QLabel *>()) {
-        if (label->buddy())
+        // A caption beside a read-only value has a buddy too, but nothing to go to.
+        if (label->buddy() && label->buddy()->focusPolicy() != Qt::NoFocus)
             check(*label, label->text());
     }
     return problems;
