@@ -8,12 +8,14 @@
 TfrmDBUpdateLog::TfrmDBUpdateLog(QWidget *parent)
     : QDialog(parent)
     , edtLog(new QPlainTextEdit(this))
-    , btnContinue(new QPushButton(tr("Continue opening this database"), this))
+    , btnContinue(new QPushButton(tr("&Continue opening this database"), this))
 {
     setObjectName(QStringLiteral("frmDBUpdateLog"));
     edtLog->setObjectName(QStringLiteral("edtLog"));
     edtLog->setReadOnly(true);
     edtLog->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Tab leaves the log for the button, which the keyboard must reach.
+    edtLog->setTabChangesFocus(true);
     btnContinue->setObjectName(QStringLiteral("btnContinue"));
     btnContinue->setEnabled(false);
     btnContinue->setAutoDefault(false);
@@ -43,6 +45,9 @@ void TfrmDBUpdateLog::Finish()
 {
     hide();
     btnContinue->setEnabled(true);
+    // The one thing left to do: Return or Space continues.
+    btnContinue->setDefault(true);
+    btnContinue->setFocus();
     exec();
 }
 

@@ -20,10 +20,18 @@
 
 #include <QFileInfo>
 
+#include <cstdio>
+
 namespace {
 
 const QString cOwnWindowTitle = QStringLiteral("ORBIK_PLOVA_M_alpha");
 const QString cKavrenWindowTitle = QStringLiteral("KAVREN_GUI");
+
+// A start from a terminal would otherwise end without a word.
+void ReportRunningCopy()
+{
+    std::fputs("PLOVA is already running for this user: its window was brought to the front.\n", stderr);
+}
 
 int RunPlova(TWindowBeacon &beacon)
 {
@@ -33,11 +41,9 @@ int RunPlova(TWindowBeacon &beacon)
     TfrmHelp frmHelp;
     if (!frmHelp.HelpWasCreatedOK())
         throw EPlovaError(QString());
-    QObject::connect(&beacon, &TWindowBeacon::RaiseRequested, &frmHelp,
-                     &TfrmHelp::RestoreOrBringForward);
+    QObject::connect(&beacon, &TWindowBeacon::RaiseRequested, &frmHelp, &TfrmHelp::RestoreOrBringForward);
     TTerminationHandler termination;
-    QObject::connect(&termination, &TTerminationHandler::TerminationRequested, &frmHelp,
-                     &QWidget::close);
+    QObject::connect(&termination, &TTerminationHandler::TerminationRequested, &frmHelp, &QWidget::close);
     frmHelp.show();
     qCDebug(lcStartup) << "main window shown";
     return QApplication::exec();
@@ -51,8 +57,10 @@ int main(int argc, char *argv[])
     InstallMessageService(std::make_unique<TQtMessageService>());
     TfrmWait::InstallAsProgress();
 
-    if (TWindowBeacon::RestoreOrBringForward(cOwnWindowTitle))
+    if (TWindowBeacon::RestoreOrBringForward(cOwnWindowTitle)) {
+        ReportRunningCopy();
         return 0;
+    }
     if (TWindowBeacon::Exists(cKavrenWindowTitle)
         && !QFileInfo::exists(GetPlovaDataDir() + QStringLiteral("KAVREN/kavren.lck"))) {
         Warning(QStringLiteral("KAVREN is already running. First stop KAVREN or start PLOVA from "
@@ -72,6 +80,7 @@ int main(int argc, char *argv[])
     case TWindowBeacon::TClaim::Listening:
         break;
     case TWindowBeacon::TClaim::AnotherRuns:
+        ReportRunningCopy();
         return 0;
     case TWindowBeacon::TClaim::Failed:
         return 1;
@@ -81,8 +90,7 @@ int main(int argc, char *argv[])
     try {
         result = RunPlova(beacon);
     } catch (const std::exception &error) {
-        ShowErrorBox(QStringLiteral("Unable to start Plova, ") + ExceptionMessage(error)
-                     + QLatin1Char('"'));
+        ShowErrorBox(QStringLiteral("Unable to start Plova, ") + ExceptionMessage(error) + QLatin1Char('"'));
     }
     dmMacroADO.reset();
     dmPlovaADO.reset();

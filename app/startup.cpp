@@ -13,6 +13,7 @@
 #include <util/process.h>
 #include <util/registry.h>
 #include <util/tdirectoryswap.h>
+#include <util/tproposedfolder.h>
 
 #include <QFileInfo>
 
@@ -38,11 +39,10 @@ void ProvideDatabaseFile(const QString &databaseFile)
     if (!ForceDirectories(folder, TFileAccess::OwnerOnly))
         throw EPlovaError(QStringLiteral("The directory %1 could not be created").arg(folder));
     if (!QFileInfo::exists(databaseFile))
-        FileCopy(GetPlovaDir() + QStringLiteral("data/_PLOVA.FDB"), databaseFile,
-                 TFileAccess::OwnerOnly);
+        FileCopy(GetPlovaDir() + QStringLiteral("data/_PLOVA.FDB"), databaseFile, TFileAccess::OwnerOnly);
     if (!QFileInfo::exists(databaseFile))
-        throw EPlovaError(QStringLiteral("Internal error: the database file %1 is still missing")
-                              .arg(databaseFile));
+        throw EPlovaError(
+            QStringLiteral("Internal error: the database file %1 is still missing").arg(databaseFile));
 }
 
 QString ProvideProjectsDirectory()
@@ -50,12 +50,14 @@ QString ProvideProjectsDirectory()
     if (!HKCUVarExists(cRegDataPath, false)) {
         InfoMes(QStringLiteral("PLOVA is started for the first time, please select a PLOVA "
                                "projects directory in the next dialog."));
-        const QString chosen = ChooseDirectory(QStringLiteral("Select a PLOVA projects directory"),
-                                               DefaultProjectsPath());
+        // Offered as a folder that exists, so that the chooser lets the user take it.
+        TProposedFolder proposal(DefaultProjectsPath());
+        const QString chosen
+            = ChooseDirectory(QStringLiteral("Select a PLOVA projects directory"), DefaultProjectsPath());
+        proposal.KeepIfChosen(chosen);
         if (chosen.trimmed().isEmpty())
             throw EPlovaError(QStringLiteral("No directory to export the PLOVA projects was chosen"));
-        WriteRegistryKeyValue(TRootKey::CurrentUser, cRegSoftWareKey, cRegDataPathWritten,
-                              WithSlash(chosen));
+        WriteRegistryKeyValue(TRootKey::CurrentUser, cRegSoftWareKey, cRegDataPathWritten, WithSlash(chosen));
     }
 
     const QString path = ReadRegistryKeyValue(TRootKey::CurrentUser, cRegSoftWareKey, cRegDataPath);

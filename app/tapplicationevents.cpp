@@ -1,9 +1,9 @@
 #include "tapplicationevents.h"
 
+#include <util/opendocument.h>
 #include <util/plovadir.h>
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QKeyEvent>
 #include <QUrl>
 #include <QVariant>
@@ -33,7 +33,7 @@ bool TApplicationEvents::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
-            QDesktopServices::openUrl(HelpUrl(static_cast<QWidget *>(watched)));
+            OpenDocument(HelpUrl(static_cast<QWidget *>(watched)));
             return true;
         }
     }

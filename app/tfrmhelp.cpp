@@ -24,14 +24,16 @@
 #include <util/logging.h>
 #include <util/messages.h>
 #include <util/models.h>
+#include <util/opendocument.h>
 #include <util/plovadir.h>
 #include <util/process.h>
+#include <util/shellbutton.h>
 
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
 #include <QUrl>
@@ -62,6 +64,12 @@ const QString cPlovaLockFile = QStringLiteral("plova.lck");
 QString ShellPath(const QString &folder, const QString &executable)
 {
     return GetPlovaDir() + folder + QLatin1Char('/') + executable;
+}
+
+void ShowShellButton(QPushButton &button, const TShellButton &state)
+{
+    button.setEnabled(state.Enabled);
+    button.setToolTip(state.ToolTip);
 }
 
 void WriteEmptyFile(const QString &path)
@@ -110,7 +118,7 @@ void TfrmHelp::RestoreOrBringForward()
 
 void TfrmHelp::DoShellExecute(const QString &target)
 {
-    QDesktopServices::openUrl(QUrl::fromUserInput(target, QString(), QUrl::AssumeLocalFile));
+    OpenDocument(QUrl::fromUserInput(target, QString(), QUrl::AssumeLocalFile));
 }
 
 void TfrmHelp::ShowAbout(bool)
@@ -138,10 +146,18 @@ void TfrmHelp::closeEvent(QCloseEvent *event)
 void TfrmHelp::FormShow()
 {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    ui->btnPRZM->setEnabled(SetModel(iPRZM, QFileInfo::exists(ShellPath(cPRZMFolder, cPRZMShell))));
-    ui->btnMACRO->setEnabled(SetModel(iMACRO, QFileInfo::exists(ShellPath(cMACROFolder, cMACROShell))));
+    const TShellButton przm
+        = InstalledShellButton(QStringLiteral("Start PRZM shell"), ShellPath(cPRZMFolder, cPRZMShell));
+    const TShellButton macro
+        = InstalledShellButton(QStringLiteral("Start Macro shell"), ShellPath(cMACROFolder, cMACROShell));
     // Started from the KAVREN shell: that shell already runs.
-    ui->btnKAVREN->setEnabled(!QFileInfo::exists(GetPlovaDataDir() + cKavrenLockFile));
+    const TShellButton kavren
+        = KavrenShellButton(QStringLiteral("Start KAVREN shell"), GetPlovaDataDir() + cKavrenLockFile);
+    SetModel(iPRZM, przm.Enabled);
+    SetModel(iMACRO, macro.Enabled);
+    ShowShellButton(*ui->btnPRZM, przm);
+    ShowShellButton(*ui->btnMACRO, macro);
+    ShowShellButton(*ui->btnKAVREN, kavren);
     ui->pgcMain->setCurrentIndex(0);
     QGuiApplication::restoreOverrideCursor();
 }
@@ -161,7 +177,7 @@ void TfrmHelp::ConnectCommands()
 
     // The manual at its top: the same document F1 opens at a window's section.
     const auto openManual = [] {
-        QDesktopServices::openUrl(TApplicationEvents::HelpUrl(nullptr));
+        OpenDocument(TApplicationEvents::HelpUrl(nullptr));
     };
     connect(ui->btnHelp, &QPushButton::clicked, this, openManual);
     connect(ui->actHelpManual, &QAction::triggered, this, openManual);
@@ -224,7 +240,7 @@ void TfrmHelp::ShowInfo(int pageIndex)
 void TfrmHelp::ShowDriftCalculator()
 {
     TfrmDrift drift(*dmPlovaADO, this);
-    drift.adjustSize();
+    drift.FitInto(screen()->availableGeometry());
     // Centred over this window and 21 pixels above it, as long as it then
     // fits on the screen; on a small screen the calculator would reach
     // beyond its bottom edge.

@@ -113,14 +113,25 @@ void TDravEditor::DeleteSubstance(const QString &guid)
     FStore.DeleteSubstance(guid);
 }
 
-TDravSubstance TDravEditor::CopySubstance(const QString &guid)
+QString TDravEditor::ProposedCopyCode(const QString &guid) const
+{
+    const std::optional<TDravSubstance> original = FStore.Substance(guid);
+    if (!original)
+        throw EDravError(QStringLiteral("There is no substance %1").arg(guid));
+    return UniqueCode(original->Code(), QString());
+}
+
+TDravSubstance TDravEditor::CopySubstance(const QString &guid, const QString &code)
 {
     const std::optional<TDravSubstance> original = FStore.Substance(guid);
     if (!original)
         throw EDravError(QStringLiteral("There is no substance %1").arg(guid));
     TDravSubstance copy = *original;
     copy.GUID = TDravValues::NewGuid();
-    copy.Values.insert(cAttrCode, UniqueCode(original->Code(), copy.GUID));
+    const QString newCode = code.trimmed().isEmpty() ? ProposedCopyCode(guid) : code.trimmed();
+    if (UniqueCode(newCode, copy.GUID) != newCode)
+        throw EDravError(QStringLiteral("%1 is already the code of another record").arg(newCode));
+    copy.Values.insert(cAttrCode, newCode);
     copy.Values.insert(cAttrLocked, TDravValues::cFalse);
     ThrowProblems(Problems(copy));
     FStore.InTransaction([&] {

@@ -30,9 +30,13 @@ public:
     void SaveSubstance(const TDravSubstance &substance);
     /// Deletes a record with its links; refuses locked ones.
     void DeleteSubstance(const QString &guid);
-    /// Stores an unlocked copy with a new GUID, a code no other record has and
-    /// the metabolite links of the original. Returns the copy.
-    TDravSubstance CopySubstance(const QString &guid);
+    /// The code a copy of the record gets unless the user gives another:
+    /// its code, or its code + "_2", "_3", ... when that is taken.
+    QString ProposedCopyCode(const QString &guid) const;
+    /// Stores an unlocked copy with a new GUID, the code `code` (the proposed
+    /// one when empty; refused when another record has it) and the metabolite
+    /// links of the original. Returns the copy.
+    TDravSubstance CopySubstance(const QString &guid, const QString &code = QString());
 
     /// What keeps the link from being stored; `replacing` is the link that it
     /// replaces (nullptr for a new one).

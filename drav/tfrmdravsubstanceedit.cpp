@@ -4,32 +4,53 @@
 #include <drav/tdravattributes.h>
 #include <drav/tdraveditor.h>
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+namespace {
+
+// The label of an identity field: what the user reads beside it and in its messages.
+QString FieldLabel(const QString &name)
+{
+    return name == cAttrCode ? QStringLiteral("Code") : QStringLiteral("Name");
+}
+
+} // namespace
+
 TfrmDravSubstanceEdit::TfrmDravSubstanceEdit(const TDravEditor &editor, const TDravSubstance &substance,
-                                             unsigned requiredModels, QChar decimalSeparator, QWidget *parent)
+                                             unsigned requiredModels, QChar decimalSeparator, TMode mode,
+                                             QWidget *parent)
     : QDialog(parent)
     , FEditor(editor)
     , FSubstance(substance)
     , FDecimalSeparator(decimalSeparator)
+    , FMode(mode)
 {
     const QString kind = substance.IsParent() ? tr("parent") : tr("metabolite");
-    setWindowTitle(substance.Code().isEmpty() ? tr("New %1").arg(kind)
-                                              : tr("%1 (%2)").arg(substance.Code(), kind));
+    if (substance.Code().isEmpty())
+        setWindowTitle(tr("New %1").arg(kind));
+    else if (mode == TMode::View)
+        setWindowTitle(tr("%1 (%2, locked: view only)").arg(substance.Code(), kind));
+    else
+        setWindowTitle(tr("%1 (%2)").arg(substance.Code(), kind));
 
     auto *identity = new QFormLayout;
     for (const QString &name : {cAttrCode, cAttrName}) {
         auto *edit = new QLineEdit(
             TDravValues::Display(TDravAttributes::Get(name), substance.Values.value(name), decimalSeparator));
         edit->setObjectName(name == cAttrCode ? QStringLiteral("edtCode") : QStringLiteral("edtName"));
+        edit->setReadOnly(mode == TMode::View);
         FEdits.insert(name, edit);
-        identity->addRow(name == cAttrCode ? tr("Code") : tr("Name"), edit);
+        auto *label = new QLabel(QLatin1Char('&') + FieldLabel(name));
+        label->setBuddy(edit);
+        identity->addRow(label, edit);
     }
     identity->addRow(tr("GUID"), new QLabel(substance.GUID));
 
@@ -39,54 +60,98 @@ TfrmDravSubstanceEdit::TfrmDravSubstanceEdit(const TDravEditor &editor, const TD
 
     lblError = MakeProblemLabel();
     btnBox = MakeOkCancel(*this);
+    if (mode == TMode::View) {
+        btnBox->button(QDialogButtonBox::Ok)->hide();
+        btnBox->button(QDialogButtonBox::Cancel)->setText(tr("&Close"));
+    }
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(identity);
     layout->addWidget(scroll, 1);
     layout->addWidget(lblError);
     layout->addWidget(btnBox);
-    resize(860, 640);
+    resize(980, 640);
 }
 
 QWidget *TfrmDravSubstanceEdit::AttributeGrid(unsigned requiredModels)
 {
     auto *grid = new QWidget;
     auto *layout = new QGridLayout(grid);
-    const QStringList headings{tr("Attribute"), tr("Value"), tr("Unit"), tr("Range"), tr("Required by")};
+    const QStringList headings{tr("Attribute"), tr("Description"), tr("Value"),
+                               tr("Unit"),      tr("Range"),       tr("Required by")};
     for (int column = 0; column < headings.size(); ++column)
         layout->addWidget(new QLabel(QStringLiteral("<b>%1</b>").arg(headings.at(column))), 0, column);
     int row = 1;
+    const bool readOnly = FMode == TMode::View;
     for (const TDravAttribute &attribute : TDravAttributes::All()) {
         if (attribute.Role != TDravRole::Model)
             continue;
         auto *label = new QLabel(attribute.Name);
-        label->setToolTip(attribute.Description);
         if (attribute.RequiredBy & requiredModels)
             label->setStyleSheet(QStringLiteral("font-weight: bold"));
-        auto *edit = new QLineEdit(
-            TDravValues::Display(attribute, FSubstance.Values.value(attribute.Name), FDecimalSeparator));
-        edit->setObjectName(QStringLiteral("edt") + attribute.Name);
-        edit->setToolTip(attribute.Description);
-        FEdits.insert(attribute.Name, edit);
+        const QString value = FSubstance.Values.value(attribute.Name);
+        QWidget *field = nullptr;
+        if (attribute.Type == TDravType::Boolean) {
+            // A third state for a value not given, which is not the same as "no".
+            auto *check = new QCheckBox;
+            check->setTristate(true);
+            check->setCheckState(value == TDravValues::cTrue    ? Qt::Checked
+                                 : value == TDravValues::cFalse ? Qt::Unchecked
+                                                                : Qt::PartiallyChecked);
+            check->setEnabled(!readOnly);
+            FChecks.insert(attribute.Name, check);
+            field = check;
+        } else {
+            auto *edit = new QLineEdit(TDravValues::Display(attribute, value, FDecimalSeparator));
+            edit->setReadOnly(readOnly);
+            FEdits.insert(attribute.Name, edit);
+            field = edit;
+        }
+        field->setObjectName(QStringLiteral("edt") + attribute.Name);
+        field->setToolTip(attribute.Description);
         layout->addWidget(label, row, 0);
-        layout->addWidget(edit, row, 1);
-        layout->addWidget(new QLabel(attribute.Unit), row, 2);
-        layout->addWidget(new QLabel(TDravAttributes::RangeText(attribute)), row, 3);
-        layout->addWidget(new QLabel(TDravAttributes::ModelNames(attribute.RequiredBy)), row, 4);
+        layout->addWidget(new QLabel(attribute.Description), row, 1);
+        layout->addWidget(field, row, 2);
+        layout->addWidget(new QLabel(attribute.Unit), row, 3);
+        layout->addWidget(new QLabel(TDravAttributes::RangeText(attribute)), row, 4);
+        layout->addWidget(new QLabel(TDravAttributes::ModelNames(attribute.RequiredBy)), row, 5);
         ++row;
     }
     layout->setRowStretch(row, 1);
     return grid;
 }
 
-void TfrmDravSubstanceEdit::accept()
+QMap<QString, QString> TfrmDravSubstanceEdit::Entered() const
 {
     QMap<QString, QString> entered;
     for (auto edit = FEdits.cbegin(); edit != FEdits.cend(); ++edit)
         entered.insert(edit.key(), edit.value()->text());
+    for (auto check = FChecks.cbegin(); check != FChecks.cend(); ++check) {
+        const Qt::CheckState state = check.value()->checkState();
+        entered.insert(check.key(), state == Qt::PartiallyChecked
+                                        ? QString()
+                                        : TDravValues::Display(TDravAttributes::Get(check.key()),
+                                                               state == Qt::Checked ? TDravValues::cTrue
+                                                                                    : TDravValues::cFalse,
+                                                               FDecimalSeparator));
+    }
+    return entered;
+}
+
+void TfrmDravSubstanceEdit::accept()
+{
+    if (FMode == TMode::View)
+        return;
     QStringList problems;
-    const TDravSubstance result = FEditor.Compose(FSubstance, entered, FDecimalSeparator, problems);
+    const TDravSubstance result = FEditor.Compose(FSubstance, Entered(), FDecimalSeparator, problems);
     if (!problems.isEmpty()) {
+        // The identity fields are labelled, not named by their attributes.
+        for (QString &problem : problems) {
+            for (const QString &name : {cAttrCode, cAttrName}) {
+                if (problem.startsWith(name + QLatin1Char(':')))
+                    problem.replace(0, name.size(), FieldLabel(name));
+            }
+        }
         lblError->setText(problems.join(QLatin1Char('\n')));
         lblError->show();
         return;

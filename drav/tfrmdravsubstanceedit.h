@@ -1,6 +1,8 @@
-// Edits one parent or metabolite: code, name and every model attribute.
-// OK is refused, with the problems shown in the window, until every value
-// is valid; the caller stores the result.
+// Edits one parent or metabolite: code, name and every model attribute, each
+// shown with its description, unit and range; yes/no attributes as check
+// boxes. OK is refused, with the problems shown in the window, until every
+// value is valid; the caller stores the result. A locked record is shown
+// read-only, with Close only.
 #pragma once
 
 #include <drav/tdravsubstance.h>
@@ -9,6 +11,7 @@
 #include <QDialog>
 #include <QMap>
 
+class QCheckBox;
 class QDialogButtonBox;
 class QLabel;
 class QLineEdit;
@@ -19,9 +22,11 @@ class TfrmDravSubstanceEdit : public QDialog
     Q_OBJECT
 
 public:
+    enum class TMode { Edit, View };
+
     /// `requiredModels`: the registered models, whose required attributes are marked.
     TfrmDravSubstanceEdit(const TDravEditor &editor, const TDravSubstance &substance, unsigned requiredModels,
-                          QChar decimalSeparator, QWidget *parent = nullptr);
+                          QChar decimalSeparator, TMode mode = TMode::Edit, QWidget *parent = nullptr);
 
     /// The edited record; valid after the dialog was accepted.
     const TDravSubstance &Substance() const { return FSubstance; }
@@ -30,12 +35,16 @@ public:
 
 private:
     QWidget *AttributeGrid(unsigned requiredModels);
+    /// The typed texts by attribute name, a check box's as the value it stands for.
+    QMap<QString, QString> Entered() const;
 
     const TDravEditor &FEditor;
     TDravSubstance FSubstance;
     QChar FDecimalSeparator;
-    /// One edit per attribute, by attribute name (code and name included).
+    TMode FMode;
+    /// One field per attribute, by attribute name (code and name included).
     QMap<QString, QLineEdit *> FEdits;
+    QMap<QString, QCheckBox *> FChecks;
     QLabel *lblError;
     QDialogButtonBox *btnBox;
 };

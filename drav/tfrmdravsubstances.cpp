@@ -8,7 +8,9 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
@@ -49,6 +51,12 @@ TfrmDravSubstances::TfrmDravSubstances(TDravLibrary &library, const QString &sel
     , FConfirm([this](const QString &text) {
         return QMessageBox::question(this, windowTitle(), text) == QMessageBox::Yes;
     })
+    , FAskCode([this](const QString &question, const QString &proposal) -> std::optional<QString> {
+        bool ok = false;
+        const QString code
+            = QInputDialog::getText(this, windowTitle(), question, QLineEdit::Normal, proposal, &ok);
+        return ok ? std::optional<QString>(code) : std::nullopt;
+    })
 {
     setWindowTitle(tr("Substances"));
 
@@ -61,25 +69,25 @@ TfrmDravSubstances::TfrmDravSubstances(TDravLibrary &library, const QString &sel
 
     auto *substanceButtons = new QVBoxLayout;
     substanceButtons->addWidget(
-        Button(QStringLiteral("btnNewParent"), tr("New parent"), &TfrmDravSubstances::NewParent));
+        Button(QStringLiteral("btnNewParent"), tr("New &parent"), &TfrmDravSubstances::NewParent));
+    substanceButtons->addWidget(Button(QStringLiteral("btnNewMetabolite"), tr("New &metabolite"),
+                                       &TfrmDravSubstances::NewMetabolite));
     substanceButtons->addWidget(
-        Button(QStringLiteral("btnNewMetabolite"), tr("New metabolite"), &TfrmDravSubstances::NewMetabolite));
+        btnEdit = Button(QStringLiteral("btnEdit"), tr("&Edit"), &TfrmDravSubstances::EditSubstance));
     substanceButtons->addWidget(
-        btnEdit = Button(QStringLiteral("btnEdit"), tr("Edit"), &TfrmDravSubstances::EditSubstance));
+        btnCopy = Button(QStringLiteral("btnCopy"), tr("C&opy"), &TfrmDravSubstances::CopySubstance));
     substanceButtons->addWidget(
-        btnCopy = Button(QStringLiteral("btnCopy"), tr("Copy"), &TfrmDravSubstances::CopySubstance));
-    substanceButtons->addWidget(
-        btnDelete = Button(QStringLiteral("btnDelete"), tr("Delete"), &TfrmDravSubstances::DeleteSubstance));
-    substanceButtons->addWidget(btnProblems = Button(QStringLiteral("btnProblems"), tr("Missing data"),
+        btnDelete = Button(QStringLiteral("btnDelete"), tr("&Delete"), &TfrmDravSubstances::DeleteSubstance));
+    substanceButtons->addWidget(btnProblems = Button(QStringLiteral("btnProblems"), tr("Missin&g data"),
                                                      &TfrmDravSubstances::ShowProblems));
     substanceButtons->addStretch();
 
     auto *linkButtons = new QVBoxLayout;
-    linkButtons->addWidget(btnAddLink = Button(QStringLiteral("btnAddLink"), tr("Add metabolite"),
+    linkButtons->addWidget(btnAddLink = Button(QStringLiteral("btnAddLink"), tr("&Add metabolite"),
                                                &TfrmDravSubstances::AddLink));
-    linkButtons->addWidget(btnEditLink = Button(QStringLiteral("btnEditLink"), tr("Edit metabolite link"),
+    linkButtons->addWidget(btnEditLink = Button(QStringLiteral("btnEditLink"), tr("Edit metabolite &link"),
                                                 &TfrmDravSubstances::EditLink));
-    linkButtons->addWidget(btnDeleteLink = Button(QStringLiteral("btnDeleteLink"), tr("Remove metabolite"),
+    linkButtons->addWidget(btnDeleteLink = Button(QStringLiteral("btnDeleteLink"), tr("&Remove metabolite"),
                                                   &TfrmDravSubstances::DeleteLink));
     linkButtons->addStretch();
 
@@ -89,7 +97,7 @@ TfrmDravSubstances::TfrmDravSubstances(TDravLibrary &library, const QString &sel
     auto *links = new QHBoxLayout;
     links->addWidget(tblLinks, 1);
     links->addLayout(linkButtons);
-    auto *btnClose = new QPushButton(tr("Close"));
+    auto *btnClose = new QPushButton(tr("&Close"));
     btnClose->setObjectName(QStringLiteral("btnClose"));
     connect(btnClose, &QPushButton::clicked, this, &TfrmDravSubstances::reject);
     auto *bottom = new QHBoxLayout;
@@ -107,6 +115,7 @@ TfrmDravSubstances::TfrmDravSubstances(TDravLibrary &library, const QString &sel
         UpdateButtons();
     });
     connect(tblLinks, &QTableWidget::currentCellChanged, this, &TfrmDravSubstances::UpdateButtons);
+    connect(tblSubstances, &QTableWidget::cellDoubleClicked, this, &TfrmDravSubstances::EditSubstance);
     resize(900, 640);
     Refresh(selectGuid);
 }
@@ -182,7 +191,9 @@ void TfrmDravSubstances::UpdateButtons()
 {
     const std::optional<TDravSubstance> current = Current();
     const bool editable = current && !current->IsLocked();
-    btnEdit->setEnabled(editable);
+    // A locked record can still be looked at.
+    btnEdit->setText(current && current->IsLocked() ? tr("&View") : tr("&Edit"));
+    btnEdit->setEnabled(current.has_value());
     btnDelete->setEnabled(editable);
     btnCopy->setEnabled(current.has_value());
     btnProblems->setEnabled(current.has_value());
@@ -191,7 +202,7 @@ void TfrmDravSubstances::UpdateButtons()
     btnDeleteLink->setEnabled(editable && CurrentLink());
     if (current && current->IsLocked())
         lblStatus->setText(
-            tr("%1 is locked: it can be copied, but not edited or deleted.").arg(current->Code()));
+            tr("%1 is locked: it can be viewed and copied, but not edited or deleted.").arg(current->Code()));
     else
         lblStatus->clear();
 }
@@ -207,8 +218,9 @@ void TfrmDravSubstances::Run(const std::function<void()> &change)
 
 void TfrmDravSubstances::OpenEditor(const TDravSubstance &substance)
 {
-    auto *dialog = new TfrmDravSubstanceEdit(FLibrary.Editor(), substance, FLibrary.Models(),
-                                             FLibrary.DecimalSeparator(), this);
+    auto *dialog = new TfrmDravSubstanceEdit(
+        FLibrary.Editor(), substance, FLibrary.Models(), FLibrary.DecimalSeparator(),
+        substance.IsLocked() ? TfrmDravSubstanceEdit::TMode::View : TfrmDravSubstanceEdit::TMode::Edit, this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QDialog::accepted, this, [this, dialog] {
         Run([&] {
@@ -243,8 +255,15 @@ void TfrmDravSubstances::EditSubstance()
 
 void TfrmDravSubstances::CopySubstance()
 {
-    if (const std::optional<TDravSubstance> current = Current())
-        Run([&] { Refresh(FLibrary.Editor().CopySubstance(current->GUID).GUID); });
+    const std::optional<TDravSubstance> current = Current();
+    if (!current)
+        return;
+    Run([&] {
+        const std::optional<QString> code = FAskCode(tr("Code of the copy of %1:").arg(current->Code()),
+                                                     FLibrary.Editor().ProposedCopyCode(current->GUID));
+        if (code)
+            Refresh(FLibrary.Editor().CopySubstance(current->GUID, *code).GUID);
+    });
 }
 
 void TfrmDravSubstances::DeleteSubstance()

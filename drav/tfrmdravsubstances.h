@@ -1,6 +1,6 @@
 // The library's substance window: lists parents and metabolites, creates,
 // edits, copies and deletes them and the links that form metabolites.
-// Locked records can be copied but not edited or deleted.
+// Locked records can be viewed and copied but not edited or deleted.
 #pragma once
 
 #include <drav/tdravlink.h>
@@ -28,6 +28,10 @@ public:
 
     /// The question asked before deleting and closing (a message box unless replaced).
     void SetConfirmation(std::function<bool(const QString &)> confirm) { FConfirm = std::move(confirm); }
+    /// The question for the code of a copy, with the proposed code filled in;
+    /// no answer cancels (an input box unless replaced).
+    using TAskCode = std::function<std::optional<QString>(const QString &question, const QString &proposal)>;
+    void SetCodeQuestion(TAskCode ask) { FAskCode = std::move(ask); }
 
     void reject() override;
 
@@ -56,6 +60,7 @@ private:
     TDravLibrary &FLibrary;
     bool FCloseConfirmation;
     std::function<bool(const QString &)> FConfirm;
+    TAskCode FAskCode;
     QTableWidget *tblSubstances;
     QTableWidget *tblLinks;
     QLabel *lblStatus;

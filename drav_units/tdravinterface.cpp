@@ -61,15 +61,25 @@ QString Message(const QString &operation, const QString &text)
     return cClassName + QLatin1Char('.') + operation + QStringLiteral(" : ") + text;
 }
 
+// The library's file name on this platform, as the build names it.
+const QString cDllFileName = QStringLiteral(PLOVA_DRAV_FILE_NAME);
+
 bool IsFile(const QString &path)
 {
     return !path.isEmpty() && QFileInfo(path).isFile();
 }
 
+// A stored path relative to the program folder, as an installation writes
+// it so that the folder can be copied or moved, or an absolute one.
+QString Resolved(const QString &stored)
+{
+    return stored.isEmpty() ? stored : QDir::cleanPath(QDir(GetPlovaDir()).absoluteFilePath(stored));
+}
+
 QString AskForDllPath()
 {
-    Warning(QStringLiteral("Cannot find the file %1.dll, it has possibly been moved to another location.")
-                .arg(cDllValueName)
+    Warning(QStringLiteral("Cannot find the file %1, it has possibly been moved to another location.")
+                .arg(cDllFileName)
             + QStringLiteral("\n\nPlease use the open dialog to locate this file yourself."));
     return ChooseOpenFile(QStringLiteral("Open"), GetPlovaDir(),
                           QStringLiteral("DLL files (*.dll *.so);;All files (*)"));
@@ -162,15 +172,15 @@ QString TDRAVInterface::GetDLLPath()
 {
     TDRAVRegistry *registry = TDRAVRegistry::GetSingleton();
     // A fresh installation overrides an earlier hand-made choice.
-    if (registry->HKLMVarExists(cDllValueName, false) && IsFile(registry->HKLMGetStr(cDllValueName))
+    if (registry->HKLMVarExists(cDllValueName, false) && IsFile(Resolved(registry->HKLMGetStr(cDllValueName)))
         && registry->HKCUVarExists(cDllValueName, false))
         registry->HKCUDelVar(cDllValueName);
 
     QString result;
     if (registry->HKCUVarExists(cDllValueName, false))
-        result = registry->HKCUGetStr(cDllValueName);
+        result = Resolved(registry->HKCUGetStr(cDllValueName));
     else if (registry->HKLMVarExists(cDllValueName, false))
-        result = registry->HKLMGetStr(cDllValueName);
+        result = Resolved(registry->HKLMGetStr(cDllValueName));
     if (!IsFile(result)) {
         // An empty answer is stored too, so that the next start asks again.
         result = AskForDllPath();

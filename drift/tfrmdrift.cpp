@@ -25,6 +25,9 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
@@ -34,11 +37,11 @@ namespace {
 
 const QString cOrbikValues = QStringLiteral("ORBIK values");
 
-// Left edge of the "--> Water" label in the distance line: after the
-// bank-to-water field, or in its place when a mitigation distance is the
-// whole distance from the crop to the water.
-constexpr int cWaterLabelLeft = 385;
-constexpr int cWaterLabelLeftMitigation = 226;
+// Width the plot gets when the screen has room for it.
+constexpr int cPlotWidth = 460;
+// What a window manager's frame and title bar take of the screen.
+constexpr int cFrameAllowance = 16;
+constexpr int cTitleAllowance = 40;
 
 // Points of the plotted drift curve.
 constexpr int cCurvePoints = 200;
@@ -72,12 +75,24 @@ QLineEdit *NewOutputField(const char *name, int width = 90)
     field->setReadOnly(true);
     field->setFocusPolicy(Qt::NoFocus);
     field->setFixedWidth(width);
+    // The window's own background: a figure to read, not a field to fill in.
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+    field->setPalette(palette);
     return field;
 }
 
-QLabel *NewLabel(const QString &text, QWidget *parent = nullptr)
+QLabel *NewLabel(const QString &text)
 {
-    return new QLabel(text, parent);
+    return new QLabel(text);
+}
+
+// A label whose access key moves the focus to `buddy`.
+QLabel *NewBuddyLabel(const QString &text, QWidget *buddy)
+{
+    auto *label = new QLabel(text);
+    label->setBuddy(buddy);
+    return label;
 }
 
 // Disables an information group, as the user edits nothing in it, but keeps
@@ -125,20 +140,37 @@ void TfrmDrift::BuildWindow()
     setObjectName(QStringLiteral("frmDrift"));
     setWindowTitle(QStringLiteral("Calculation of drift loading into surface water"));
 
-    auto *groups = new QVBoxLayout;
+    auto *inputs = new QWidget;
+    inputs->setObjectName(QStringLiteral("pnlGroups"));
+    auto *groups = new QVBoxLayout(inputs);
+    groups->setContentsMargins(0, 0, 0, 0);
     groups->addWidget(BuildInputGroup());
     groups->addWidget(BuildDimensionsGroup());
     groups->addWidget(BuildRegressionGroup());
     groups->addWidget(BuildDepositionGroup());
     groups->addWidget(BuildLoadingGroup());
-    groups->addWidget(BuildDataSources());
     groups->addStretch();
 
-    auto *columns = new QHBoxLayout;
-    columns->addLayout(groups);
-    columns->addWidget(BuildPlot(), 1);
+    // On a small screen the groups scroll and the plot gives way, so that
+    // the buttons below always stay in sight.
+    auto *scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("scrGroups"));
+    scroll->setWidget(inputs);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *columns = new QSplitter(Qt::Horizontal);
+    columns->setObjectName(QStringLiteral("splDrift"));
+    columns->setChildrenCollapsible(false);
+    auto *plot = new QWidget;
+    auto *plotColumn = new QVBoxLayout(plot);
+    plotColumn->setContentsMargins(0, 0, 0, 0);
+    plotColumn->addWidget(BuildPlot(), 1);
+    plotColumn->addWidget(BuildDataSources());
+    columns->addWidget(scroll);
+    columns->addWidget(plot);
+    columns->setStretchFactor(1, 1);
 
-    btnSave = NewButton(QStringLiteral("Save Screen"), "btnSave");
+    btnSave = NewButton(QStringLiteral("&Save Screen"), "btnSave");
     btnPrint = NewButton(QStringLiteral("&Print"), "btnPrint");
     btnClose = NewButton(QStringLiteral("&Close"), "btnClose");
     auto *buttons = new QHBoxLayout;
@@ -148,8 +180,7 @@ void TfrmDrift::BuildWindow()
     buttons->addWidget(btnClose);
 
     auto *window = new QVBoxLayout(this);
-    window->setSizeConstraint(QLayout::SetFixedSize);
-    window->addLayout(columns);
+    window->addWidget(columns, 1);
     window->addLayout(buttons);
 
     setTabOrder(edtRate, cmbNumber);
@@ -195,15 +226,17 @@ QGroupBox *TfrmDrift::BuildInputGroup()
     cmbMitigation->setObjectName(QStringLiteral("cmbMitigation"));
 
     auto *grid = new QGridLayout(group);
-    grid->addWidget(NewLabel(QStringLiteral("Application Rate (g ai/ha):")), 0, 0);
+    grid->addWidget(NewBuddyLabel(QStringLiteral("Application &Rate (g ai/ha):"), edtRate), 0, 0);
     grid->addWidget(edtRate, 0, 1, Qt::AlignLeft);
-    grid->addWidget(NewLabel(QStringLiteral("Number of Applications:")), 1, 0);
+    grid->addWidget(NewBuddyLabel(QStringLiteral("&Number of Applications:"), cmbNumber), 1, 0);
     grid->addWidget(cmbNumber, 1, 1, Qt::AlignLeft);
-    grid->addWidget(NewLabel(QStringLiteral("Crop:")), 2, 0);
+    grid->addWidget(NewBuddyLabel(QStringLiteral("Cr&op:"), cmbCrop), 2, 0);
     grid->addWidget(cmbCrop, 2, 1);
-    grid->addWidget(NewLabel(QStringLiteral("Waterbody:")), 3, 0);
+    grid->addWidget(NewBuddyLabel(QStringLiteral("&Waterbody:"), cmbWater), 3, 0);
     grid->addWidget(cmbWater, 3, 1);
-    grid->addWidget(NewLabel(QStringLiteral("Use ORBIK (step 3) or mitigation distances (m)?")), 4, 0);
+    grid->addWidget(
+        NewBuddyLabel(QStringLiteral("&Use ORBIK (step 3) or mitigation distances (m)?"), cmbMitigation), 4,
+        0);
     grid->addWidget(cmbMitigation, 4, 1, Qt::AlignLeft);
     grid->setColumnStretch(1, 1);
     return group;
@@ -229,27 +262,27 @@ QGroupBox *TfrmDrift::BuildDimensionsGroup()
     sizes->addWidget(edtLength);
     sizes->addStretch();
 
-    // Placed by hand: the "--> Water" label moves between two fixed positions.
-    auto *distances = new QWidget;
-    distances->setFixedSize(450, 24);
-    NewLabel(QStringLiteral("Distance:"), distances)->move(0, 4);
-    NewLabel(QStringLiteral("Crop <--"), distances)->move(90, 4);
+    // With a mitigation distance the bank-to-water part is hidden and the
+    // "--> Water" label closes up to the crop distance.
     edtDistanceCrop = NewOutputField("edtDistanceCrop", 70);
-    edtDistanceCrop->setParent(distances);
-    edtDistanceCrop->move(150, 1);
-    lblTopOfBank = NewLabel(QStringLiteral("--> Top of bank <--"), distances);
+    lblTopOfBank = NewLabel(QStringLiteral("--> Top of bank <--"));
     lblTopOfBank->setObjectName(QStringLiteral("lblTopOfBank"));
-    lblTopOfBank->move(cWaterLabelLeftMitigation, 4);
     edtDistance = NewOutputField("edtDistance", 42);
-    edtDistance->setParent(distances);
-    edtDistance->move(cWaterLabelLeft - 45, 1);
-    lblWater = NewLabel(QStringLiteral("--> Water"), distances);
+    lblWater = NewLabel(QStringLiteral("--> Water"));
     lblWater->setObjectName(QStringLiteral("lblWater"));
-    lblWater->move(cWaterLabelLeft, 4);
+    auto *distances = new QHBoxLayout;
+    distances->addWidget(NewLabel(QStringLiteral("Distance:")));
+    distances->addSpacing(12);
+    distances->addWidget(NewLabel(QStringLiteral("Crop <--")));
+    distances->addWidget(edtDistanceCrop);
+    distances->addWidget(lblTopOfBank);
+    distances->addWidget(edtDistance);
+    distances->addWidget(lblWater);
+    distances->addStretch();
 
     auto *rows = new QVBoxLayout(group);
     rows->addLayout(sizes);
-    rows->addWidget(distances);
+    rows->addLayout(distances);
     ShowAsInformation(group);
     return group;
 }
@@ -381,7 +414,6 @@ QWidget *TfrmDrift::BuildDataSources()
         line->setWordWrap(true);
         lines->addWidget(line);
     }
-    sources->setMaximumWidth(560);
     return sources;
 }
 
@@ -420,7 +452,7 @@ QChartView *TfrmDrift::BuildPlot()
     auto *view = new QChartView(chart);
     view->setObjectName(QStringLiteral("chtDrift"));
     view->setRenderHint(QPainter::Antialiasing);
-    view->setMinimumSize(460, 420);
+    view->setMinimumSize(200, 160);
     view->setFocusPolicy(Qt::NoFocus);
     return view;
 }
@@ -595,7 +627,6 @@ void TfrmDrift::UpdateDistanceCrop()
     const bool mitigation = MitigationSelected();
     edtDistance->setVisible(!mitigation);
     lblTopOfBank->setVisible(!mitigation);
-    lblWater->move(mitigation ? cWaterLabelLeftMitigation : cWaterLabelLeft, lblWater->y());
     if (mitigation)
         edtDistanceCrop->setText(cmbMitigation->currentText());
     else if (Crop)
@@ -614,14 +645,22 @@ void TfrmDrift::CalculateDrift()
     if (!Crop || !WaterLayer)
         return;
 
-    // Everything is read and computed before anything is shown, so that a
-    // field that is not a number leaves all outputs as they were.
-    const double cropDistance = ParseFloat(edtDistanceCrop->text());
-    const double H = ParseFloat(edtChange->text());
-    const double nearDistance = ParseFloat(edtDistanceCropDrift1->text());
-    const double farDistance = ParseFloat(edtDistanceCropDrift2->text());
+    // A field that is not a number clears the results, so that no figure
+    // stays on screen (or in a saved screen) beside an entry it does not
+    // belong to.
+    double cropDistance = 0, H = 0, nearDistance = 0, farDistance = 0, rate = 0;
     const bool withRate = !edtRate->text().isEmpty();
-    const double rate = withRate ? ParseFloat(edtRate->text()) : 0;
+    try {
+        cropDistance = ParseFloat(edtDistanceCrop->text());
+        H = ParseFloat(edtChange->text());
+        nearDistance = ParseFloat(edtDistanceCropDrift1->text());
+        farDistance = ParseFloat(edtDistanceCropDrift2->text());
+        if (withRate)
+            rate = ParseFloat(edtRate->text());
+    } catch (const std::exception &) {
+        ClearResults();
+        throw;
+    }
 
     const double nearDrift = GetDrift(nearDistance, H);
     const double farDrift = GetDrift(farDistance, H);
@@ -653,6 +692,36 @@ void TfrmDrift::CalculateDrift()
         top = std::max(top, point.y());
     FAxisX->setRange(0, curve.last().x());
     FAxisY->setRange(0, top > 0 ? top * 1.1 : 1);
+}
+
+void TfrmDrift::ClearResults()
+{
+    for (QLineEdit *field : {edtDrift1, edtDrift2, edtDrift3, edtMassLoading, edtConcentration})
+        field->clear();
+    FCurveSeries->clear();
+    FSurfaceSeries->upperSeries()->clear();
+    FMeanSeries->clear();
+}
+
+// ---- Size ----
+
+void TfrmDrift::FitInto(const QRect &available)
+{
+    // The whole window when there is room: every group unscrolled beside the plot.
+    const QWidget *groups = findChild<QWidget *>(QStringLiteral("pnlGroups"));
+    const QMargins margins = layout()->contentsMargins();
+    const int spacing = layout()->spacing();
+    const QSize buttons = btnClose->sizeHint();
+    const QSize wanted(margins.left() + groups->sizeHint().width() + cPlotWidth + margins.right() + spacing,
+                       margins.top() + groups->sizeHint().height() + spacing + buttons.height()
+                           + margins.bottom());
+    // Room for the frame the window manager adds.
+    const QSize room = available.size() - QSize(cFrameAllowance, cTitleAllowance);
+    resize(wanted.boundedTo(room).expandedTo(minimumSizeHint()));
+    // The groups keep their width (and room for a scroll bar); the plot takes the rest.
+    auto *columns = findChild<QSplitter *>(QStringLiteral("splDrift"));
+    const int groupsWidth = groups->sizeHint().width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    columns->setSizes({groupsWidth, std::max(0, width() - groupsWidth)});
 }
 
 // ---- Print and Save Screen ----

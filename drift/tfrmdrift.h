@@ -35,6 +35,11 @@ public:
     explicit TfrmDrift(TdmPlovaADO &dm, QWidget *parent = nullptr);
     ~TfrmDrift() override;
 
+    /// Sizes the window for the screen area `available`: as large as it
+    /// wants to be, but never beyond that area; what does not fit then
+    /// scrolls and the plot shrinks, the buttons stay in sight.
+    void FitInto(const QRect &available);
+
     /// Prints the window without its buttons, portrait, scaled to fit the page.
     void PrintScreen(QPrinter &printer);
     /// Saves the window's image without the Print and Save buttons as a
@@ -76,6 +81,8 @@ private:
     void ShowRegressionParams();
     void UpdateDistanceCrop();
     void CalculateDrift();
+    /// Empties the deposition and loading figures and the plot.
+    void ClearResults();
     /// The point drift at `x` with the hinge `H`.
     double GetDrift(double x, double H) const;
     void UpdatePlot(double H, double nearEdge, double farEdge, double meanDeposition);

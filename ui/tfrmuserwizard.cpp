@@ -138,6 +138,7 @@ void TfrmUserWizard::GoToStep(int step)
         break;
     }
     ui->btnBack->setEnabled(step > 1);
+    (step < cLastStep ? ui->btnNext : ui->btnFinish)->setDefault(true);
     ui->btnFinish->setEnabled(step == cLastStep && FProject->Complete());
     WriteProjectToControls();
 }

@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 TfrmVersions::TfrmVersions(QWidget *parent)
@@ -60,6 +61,7 @@ TfrmVersions::TfrmVersions(QWidget *parent)
     AddValue(*installed, 1, QStringLiteral("shell:"), QStringLiteral("lblKAVRENShell"), kavren.Value(3));
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("&Close"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto *layout = new QVBoxLayout(this);

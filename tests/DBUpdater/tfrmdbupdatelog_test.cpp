@@ -9,6 +9,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <support/qstringprinter.h>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -28,9 +30,12 @@ QPlainTextEdit *LogText(QWidget &window)
 class TContinueWhenReady : public QObject
 {
 public:
-    explicit TContinueWhenReady(TfrmDBUpdateLog &window)
+    enum class TBy { Mouse, Keyboard };
+
+    explicit TContinueWhenReady(TfrmDBUpdateLog &window, TBy by = TBy::Mouse)
         : QObject(&window)
         , FWindow(window)
+        , FBy(by)
     {
         window.installEventFilter(this);
     }
@@ -38,6 +43,9 @@ public:
     bool Pressed = false;
     bool WasModal = false;
     QString ShownText;
+    /// With the keyboard: the focus when shown, and after Tab from the log.
+    QString FocusShown;
+    QString FocusAfterTab;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -47,14 +55,28 @@ protected:
                 WasModal = FWindow.isModal();
                 ShownText = LogText(FWindow)->toPlainText();
                 Pressed = true;
-                QTest::mouseClick(ContinueButton(FWindow), Qt::LeftButton);
+                if (FBy == TBy::Mouse) {
+                    QTest::mouseClick(ContinueButton(FWindow), Qt::LeftButton);
+                    return;
+                }
+                FocusShown = FocusName();
+                LogText(FWindow)->setFocus();
+                QTest::keyClick(LogText(FWindow), Qt::Key_Tab);
+                FocusAfterTab = FocusName();
+                QTest::keyClick(FWindow.focusWidget(), Qt::Key_Space);
             });
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    QString FocusName() const
+    {
+        return FWindow.focusWidget() ? FWindow.focusWidget()->objectName() : QString();
+    }
+
     TfrmDBUpdateLog &FWindow;
+    TBy FBy;
 };
 
 class TfrmDBUpdateLogTest : public ::testing::Test
@@ -84,7 +106,7 @@ TEST_F(TfrmDBUpdateLogTest, shows_itself_without_blocking_at_the_first_line)
               QStringLiteral("first\nFinished database upgrade to version 2"));
     EXPECT_TRUE(LogText(FWindow)->isReadOnly());
     EXPECT_EQ(LogText(FWindow)->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    EXPECT_EQ(ContinueButton(FWindow)->text(), QStringLiteral("Continue opening this database"));
+    EXPECT_EQ(ContinueButton(FWindow)->text(), QStringLiteral("&Continue opening this database"));
     EXPECT_FALSE(ContinueButton(FWindow)->isEnabled());
 }
 
@@ -109,6 +131,19 @@ TEST_F(TfrmDBUpdateLogTest, waits_modally_at_the_end_until_continue_is_pressed)
     EXPECT_TRUE(user.Pressed);
     EXPECT_TRUE(user.WasModal);
     EXPECT_EQ(user.ShownText, QStringLiteral("The database upgrade is complete"));
+    EXPECT_EQ(FWindow.result(), QDialog::Accepted);
+    EXPECT_FALSE(FWindow.isVisible());
+}
+
+TEST_F(TfrmDBUpdateLogTest, continue_has_the_focus_at_the_end_and_tab_reaches_it_from_the_log)
+{
+    FWindow.AddText(QStringLiteral("The database upgrade is complete"));
+    TContinueWhenReady user(FWindow, TContinueWhenReady::TBy::Keyboard);
+
+    FWindow.Finish();
+
+    EXPECT_EQ(user.FocusShown, QStringLiteral("btnContinue"));
+    EXPECT_EQ(user.FocusAfterTab, QStringLiteral("btnContinue"));
     EXPECT_EQ(FWindow.result(), QDialog::Accepted);
     EXPECT_FALSE(FWindow.isVisible());
 }

@@ -38,9 +38,14 @@ protected:
     {
         FFolder.InstallSubstanceLibrary();
         TDRAVInterface::CreateSingleton(QStringLiteral("."));
+        // The first start proposes a folder in the home folder: a home of the test's own.
+        FSavedHome = qgetenv("HOME");
+        QDir().mkpath(FFolder.File(QStringLiteral("home")));
+        qputenv("HOME", QFile::encodeName(FFolder.File(QStringLiteral("home"))));
     }
     void TearDown() override
     {
+        qputenv("HOME", FSavedHome);
         TDataSingleton::DestroySingleton();
         dmPlovaADO.reset();
         TDRAVInterface::DestroySingleton();
@@ -61,6 +66,7 @@ protected:
 
     TTestProgramFolder FFolder;
     TScriptedMessages::TGuard FMessages;
+    QByteArray FSavedHome;
 };
 
 TEST_F(StartupTest, a_missing_database_file_is_copied_from_the_pristine_one)
@@ -109,6 +115,67 @@ TEST_F(StartupTest, first_start_asks_for_the_projects_directory_and_stores_it_wi
                     .endsWith(QDir::homePath() + QStringLiteral("/Plovaprojects")));
     EXPECT_EQ(DataPath(), chosen + QLatin1Char('/'));
     EXPECT_TRUE(QDir(chosen).exists());
+}
+
+enum class TFirstChoice { Proposal, Another, Cancel };
+
+class StartupFirstChoiceTest : public StartupTest, public ::testing::WithParamInterface<TFirstChoice>
+{
+};
+
+TEST_P(StartupFirstChoiceTest, the_proposed_folder_exists_while_offered_and_stays_only_when_taken)
+{
+    const TNoUmask noUmask;
+    const QString proposal = QDir::homePath() + QStringLiteral("/Plovaprojects");
+    const QString another = FFolder.File(QStringLiteral("elsewhere"));
+    QDir().mkpath(another);
+    bool offeredExisting = false;
+    FMessages->WhenChooserOpens([&] { offeredExisting = QFileInfo(proposal).isDir(); });
+    const TFirstChoice choice = GetParam();
+    FMessages->PlanChoice(choice == TFirstChoice::Proposal  ? proposal
+                          : choice == TFirstChoice::Another ? another
+                                                            : QString());
+
+    QString result;
+    try {
+        result = ProvideProjectsDirectory();
+    } catch (const EPlovaError &error) {
+        result = error.Message();
+    }
+    EXPECT_TRUE(offeredExisting) << "the chooser would not let the user take it";
+    switch (choice) {
+    case TFirstChoice::Proposal:
+        EXPECT_EQ(result, proposal + QLatin1Char('/'));
+        EXPECT_TRUE(QFileInfo(proposal).isDir());
+        EXPECT_EQ(FileMode(proposal), 0700);
+        break;
+    case TFirstChoice::Another:
+        EXPECT_EQ(result, another + QLatin1Char('/'));
+        EXPECT_FALSE(QFileInfo::exists(proposal));
+        break;
+    case TFirstChoice::Cancel:
+        EXPECT_EQ(result, QStringLiteral("No directory to export the PLOVA projects was chosen"));
+        EXPECT_FALSE(QFileInfo::exists(proposal));
+        break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, StartupFirstChoiceTest,
+                         ::testing::Values(TFirstChoice::Proposal, TFirstChoice::Another,
+                                           TFirstChoice::Cancel),
+                         [](const ::testing::TestParamInfo<TFirstChoice> &info) {
+                             return std::string(info.param == TFirstChoice::Proposal  ? "proposal"
+                                                : info.param == TFirstChoice::Another ? "another"
+                                                                                      : "cancel");
+                         });
+
+TEST_F(StartupTest, a_proposed_folder_that_already_exists_stays_whatever_the_user_chooses)
+{
+    const QString proposal = QDir::homePath() + QStringLiteral("/Plovaprojects");
+    QDir().mkpath(proposal);
+    FMessages->PlanChoice(QString());
+    EXPECT_THROW(ProvideProjectsDirectory(), EPlovaError);
+    EXPECT_TRUE(QFileInfo(proposal).isDir());
 }
 
 TEST_F(StartupTest, cancelling_the_first_start_dialog_ends_start_up)
@@ -265,8 +332,8 @@ TEST_F(StartupTest, a_failing_step_is_reported_with_the_start_up_lines)
         FAIL() << "no failure";
     } catch (const EPlovaError &error) {
         EXPECT_TRUE(error.Message().startsWith(QStringLiteral("Cannot find file ")));
-        EXPECT_TRUE(error.Message().endsWith(
-            QStringLiteral("\n\nError starting plova \"THelp.Createform\"")));
+        EXPECT_TRUE(
+            error.Message().endsWith(QStringLiteral("\n\nError starting plova \"THelp.Createform\"")));
     }
     EXPECT_FALSE(dmPlovaADO->Connected());
 }

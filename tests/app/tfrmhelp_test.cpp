@@ -11,6 +11,7 @@
 #include <support/qstringprinter.h>
 #include <support/tscriptedmessages.h>
 #include <support/ttestprogramfolder.h>
+#include <support/windowchecks.h>
 #include <support/windowinput.h>
 
 #include "turlrecorder.h"
@@ -24,10 +25,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -100,6 +103,19 @@ protected:
         file.write("not a program");
     }
 
+    /// Pixels of the button's image that are plainly red: its caption's when enabled.
+    static int RedPixels(QWidget &button)
+    {
+        const QImage image = button.grab().toImage();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor colour = image.pixelColor(x, y);
+                count += colour.red() > 150 && colour.green() < 90 && colour.blue() < 90;
+            }
+        return count;
+    }
+
     QString ReadText(const QString &relative) const
     {
         QFile file(FFolder.File(relative));
@@ -134,6 +150,23 @@ TEST_F(TfrmHelpTest, shows_the_launcher_layout)
         Child<QLabel>(window, "lblOrbikWizard")->text(),
         QStringLiteral("Generate project with all possible runs for selected substance and crop location."));
     EXPECT_EQ(Child<QPushButton>(window, "btnKAVREN")->toolTip(), QStringLiteral("Start KAVREN shell"));
+}
+
+TEST_F(TfrmHelpTest, every_button_has_its_own_access_key_on_either_page)
+{
+    TfrmHelp window;
+    window.show();
+    auto *pages = Child<QTabWidget>(window, "pgcMain");
+    for (int page = 0; page < pages->count(); ++page) {
+        pages->setCurrentIndex(page);
+        EXPECT_EQ(AccessKeyProblems(window), QStringList()) << page;
+    }
+
+    pages->setCurrentIndex(0);
+    QApplication::setActiveWindow(&window);
+    // The access key presses the button (it clicks a moment later, as a button does).
+    QTest::keyClick(&window, Qt::Key_X, Qt::AltModifier);
+    EXPECT_TRUE(Child<QPushButton>(window, "btnExit")->isDown());
 }
 
 TEST_F(TfrmHelpTest, top_panel_drift_explains_that_it_is_automatic)
@@ -203,6 +236,32 @@ TEST_P(TfrmHelpFormShowTest, enables_the_shell_buttons_by_the_installed_shells_a
     EXPECT_EQ(IsInstalled(iPRZM), files.PRZM);
     EXPECT_EQ(IsInstalled(iMACRO), files.MACRO);
     EXPECT_EQ(Child<QTabWidget>(window, "pgcMain")->currentIndex(), 0);
+
+    // A disabled button looks disabled and says why; an enabled one has its red caption.
+    const QString why = QStringLiteral(" (not available: ");
+    const struct
+    {
+        const char *Button;
+        bool Enabled;
+        QString ToolTip;
+    } buttons[] = {
+        {"btnPRZM", files.PRZM,
+         files.PRZM ? "Start PRZM shell"
+                    : "Start PRZM shell" + why + "shell not found at " + FFolder.File("PRZM/pfsw") + ")"},
+        {"btnMACRO", files.MACRO,
+         files.MACRO
+             ? "Start Macro shell"
+             : "Start Macro shell" + why + "shell not found at " + FFolder.File("MACRO/MACRO_Orbik") + ")"},
+        {"btnKAVREN", !files.KavrenLock,
+         files.KavrenLock ? "Start KAVREN shell" + why + "KAVREN is running, its lock file "
+                                + FFolder.File("KAVREN/kavren.lck") + " exists)"
+                          : "Start KAVREN shell"},
+    };
+    for (const auto &button : buttons) {
+        auto *widget = Child<QPushButton>(window, button.Button);
+        EXPECT_EQ(widget->toolTip(), button.ToolTip) << button.Button;
+        EXPECT_EQ(RedPixels(*widget) > 20, button.Enabled) << button.Button;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(ShellFiles, TfrmHelpFormShowTest,
@@ -576,6 +635,42 @@ TEST_F(TfrmHelpDocumentTest, F1_opens_the_manual_at_the_top_or_at_the_topic_of_t
     QUrl overview = manual;
     overview.setFragment(QStringLiteral("topic-10020"));
     EXPECT_EQ(FRecorder.Urls, (QList<QUrl>{manual, overview}));
+}
+
+TEST_F(TfrmHelpTest, a_document_or_address_that_nothing_can_open_is_named_to_the_user)
+{
+    // A handler without the method named refuses every address, as a desktop without viewers does.
+    QObject refuser;
+    for (const char *scheme : {"file", "mailto"})
+        QDesktopServices::setUrlHandler(QLatin1String(scheme), &refuser, "Open");
+    const auto unset = qScopeGuard([] {
+        for (const char *scheme : {"file", "mailto"})
+            QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
+    });
+    QDir().mkpath(FFolder.File(QStringLiteral("docs")));
+    for (const char *name : {"docs/manual.html", "docs/release-notes.html"}) {
+        QFile document(FFolder.File(QLatin1String(name)));
+        ASSERT_TRUE(document.open(QIODevice::WriteOnly));
+    }
+    TfrmHelp window;
+    window.show();
+    QTest::mouseClick(Child<QPushButton>(window, "btnHelp"), Qt::LeftButton);
+    QTest::keyClick(&window, Qt::Key_F1);
+    Child<QAction>(window, "actWhatsNew")->trigger();
+    Child<QAction>(window, "actEmailSupport")->trigger();
+    window.DoShellExecute(FFolder.File(QStringLiteral("no such report.txt")));
+
+    const QString noViewer = QStringLiteral(
+        "The document could not be opened: no program to show it was found.\n\nThe file is at ");
+    EXPECT_EQ(FMessages->Texts(QStringLiteral("Warning")),
+              (QStringList{
+                  noViewer + FFolder.File(QStringLiteral("docs/manual.html")),
+                  noViewer + FFolder.File(QStringLiteral("docs/manual.html")),
+                  noViewer + FFolder.File(QStringLiteral("docs/release-notes.html")),
+                  QStringLiteral("mailto:support@example.org?subject=PLOVA could not be opened: no program "
+                                 "for it was found.\n\nPlease open it yourself."),
+                  QStringLiteral("The document %1 could not be opened: the file does not exist.")
+                      .arg(FFolder.File(QStringLiteral("no such report.txt")))}));
 }
 
 TEST(PlovaDocuments, the_program_folder_holds_the_manual_and_the_release_notes)

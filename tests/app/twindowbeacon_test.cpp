@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -90,6 +91,28 @@ TEST_F(TWindowBeaconRuntimeFolder, a_start_beside_a_running_program_brings_that_
     EXPECT_TRUE(raised.wait(2000));
     EXPECT_TRUE(FMessages->Texts().isEmpty());
     EXPECT_TRUE(TWindowBeacon::Exists(TestTitle())) << "the running program lost its name";
+}
+
+TEST_F(TWindowBeaconRuntimeFolder, a_second_start_of_plova_brings_the_first_forward_and_says_so)
+{
+    // The first copy, as far as a second start can tell.
+    TWindowBeacon running(QStringLiteral("ORBIK_PLOVA_M_alpha"));
+    ASSERT_TRUE(running.Listen());
+    QSignalSpy raised(&running, &TWindowBeacon::RaiseRequested);
+
+    QProcess second;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), FRuntime.path());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    second.setProcessEnvironment(environment);
+    second.start(QStringLiteral(PLOVA_BUILD_DIR "/plova"), QStringList());
+    ASSERT_TRUE(second.waitForStarted());
+    EXPECT_TRUE(raised.wait(20000));
+    ASSERT_TRUE(second.waitForFinished(20000));
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_TRUE(QString::fromLocal8Bit(second.readAllStandardError())
+                    .contains(QStringLiteral(
+                        "PLOVA is already running for this user: its window was brought to the front.\n")));
 }
 
 TEST_F(TWindowBeaconRuntimeFolder, a_name_that_cannot_be_taken_is_reported)

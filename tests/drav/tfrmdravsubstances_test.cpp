@@ -1,3 +1,6 @@
+#include <drav/tdravattributes.h>
+#include <drav/tdravstore.h>
+#include <drav/tdravvalues.h>
 #include <drav/tfrmdraverrors.h>
 #include <drav/tfrmdravlinkedit.h>
 #include <drav/tfrmdravsubstanceedit.h>
@@ -5,8 +8,10 @@
 
 #include "dravexamples.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -29,6 +34,13 @@ protected:
         FWindow->SetConfirmation([this](const QString &text) {
             FQuestions << text;
             return FAnswer;
+        });
+        // The user takes the proposed code unless a test plans another answer.
+        FWindow->SetCodeQuestion([this](const QString &question, const QString &proposal) {
+            FCodeQuestions << question + QStringLiteral(" [") + proposal + QLatin1Char(']');
+            if (!FCodeAnswer)
+                return std::optional<QString>(proposal);
+            return FCodeAnswer->isEmpty() ? std::nullopt : FCodeAnswer;
         });
         FWindow->show();
     }
@@ -83,6 +95,9 @@ protected:
     std::unique_ptr<TfrmDravSubstances> FWindow;
     QStringList FQuestions;
     bool FAnswer = true;
+    QStringList FCodeQuestions;
+    /// Empty: the proposal; an empty text is a cancelled question.
+    std::optional<QString> FCodeAnswer;
 };
 
 TEST_F(TfrmDravSubstancesTest, creates_a_parent_once_its_values_are_valid)
@@ -123,15 +138,16 @@ TEST_F(TfrmDravSubstancesTest, a_locked_record_can_only_be_copied_and_the_copy_d
     ImportExamples(FLibrary);
     Open(cExampleA);
     EXPECT_EQ(SelectedCode().toStdString(), "ExampleA");
-    EXPECT_FALSE(Child<QPushButton>(FWindow.get(), "btnEdit")->isEnabled());
+    EXPECT_EQ(Child<QPushButton>(FWindow.get(), "btnEdit")->text(), QStringLiteral("&View"));
     EXPECT_FALSE(Child<QPushButton>(FWindow.get(), "btnDelete")->isEnabled());
     EXPECT_FALSE(Child<QPushButton>(FWindow.get(), "btnAddLink")->isEnabled());
-    EXPECT_TRUE(
-        Child<QLabel>(FWindow.get(), "lblStatus")->text().contains(QStringLiteral("ExampleA is locked")));
+    EXPECT_EQ(Child<QLabel>(FWindow.get(), "lblStatus")->text(),
+              QStringLiteral("ExampleA is locked: it can be viewed and copied, but not edited or deleted."));
 
     Click(FWindow.get(), "btnCopy");
+    EXPECT_EQ(FCodeQuestions, QStringList{QStringLiteral("Code of the copy of ExampleA: [ExampleA_2]")});
     EXPECT_EQ(SelectedCode().toStdString(), "ExampleA_2");
-    EXPECT_TRUE(Child<QPushButton>(FWindow.get(), "btnEdit")->isEnabled());
+    EXPECT_EQ(Child<QPushButton>(FWindow.get(), "btnEdit")->text(), QStringLiteral("&Edit"));
 
     FAnswer = false;
     Click(FWindow.get(), "btnDelete");
@@ -142,6 +158,111 @@ TEST_F(TfrmDravSubstancesTest, a_locked_record_can_only_be_copied_and_the_copy_d
     EXPECT_EQ(FQuestions,
               QStringList(2, QStringLiteral("Delete ExampleA_2 and the links it takes part in?")));
     EXPECT_EQ(FLibrary.SubstanceGuids().size(), 7);
+}
+
+TEST_F(TfrmDravSubstancesTest, copy_takes_the_code_the_user_gives_and_refuses_one_in_use)
+{
+    ImportExamples(FLibrary);
+    Open(cExampleA);
+    const int records = FLibrary.SubstanceGuids().size();
+
+    FCodeAnswer = QString();
+    Click(FWindow.get(), "btnCopy");
+    EXPECT_EQ(FLibrary.SubstanceGuids().size(), records) << "a cancelled question copies nothing";
+
+    FCodeAnswer = QStringLiteral("ExampleB");
+    Click(FWindow.get(), "btnCopy");
+    EXPECT_EQ(Child<QLabel>(FWindow.get(), "lblStatus")->text(),
+              QStringLiteral("ExampleB is already the code of another record"));
+    EXPECT_EQ(FLibrary.SubstanceGuids().size(), records);
+
+    FCodeAnswer = QStringLiteral("MyOwnA");
+    Click(FWindow.get(), "btnCopy");
+    EXPECT_EQ(SelectedCode().toStdString(), "MyOwnA");
+    EXPECT_EQ(FLibrary.SubstanceGuids().size(), records + 1);
+}
+
+TEST_F(TfrmDravSubstancesTest, a_locked_record_opens_read_only_with_descriptions_units_and_check_boxes)
+{
+    ImportExamples(FLibrary);
+    Open(cExampleA);
+    auto *table = Child<QTableWidget>(FWindow.get(), "tblSubstances");
+    const QRect cell = table->visualItemRect(table->item(table->currentRow(), 1));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+    QPointer<TfrmDravSubstanceEdit> dialog = FWindow->findChild<TfrmDravSubstanceEdit *>();
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("ExampleA (parent, locked: view only)"));
+
+    for (QLineEdit *edit : dialog->findChildren<QLineEdit *>())
+        EXPECT_TRUE(edit->isReadOnly()) << edit->objectName().toStdString();
+    auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("btnBox"));
+    EXPECT_TRUE(buttons->button(QDialogButtonBox::Ok)->isHidden());
+    EXPECT_EQ(buttons->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("&Close"));
+
+    // Beside the code: its description and its unit, in the row of its field.
+    const auto rowTexts = [&](const char *field) {
+        auto *grid = static_cast<QGridLayout *>(
+            dialog->findChild<QWidget *>(QLatin1String(field))->parentWidget()->layout());
+        int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+        grid->getItemPosition(grid->indexOf(dialog->findChild<QWidget *>(QLatin1String(field))), &row,
+                              &column, &rowSpan, &columnSpan);
+        QStringList texts;
+        for (int c = 0; c < grid->columnCount(); ++c) {
+            if (auto *label = qobject_cast<QLabel *>(grid->itemAtPosition(row, c)->widget()))
+                texts << label->text();
+        }
+        return texts;
+    };
+    const QStringList molmass = rowTexts("edtMOLMASS");
+    ASSERT_GE(molmass.size(), 3);
+    EXPECT_EQ(molmass.mid(0, 3),
+              (QStringList{"MOLMASS", TDravAttributes::Get("MOLMASS").Description, "g/mol"}));
+    auto *biphasic = dialog->findChild<QCheckBox *>(QStringLiteral("edtOPTTRABIP"));
+    ASSERT_TRUE(biphasic);
+    EXPECT_FALSE(biphasic->isEnabled());
+    EXPECT_EQ(rowTexts("edtOPTTRABIP").at(1), QStringLiteral("Biphasic transformation in soil"));
+
+    QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+    EXPECT_FALSE(dialog->isVisible());
+}
+
+TEST_F(TfrmDravSubstancesTest, a_yes_no_attribute_is_a_check_box_that_stores_yes_no_or_nothing)
+{
+    ImportExamples(FLibrary);
+    Open(cExampleA);
+    Click(FWindow.get(), "btnCopy");
+    Click(FWindow.get(), "btnEdit");
+    QPointer<TfrmDravSubstanceEdit> dialog = FWindow->findChild<TfrmDravSubstanceEdit *>();
+    ASSERT_TRUE(dialog);
+    auto *biphasic = dialog->findChild<QCheckBox *>(QStringLiteral("edtOPTTRABIP"));
+    ASSERT_TRUE(biphasic);
+    biphasic->setCheckState(Qt::Checked);
+    ClickOk(dialog);
+    const QString copy = FLibrary.Store().GuidsByCode(QStringLiteral("ExampleA_2")).front();
+    EXPECT_EQ(FLibrary.Store().Substance(copy)->Values.value(QStringLiteral("OPTTRABIP")),
+              TDravValues::cTrue);
+
+    Click(FWindow.get(), "btnEdit");
+    dialog = FWindow->findChild<TfrmDravSubstanceEdit *>();
+    ASSERT_TRUE(dialog);
+    biphasic = dialog->findChild<QCheckBox *>(QStringLiteral("edtOPTTRABIP"));
+    EXPECT_EQ(biphasic->checkState(), Qt::Checked);
+    biphasic->setCheckState(Qt::PartiallyChecked);
+    ClickOk(dialog);
+    EXPECT_FALSE(FLibrary.Store().Substance(copy)->Values.contains(QStringLiteral("OPTTRABIP")));
+}
+
+TEST_F(TfrmDravSubstancesTest, a_missing_code_is_reported_by_the_label_of_its_field)
+{
+    Open();
+    Click(FWindow.get(), "btnNewParent");
+    QPointer<TfrmDravSubstanceEdit> dialog = FWindow->findChild<TfrmDravSubstanceEdit *>();
+    ASSERT_TRUE(dialog);
+    ClickOk(dialog);
+    EXPECT_EQ(dialog->findChild<QLabel *>(QStringLiteral("lblError"))->text(),
+              QStringLiteral("Code: a code is required"));
 }
 
 TEST_F(TfrmDravSubstancesTest, adds_a_metabolite_link_once_the_fraction_is_valid)

@@ -11,6 +11,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QSettings>
 
 #include <gtest/gtest.h>
 
@@ -26,8 +29,9 @@ const QString cExampleBSoil = QStringLiteral("{6A1D0C2E-0002-4C00-9A01-000000000
 const QString cExampleC = QStringLiteral("{6A1D0C2E-0003-4C00-9A00-00000000000C}");
 const QString cExampleE = QStringLiteral("{6A1D0C2E-0005-4C00-9A00-00000000000E}");
 const QString cAskWarning
-    = QStringLiteral("Cannot find the file drav_dll.dll, it has possibly been moved to another "
-                     "location.\n\nPlease use the open dialog to locate this file yourself.");
+    = QStringLiteral("Cannot find the file %1, it has possibly been moved to another "
+                     "location.\n\nPlease use the open dialog to locate this file yourself.")
+          .arg(QFileInfo(QStringLiteral(DRAV_LIBRARY)).fileName());
 
 std::string Error(const std::function<void()> &action)
 {
@@ -361,6 +365,34 @@ TEST_P(TDRAVInterfaceDllPath, follows_the_precedence_of_the_two_hives)
     else
         EXPECT_EQ(FSettings.User(cValue).toStdString(), Named(c.UserAfter).toStdString());
     EXPECT_EQ(FSettings.MachineHas(cValue), c.Machine != TStored::None);
+}
+
+TEST_F(TDRAVInterfaceTest, a_relative_path_is_found_in_the_program_folder_so_a_copied_folder_uses_its_own)
+{
+    const QString first = FSettings.File(QStringLiteral("first/"));
+    const QString copy = FSettings.File(QStringLiteral("copy/"));
+    for (const char *folder : {"first", "copy"})
+        FSettings.MakeFile(QLatin1String(folder) + QStringLiteral("/DRAV/libdrav.so"));
+    FSettings.SetMachine(cValue, QStringLiteral("DRAV/libdrav.so"));
+    // A choice made by hand in the first folder, before an installation wrote the relative value.
+    FSettings.SetUser(cValue, first + QStringLiteral("DRAV/libdrav.so"));
+    TDRAVRegistry::CreateSingleton(QStringLiteral("Tolvane\\DRAV"));
+    const auto restore = qScopeGuard([] { SetPlovaDir(QString()); });
+
+    SetPlovaDir(copy);
+    EXPECT_EQ(TDRAVInterface::GetDLLPath(), copy + QStringLiteral("DRAV/libdrav.so"));
+    SetPlovaDir(first);
+    EXPECT_EQ(TDRAVInterface::GetDLLPath(), first + QStringLiteral("DRAV/libdrav.so"));
+    EXPECT_FALSE(FSettings.UserHas(cValue));
+    EXPECT_TRUE(FMessages->Texts().isEmpty());
+}
+
+TEST(DravProgramFolderSetting, the_build_stores_the_library_relative_to_the_program_folder)
+{
+    const QSettings installed(QStringLiteral(PLOVA_BUILD_DIR "/settings/Tolvane/DRAV.ini"),
+                              QSettings::IniFormat);
+    EXPECT_EQ(installed.value(cValue).toString(),
+              QStringLiteral("DRAV/") + QFileInfo(QStringLiteral(DRAV_LIBRARY)).fileName());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -9,9 +9,11 @@
 #include <support/qstringprinter.h>
 #include <support/tscriptedmessages.h>
 #include <support/ttestprogramfolder.h>
+#include <support/windowchecks.h>
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QAreaSeries>
 #include <QChart>
 #include <QChartView>
@@ -24,6 +26,8 @@
 #include <QLineSeries>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <memory>
@@ -88,6 +92,15 @@ protected:
         return texts;
     }
 
+    /// True when `next` comes right after `field` in the distance line, with no more than a gap between.
+    bool Follows(const char *field, const char *next)
+    {
+        // The line closes up when the window lays itself out again.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const int gap = Child<QWidget>(next)->x() - Child<QWidget>(field)->geometry().right();
+        return gap > 0 && gap <= 12;
+    }
+
     QXYSeries *Series(const QString &name)
     {
         for (QAbstractSeries *series : Child<QChartView>("chtDrift")->chart()->series()) {
@@ -146,7 +159,7 @@ TEST_F(TfrmDriftTest, has_the_groups_lists_and_read_only_outputs_of_the_calculat
         EXPECT_TRUE(field->isReadOnly()) << field->objectName().toStdString();
         EXPECT_EQ(field->focusPolicy(), Qt::NoFocus) << field->objectName().toStdString();
     }
-    EXPECT_EQ(Child<QPushButton>("btnSave")->text(), QStringLiteral("Save Screen"));
+    EXPECT_EQ(Child<QPushButton>("btnSave")->text(), QStringLiteral("&Save Screen"));
     EXPECT_EQ(Child<QPushButton>("btnPrint")->text(), QStringLiteral("&Print"));
     EXPECT_EQ(Child<QPushButton>("btnClose")->text(), QStringLiteral("&Close"));
 }
@@ -204,7 +217,8 @@ TEST_F(TfrmDriftTest, shows_fruit_next_to_a_pond_with_three_applications_and_a_1
     EXPECT_EQ(Text("edtDistanceCrop"), QStringLiteral("10"));
     EXPECT_TRUE(Child<QLineEdit>("edtDistance")->isHidden());
     EXPECT_TRUE(Child<QLabel>("lblTopOfBank")->isHidden());
-    EXPECT_EQ(Child<QLabel>("lblWater")->x(), 226);
+    // The water label closes up to the crop distance.
+    EXPECT_TRUE(Follows("edtDistanceCrop", "lblWater"));
     // Near edge 10 m below the hinge 11.4 m, far edge 40 m beyond it; 250 g/ha on 1 m of water.
     EXPECT_EQ(Outputs(), (QStringList{"10.00", "40.00", "8.6436", "0.3782", "2.1374", "0.5344", "0.5344"}));
 
@@ -262,7 +276,9 @@ TEST_F(TfrmDriftTest, switching_back_to_orbik_values_restores_the_crop_and_bank_
     EXPECT_FALSE(Child<QLineEdit>("edtDistance")->isHidden());
     EXPECT_EQ(Text("edtDistance"), QStringLiteral("3.00"));
     EXPECT_FALSE(Child<QLabel>("lblTopOfBank")->isHidden());
-    EXPECT_EQ(Child<QLabel>("lblWater")->x(), 385);
+    EXPECT_TRUE(Follows("edtDistanceCrop", "lblTopOfBank"));
+    EXPECT_TRUE(Follows("lblTopOfBank", "edtDistance"));
+    EXPECT_TRUE(Follows("edtDistance", "lblWater"));
     // Water from 3 + 3 = 6 m to 36 m.
     EXPECT_EQ(Outputs(), (QStringList{"6.00", "36.00", "12.6919", "0.4880", "3.4625", "0.8656", "0.8656"}));
 }
@@ -328,7 +344,7 @@ TEST_F(TfrmDriftTest, an_empty_rate_leaves_mass_loading_and_concentration_as_the
     EXPECT_TRUE(FMessages->Texts().isEmpty());
 }
 
-TEST_F(TfrmDriftTest, a_rate_that_is_not_a_number_is_reported_and_changes_nothing)
+TEST_F(TfrmDriftTest, a_rate_that_is_not_a_number_is_reported_and_clears_the_results_until_it_is_mended)
 {
     Open();
     Choose("cmbNumber", cEightOrMore);
@@ -337,13 +353,22 @@ TEST_F(TfrmDriftTest, a_rate_that_is_not_a_number_is_reported_and_changes_nothin
     QTest::keyClick(Child<QLineEdit>("edtRate"), Qt::Key_Return);
     EXPECT_EQ(FMessages->Texts(QStringLiteral("Error")),
               QStringList{QStringLiteral("'abc' is not a valid floating point value")});
-    // Not even the deposition, which does not need the rate.
+    // No figure stays beside "abc", not even the deposition, which does not need the rate.
+    const QStringList cleared = {before.at(0), before.at(1), "", "", "", "", ""};
+    EXPECT_EQ(Outputs(), cleared);
+    EXPECT_TRUE(Series(QStringLiteral("Drift deposition"))->points().isEmpty());
     Choose("cmbNumber", 0);
+    EXPECT_EQ(Outputs().mid(2), cleared.mid(2));
+    EXPECT_EQ(FMessages->Texts(QStringLiteral("Error")).size(), 2);
+
+    EnterRate(QStringLiteral("1000"));
+    Choose("cmbNumber", cEightOrMore);
+    QTest::keyClick(Child<QLineEdit>("edtRate"), Qt::Key_Return);
     EXPECT_EQ(Outputs(), before);
     EXPECT_EQ(FMessages->Texts(QStringLiteral("Error")).size(), 2);
 }
 
-TEST_F(TfrmDriftTest, a_mitigation_distance_that_is_not_a_number_is_reported_and_changes_nothing)
+TEST_F(TfrmDriftTest, a_mitigation_distance_that_is_not_a_number_is_reported_and_clears_the_results)
 {
     FDm.Execute(
         QStringLiteral("UPDATE OrbikMitigation SET MitigationDistance = '10 m' WHERE MitigationID = 6"));
@@ -358,7 +383,7 @@ TEST_F(TfrmDriftTest, a_mitigation_distance_that_is_not_a_number_is_reported_and
     EXPECT_TRUE(Text("edtDistanceCropDrift2").isEmpty());
     EXPECT_EQ(FMessages->Texts(QStringLiteral("Error")),
               QStringList{QStringLiteral("'10 m' is not a valid floating point value")});
-    EXPECT_EQ(Outputs().mid(2), before.mid(2));
+    EXPECT_EQ(Outputs().mid(2), QStringList(5, QString()));
 }
 
 TEST_F(TfrmDriftTest, a_waterbody_gone_from_the_reference_data_clears_its_fields_and_stops_the_calculation)
@@ -465,6 +490,110 @@ TEST_F(TfrmDriftTest, close_and_escape_cancel_the_dialog)
     QTest::keyClick(&window, Qt::Key_Escape);
     EXPECT_EQ(window.result(), QDialog::Rejected);
     EXPECT_FALSE(window.isVisible());
+}
+
+} // namespace
+
+namespace {
+
+struct TScreenCase
+{
+    const char *Name;
+    QSize Available; // the screen area below the panels, in the window's own pixels
+};
+
+void PrintTo(const TScreenCase &c, std::ostream *out)
+{
+    *out << c.Name;
+}
+
+class TfrmDriftScreenTest : public TfrmDriftTest, public ::testing::WithParamInterface<TScreenCase>
+{
+};
+
+TEST_P(TfrmDriftScreenTest, fits_the_screen_with_every_button_in_sight)
+{
+    const QRect available(QPoint(0, 0), GetParam().Available);
+    FWindow = std::make_unique<TfrmDrift>(FDm);
+    FWindow->FitInto(available);
+    FWindow->show();
+
+    EXPECT_LE(FWindow->width(), available.width());
+    EXPECT_LE(FWindow->height(), available.height());
+    for (const char *name : {"btnSave", "btnPrint", "btnClose", "edtRate", "cmbMitigation"}) {
+        const QWidget *widget = Child<QWidget>(name);
+        const QRect inWindow(widget->mapTo(FWindow.get(), QPoint(0, 0)), widget->size());
+        EXPECT_TRUE(FWindow->rect().contains(inWindow)) << name;
+        EXPECT_TRUE(widget->isVisible()) << name;
+    }
+    // What does not fit scrolls into view: the last output of the window.
+    auto *scroll = Child<QScrollArea>("scrGroups");
+    auto *concentration = Child<QLineEdit>("edtConcentration");
+    scroll->ensureWidgetVisible(concentration);
+    const QRect shown(concentration->mapTo(scroll->viewport(), QPoint(0, 0)), concentration->size());
+    EXPECT_TRUE(scroll->viewport()->rect().contains(shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, TfrmDriftScreenTest,
+                         // 1366x768 and 1280x1024 less a 30 pixel panel; at 1.5 times scaling
+                         // 1280x1024 offers 853x682 of the window's pixels.
+                         ::testing::Values(TScreenCase{"laptop_1366x768", QSize(1366, 738)},
+                                           TScreenCase{"sxga_at_scale_1_5", QSize(853, 662)},
+                                           TScreenCase{"sxga_at_scale_1", QSize(1280, 994)}),
+                         [](const ::testing::TestParamInfo<TScreenCase> &info) {
+                             return std::string(info.param.Name);
+                         });
+
+TEST_F(TfrmDriftTest, at_1366x768_every_group_shows_without_scrolling)
+{
+    FWindow = std::make_unique<TfrmDrift>(FDm);
+    FWindow->FitInto(QRect(0, 0, 1366, 738));
+    FWindow->show();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    auto *scroll = Child<QScrollArea>("scrGroups");
+    // Nothing to scroll to: the whole column is in view.
+    EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0);
+}
+
+TEST_F(TfrmDriftTest, outputs_look_read_only_and_unlike_the_rate_field)
+{
+    TfrmDrift &window = Open();
+    // The background right of the text, inside the frame.
+    const auto background = [&](const char *name) {
+        auto *field = Child<QLineEdit>(name);
+        return field->grab().toImage().pixelColor(field->width() - 5, field->height() / 2);
+    };
+    const QColor input = background("edtRate");
+    const QColor windowColour = window.palette().color(QPalette::Window);
+    for (const char *name : {"edtWidth", "edtRegA", "edtDrift1", "edtMassLoading"}) {
+        EXPECT_NE(background(name), input) << name;
+        EXPECT_EQ(background(name), windowColour) << name;
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TfrmDriftTest, the_keyboard_reaches_every_input_and_button_in_order_and_by_access_key)
+{
+    TfrmDrift &window = Open();
+    EXPECT_EQ(AccessKeyProblems(window), QStringList());
+
+    QStringList order;
+    QWidget *widget = Child<QWidget>("edtRate");
+    for (int i = 0; i < 8; ++i, widget = widget->nextInFocusChain()) {
+        while (widget->focusPolicy() == Qt::NoFocus || !widget->isEnabled())
+            widget = widget->nextInFocusChain();
+        order << widget->objectName();
+    }
+    EXPECT_EQ(order, (QStringList{"edtRate", "cmbNumber", "cmbCrop", "cmbWater", "cmbMitigation", "btnSave",
+                                  "btnPrint", "btnClose"}));
+
+    QApplication::setActiveWindow(&window);
+    QTest::keyClick(&window, Qt::Key_W, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), Child<QWidget>("cmbWater"));
 }
 
 } // namespace

@@ -34,13 +34,31 @@ QStringList TScriptedMessages::Texts(const QString &kind) const
     return texts;
 }
 
-void TScriptedMessages::Warning(const QString &text) { FShown.push_back({QStringLiteral("Warning"), text}); }
-void TScriptedMessages::Information(const QString &text) { FShown.push_back({QStringLiteral("Information"), text}); }
-void TScriptedMessages::Error(const QString &text) { FShown.push_back({QStringLiteral("Error"), text}); }
+void TScriptedMessages::Warning(const QString &text)
+{
+    FShown.push_back({QStringLiteral("Warning"), text});
+}
+void TScriptedMessages::Information(const QString &text)
+{
+    FShown.push_back({QStringLiteral("Information"), text});
+}
+void TScriptedMessages::Error(const QString &text)
+{
+    FShown.push_back({QStringLiteral("Error"), text});
+}
 
-bool TScriptedMessages::Ask(const QString &text) { return NextAnswer(QStringLiteral("Ask"), text); }
-bool TScriptedMessages::Confirm(const QString &text) { return NextAnswer(QStringLiteral("Confirm"), text); }
-bool TScriptedMessages::ErrorOkCancel(const QString &text) { return NextAnswer(QStringLiteral("ErrorOkCancel"), text); }
+bool TScriptedMessages::Ask(const QString &text)
+{
+    return NextAnswer(QStringLiteral("Ask"), text);
+}
+bool TScriptedMessages::Confirm(const QString &text)
+{
+    return NextAnswer(QStringLiteral("Confirm"), text);
+}
+bool TScriptedMessages::ErrorOkCancel(const QString &text)
+{
+    return NextAnswer(QStringLiteral("ErrorOkCancel"), text);
+}
 
 TYesNoCancel TScriptedMessages::AskYesNoCancel(const QString &text)
 {
@@ -84,6 +102,8 @@ bool TScriptedMessages::NextAnswer(const QString &kind, const QString &text)
 QString TScriptedMessages::NextChoice(const QString &kind, const QString &text)
 {
     FShown.push_back({kind, text});
+    if (FChooserOpens)
+        FChooserOpens();
     if (FChoices.empty()) {
         ADD_FAILURE() << "unplanned chooser: " << text.toStdString();
         return {};

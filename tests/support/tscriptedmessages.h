@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <memory>
 
 class TScriptedMessages final : public IMessageService
@@ -13,7 +14,8 @@ class TScriptedMessages final : public IMessageService
 public:
     struct TShown
     {
-        QString Kind; // "Warning", "Information", "Ask", "AskYesNoCancel", "Confirm", "Error", "ErrorOkCancel", "ChooseDirectory", "ChooseOpenFile", "ChooseSaveFile"
+        QString Kind; // "Warning", "Information", "Ask", "AskYesNoCancel", "Confirm", "Error",
+                      // "ErrorOkCancel", "ChooseDirectory", "ChooseOpenFile", "ChooseSaveFile"
         QString Text; // the message, or for choosers the title and start folder joined by "|"
     };
 
@@ -38,6 +40,8 @@ public:
     void PlanAnswer(bool answer) { FAnswers.push_back(answer); }
     void PlanChoice(const QString &path) { FChoices.push_back(path); }
     void PlanYesNoCancel(TYesNoCancel answer) { FThreeWay.push_back(answer); }
+    /// Runs `look` whenever a chooser opens, to see what the user would see then.
+    void WhenChooserOpens(std::function<void()> look) { FChooserOpens = std::move(look); }
 
     const std::vector<TShown> &Shown() const { return FShown; }
     /// Texts of all boxes shown, in order.
@@ -65,4 +69,5 @@ private:
     std::deque<bool> FAnswers;
     std::deque<QString> FChoices;
     std::deque<TYesNoCancel> FThreeWay;
+    std::function<void()> FChooserOpens;
 };

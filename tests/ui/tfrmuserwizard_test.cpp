@@ -109,6 +109,24 @@ TEST_F(TfrmUserWizardTest, a_proposed_name_may_be_longer_than_the_user_may_type)
     EXPECT_EQ(name->text(), QStringLiteral("abcdefghijklmnopqrst"));
 }
 
+TEST_F(TfrmUserWizardTest, return_goes_on_to_the_next_step_and_at_the_last_one_finishes)
+{
+    Open();
+    Choose(Get<QComboBox>("cmbSubstance"), QStringLiteral("ExampleB"));
+    QTest::keyClick(Get<QComboBox>("cmbSubstance"), Qt::Key_Return);
+    EXPECT_EQ(FWindow->Step(), 2);
+    EXPECT_TRUE(Button("btnNext")->isDefault());
+    EXPECT_FALSE(Button("btnFinish")->isDefault());
+
+    Press("btnBack");
+    ToScenarios({QStringLiteral("Cereals, winter")});
+    Press("btnAddAllScenarios");
+    Press("btnNext");
+    ASSERT_EQ(FWindow->Step(), 5);
+    EXPECT_TRUE(Button("btnFinish")->isDefault());
+    EXPECT_FALSE(Button("btnNext")->isDefault());
+}
+
 TEST_F(TfrmUserWizardTest, walks_the_five_steps_to_a_stored_project)
 {
     Open();

@@ -1,0 +1,71 @@
+#include "windowchecks.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMap>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRect>
+#include <QWidget>
+
+namespace {
+
+QString Describe(const QWidget &widget, const QString &text)
+{
+    return QStringLiteral("%1 \"%2\"").arg(widget.objectName(), text);
+}
+
+} // namespace
+
+QStringList AccessKeyProblems(const QWidget &window)
+{
+    QStringList problems;
+    QMap<QString, QString> owners;
+    const auto check = [&](const QWidget &widget, const QString &text) {
+        const QKeySequence key = QKeySequence::mnemonic(text);
+        if (key.isEmpty()) {
+            problems << Describe(widget, text) + QStringLiteral(" has no access key");
+            return;
+        }
+        if (!widget.isVisibleTo(&window))
+            return;
+        const QString name = key.toString();
+        if (owners.contains(name))
+            problems << Describe(widget, text)
+                            + QStringLiteral(" shares %1 with %2").arg(name, owners.value(name));
+        owners.insert(name, Describe(widget, text));
+    };
+    for (const QMenuBar *menus : window.findChildren<QMenuBar *>()) {
+        for (const QAction *menu : menus->actions())
+            owners.insert(QKeySequence::mnemonic(menu->text()).toString(), menu->text());
+    }
+    for (const QPushButton *button : window.findChildren<QPushButton *>()) {
+        if (!button->text().isEmpty())
+            check(*button, button->text());
+    }
+    for (const QLabel *label : window.findChildren<QLabel *>()) {
+        // A caption beside a read-only value has a buddy too, but nothing to go to.
+        if (label->buddy() && label->buddy()->focusPolicy() != Qt::NoFocus)
+            check(*label, label->text());
+    }
+    return problems;
+}
+
+QStringList ScreenFitProblems(const QWidget &window, const QSize &screen)
+{
+    QStringList problems;
+    if (window.width() > screen.width() || window.height() > screen.height())
+        problems << QStringLiteral("%1 is %2x%3")
+                        .arg(window.objectName())
+                        .arg(window.width())
+                        .arg(window.height());
+    for (const QPushButton *button : window.findChildren<QPushButton *>()) {
+        if (!button->isVisible())
+            continue;
+        const QRect place(button->mapTo(&window, QPoint(0, 0)), button->size());
+        if (!QRect(QPoint(0, 0), screen).contains(place))
+            problems << Describe(*button, button->text()) + QStringLiteral(" lies off the screen");
+    }
+    return problems;
+}

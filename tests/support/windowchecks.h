@@ -1,0 +1,17 @@
+// What a user of the keyboard and of a small screen meets in a window.
+#pragma once
+
+#include <QSize>
+#include <QStringList>
+
+class QWidget;
+
+/// Push buttons and labels with a buddy that takes the focus of `window` that have no access key
+/// (hidden ones too: they show on other pages or in other states), and
+/// access keys that two of those shown, or one of them and a menu of the
+/// window's menu bar, share; one line each, empty when none.
+QStringList AccessKeyProblems(const QWidget &window);
+
+/// When `window` (shown) is larger than `screen` or one of its visible push
+/// buttons lies outside it, a line saying so (empty when it fits).
+QStringList ScreenFitProblems(const QWidget &window, const QSize &screen);
