@@ -99,13 +99,12 @@ public:
     /// CreationDate, ModificationDate, Path), by ProjectID. A failure is
     /// shown; returns whether the list is open.
     bool OpenProjects();
-    /// Reopens the run list of the project in the project list's current
-    /// row (RunID, Caption, SubstanceGUID, CropID, LocationID, Crop,
+    /// Reopens the run list of the project (RunID, Caption, SubstanceGUID, CropID, LocationID, Crop,
     /// OrbikCropNr, Location, Waterlayer, Selected, NrOfApps,
     /// ApplicationSchemeID, LateralEntryTypeID, OrbikFirstDayYrApp,
     /// OrbikLastDayYrApp, OrbikMinIntervalApps, Method). False, with the list
-    /// closed, when the project list is closed or the list fails (shown).
-    bool OpenRuns();
+    /// closed, when the list fails (shown).
+    bool OpenRuns(int aProjectID);
     TDataSet &ProjectTable() { return qryProjects; }
     TDataSet &RunTable() { return qryRuns; }
 

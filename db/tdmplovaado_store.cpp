@@ -106,12 +106,8 @@ bool TdmPlovaADO::OpenProjects()
     return OpenDataSet(qryProjects);
 }
 
-bool TdmPlovaADO::OpenRuns()
+bool TdmPlovaADO::OpenRuns(int aProjectID)
 {
-    qryRuns.Close();
-    if (!qryProjects.IsOpen() || qryProjects.Eof())
-        return false;
-    const int projectID = qryProjects.FieldByName(QStringLiteral("ProjectID")).toInt();
     qryRuns.SetSql(
         QStringLiteral(
             "SELECT r.RunID, r.Caption, r.SubstanceGUID, r.CropID, r.LocationID, c.Caption AS Crop, "
@@ -127,7 +123,7 @@ bool TdmPlovaADO::OpenRuns()
                          "l.Caption, w.Caption, r.Selected, r.ApplicationSchemeID, r.LateralEntryTypeID, "
                          "r.OrbikFirstDayYrApp, r.OrbikLastDayYrApp, r.OrbikMinIntervalApps, m.Method "
                          "ORDER BY r.RunID, m.Method")
-              .arg(projectID));
+              .arg(aProjectID));
     return OpenDataSet(qryRuns);
 }
 

@@ -260,7 +260,6 @@ bool TProject::SaveRuns(bool doCreate)
     // transaction holds this one.
     dmPlovaADO->AfterCommit([count] { InfoMes(QStringLiteral("Created runs: %1").arg(count)); });
     transaction.Commit();
-    dmPlovaADO->OpenRuns();
     return true;
 }
 

@@ -3,7 +3,7 @@
 
 #include <db/tdataset.h>
 #include <db/tdmplovaado.h>
-#include <ui/defaultpatterns.h>
+#include <commands/defaultpatterns.h>
 #include <ui/gridcolumns.h>
 #include <ui/savequestion.h>
 #include <ui/tpicklistdelegate.h>

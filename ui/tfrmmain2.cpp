@@ -2,7 +2,6 @@
 #include "ui_tfrmmain2.h"
 
 #include <db/tdataset.h>
-#include <db/tdbtransaction.h>
 #include <db/tdmplovaado.h>
 #include <domain/taggregationlist.h>
 #include <domain/tproject.h>
@@ -48,8 +47,6 @@ constexpr TColumn cRunColumns[] = {{"ID", 64},         {"Caption", 224},     {"S
 constexpr int cIDColumn = 0;
 constexpr int cCaptionColumn = 1;
 constexpr int cSelectedColumn = 8;
-/// Rows 1 and 2 of the project grid hold the example projects.
-constexpr int cExampleRows = 2;
 
 const QString cTrue = QStringLiteral("True");
 const QString cFalse = QStringLiteral("False");
@@ -82,6 +79,18 @@ int RowID(const QTableWidget *grid, int row)
 {
     const QTableWidgetItem *item = grid->item(row, cIDColumn);
     return item ? item->data(Qt::DisplayRole).toInt() : 0;
+}
+
+/// Runs a command; a refusal is shown in the error box. False when refused.
+template<typename TCommand> bool Attempt(TCommand command)
+{
+    try {
+        command();
+        return true;
+    } catch (const EPlovaError &error) {
+        ShowErrorBox(error.Message());
+        return false;
+    }
 }
 
 [[nodiscard]] auto BusyCursor()
@@ -248,12 +257,8 @@ bool TfrmMain2::ResolvePendingRuns()
     if (!ModifiedRun)
         return true;
     const auto saveRuns = [this] {
-        if (currentProject) {
-            TDbTransaction transaction(*dmPlovaADO);
-            UpdateProjectList(*currentProject);
-            currentProject->UpdateRunSelection();
-            transaction.Commit();
-        }
+        if (currentProject)
+            SaveListedRuns(*currentProject, ListedRuns());
         return true;
     };
     if (!GoOnAfterSaveQuestion(QStringLiteral("Runs are modified, do you want to save first?"), saveRuns))
@@ -282,28 +287,13 @@ void TfrmMain2::ProjectRowChanged(const QModelIndex &current, const QModelIndex 
     UpdateRow(current.row());
 }
 
-void TfrmMain2::UpdateProjectList(TProject &project)
+TListedRuns TfrmMain2::ListedRuns() const
 {
-    if (!project.Runs)
-        return;
-    QTableWidget *grid = ui->grdRuns;
-    TAggregationList &runs = *project.Runs;
-    QSet<int> removedIDs;
-    for (int i = runs.getLastIndex(); i >= runs.getFirstIndex(); --i) {
-        TRun &run = *runs.getItemAs<TRun>(i);
-        int row = 0;
-        while (row < grid->rowCount() && RowID(grid, row) != run.RunID)
-            ++row;
-        if (row < grid->rowCount()) {
-            run.SelectedForExport = grid->item(row, cSelectedColumn)->text() == cTrue;
-            continue;
-        }
-        // A run listed once per application method is one stored run.
-        if (!removedIDs.contains(run.RunID))
-            dmPlovaADO->RemoveRun(run.RunID);
-        removedIDs.insert(run.RunID);
-        runs.deleteAt(i);
-    }
+    TListedRuns listed;
+    const QTableWidget *grid = ui->grdRuns;
+    for (int row = 0; row < grid->rowCount(); ++row)
+        listed.insert(RowID(grid, row), grid->item(row, cSelectedColumn)->text() == cTrue);
+    return listed;
 }
 
 void TfrmMain2::SaveProjects(bool showMessage)
@@ -313,25 +303,9 @@ void TfrmMain2::SaveProjects(bool showMessage)
         QSet<int> gridIDs;
         for (int row = 0; row < ui->grdProjects->rowCount(); ++row)
             gridIDs.insert(RowID(ui->grdProjects, row));
-
-        std::vector<const TProject *> removed;
-        TDbTransaction transaction(*dmPlovaADO);
-        if (ModifiedRun && currentProject)
-            UpdateProjectList(*currentProject);
-        for (const std::unique_ptr<TProject> &project : ProjectList) {
-            if (gridIDs.contains(project->ID)) {
-                project->UpdateRunSelection();
-            } else {
-                dmPlovaADO->RemoveProject(project->ID);
-                removed.push_back(project.get());
-            }
-        }
-        dmPlovaADO->UpdateApplicationsinSysTables();
-        transaction.Commit();
+        const TListedRuns listed = ListedRuns();
+        ::SaveProjects(ProjectList, gridIDs, currentProject, ModifiedRun ? &listed : nullptr);
         ModifiedRun = false;
-        // The directories go only once their projects' rows are gone for good.
-        for (const TProject *project : removed)
-            project->RemoveProjectDirectory();
         Reload(ui->grdProjects->currentRow());
         ModifiedProject = false;
     }
@@ -430,31 +404,8 @@ void TfrmMain2::btnCopyProjectClick()
     const int row = ui->grdProjects->currentRow();
     TfrmCopyProject dialog(currentProject->GetName(), currentProject->Description, this);
     if (dialog.exec() == QDialog::Accepted)
-        CopyCurrentProject(dialog.NewName(), dialog.NewDescription());
+        Attempt([&] { CopyProjectAs(*currentProject, dialog.NewName(), dialog.NewDescription()); });
     Reload(row);
-}
-
-void TfrmMain2::CopyCurrentProject(const QString &newName, const QString &newDescription)
-{
-    try {
-        TDbTransaction transaction(*dmPlovaADO);
-        if (!dmPlovaADO->IsUniqueProjectName(newName)) {
-            ErrorOkCancel(QStringLiteral("New project name is not unique."));
-        } else {
-            const std::unique_ptr<TProject> copy
-                = currentProject->CopyProject(newName, newDescription, false);
-            if (copy && copy->SaveProject(false)) {
-                transaction.Commit();
-                InfoMes(QStringLiteral("New project created: ") + newName);
-                return;
-            }
-        }
-    } catch (const EPlovaError &error) {
-        // The name rule's refusal or a store failure; nothing of the copy is kept.
-        ShowErrorBox(error.Message());
-        return;
-    }
-    ShowErrorBox(QStringLiteral("Failed to make a copy of the project."));
 }
 
 void TfrmMain2::btnEditApplicationsClick()
@@ -463,10 +414,7 @@ void TfrmMain2::btnEditApplicationsClick()
         return;
     const int row = ui->grdProjects->currentRow();
     if (currentProject && currentProject->Runs) {
-        // The editor works on the runs of the project list's current row.
-        dmPlovaADO->OpenProjects();
-        FindKeyADO(dmPlovaADO->ProjectTable(), dmPlovaADO->Database(), {currentProject->ID});
-        TfrmRuns2 editor(this);
+        TfrmRuns2 editor(currentProject->ID, this);
         editor.SetSingleAppicationsProject(currentProject->SingleApp());
         editor.exec();
     } else {
@@ -483,10 +431,8 @@ void TfrmMain2::btnRemoveProjectClick()
         return;
     }
     const int row = grid->currentRow();
-    if (row < cExampleRows) {
-        ShowErrorBox(QStringLiteral("Not allowed to delete example project"));
+    if (!Attempt([row] { CheckProjectRemovable(row); }))
         return;
-    }
     if (!Ask(QStringLiteral("Are you sure?")))
         return;
     // Pending run changes belong to this project, which goes as a whole.
@@ -507,10 +453,8 @@ void TfrmMain2::btnRemoveRunClick()
         return;
     }
     const int projectRow = ui->grdProjects->currentRow();
-    if (projectRow < cExampleRows) {
-        ShowErrorBox(QStringLiteral("Not allowed to delete a run from an example project"));
+    if (!Attempt([projectRow] { CheckRunRemovable(projectRow); }))
         return;
-    }
     // The rows left in the grid count: runs removed before are still in the project.
     if (runs->rowCount() == 1) {
         if (!Confirm(QStringLiteral(

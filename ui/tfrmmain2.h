@@ -4,6 +4,7 @@
 // removals stay pending in the grids until they are saved.
 #pragma once
 
+#include <commands/projectcommands.h>
 #include <export/tprojectexport.h>
 
 #include <QDialog>
@@ -28,10 +29,8 @@ public:
     explicit TfrmMain2(QWidget *parent = nullptr);
     ~TfrmMain2() override;
 
-    /// Stores every pending change in one transaction: the run grid into
-    /// the current project, each project's run selection, and the removal
-    /// of the projects taken out of the grid (then their directories).
-    /// Reloads and, with `showMessage`, reports "All Projects and Runs are saved".
+    /// Stores every pending change (the SaveProjects command). Reloads and, with `showMessage`, reports "All
+    /// Projects and Runs are saved".
     void SaveProjects(bool showMessage);
     /// Reopens the project list and loads one project per listed project,
     /// replacing the loaded ones. Returns how many were loaded.
@@ -63,9 +62,8 @@ private:
     /// The save-first prompt of Copy, Edit and Export: false when the user
     /// abandons the action.
     bool SaveFirst();
-    /// The run grid's selections go into `project`; its runs without a grid
-    /// row are deleted from the store and from the project.
-    void UpdateProjectList(TProject &project);
+    /// The runs that the run grid lists, with their selection.
+    TListedRuns ListedRuns() const;
     void FillRunGrid();
     void SelectProjectRow(int row);
     /// Reloads the projects and the grids, keeping the project row `row`.
@@ -83,9 +81,6 @@ private:
     void btnCopyProjectClick();
     /// Opens the runs and applications editor on the current project, then reloads.
     void btnEditApplicationsClick();
-    /// Copies the current project under the new name and stores the copy,
-    /// all in one transaction, and reports the outcome.
-    void CopyCurrentProject(const QString &newName, const QString &newDescription);
     void btnRemoveProjectClick();
     void btnRemoveRunClick();
     void chkSelectAllClick(bool checked);

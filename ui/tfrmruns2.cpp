@@ -62,9 +62,10 @@ QStringList RowTexts(const QTableWidget *grid, int row)
 
 } // namespace
 
-TfrmRuns2::TfrmRuns2(QWidget *parent)
+TfrmRuns2::TfrmRuns2(int projectID, QWidget *parent)
     : QDialog(parent)
     , ui(std::make_unique<Ui::TfrmRuns2>())
+    , FProjectID(projectID)
 {
     ui->setupUi(this);
     setWindowFlag(Qt::WindowMaximizeButtonHint);
@@ -132,7 +133,7 @@ void TfrmRuns2::OpenRuns()
     if (FSingleAppicationsProject)
         setWindowTitle(QStringLiteral("Applications (Nr of applications cannot be changed)"));
     AllowRowChange = true;
-    FEditor.LoadRuns();
+    FEditor.LoadRuns(FProjectID);
     FillRunGrid();
     ui->grdRuns->setFocus();
     if (FEditor.RunCount() == 0) {

@@ -3,7 +3,7 @@
 // its own copies of the runs; only "Save" stores them.
 #pragma once
 
-#include <ui/runseditor.h>
+#include <commands/trunseditor.h>
 
 #include <QDialog>
 #include <QStringList>
@@ -24,8 +24,8 @@ class TfrmRuns2 : public QDialog
 
 public:
     /// Builds the grids and the two application-method pick lists. The
-    /// runs are loaded when the window is first shown.
-    explicit TfrmRuns2(QWidget *parent = nullptr);
+    /// runs of the project are loaded when the window is first shown.
+    explicit TfrmRuns2(int projectID, QWidget *parent = nullptr);
     ~TfrmRuns2() override;
 
     /// Before the window is shown: a single-application project keeps the
@@ -47,7 +47,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    /// Loads the runs of the positioned project and shows the first.
+    /// Loads the runs of the project and shows the first.
     void OpenRuns();
     void FillRunGrid();
     void FillApplicationGrid();
@@ -71,6 +71,7 @@ private:
     void btnPrintClick();
 
     std::unique_ptr<Ui::TfrmRuns2> ui;
+    const int FProjectID;
     TRunsEditor FEditor;
     TPickListDelegate *FRunDelegate = nullptr;
     TPickListDelegate *FApplicationDelegate = nullptr;

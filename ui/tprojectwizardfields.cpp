@@ -1,9 +1,8 @@
 #include "tprojectwizardfields.h"
 
+#include <commands/projectcommands.h>
 #include <db/tdmplovaado.h>
 #include <domain/tproject.h>
-#include <drav_units/tdravinterface.h>
-#include <substances/tsubstancecheck.h>
 #include <ui/processextendedascii.h>
 #include <util/eplovaerror.h>
 #include <util/files.h>
@@ -44,36 +43,11 @@ TProjectWizardFields::TProjectWizardFields(const TControls &controls, TProject &
 
 void TProjectWizardFields::FillSubstanceList()
 {
-    TDRAVInterface &drav = *TDRAVInterface::GetSingleton();
-    TDRAVGuidList substances;
-    drav.GetSubstancesGUIDList(true, true, substances);
-    const QString incompleteName = drav.IncompleteAttributeName();
-
+    const QVector<TSubstanceChoice> choices = SubstanceChoices();
     const QSignalBlocker blocker(F.Substance);
     F.Substance->clear();
-    TSubstanceCheck check;
-    check.GetDravSubstanceCompleteList();
-    check.CheckMetabolites();
-
-    const auto code = [](const TDRAVGuidEntry &s) {
-        return s.Attributes->Value(QStringLiteral("SubstanceCode"));
-    };
-    const auto guid = [](const TDRAVGuidEntry &s) {
-        return s.Attributes->Value(QStringLiteral("SubstanceGUID"));
-    };
-    const auto incomplete = [&](const TDRAVGuidEntry &s) {
-        return drav.StrToBoolean(s.Attributes->Value(incompleteName));
-    };
-    for (const TDRAVGuidEntry &substance : substances) {
-        if (!incomplete(substance) && check.SubstanceOKinList(guid(substance)))
-            F.Substance->addItem(code(substance), guid(substance));
-    }
-    for (const TDRAVGuidEntry &substance : substances) {
-        if (incomplete(substance))
-            F.Substance->addItem(code(substance) + QStringLiteral("(incomplete)"), guid(substance));
-        else if (!check.SubstanceOKinList(guid(substance)))
-            F.Substance->addItem(code(substance) + QStringLiteral("(ambiguous)"), guid(substance));
-    }
+    for (const TSubstanceChoice &choice : choices)
+        F.Substance->addItem(choice.Text, choice.GUID);
     if (F.Substance->count() > 0)
         F.Substance->setCurrentIndex(0);
 }
@@ -122,7 +96,7 @@ bool TProjectWizardFields::SaveProject(QWidget *cancel)
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         const auto restoreCursor = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
         try {
-            saved = FProject.SaveProject(true);
+            saved = CreateProject(FProject);
         } catch (const std::exception &error) {
             failure = ExceptionMessage(error);
         }

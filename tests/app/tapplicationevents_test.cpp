@@ -281,10 +281,7 @@ TOpenWindow OpenOverview()
 
 TOpenWindow OpenRunsEditor()
 {
-    // The overview positions the project table on the project to edit.
-    EXPECT_TRUE(dmPlovaADO->OpenProjects());
-    EXPECT_TRUE(FindKeyADO(dmPlovaADO->ProjectTable(), dmPlovaADO->Database(), {1}));
-    return {nullptr, std::make_unique<TfrmRuns2>()};
+    return {nullptr, std::make_unique<TfrmRuns2>(1)};
 }
 
 TOpenWindow OpenExportOptions()

@@ -17,6 +17,7 @@
 #include "writekiller.h"
 
 #include <app/startup.h>
+#include <commands/trunseditor.h>
 #include <db/tdataset.h>
 #include <db/tdatasingleton.h>
 #include <db/tdmplovaado.h>
@@ -28,7 +29,6 @@
 #include <export/texportwriters.h>
 #include <export/tprojectexport.h>
 #include <substances/runstatusrefresh.h>
-#include <ui/runseditor.h>
 #include <util/eplovaerror.h>
 #include <util/messages.h>
 #include <util/plovadir.h>
@@ -142,11 +142,8 @@ void SaveNewProject(const QString &name)
 // change reaches every run of the group) and saves.
 void EditAndSave(int projectID, const QStringList &rates)
 {
-    Require(dmPlovaADO->OpenProjects(), QStringLiteral("no project list"));
-    Require(FindKeyADO(dmPlovaADO->ProjectTable(), dmPlovaADO->Database(), {projectID}),
-            QStringLiteral("project row not found"));
     TRunsEditor editor;
-    editor.LoadRuns();
+    editor.LoadRuns(projectID);
     int index = -1;
     for (int i = 0; i < editor.RunCount(); ++i)
         if (editor.Run(i).CropID == cCereals && editor.Run(i).LocationID == cD1Ditch)

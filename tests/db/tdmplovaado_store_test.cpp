@@ -221,7 +221,6 @@ TEST_F(TProjectStoreTest, project_list_holds_projects_with_runs_and_opens_their_
     ASSERT_TRUE(dmPlovaADO->InsertProject(QStringLiteral("Empty"), QString(), QString(), QString(),
                                           QDateTime::currentDateTime(), QDateTime::currentDateTime())
                 > 0);
-    EXPECT_FALSE(dmPlovaADO->OpenRuns()); // the project list is closed
     ASSERT_TRUE(dmPlovaADO->OpenProjects());
     TDataSet &projects = dmPlovaADO->ProjectTable();
     QList<int> ids;
@@ -231,8 +230,7 @@ TEST_F(TProjectStoreTest, project_list_holds_projects_with_runs_and_opens_their_
     EXPECT_EQ(dmPlovaADO->GetProject(4), nullptr);
     EXPECT_EQ(dmPlovaADO->GetRuns(4)->size(), 0);
 
-    projects.MoveTo(1);
-    ASSERT_TRUE(dmPlovaADO->OpenRuns());
+    ASSERT_TRUE(dmPlovaADO->OpenRuns(2));
     TDataSet &runs = dmPlovaADO->RunTable();
     EXPECT_EQ(runs.RecordCount(), 6);
     EXPECT_EQ(runs.FieldByName(QStringLiteral("RunID")).toInt(), 8);
@@ -265,9 +263,7 @@ TEST_P(TRunListingTest, run_missing_a_partner_row_is_not_listed)
     dmPlovaADO->Execute(QString::fromLatin1(GetParam().Statement));
     EXPECT_EQ(RunIDs(*dmPlovaADO->GetRuns(2)), (QList<int>{9, 10, 11, 12, 13}));
 
-    ASSERT_TRUE(dmPlovaADO->OpenProjects());
-    dmPlovaADO->ProjectTable().MoveTo(1);
-    ASSERT_TRUE(dmPlovaADO->OpenRuns());
+    ASSERT_TRUE(dmPlovaADO->OpenRuns(2));
     EXPECT_EQ(dmPlovaADO->RunTable().RecordCount(), GetParam().ListedWithoutStatus ? 6 : 5);
 }
 

@@ -3,6 +3,8 @@
 // with the real writers, and the three model inputs checked against each
 // other and against the project; then a second export, and the MACRO and
 // KAVREN shell stand-ins reading what was written.
+#include <commands/projectcommands.h>
+#include <commands/trunseditor.h>
 #include <db/tdataset.h>
 #include <db/tdbtransaction.h>
 #include <db/tdmplovaado.h>
@@ -19,7 +21,6 @@
 #include <shells/tfrmkavrenshell.h>
 #include <shells/tfrmmacroshell.h>
 #include <substances/runstatusrefresh.h>
-#include <ui/runseditor.h>
 #include <util/models.h>
 
 #include <support/qstringprinter.h>
@@ -204,7 +205,7 @@ protected:
         }
         project.UpdateSelectedLocations(allowed.get(), scenarios);
         ASSERT_TRUE(project.Complete());
-        ASSERT_TRUE(project.SaveProject(true));
+        ASSERT_TRUE(::CreateProject(project));
         FProjectID = project.ID;
         // As the main window does once the wizard is accepted.
         UpdateRunStatusForAllProjects();
@@ -215,9 +216,7 @@ protected:
     // The runs editor on the project's row of the overview.
     void LoadEditor()
     {
-        ASSERT_TRUE(dmPlovaADO->OpenProjects());
-        ASSERT_TRUE(FindKeyADO(dmPlovaADO->ProjectTable(), dmPlovaADO->Database(), {FProjectID}));
-        FEditor.LoadRuns();
+        FEditor.LoadRuns(FProjectID);
         ASSERT_EQ(FEditor.RunCount(), 10);
     }
 
@@ -269,13 +268,12 @@ protected:
     // The overview's selection, stored as its save does.
     void SelectForExport(TProject &project) const
     {
+        TListedRuns listed;
         for (int i = project.Runs->getFirstIndex(); i <= project.Runs->getLastIndex(); ++i) {
-            TRun &run = *project.Runs->getItemAs<TRun>(i);
-            run.SelectedForExport = !(run.CropID == cCereals && cNotExported.contains(run.LocationID));
+            const TRun &run = *project.Runs->getItemAs<TRun>(i);
+            listed.insert(run.RunID, !(run.CropID == cCereals && cNotExported.contains(run.LocationID)));
         }
-        TDbTransaction transaction(*dmPlovaADO);
-        project.UpdateRunSelection();
-        transaction.Commit();
+        SaveListedRuns(project, listed);
     }
 
     // The export command as the overview's button runs it. A project with

@@ -1,6 +1,6 @@
 #include <db/tdmplovaado.h>
 #include <domain/tdefaultitem.h>
-#include <ui/defaultpatterns.h>
+#include <commands/defaultpatterns.h>
 #include <ui/tfrmdefaults.h>
 
 #include <support/columnfit.h>

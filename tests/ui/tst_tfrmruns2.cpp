@@ -1,4 +1,4 @@
-#include <ui/runseditor.h>
+#include <commands/trunseditor.h>
 #include <ui/tfrmdefaults.h>
 #include <ui/tfrmmain2.h>
 #include <ui/tfrmruns2.h>
@@ -49,10 +49,8 @@ protected:
     }
 
     /// Shows the editor on the project, as the overview opens it.
-    static void Open(TfrmRuns2 &window, int projectID, bool singleApplication = false)
+    static void Open(TfrmRuns2 &window, bool singleApplication = false)
     {
-        ASSERT_TRUE(dmPlovaADO->OpenProjects());
-        ASSERT_TRUE(FindKeyADO(dmPlovaADO->ProjectTable(), dmPlovaADO->Database(), {projectID}));
         window.SetSingleAppicationsProject(singleApplication);
         window.show();
     }
@@ -100,8 +98,8 @@ protected:
 
 TEST_F(TfrmRuns2Test, opens_with_the_first_run_current_in_the_method_column)
 {
-    TfrmRuns2 window;
-    Open(window, cCereals);
+    TfrmRuns2 window(cCereals);
+    Open(window);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Applications"));
     EXPECT_EQ(window.property("helpTopic").toInt(), 10021);
 
@@ -161,8 +159,8 @@ class TfrmRuns2RowTest : public TfrmRuns2Test, public ::testing::WithParamInterf
 TEST_P(TfrmRuns2RowTest, the_row_sets_the_method_list_and_the_przm_columns)
 {
     const TRowCase &row = GetParam();
-    TfrmRuns2 window;
-    Open(window, row.Project);
+    TfrmRuns2 window(row.Project);
+    Open(window);
     EXPECT_EQ(PickList(Runs(window), row.Row, rcMethod), row.Methods);
 
     QTableWidget *applications = Applications(window);
@@ -188,8 +186,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, TfrmRuns2RowTest,
 
 TEST_F(TfrmRuns2Test, an_edit_shows_on_every_run_of_the_group)
 {
-    TfrmRuns2 window;
-    Open(window, cCereals);
+    TfrmRuns2 window(cCereals);
+    Open(window);
     QTableWidget *runs = Runs(window);
     TypeIntoCell(runs, 0, rcLastDay, "6-dec");
     EXPECT_EQ(Column(runs, rcLastDay),
@@ -204,8 +202,8 @@ TEST_F(TfrmRuns2Test, an_edit_shows_on_every_run_of_the_group)
 
 TEST_F(TfrmRuns2Test, a_refused_edit_keeps_the_row_once_and_columns_before_the_method_cannot_be_entered)
 {
-    TfrmRuns2 window;
-    Open(window, cCereals);
+    TfrmRuns2 window(cCereals);
+    Open(window);
     QTableWidget *runs = Runs(window);
     TypeIntoCell(runs, 0, rcLastDayNr, "300");
     EXPECT_EQ(
@@ -231,8 +229,8 @@ TEST_F(TfrmRuns2Test, a_refused_edit_keeps_the_row_once_and_columns_before_the_m
 
 TEST_F(TfrmRuns2Test, a_refused_rate_shows_the_previous_rate_again)
 {
-    TfrmRuns2 window;
-    Open(window, cCereals);
+    TfrmRuns2 window(cCereals);
+    Open(window);
     QTableWidget *applications = Applications(window);
     TypeIntoCell(applications, 0, acRate, "999.991");
     EXPECT_EQ(FMessages->Texts("Error"), (QStringList{"999.99 is not in valid range [0 .. 999.99]"}));
@@ -249,8 +247,8 @@ TEST_F(TfrmRuns2Test, a_refused_rate_shows_the_previous_rate_again)
 
 TEST_F(TfrmRuns2Test, a_refused_depth_shows_the_previous_depth_again)
 {
-    TfrmRuns2 window;
-    Open(window, cPomeFruit);
+    TfrmRuns2 window(cPomeFruit);
+    Open(window);
     // The first runoff run, whose grid shows the depth.
     ClickCell(Runs(window), 3, rcMethod);
     QTableWidget *applications = Applications(window);
@@ -269,8 +267,8 @@ TEST_F(TfrmRuns2Test, a_refused_depth_shows_the_previous_depth_again)
 
 TEST_F(TfrmRuns2Test, a_single_application_project_keeps_number_and_interval)
 {
-    TfrmRuns2 window;
-    Open(window, cCereals, true);
+    TfrmRuns2 window(cCereals);
+    Open(window, true);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Applications (Nr of applications cannot be changed)"));
     QTableWidget *runs = Runs(window);
     const QColor info = window.palette().color(QPalette::ToolTipBase);
@@ -284,8 +282,8 @@ TEST_F(TfrmRuns2Test, a_single_application_project_keeps_number_and_interval)
 
 TEST_F(TfrmRuns2Test, save_stores_every_run_and_says_so)
 {
-    TfrmRuns2 window;
-    Open(window, cPomeFruit);
+    TfrmRuns2 window(cPomeFruit);
+    Open(window);
     TypeIntoCell(Applications(window), 0, acRate, "2.5");
     ClickCell(Runs(window), 3, rcMethod);
     TypeIntoCell(Applications(window), 0, acRate, "0.75");
@@ -320,8 +318,8 @@ class TfrmRuns2CloseTest : public TfrmRuns2Test, public ::testing::WithParamInte
 TEST_P(TfrmRuns2CloseTest, closing_after_a_rate_edit_asks_to_save_first)
 {
     const TCloseCase &close = GetParam();
-    TfrmRuns2 window;
-    Open(window, cCereals);
+    TfrmRuns2 window(cCereals);
+    Open(window);
     TypeIntoCell(Applications(window), 0, acRate, "3");
     FMessages->PlanYesNoCancel(close.Answer);
     Click(window, "btnClose");
@@ -338,8 +336,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TfrmRuns2Test, a_refused_save_on_closing_keeps_the_window_with_the_edits)
 {
-    TfrmRuns2 window;
-    Open(window, cCereals);
+    TfrmRuns2 window(cCereals);
+    Open(window);
     TypeIntoCell(Applications(window), 0, acRate, "3");
     TPlovaDatabase::RefuseRows(QStringLiteral("AbsoluteApplications"), QStringLiteral("Rate < 2"));
     FMessages->PlanYesNoCancel(TYesNoCancel::Yes);
@@ -354,8 +352,8 @@ TEST_F(TfrmRuns2Test, a_refused_save_on_closing_keeps_the_window_with_the_edits)
 
 TEST_F(TfrmRuns2Test, copy_shows_the_method_on_every_run_of_the_crop)
 {
-    TfrmRuns2 window;
-    Open(window, cPomeFruit);
+    TfrmRuns2 window(cPomeFruit);
+    Open(window);
     QTableWidget *runs = Runs(window);
     PickInCell(runs, 3, rcMethod, "aerial appl.");
     EXPECT_EQ(Column(runs, rcMethod), (QStringList{"air blast", "air blast", "air blast", "aerial appl.",
@@ -368,8 +366,8 @@ TEST_F(TfrmRuns2Test, copy_shows_the_method_on_every_run_of_the_crop)
 
 TEST_F(TfrmRuns2Test, default_opens_the_patterns_of_the_runs_substance)
 {
-    TfrmRuns2 window;
-    Open(window, cPomeFruit);
+    TfrmRuns2 window(cPomeFruit);
+    Open(window);
     QString substance;
     WhenModal(&window, [&substance](QWidget *modal) {
         auto *defaults = qobject_cast<TfrmDefaults *>(modal);
@@ -387,8 +385,8 @@ TEST_F(TfrmRuns2Test, default_opens_the_patterns_of_the_runs_substance)
 
 TEST_F(TfrmRuns2Test, print_puts_the_window_on_a_landscape_page_and_shows_the_button_again)
 {
-    TfrmRuns2 window;
-    Open(window, cCereals);
+    TfrmRuns2 window(cCereals);
+    Open(window);
     QPrinter printer;
     printer.setOutputFormat(QPrinter::PdfFormat);
     const QString file = FDatabase.Folder.File(QStringLiteral("runs.pdf"));

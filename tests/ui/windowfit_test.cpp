@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TWindowCase{"orbik_wizard", Make<TfrmOrbikWizard>(), false},
                       TWindowCase{"user_wizard", Make<TfrmUserWizard>(), false},
                       TWindowCase{"overview", Make<TfrmMain2>(), false},
-                      TWindowCase{"runs_editor", Make<TfrmRuns2>(), false},
+                      TWindowCase{"runs_editor", [] { return std::make_unique<TfrmRuns2>(1); }, false},
                       TWindowCase{"defaults_editor", Make<TfrmDefaults>(), false},
                       TWindowCase{"information", [] { return std::make_unique<TfrmInfo>(0); }, true},
                       TWindowCase{"file_view", Make<TfrmFileView>(), true},

@@ -1,10 +1,10 @@
-#include "runseditor.h"
+#include "trunseditor.h"
 
+#include <commands/defaultpatterns.h>
 #include <db/tdataset.h>
 #include <db/tdbtransaction.h>
 #include <db/tdmplovaado.h>
 #include <domain/trunapplication.h>
-#include <ui/defaultpatterns.h>
 #include <util/daynumbers.h>
 #include <util/eplovaerror.h>
 #include <util/messages.h>
@@ -91,11 +91,11 @@ struct TApplicationValues
 
 } // namespace
 
-void TRunsEditor::LoadRuns()
+void TRunsEditor::LoadRuns(int projectID)
 {
     FRuns.clear();
     FModified = false;
-    if (!dmPlovaADO->OpenRuns())
+    if (!dmPlovaADO->OpenRuns(projectID))
         return;
     TDataSet &RunTable = dmPlovaADO->RunTable();
     for (RunTable.First(); !RunTable.Eof(); RunTable.Next()) {

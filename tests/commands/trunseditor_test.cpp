@@ -1,4 +1,4 @@
-#include <ui/runseditor.h>
+#include <commands/trunseditor.h>
 
 #include <db/tdataset.h>
 #include <db/tdmplovaado.h>
@@ -38,9 +38,7 @@ class TRunsEditorTest : public ::testing::Test
 protected:
     void Load(int projectID)
     {
-        ASSERT_TRUE(dmPlovaADO->OpenProjects());
-        ASSERT_TRUE(FindKeyADO(dmPlovaADO->ProjectTable(), dmPlovaADO->Database(), {projectID}));
-        FEditor.LoadRuns();
+        FEditor.LoadRuns(projectID);
         ASSERT_GT(FEditor.RunCount(), 0);
     }
 
@@ -85,7 +83,7 @@ protected:
     TRunsEditor FEditor;
 };
 
-TEST_F(TRunsEditorTest, loads_the_runs_of_the_positioned_project_with_their_scenario_days)
+TEST_F(TRunsEditorTest, loads_the_runs_of_the_project_with_their_scenario_days)
 {
     Load(cCereals);
     EXPECT_EQ(Column(rcID), (QStringList{"1", "2", "3", "4", "5", "6", "7"}));

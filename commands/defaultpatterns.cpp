@@ -21,7 +21,8 @@ std::vector<TDefaultItem> LoadDefaultPatterns(TDataSet &defaults)
         pattern.SetMethodID(defaults.FieldByName(QStringLiteral("DefAppMethodID")).toInt());
         pattern.SetMethod(defaults.FieldByName(QStringLiteral("AppMethod")).toString());
         pattern.SetNrOfAppls(defaults.FieldByName(QStringLiteral("DefNumberOfApps")).toInt());
-        pattern.SetFirstDayInYearApplication(defaults.FieldByName(QStringLiteral("DefFirstDayYrApp")).toInt());
+        pattern.SetFirstDayInYearApplication(
+            defaults.FieldByName(QStringLiteral("DefFirstDayYrApp")).toInt());
         pattern.SetLastDayInYearApplication(defaults.FieldByName(QStringLiteral("DefLastDayYrApp")).toInt());
         pattern.SetMinimumIntervalBetweenApplications(
             defaults.FieldByName(QStringLiteral("DefMinIntervalApps")).toInt());
@@ -108,9 +109,9 @@ bool CheckDefaultPatternEdit(QStringList &row, int column, const QString &text)
     }
     if (column >= colNrOfAppls && column <= colMinInterval) {
         try {
-            TdmPlovaADO::CheckApplicationWindow2(ToInteger(edited[colMinInterval]), ToInteger(edited[colNrOfAppls]),
-                                                 ToInteger(edited[colFirstDayNr]), ToInteger(edited[colLastDayNr]),
-                                                 true);
+            TdmPlovaADO::CheckApplicationWindow2(
+                ToInteger(edited[colMinInterval]), ToInteger(edited[colNrOfAppls]),
+                ToInteger(edited[colFirstDayNr]), ToInteger(edited[colLastDayNr]), true);
         } catch (const EPlovaError &error) {
             refuse(error);
         }

@@ -43,10 +43,10 @@ constexpr int cFirstEditableRunColumn = rcMethod;
 class TRunsEditor
 {
 public:
-    /// Loads the runs of the project in the data module's project list's
-    /// current row, replacing any loaded before, with their schemes, group
-    /// codes and emergence and harvest days. Clears Modified.
-    void LoadRuns();
+    /// Loads the runs of the project, replacing any loaded before, with
+    /// their schemes, group codes and emergence and harvest days. Clears
+    /// Modified.
+    void LoadRuns(int projectID);
 
     int RunCount() const { return int(FRuns.size()); }
     /// 0-based, in the order of the run list.

@@ -1,5 +1,5 @@
+#include <commands/defaultpatterns.h>
 #include <db/tdmplovaado.h>
-#include <ui/defaultpatterns.h>
 #include <util/eplovaerror.h>
 
 #include <support/qstringprinter.h>
@@ -27,8 +27,9 @@ TDefaultItem Key(const QString &guid, int cropID, int locationID, const QString 
 int StoredCount(const QString &guid)
 {
     return dmPlovaADO
-        ->SelectValue(QStringLiteral("SELECT COUNT(*) FROM OrbikSubstancexCropxLocation WHERE SubstanceGUID = ?"),
-                      {guid})
+        ->SelectValue(
+            QStringLiteral("SELECT COUNT(*) FROM OrbikSubstancexCropxLocation WHERE SubstanceGUID = ?"),
+            {guid})
         .toInt();
 }
 
@@ -56,7 +57,8 @@ TEST(DefaultPatterns, a_pattern_repeats_another_with_the_same_substance_crop_sce
     EXPECT_EQ(FirstRepeatedDefaultPattern({first, Key(cGUID, 4, 1, "2nd")}), -1);
     EXPECT_EQ(FirstRepeatedDefaultPattern({first, Key(cGUID, 4, 2, "1st")}), -1);
     EXPECT_EQ(FirstRepeatedDefaultPattern({first, Key(cGUID, 5, 1, "1st")}), -1);
-    EXPECT_EQ(FirstRepeatedDefaultPattern({Key(cGUID, 5, 1, "1st"), first, Key(cGUID, 5, 2, "1st"), first}), 3);
+    EXPECT_EQ(FirstRepeatedDefaultPattern({Key(cGUID, 5, 1, "1st"), first, Key(cGUID, 5, 2, "1st"), first}),
+              3);
     EXPECT_EQ(FirstRepeatedDefaultPattern({}), -1);
 }
 
@@ -64,7 +66,8 @@ TEST(DefaultPatterns, hints_follow_the_column_and_the_number_of_applications)
 {
     EXPECT_EQ(DefaultPatternHint(colCrop, "1"), QStringLiteral("<click to edit>"));
     EXPECT_EQ(DefaultPatternHint(colNrOfAppls, "1"), QStringLiteral("<click to edit>"));
-    EXPECT_EQ(DefaultPatternHint(colFirstDayNr, "3"), QStringLiteral("default is 2 weeks before emergence date"));
+    EXPECT_EQ(DefaultPatternHint(colFirstDayNr, "3"),
+              QStringLiteral("default is 2 weeks before emergence date"));
     EXPECT_EQ(DefaultPatternHint(colLastDay, "1"), QStringLiteral("default is 30 days after first day."));
     EXPECT_EQ(DefaultPatternHint(colLastDayNr, "2"), QStringLiteral("default is 2 weeks before harvest day"));
     EXPECT_EQ(DefaultPatternHint(colMinInterval, "2"), QString());
@@ -187,9 +190,8 @@ TEST_F(DefaultPatternsStore, patterns_load_from_the_defaults_query_with_every_fi
     EXPECT_EQ((QList<int>{pattern.NrOfAppls(), pattern.FirstDayInYearApplication(),
                           pattern.LastDayInYearApplication(), pattern.MinimumIntervalBetweenApplications()}),
               (QList<int>{3, 100, 200, 14}));
-    EXPECT_EQ(DefaultPatternRow(pattern),
-              (QStringList{"Cereals, spring", "2nd", "D2_Ditch", "air blast", "3", "10-Apr", "100", "19-Jul", "200",
-                           "14"}));
+    EXPECT_EQ(DefaultPatternRow(pattern), (QStringList{"Cereals, spring", "2nd", "D2_Ditch", "air blast", "3",
+                                                       "10-Apr", "100", "19-Jul", "200", "14"}));
 }
 
 TEST_F(DefaultPatternsStore, a_non_numeric_number_cell_stops_the_save_and_nothing_is_stored)

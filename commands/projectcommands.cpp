@@ -1,0 +1,139 @@
+#include "projectcommands.h"
+
+#include <db/tdbtransaction.h>
+#include <db/tdmplovaado.h>
+#include <domain/taggregationlist.h>
+#include <domain/tproject.h>
+#include <domain/trun.h>
+#include <drav_units/tdravattributelist.h>
+#include <drav_units/tdravinterface.h>
+#include <substances/tsubstancecheck.h>
+#include <util/eplovaerror.h>
+#include <util/messages.h>
+
+namespace {
+
+/// Rows 0 and 1 of the overview hold the example projects.
+constexpr int cExampleRows = 2;
+
+const QString cCopyFailed = QStringLiteral("Failed to make a copy of the project.");
+
+} // namespace
+
+QVector<TSubstanceChoice> SubstanceChoices()
+{
+    TDRAVInterface &drav = *TDRAVInterface::GetSingleton();
+    TDRAVGuidList substances;
+    drav.GetSubstancesGUIDList(true, true, substances);
+    const QString incompleteName = drav.IncompleteAttributeName();
+
+    TSubstanceCheck check;
+    check.GetDravSubstanceCompleteList();
+    check.CheckMetabolites();
+
+    const auto code = [](const TDRAVGuidEntry &s) {
+        return s.Attributes->Value(QStringLiteral("SubstanceCode"));
+    };
+    const auto guid = [](const TDRAVGuidEntry &s) {
+        return s.Attributes->Value(QStringLiteral("SubstanceGUID"));
+    };
+    const auto incomplete = [&](const TDRAVGuidEntry &s) {
+        return drav.StrToBoolean(s.Attributes->Value(incompleteName));
+    };
+    QVector<TSubstanceChoice> choices;
+    for (const TDRAVGuidEntry &substance : substances) {
+        if (!incomplete(substance) && check.SubstanceOKinList(guid(substance)))
+            choices.push_back({code(substance), guid(substance)});
+    }
+    for (const TDRAVGuidEntry &substance : substances) {
+        if (incomplete(substance))
+            choices.push_back({code(substance) + QStringLiteral("(incomplete)"), guid(substance)});
+        else if (!check.SubstanceOKinList(guid(substance)))
+            choices.push_back({code(substance) + QStringLiteral("(ambiguous)"), guid(substance)});
+    }
+    return choices;
+}
+
+bool CreateProject(TProject &project)
+{
+    return project.SaveProject(true);
+}
+
+void ApplyListedRuns(TProject &project, const TListedRuns &listed)
+{
+    if (!project.Runs)
+        return;
+    TDbTransaction transaction(*dmPlovaADO);
+    TAggregationList &runs = *project.Runs;
+    QSet<int> removedIDs;
+    for (int i = runs.getLastIndex(); i >= runs.getFirstIndex(); --i) {
+        TRun &run = *runs.getItemAs<TRun>(i);
+        const auto found = listed.constFind(run.RunID);
+        if (found != listed.constEnd()) {
+            run.SelectedForExport = found.value();
+            continue;
+        }
+        // A run listed once per application method is one stored run.
+        if (!removedIDs.contains(run.RunID))
+            dmPlovaADO->RemoveRun(run.RunID);
+        removedIDs.insert(run.RunID);
+        runs.deleteAt(i);
+    }
+    transaction.Commit();
+}
+
+void SaveListedRuns(TProject &project, const TListedRuns &listed)
+{
+    TDbTransaction transaction(*dmPlovaADO);
+    ApplyListedRuns(project, listed);
+    project.UpdateRunSelection();
+    transaction.Commit();
+}
+
+void SaveProjects(const std::vector<std::unique_ptr<TProject>> &projects, const QSet<int> &kept,
+                  TProject *current, const TListedRuns *listed)
+{
+    std::vector<const TProject *> removed;
+    TDbTransaction transaction(*dmPlovaADO);
+    if (current && listed)
+        ApplyListedRuns(*current, *listed);
+    for (const std::unique_ptr<TProject> &project : projects) {
+        if (kept.contains(project->ID)) {
+            project->UpdateRunSelection();
+        } else {
+            dmPlovaADO->RemoveProject(project->ID);
+            removed.push_back(project.get());
+        }
+    }
+    dmPlovaADO->UpdateApplicationsinSysTables();
+    transaction.Commit();
+    // The directories go only once their projects' rows are gone for good.
+    for (const TProject *project : removed)
+        project->RemoveProjectDirectory();
+}
+
+void CheckProjectRemovable(int row)
+{
+    if (row < cExampleRows)
+        throw EPlovaError(QStringLiteral("Not allowed to delete example project"));
+}
+
+void CheckRunRemovable(int projectRow)
+{
+    if (projectRow < cExampleRows)
+        throw EPlovaError(QStringLiteral("Not allowed to delete a run from an example project"));
+}
+
+void CopyProjectAs(const TProject &project, const QString &newName, const QString &newDescription)
+{
+    TDbTransaction transaction(*dmPlovaADO);
+    if (!dmPlovaADO->IsUniqueProjectName(newName)) {
+        ErrorOkCancel(QStringLiteral("New project name is not unique."));
+        throw EPlovaError(cCopyFailed);
+    }
+    const std::unique_ptr<TProject> copy = project.CopyProject(newName, newDescription, false);
+    if (!copy || !copy->SaveProject(false))
+        throw EPlovaError(cCopyFailed);
+    transaction.Commit();
+    InfoMes(QStringLiteral("New project created: ") + newName);
+}

@@ -1,0 +1,168 @@
+#include <commands/projectcommands.h>
+
+#include <db/tdataset.h>
+#include <db/tdmplovaado.h>
+#include <domain/taggregationlist.h>
+#include <domain/tproject.h>
+#include <domain/trun.h>
+#include <util/eplovaerror.h>
+
+#include <support/qstringprinter.h>
+#include <support/tplovadatabase.h>
+#include <support/tscriptedmessages.h>
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// Example project 2 holds runs 8 to 13.
+constexpr int cPomeFruit = 2;
+
+int Count(const QString &sql, const QVariantList &values = {})
+{
+    return dmPlovaADO->SelectValue(sql, values).toInt();
+}
+
+QList<int> StoredRunIDs(int projectID)
+{
+    TDataSet runs
+        = OpenQuery(dmPlovaADO->Database(),
+                    QStringLiteral("SELECT RunID FROM Runs WHERE ProjectID = ? ORDER BY RunID"), {projectID});
+    QList<int> ids;
+    for (runs.First(); !runs.Eof(); runs.Next())
+        ids << runs.Field(0).toInt();
+    return ids;
+}
+
+QList<int> RunIDs(const TProject &project)
+{
+    QList<int> ids;
+    for (int i = project.Runs->getFirstIndex(); i <= project.Runs->getLastIndex(); ++i)
+        ids << project.Runs->getItemAs<TRun>(i)->RunID;
+    return ids;
+}
+
+class TProjectCommandsTest : public ::testing::Test
+{
+protected:
+    TPlovaDatabase FDatabase;
+    TScriptedMessages::TGuard FMessages;
+};
+
+TEST_F(TProjectCommandsTest, a_saved_run_list_removes_the_unlisted_runs_and_stores_the_selection)
+{
+    const std::unique_ptr<TProject> project = dmPlovaADO->GetProject(cPomeFruit);
+    ASSERT_EQ(RunIDs(*project), (QList<int>{8, 9, 10, 11, 12, 13}));
+
+    SaveListedRuns(*project, {{8, false}, {9, true}, {10, true}, {12, false}});
+
+    EXPECT_EQ(RunIDs(*project), (QList<int>{8, 9, 10, 12}));
+    EXPECT_EQ(StoredRunIDs(cPomeFruit), (QList<int>{8, 9, 10, 12}));
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM RunStatus WHERE RunID IN (11, 13)")), 0);
+    EXPECT_EQ(
+        Count(QStringLiteral("SELECT COUNT(*) FROM Runs WHERE ProjectID = ? AND SelectedForExport = 'NO'"),
+              {cPomeFruit}),
+        2);
+    EXPECT_TRUE(FMessages->Shown().empty());
+}
+
+TEST_F(TProjectCommandsTest, the_save_removes_the_projects_no_longer_kept_from_store_and_disk)
+{
+    std::vector<std::unique_ptr<TProject>> projects;
+    for (const int id : {1, 2})
+        projects.push_back(dmPlovaADO->GetProject(id));
+    std::unique_ptr<TProject> copy = projects[0]->CopyProject(QStringLiteral("Gone"), QString(), false);
+    ASSERT_TRUE(copy->SaveProject(false));
+    const QString directory = copy->GetPath();
+    ASSERT_TRUE(QFileInfo(directory).isDir());
+    const int goneID = copy->ID;
+    projects.push_back(std::move(copy));
+
+    // Project 2's run list lost run 13 and deselected run 8.
+    TListedRuns listed{{8, false}, {9, true}, {10, true}, {11, true}, {12, true}};
+    SaveProjects(projects, {1, 2}, projects[1].get(), &listed);
+
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM Projects WHERE ProjectID = ?"), {goneID}), 0);
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM Runs WHERE ProjectID = ?"), {goneID}), 0);
+    EXPECT_FALSE(QFileInfo::exists(directory));
+    EXPECT_EQ(StoredRunIDs(cPomeFruit), (QList<int>{8, 9, 10, 11, 12}));
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM Runs WHERE RunID = 8 AND SelectedForExport = 'NO'")),
+              1);
+    EXPECT_EQ(StoredRunIDs(1).size(), 7);
+}
+
+TEST_F(TProjectCommandsTest, without_a_run_list_the_save_keeps_every_run)
+{
+    std::vector<std::unique_ptr<TProject>> projects;
+    projects.push_back(dmPlovaADO->GetProject(cPomeFruit));
+    SaveProjects(projects, {cPomeFruit}, projects[0].get(), nullptr);
+    EXPECT_EQ(StoredRunIDs(cPomeFruit), (QList<int>{8, 9, 10, 11, 12, 13}));
+}
+
+struct TRemovalCase
+{
+    int Row;
+    bool Refused;
+};
+
+class TRemovalRuleTest : public ::testing::TestWithParam<TRemovalCase>
+{
+};
+
+QString Refusal(void (*rule)(int), int row)
+{
+    try {
+        rule(row);
+    } catch (const EPlovaError &error) {
+        return error.Message();
+    }
+    return QString();
+}
+
+TEST_P(TRemovalRuleTest, the_example_rows_refuse_both_removals)
+{
+    const TRemovalCase c = GetParam();
+    EXPECT_EQ(Refusal(CheckProjectRemovable, c.Row),
+              c.Refused ? QStringLiteral("Not allowed to delete example project") : QString());
+    EXPECT_EQ(Refusal(CheckRunRemovable, c.Row),
+              c.Refused ? QStringLiteral("Not allowed to delete a run from an example project") : QString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, TRemovalRuleTest,
+                         ::testing::Values(TRemovalCase{0, true}, TRemovalCase{1, true},
+                                           TRemovalCase{2, false}, TRemovalCase{7, false}));
+
+TEST_F(TProjectCommandsTest, a_copy_under_a_taken_name_stores_nothing_and_says_both_texts)
+{
+    const std::unique_ptr<TProject> source = dmPlovaADO->GetProject(1);
+    const QStringList before = TPlovaDatabase::UserTableContents();
+    FMessages->PlanAnswer(true);
+    try {
+        CopyProjectAs(*source, source->GetName().toUpper(), QString());
+        ADD_FAILURE() << "the copy was made";
+    } catch (const EPlovaError &error) {
+        EXPECT_EQ(error.Message(), QStringLiteral("Failed to make a copy of the project."));
+    }
+    EXPECT_EQ(FMessages->Texts(QStringLiteral("ErrorOkCancel")),
+              QStringList{QStringLiteral("New project name is not unique.")});
+    EXPECT_EQ(TPlovaDatabase::UserTableContents(), before);
+}
+
+TEST_F(TProjectCommandsTest, a_copy_is_stored_with_its_runs_and_announced)
+{
+    const std::unique_ptr<TProject> source = dmPlovaADO->GetProject(cPomeFruit);
+    CopyProjectAs(*source, QStringLiteral("Twin"), QStringLiteral("second"));
+    int twinID = 0;
+    ASSERT_FALSE(dmPlovaADO->IsUniqueProjectName(QStringLiteral("Twin"), twinID));
+    EXPECT_EQ(StoredRunIDs(twinID).size(), 6);
+    EXPECT_EQ(FMessages->Texts(QStringLiteral("Information")),
+              (QStringList{QStringLiteral("Created runs: 6"), QStringLiteral("New project created: Twin")}));
+}
+
+} // namespace
