@@ -95,8 +95,7 @@ void TRunsEditor::LoadRuns(int projectID)
 {
     FRuns.clear();
     FModified = false;
-    if (!dmPlovaADO->OpenRuns(projectID))
-        return;
+    dmPlovaADO->OpenRuns(projectID);
     TDataSet &RunTable = dmPlovaADO->RunTable();
     for (RunTable.First(); !RunTable.Eof(); RunTable.Next()) {
         auto run = std::make_unique<TRun>(dmPlovaADO->iDrav);

@@ -96,15 +96,15 @@ public:
 
     /// Reopens the project list: one row per ORBIK project with runs and per
     /// substance of its runs (ProjectID, Caption, Description, SubstanceGUID,
-    /// CreationDate, ModificationDate, Path), by ProjectID. A failure is
-    /// shown; returns whether the list is open.
-    bool OpenProjects();
+    /// CreationDate, ModificationDate, Path), by ProjectID. Throws
+    /// EPlovaError with the driver's message, the list closed.
+    void OpenProjects();
     /// Reopens the run list of the project (RunID, Caption, SubstanceGUID, CropID, LocationID, Crop,
     /// OrbikCropNr, Location, Waterlayer, Selected, NrOfApps,
     /// ApplicationSchemeID, LateralEntryTypeID, OrbikFirstDayYrApp,
-    /// OrbikLastDayYrApp, OrbikMinIntervalApps, Method). False, with the list
-    /// closed, when the list fails (shown).
-    bool OpenRuns(int aProjectID);
+    /// OrbikLastDayYrApp, OrbikMinIntervalApps, Method). Throws as
+    /// OpenProjects.
+    void OpenRuns(int aProjectID);
     TDataSet &ProjectTable() { return qryProjects; }
     TDataSet &RunTable() { return qryRuns; }
 

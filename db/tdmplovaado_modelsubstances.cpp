@@ -134,8 +134,7 @@ void TdmPlovaADO::UpdateMacroMetabDrav(const TDRAVAttributeList &metabolite)
 void TdmPlovaADO::UpdateProjectFile()
 {
     const QString fileName = ProvideWritableFile(QStringLiteral("PRZM/przm.prj"));
-    if (!OpenProjects())
-        throw EPlovaError(QStringLiteral("Cannot read the project list for ") + fileName);
+    OpenProjects();
     QByteArray lines;
     TDataSet &projects = ProjectTable();
     for (projects.First(); !projects.Eof(); projects.Next()) {

@@ -97,16 +97,17 @@ bool ShownWrite(TdmPlovaADO &module, const std::function<void()> &write)
 
 // ---- Reading ----
 
-bool TdmPlovaADO::OpenProjects()
+void TdmPlovaADO::OpenProjects()
 {
     qryProjects.SetSql(QStringLiteral(
         "SELECT DISTINCT p.ProjectID, p.Caption, p.Description, r.SubstanceGUID, p.CreationDate, "
         "p.ModificationDate, p.Path FROM Projects p JOIN Runs r ON r.ProjectID = p.ProjectID "
         "WHERE p.Orbik = 'YES' ORDER BY p.ProjectID"));
-    return OpenDataSet(qryProjects);
+    qryProjects.Close();
+    qryProjects.Open(Database());
 }
 
-bool TdmPlovaADO::OpenRuns(int aProjectID)
+void TdmPlovaADO::OpenRuns(int aProjectID)
 {
     qryRuns.SetSql(
         QStringLiteral(
@@ -124,7 +125,8 @@ bool TdmPlovaADO::OpenRuns(int aProjectID)
                          "r.OrbikFirstDayYrApp, r.OrbikLastDayYrApp, r.OrbikMinIntervalApps, m.Method "
                          "ORDER BY r.RunID, m.Method")
               .arg(aProjectID));
-    return OpenDataSet(qryRuns);
+    qryRuns.Close();
+    qryRuns.Open(Database());
 }
 
 std::unique_ptr<TProject> TdmPlovaADO::GetProject(int aProjectID)

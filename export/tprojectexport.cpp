@@ -1,6 +1,5 @@
 #include "tprojectexport.h"
 
-#include <db/tdataset.h>
 #include <db/tdbtransaction.h>
 #include <db/tdmplovaado.h>
 #include <domain/createsingleapplicationproject.h>
@@ -50,18 +49,6 @@ const QString cSingleAppCopyElements = QStringLiteral(
     "- The application rate is set equal to the rate of the first application.\r\n"
     "- The application method is set equal to the spray application method in the project.\r\n"
     "- The parameters for the application window are set equal to the default values for the crop.");
-
-// The store's project list, on the row of `projectID` or past its end:
-// the data module's run queries follow that row.
-void PositionProjectTable(int projectID)
-{
-    if (!dmPlovaADO->OpenProjects())
-        return;
-    TDataSet &projects = dmPlovaADO->ProjectTable();
-    projects.First();
-    while (!projects.Eof() && projects.FieldByName(QStringLiteral("ProjectID")).toInt() != projectID)
-        projects.Next();
-}
 
 // The database parts of one export. The writers' own transactions nest in
 // these, so that nothing is committed before every file is complete; what
@@ -172,11 +159,8 @@ void TProjectExport::Run(TCursor &cursor)
         FOverview.SaveModified();
     }
 
-    cursor.Wait();
     TProject *project = FOverview.CurrentProject();
     const int row = FOverview.CurrentRow();
-    PositionProjectTable(project ? project->ID : 0);
-    cursor.Normal();
 
     if (!project) {
         InfoMes(QStringLiteral("no project available"));

@@ -154,8 +154,7 @@ int TfrmMain2::LoadProjects()
 {
     currentProject = nullptr;
     ProjectList.clear();
-    if (!dmPlovaADO->OpenProjects())
-        return 0;
+    dmPlovaADO->OpenProjects();
     TDataSet &ProjectTable = dmPlovaADO->ProjectTable();
     int previousID = 0;
     for (ProjectTable.First(); !ProjectTable.Eof(); ProjectTable.Next()) {

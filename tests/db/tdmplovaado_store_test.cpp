@@ -221,7 +221,7 @@ TEST_F(TProjectStoreTest, project_list_holds_projects_with_runs_and_opens_their_
     ASSERT_TRUE(dmPlovaADO->InsertProject(QStringLiteral("Empty"), QString(), QString(), QString(),
                                           QDateTime::currentDateTime(), QDateTime::currentDateTime())
                 > 0);
-    ASSERT_TRUE(dmPlovaADO->OpenProjects());
+    dmPlovaADO->OpenProjects();
     TDataSet &projects = dmPlovaADO->ProjectTable();
     QList<int> ids;
     for (projects.First(); !projects.Eof(); projects.Next())
@@ -230,7 +230,7 @@ TEST_F(TProjectStoreTest, project_list_holds_projects_with_runs_and_opens_their_
     EXPECT_EQ(dmPlovaADO->GetProject(4), nullptr);
     EXPECT_EQ(dmPlovaADO->GetRuns(4)->size(), 0);
 
-    ASSERT_TRUE(dmPlovaADO->OpenRuns(2));
+    dmPlovaADO->OpenRuns(2);
     TDataSet &runs = dmPlovaADO->RunTable();
     EXPECT_EQ(runs.RecordCount(), 6);
     EXPECT_EQ(runs.FieldByName(QStringLiteral("RunID")).toInt(), 8);
@@ -263,7 +263,7 @@ TEST_P(TRunListingTest, run_missing_a_partner_row_is_not_listed)
     dmPlovaADO->Execute(QString::fromLatin1(GetParam().Statement));
     EXPECT_EQ(RunIDs(*dmPlovaADO->GetRuns(2)), (QList<int>{9, 10, 11, 12, 13}));
 
-    ASSERT_TRUE(dmPlovaADO->OpenRuns(2));
+    dmPlovaADO->OpenRuns(2);
     EXPECT_EQ(dmPlovaADO->RunTable().RecordCount(), GetParam().ListedWithoutStatus ? 6 : 5);
 }
 

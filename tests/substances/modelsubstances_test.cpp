@@ -407,15 +407,50 @@ TEST_F(TModelSubstancesTest, przm_project_list_has_a_line_of_117_characters_per_
                                                                         + blanks80 + "15-Jan-2010-00:00\r\n");
 }
 
-TEST_F(TModelSubstancesTest, a_failed_project_list_is_shown_and_the_records_still_written)
+struct TProjectListFailure
 {
-    QDir().mkpath(Folder() + QStringLiteral("PRZM/przm.prj")); // a folder cannot be replaced by the list
+    const char *Name;
+    void (*Break)(const QString &folder);
+    const char *Reason; // part of the second message
+};
+
+void PrintTo(const TProjectListFailure &c, std::ostream *out)
+{
+    *out << c.Name;
+}
+
+class TProjectListFailureTest : public TModelSubstancesTest,
+                                public ::testing::WithParamInterface<TProjectListFailure>
+{
+};
+
+// One failure, one account of it: the two texts, no third box from the list.
+TEST_P(TProjectListFailureTest, a_failed_project_list_is_shown_once_and_the_records_still_written)
+{
+    GetParam().Break(Folder());
     ASSERT_TRUE(dmPlovaADO->ExportPRZM());
     const QStringList errors = FMessages->Texts(QStringLiteral("Error"));
-    ASSERT_EQ(errors.size(), 2);
+    ASSERT_EQ(errors.size(), 2) << errors.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(errors.at(0), "Failed to update PRZM project-file (przm.prj)");
-    EXPECT_TRUE(errors.at(1).contains(QStringLiteral("przm.prj"))) << errors.at(1).toStdString();
+    EXPECT_TRUE(errors.at(1).contains(QLatin1String(GetParam().Reason), Qt::CaseInsensitive))
+        << errors.at(1).toStdString();
     EXPECT_EQ(ReadFile(ChmNum()), QByteArray("3\r\n"));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Causes, TProjectListFailureTest,
+    ::testing::Values(
+        // A folder cannot be replaced by the list.
+        TProjectListFailure{
+            "file_not_writable",
+            [](const QString &folder) { QDir().mkpath(folder + QStringLiteral("PRZM/przm.prj")); },
+            "przm.prj"},
+        TProjectListFailure{"project_list_not_readable",
+                            [](const QString &) {
+                                dmPlovaADO->Execute(QStringLiteral(
+                                    "ALTER TABLE Projects ALTER COLUMN Description TO Remark"));
+                            },
+                            "DESCRIPTION"}),
+    [](const ::testing::TestParamInfo<TProjectListFailure> &info) { return std::string(info.param.Name); });
 
 } // namespace
