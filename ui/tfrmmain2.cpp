@@ -48,8 +48,10 @@ constexpr int cIDColumn = 0;
 constexpr int cCaptionColumn = 1;
 constexpr int cSelectedColumn = 8;
 
-const QString cTrue = QStringLiteral("True");
-const QString cFalse = QStringLiteral("False");
+QString SelectionText(bool selected)
+{
+    return selected ? QStringLiteral("True") : QStringLiteral("False");
+}
 
 template<std::size_t N> void SetColumns(QTableWidget *grid, const TColumn (&columns)[N])
 {
@@ -201,6 +203,7 @@ void TfrmMain2::FillRunGrid()
 {
     QTableWidget *grid = ui->grdRuns;
     grid->setRowCount(0);
+    FSelection.clear();
     if (!currentProject || !currentProject->Runs)
         return;
     const TAggregationList &runs = *currentProject->Runs;
@@ -217,7 +220,8 @@ void TfrmMain2::FillRunGrid()
         grid->setItem(row, 5, Cell(run.GetLocationCaption()));
         grid->setItem(row, 6, Cell(run.WaterbodyTypeCode));
         grid->setItem(row, 7, Cell(run.NumberOfApplications));
-        grid->setItem(row, cSelectedColumn, Cell(run.SelectedForExport ? cTrue : cFalse));
+        FSelection.insert(run.RunID, run.SelectedForExport);
+        grid->setItem(row, cSelectedColumn, Cell(SelectionText(run.SelectedForExport)));
     }
     SortRuns();
     FitColumnWidths(*grid, LeastWidths(cRunColumns));
@@ -291,7 +295,7 @@ TListedRuns TfrmMain2::ListedRuns() const
     TListedRuns listed;
     const QTableWidget *grid = ui->grdRuns;
     for (int row = 0; row < grid->rowCount(); ++row)
-        listed.insert(RowID(grid, row), grid->item(row, cSelectedColumn)->text() == cTrue);
+        listed.insert(RowID(grid, row), FSelection.value(RowID(grid, row)));
     return listed;
 }
 
@@ -475,20 +479,31 @@ void TfrmMain2::btnRemoveRunClick()
     ModifiedRun = true;
 }
 
+void TfrmMain2::SetSelected(int runID, bool selected)
+{
+    FSelection.insert(runID, selected);
+    QTableWidget *grid = ui->grdRuns;
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        if (RowID(grid, row) == runID)
+            grid->item(row, cSelectedColumn)->setText(SelectionText(selected));
+    }
+    ModifiedRun = true;
+}
+
 void TfrmMain2::chkSelectAllClick(bool checked)
 {
-    for (int row = 0; row < ui->grdRuns->rowCount(); ++row)
-        ui->grdRuns->item(row, cSelectedColumn)->setText(checked ? cTrue : cFalse);
+    const QList<int> runIDs = FSelection.keys();
+    for (const int runID : runIDs)
+        SetSelected(runID, checked);
     ModifiedRun = true;
 }
 
 void TfrmMain2::RunDoubleClicked(int row)
 {
-    QTableWidgetItem *item = ui->grdRuns->item(row, cSelectedColumn);
-    if (!item)
+    if (row < 0 || row >= ui->grdRuns->rowCount())
         return;
-    item->setText(item->text() == cTrue ? cFalse : cTrue);
-    ModifiedRun = true;
+    const int runID = RowID(ui->grdRuns, row);
+    SetSelected(runID, !FSelection.value(runID));
 }
 
 void TfrmMain2::RunHeaderClicked(int column)

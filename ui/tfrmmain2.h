@@ -83,6 +83,8 @@ private:
     void btnEditApplicationsClick();
     void btnRemoveProjectClick();
     void btnRemoveRunClick();
+    /// The run's pending selection, shown in every row of the run.
+    void SetSelected(int runID, bool selected);
     void chkSelectAllClick(bool checked);
     void RunDoubleClicked(int row);
     void RunHeaderClicked(int column);
@@ -93,6 +95,9 @@ private:
     std::vector<std::unique_ptr<TProject>> ProjectList;
     /// The project whose runs the run grid shows; null when none.
     TProject *currentProject = nullptr;
+    /// The pending export selection of the run grid's runs, by run ID; the
+    /// grid's "Selected for Report" cells show it.
+    TListedRuns FSelection;
     /// A project row was removed and not yet saved.
     bool ModifiedProject = false;
     /// The run grid was changed and not yet applied.
