@@ -185,8 +185,7 @@ int SaveDefaultPatterns(const QString &substanceGUID, const QVector<QStringList>
     TDbTransaction transaction(*dmPlovaADO);
     dmPlovaADO->RemoveDefaults(substanceGUID);
     for (const TDefaultItem &pattern : patterns)
-        if (!dmPlovaADO->InsertDefault(pattern))
-            return -1;
+        dmPlovaADO->InsertDefault(pattern);
     transaction.Commit();
     return int(patterns.size());
 }

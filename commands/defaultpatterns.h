@@ -68,9 +68,9 @@ int FirstRepeatedDefaultPattern(const std::vector<TDefaultItem> &patterns);
 TDefaultItem DefaultPatternOfRow(const QStringList &row, const QString &substanceGUID);
 
 /// Replaces the substance's stored patterns by those of the grid rows
-/// (rows with an empty crop cell left out) in one transaction. Throws
-/// EPlovaError for a number cell that is not an integer or with "Default
-/// pattern in row n is not unique" (n the 1-based grid row), nothing stored
-/// then. Returns how many were stored, or -1 when the database refused one
-/// (shown; the stored patterns stay as they were).
+/// (rows with an empty crop cell left out) in one transaction. Returns how
+/// many were stored. Throws EPlovaError for a number cell that is not an
+/// integer, with "Default pattern in row n is not unique" (n the 1-based
+/// grid row) or with the database's refusal; the stored patterns stay as
+/// they were then.
 int SaveDefaultPatterns(const QString &substanceGUID, const QVector<QStringList> &rows);

@@ -322,9 +322,9 @@ public:
     /// when the query could not be opened (shown).
     TDataSet *OpenDefaults(const QString &substanceGUID);
     void CloseDefaults();
-    /// Stores one pattern with DefRate 1. A failure is shown in the error
-    /// box and gives false.
-    bool InsertDefault(const TDefaultItem &item);
+    /// Stores one pattern with DefRate 1. Throws EPlovaError with the
+    /// driver's message, nothing stored.
+    void InsertDefault(const TDefaultItem &item);
     /// Deletes every stored pattern of the substance.
     void RemoveDefaults(const QString &substanceGUID);
 

@@ -526,23 +526,17 @@ void TdmPlovaADO::CloseDefaults()
     qryDefaults.Close();
 }
 
-bool TdmPlovaADO::InsertDefault(const TDefaultItem &item)
+void TdmPlovaADO::InsertDefault(const TDefaultItem &item)
 {
-    try {
-        TDbTransaction transaction(*this);
-        Execute(QStringLiteral("INSERT INTO OrbikSubstancexCropxLocation (SubstanceGUID, CropID, LocationID, "
-                               "CropNr, DefAppMethodID, DefNumberOfApps, DefMinIntervalApps, "
-                               "DefFirstDayYrApp, DefLastDayYrApp, DefRate) "
-                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 1)"),
-                {item.SubstanceGUID(), item.CropID(), item.LocationID(), item.NrInSeason(), item.MethodID(),
-                 item.NrOfAppls(), item.MinimumIntervalBetweenApplications(),
-                 item.FirstDayInYearApplication(), item.LastDayInYearApplication()});
-        transaction.Commit();
-        return true;
-    } catch (const EPlovaError &error) {
-        ShowErrorBox(error.Message());
-        return false;
-    }
+    TDbTransaction transaction(*this);
+    Execute(QStringLiteral("INSERT INTO OrbikSubstancexCropxLocation (SubstanceGUID, CropID, LocationID, "
+                           "CropNr, DefAppMethodID, DefNumberOfApps, DefMinIntervalApps, "
+                           "DefFirstDayYrApp, DefLastDayYrApp, DefRate) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 1)"),
+            {item.SubstanceGUID(), item.CropID(), item.LocationID(), item.NrInSeason(), item.MethodID(),
+             item.NrOfAppls(), item.MinimumIntervalBetweenApplications(), item.FirstDayInYearApplication(),
+             item.LastDayInYearApplication()});
+    transaction.Commit();
 }
 
 void TdmPlovaADO::RemoveDefaults(const QString &substanceGUID)

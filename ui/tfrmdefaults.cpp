@@ -1,9 +1,9 @@
 #include "tfrmdefaults.h"
 #include "ui_tfrmdefaults.h"
 
+#include <commands/defaultpatterns.h>
 #include <db/tdataset.h>
 #include <db/tdmplovaado.h>
-#include <commands/defaultpatterns.h>
 #include <ui/gridcolumns.h>
 #include <ui/savequestion.h>
 #include <ui/tpicklistdelegate.h>
@@ -165,8 +165,6 @@ bool TfrmDefaults::Save()
 {
     try {
         const int stored = SaveDefaultPatterns(SubstanceGUID, GridRows());
-        if (stored < 0)
-            return false;
         FModified = false;
         InfoMes(QStringLiteral("Saved %1 default application patterns.").arg(stored));
         return true;

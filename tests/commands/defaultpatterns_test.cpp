@@ -172,7 +172,7 @@ TEST_F(DefaultPatternsStore, patterns_load_from_the_defaults_query_with_every_fi
     stored.SetFirstDayInYearApplication(100);
     stored.SetLastDayInYearApplication(200);
     stored.SetMinimumIntervalBetweenApplications(14);
-    ASSERT_TRUE(dmPlovaADO->InsertDefault(stored));
+    dmPlovaADO->InsertDefault(stored);
     TDataSet *defaults = dmPlovaADO->OpenDefaults(cGUID);
     ASSERT_NE(defaults, nullptr);
     const std::vector<TDefaultItem> patterns = LoadDefaultPatterns(*defaults);
@@ -196,7 +196,7 @@ TEST_F(DefaultPatternsStore, patterns_load_from_the_defaults_query_with_every_fi
 
 TEST_F(DefaultPatternsStore, a_non_numeric_number_cell_stops_the_save_and_nothing_is_stored)
 {
-    ASSERT_TRUE(dmPlovaADO->InsertDefault(Key(cGUID, 1, 1, "1st")));
+    dmPlovaADO->InsertDefault(Key(cGUID, 1, 1, "1st"));
     QStringList bad = NewDefaultPatternRow();
     bad[colMinInterval] = QStringLiteral("two");
     try {
@@ -220,6 +220,19 @@ TEST_F(DefaultPatternsStore, rows_without_crop_are_left_out_and_the_row_number_c
     }
     EXPECT_EQ(StoredCount(cGUID), 0);
     EXPECT_EQ(SaveDefaultPatterns(cGUID, {empty, spring}), 1);
+    EXPECT_EQ(StoredCount(cGUID), 1);
+}
+
+TEST_F(DefaultPatternsStore, a_refusal_of_the_database_is_raised_once_and_keeps_the_stored_patterns)
+{
+    dmPlovaADO->InsertDefault(Key(cGUID, 1, 1, "1st"));
+    dmPlovaADO->Execute(QStringLiteral("ALTER TABLE OrbikSubstancexCropxLocation "
+                                       "ADD CONSTRAINT chkTestFewApps CHECK (DefNumberOfApps < 5)"));
+    QStringList many = NewDefaultPatternRow();
+    many[colNrOfAppls] = QStringLiteral("6");
+    EXPECT_THROW(SaveDefaultPatterns(cGUID, {many}), EPlovaError);
+    // Shown by the window that saves, not also here.
+    EXPECT_TRUE(FMessages->Shown().empty());
     EXPECT_EQ(StoredCount(cGUID), 1);
 }
 

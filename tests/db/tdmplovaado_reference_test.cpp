@@ -168,8 +168,7 @@ TEST_F(TdmPlovaADOReferenceTest, composed_pattern_follows_the_crop_and_its_scena
 
 TEST_F(TdmPlovaADOReferenceTest, a_stored_pattern_wins_for_its_substance_crop_location_and_season_only)
 {
-    ASSERT_TRUE(
-        FModule.InsertDefault(Pattern(cOtherSubstance, 1, 1, QStringLiteral("1st"), 5, 3, 100, 200, 7)));
+    FModule.InsertDefault(Pattern(cOtherSubstance, 1, 1, QStringLiteral("1st"), 5, 3, 100, 200, 7));
 
     EXPECT_EQ(DefaultPattern(cOtherSubstance, 1, 1),
               (TPattern{QStringLiteral("soil incorp."), 3, 100, 200, 7}));
@@ -184,11 +183,9 @@ TEST_F(TdmPlovaADOReferenceTest, a_stored_pattern_wins_for_its_substance_crop_lo
 
 TEST_F(TdmPlovaADOReferenceTest, stored_patterns_round_trip_and_are_removed_per_substance)
 {
-    ASSERT_TRUE(
-        FModule.InsertDefault(Pattern(cOtherSubstance, 4, 1, QStringLiteral("1st"), 4, 2, 80, 120, 14)));
-    ASSERT_TRUE(
-        FModule.InsertDefault(Pattern(cOtherSubstance, 22, 10, QStringLiteral("2nd"), 2, 1, 230, 240, 1)));
-    ASSERT_TRUE(FModule.InsertDefault(Pattern(cSubstance, 4, 1, QStringLiteral("1st"), 4, 1, 1, 365, 1)));
+    FModule.InsertDefault(Pattern(cOtherSubstance, 4, 1, QStringLiteral("1st"), 4, 2, 80, 120, 14));
+    FModule.InsertDefault(Pattern(cOtherSubstance, 22, 10, QStringLiteral("2nd"), 2, 1, 230, 240, 1));
+    FModule.InsertDefault(Pattern(cSubstance, 4, 1, QStringLiteral("1st"), 4, 1, 1, 365, 1));
     EXPECT_EQ(FModule
                   .SelectValue(QStringLiteral("SELECT MIN(DefRate) * MAX(DefRate) FROM "
                                               "OrbikSubstancexCropxLocation"))
@@ -224,15 +221,20 @@ TEST_F(TdmPlovaADOReferenceTest, stored_patterns_round_trip_and_are_removed_per_
     EXPECT_EQ(FModule.SelectValue(QStringLiteral("SELECT COUNT(*) FROM OrbikCrops")).toInt(), 29);
 }
 
-TEST_F(TdmPlovaADOReferenceTest, a_failing_insert_is_shown_and_keeps_what_was_stored)
+TEST_F(TdmPlovaADOReferenceTest, a_failing_insert_throws_unshown_and_keeps_what_was_stored)
 {
     TScriptedMessages::TGuard messages;
     const TDefaultItem item = Pattern(cSubstance, 4, 1, QStringLiteral("1st"), 4, 2, 80, 120, 14);
-    ASSERT_TRUE(FModule.InsertDefault(item));
+    FModule.InsertDefault(item);
 
-    EXPECT_FALSE(FModule.InsertDefault(Pattern(cSubstance, 4, 1, QStringLiteral("1st"), 2, 1, 1, 365, 1)));
-    ASSERT_EQ(messages->Texts(QStringLiteral("Error")).size(), 1);
-    EXPECT_FALSE(messages->Texts(QStringLiteral("Error")).first().isEmpty());
+    try {
+        FModule.InsertDefault(Pattern(cSubstance, 4, 1, QStringLiteral("1st"), 2, 1, 1, 365, 1));
+        ADD_FAILURE() << "the repeated pattern was stored";
+    } catch (const EPlovaError &error) {
+        EXPECT_FALSE(error.Message().isEmpty());
+    }
+    // The caller at the user's action shows it.
+    EXPECT_TRUE(messages->Shown().empty());
     EXPECT_EQ(StoredPatternCount(), 1);
     EXPECT_EQ(DefaultPattern(cSubstance, 4, 1).Number, 2);
 }

@@ -1,6 +1,6 @@
+#include <commands/defaultpatterns.h>
 #include <db/tdmplovaado.h>
 #include <domain/tdefaultitem.h>
-#include <commands/defaultpatterns.h>
 #include <ui/tfrmdefaults.h>
 
 #include <support/columnfit.h>
@@ -179,9 +179,9 @@ TEST_F(TfrmDefaultsTest, pick_lists_offer_crops_seasons_methods_and_after_add_th
 
 TEST_F(TfrmDefaultsTest, stored_patterns_load_in_query_order_and_close_without_question)
 {
-    ASSERT_TRUE(dmPlovaADO->InsertDefault(Pattern(cGUID, 4, 3, "2nd", 2, 3, 100, 200, 14)));
-    ASSERT_TRUE(dmPlovaADO->InsertDefault(Pattern(cGUID, 1, 1, "1st", 4, 1, 300, 20, 1)));
-    ASSERT_TRUE(dmPlovaADO->InsertDefault(Pattern(cOtherGUID, 5, 1, "1st", 4, 1, 1, 365, 1)));
+    dmPlovaADO->InsertDefault(Pattern(cGUID, 4, 3, "2nd", 2, 3, 100, 200, 14));
+    dmPlovaADO->InsertDefault(Pattern(cGUID, 1, 1, "1st", 4, 1, 300, 20, 1));
+    dmPlovaADO->InsertDefault(Pattern(cOtherGUID, 5, 1, "1st", 4, 1, 1, 365, 1));
 
     TfrmDefaults window;
     Open(window);
@@ -200,8 +200,8 @@ TEST_F(TfrmDefaultsTest, stored_patterns_load_in_query_order_and_close_without_q
 
 TEST_F(TfrmDefaultsTest, save_replaces_the_stored_patterns_and_reports_their_number)
 {
-    ASSERT_TRUE(dmPlovaADO->InsertDefault(Pattern(cGUID, 1, 1, "1st", 4, 1, 300, 20, 1)));
-    ASSERT_TRUE(dmPlovaADO->InsertDefault(Pattern(cOtherGUID, 5, 1, "1st", 4, 1, 1, 365, 1)));
+    dmPlovaADO->InsertDefault(Pattern(cGUID, 1, 1, "1st", 4, 1, 300, 20, 1));
+    dmPlovaADO->InsertDefault(Pattern(cOtherGUID, 5, 1, "1st", 4, 1, 1, 365, 1));
     TfrmDefaults window;
     Open(window);
     Click(window, "btnAdd");
@@ -229,7 +229,7 @@ TEST_F(TfrmDefaultsTest, save_replaces_the_stored_patterns_and_reports_their_num
 
 TEST_F(TfrmDefaultsTest, rows_differing_only_in_method_or_dates_are_not_unique_and_nothing_is_stored)
 {
-    ASSERT_TRUE(dmPlovaADO->InsertDefault(Pattern(cGUID, 1, 1, "1st", 4, 1, 300, 20, 1)));
+    dmPlovaADO->InsertDefault(Pattern(cGUID, 1, 1, "1st", 4, 1, 300, 20, 1));
     TfrmDefaults window;
     Open(window);
     Click(window, "btnAdd");
@@ -255,8 +255,8 @@ TEST_F(TfrmDefaultsTest, rows_differing_only_in_method_or_dates_are_not_unique_a
 
 TEST_F(TfrmDefaultsTest, remove_on_the_only_row_empties_it_and_saving_then_removes_every_pattern)
 {
-    ASSERT_TRUE(dmPlovaADO->InsertDefault(Pattern(cGUID, 1, 1, "1st", 4, 1, 300, 20, 1)));
-    ASSERT_TRUE(dmPlovaADO->InsertDefault(Pattern(cOtherGUID, 5, 1, "1st", 4, 1, 1, 365, 1)));
+    dmPlovaADO->InsertDefault(Pattern(cGUID, 1, 1, "1st", 4, 1, 300, 20, 1));
+    dmPlovaADO->InsertDefault(Pattern(cOtherGUID, 5, 1, "1st", 4, 1, 1, 365, 1));
     TfrmDefaults window;
     Open(window);
     Click(window, "btnRemove");
@@ -449,7 +449,7 @@ TEST_F(TfrmDefaultsTest, closing_with_yes_and_a_failing_save_keeps_the_window_op
 
 TEST_F(TfrmDefaultsTest, a_refused_insert_leaves_the_stored_patterns_as_they_were)
 {
-    ASSERT_TRUE(dmPlovaADO->InsertDefault(Pattern(cGUID, 1, 1, "1st", 4, 1, 300, 20, 1)));
+    dmPlovaADO->InsertDefault(Pattern(cGUID, 1, 1, "1st", 4, 1, 300, 20, 1));
     // The database refuses what the editor lets through.
     dmPlovaADO->Execute(QStringLiteral("ALTER TABLE OrbikSubstancexCropxLocation "
                                        "ADD CONSTRAINT chkTestFewApps CHECK (DefNumberOfApps < 5)"));
