@@ -137,11 +137,12 @@ void TKavrenRuns::UpdateKAVRENRuns(const TProject &project, const TProgressFacto
     // last stream run; written once.
     std::optional<int> recordedCFID;
     TDriftLookups lookups(*dmPlovaADO);
+    std::map<QString, TDRAVGuidList> waterMetabolites;
     for (int i = 0; i < runCount; ++i) {
         const TRun &run = *project.Runs->getItemAs<TRun>(project.Runs->getFirstIndex() + i);
         if (!dmPlovaADO->UpdateKAVRENRunColumns(run.RunID, KavrenColumns(project, run)))
             throw EPlovaError(QStringLiteral("Run with RunID %1 not found").arg(run.RunID));
-        if (UpdateCFUpstreamCatchment(run, lastCFID))
+        if (UpdateCFUpstreamCatchment(run, lastCFID, waterMetabolites))
             recordedCFID = lastCFID;
         UpdateKAVRENApplications(run, lastApplicationID, lookups);
         wait->NextStep();
@@ -175,14 +176,18 @@ void TKavrenRuns::UpdateKAVRENApplications(const TRun &aRun, int &lastApplicatio
     }
 }
 
-bool TKavrenRuns::UpdateCFUpstreamCatchment(const TRun &aRun, int &lastCFID)
+bool TKavrenRuns::UpdateCFUpstreamCatchment(const TRun &aRun, int &lastCFID,
+                                            std::map<QString, TDRAVGuidList> &waterMetabolites)
 {
     if (dmPlovaADO->DeleteCFUpstreamCatchment(aRun.RunID) > 0
         && !dmPlovaADO->HasCFUpstreamCatchment(lastCFID))
         lastCFID = dmPlovaADO->GetLastCFUpstreamCatchmentID();
     if (!IsWaterbodyType(aRun.GetLocationCaption(), STREAM_STEM))
         return false;
-    const TDRAVGuidList metabolites = aRun.GetListOfWaterMetabolites();
+    auto found = waterMetabolites.find(aRun.SubstanceGUID);
+    if (found == waterMetabolites.end())
+        found = waterMetabolites.emplace(aRun.SubstanceGUID, aRun.GetListOfWaterMetabolites()).first;
+    const TDRAVGuidList &metabolites = found->second;
     // Without water metabolites the parent's water data are not needed (and
     // a run may then be without library).
     if (!metabolites.empty()) {

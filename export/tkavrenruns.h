@@ -4,7 +4,12 @@
 // water metabolites; then the project is marked as exported.
 #pragma once
 
+#include <drav_units/tdravguidlist.h>
 #include <util/progress.h>
+
+#include <QString>
+
+#include <map>
 
 class TDriftLookups;
 class TProject;
@@ -34,7 +39,10 @@ public:
     /// metabolite of the substance, with three decimals; elsewhere none.
     /// `lastCFID` is the highest correction-factor ID in use, before and after.
     /// True on a stream: the caller then records `lastCFID` in SysTables.
-    static bool UpdateCFUpstreamCatchment(const TRun &aRun, int &lastCFID);
+    /// `waterMetabolites` keeps the library's water metabolites by substance
+    /// GUID for the runs of one export: asked once per substance.
+    static bool UpdateCFUpstreamCatchment(const TRun &aRun, int &lastCFID,
+                                          std::map<QString, TDRAVGuidList> &waterMetabolites);
 
     /// The fraction of the parent present as the metabolite when the
     /// metabolite peaks in the catchment of the location's water layer, or
