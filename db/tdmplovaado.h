@@ -23,6 +23,7 @@ class TApplicationScheme;
 class TAssociationList;
 class TCrop;
 class TDefaultItem;
+class TDefaultPatterns;
 class TDRAVAttributeList;
 class TDRAVInterface;
 class TProject;
@@ -318,6 +319,8 @@ public:
     void GetDefaultApplicationValues(const QString &substanceGUID, int cropID, int locationID,
                                      const QString &cropNr, QString &method, int &number, int &first,
                                      int &last, int &interval);
+    /// The same for every location and season of the crop, in three queries.
+    TDefaultPatterns GetDefaultApplicationPatterns(const QString &substanceGUID, int cropID);
     /// The stored patterns of the substance, for the defaults editor. Null
     /// when the query could not be opened (shown).
     TDataSet *OpenDefaults(const QString &substanceGUID);

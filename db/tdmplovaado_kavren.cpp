@@ -16,40 +16,42 @@ QVariant TimestampValue(const QDate &date)
 
 bool TdmPlovaADO::UpdateKAVRENRunColumns(int aRunID, const TKavrenRunColumns &columns)
 {
-    const int updated = Execute(
-        QStringLiteral("UPDATE Runs SET OptTimStp = ?, TimestepSediment = ?, TimStpWat = ?, "
-                       "TimestepHydrology = ?, OptSimHydrology = ?, OptLatEntryModel = ?, OptDelTimPrn = ?, "
-                       "OptLoadingHourDay = ?, InitialConcWL = ?, nrOfHydrologyCurves = ?, LatEntryFile = ?, "
-                       "StartDate = ?, EndDate = ?, ThicknessSedimentOutput = ?, StartDistanceEntries = ?, "
-                       "EndDistanceEntries = ?, RatioInfiltration = ?, ThicknessSedEroAdded = ?, "
-                       "FraMetForDraRnfUps = ? WHERE RunID = ?"),
-        {columns.OptTimStp,
-         columns.TimestepSediment,
-         columns.TimStpWat,
-         columns.TimestepHydrology,
-         columns.OptSimHydrology,
-         columns.OptLatEntryModel,
-         columns.OptDelTimPrn,
-         columns.OptLoadingHourDay,
-         columns.InitialConcWL,
-         columns.nrOfHydrologyCurves,
-         columns.LatEntryFile,
-         TimestampValue(columns.StartDate),
-         TimestampValue(columns.EndDate),
-         columns.ThicknessSedimentOutput,
-         columns.StartDistanceEntries,
-         columns.EndDistanceEntries,
-         columns.RatioInfiltration,
-         columns.ThicknessSedEroAdded,
-         columns.FraMetForDraRnfUps,
-         aRunID});
-    if (updated == 0)
-        return false;
-    if (columns.RatioUpstreamBound && columns.optInputUpstreamBound)
-        Execute(QStringLiteral("UPDATE Runs SET RatioUpstreamBound = ?, optInputUpstreamBound = ? "
-                               "WHERE RunID = ?"),
-                {*columns.RatioUpstreamBound, *columns.optInputUpstreamBound, aRunID});
-    return true;
+    // The upstream-boundary columns, where a run has them, go in the same statement.
+    const bool upstream = columns.RatioUpstreamBound && columns.optInputUpstreamBound;
+    QVariantList values{columns.OptTimStp,
+                        columns.TimestepSediment,
+                        columns.TimStpWat,
+                        columns.TimestepHydrology,
+                        columns.OptSimHydrology,
+                        columns.OptLatEntryModel,
+                        columns.OptDelTimPrn,
+                        columns.OptLoadingHourDay,
+                        columns.InitialConcWL,
+                        columns.nrOfHydrologyCurves,
+                        columns.LatEntryFile,
+                        TimestampValue(columns.StartDate),
+                        TimestampValue(columns.EndDate),
+                        columns.ThicknessSedimentOutput,
+                        columns.StartDistanceEntries,
+                        columns.EndDistanceEntries,
+                        columns.RatioInfiltration,
+                        columns.ThicknessSedEroAdded,
+                        columns.FraMetForDraRnfUps};
+    if (upstream)
+        values << *columns.RatioUpstreamBound << *columns.optInputUpstreamBound;
+    values << aRunID;
+    return Execute(QStringLiteral("UPDATE Runs SET OptTimStp = ?, TimestepSediment = ?, TimStpWat = ?, "
+                                  "TimestepHydrology = ?, OptSimHydrology = ?, OptLatEntryModel = ?, "
+                                  "OptDelTimPrn = ?, OptLoadingHourDay = ?, InitialConcWL = ?, "
+                                  "nrOfHydrologyCurves = ?, LatEntryFile = ?, StartDate = ?, EndDate = ?, "
+                                  "ThicknessSedimentOutput = ?, StartDistanceEntries = ?, "
+                                  "EndDistanceEntries = ?, RatioInfiltration = ?, ThicknessSedEroAdded = ?, "
+                                  "FraMetForDraRnfUps = ?")
+                       + (upstream ? QStringLiteral(", RatioUpstreamBound = ?, optInputUpstreamBound = ?")
+                                   : QString())
+                       + QStringLiteral(" WHERE RunID = ?"),
+                   values)
+           > 0;
 }
 
 int TdmPlovaADO::DeleteSchemeApplications(int aSchemeID)

@@ -4,6 +4,7 @@
 #include "tdmplovaado.h"
 
 #include <db/tdbtransaction.h>
+#include <db/tdefaultpatterns.h>
 #include <domain/taggregationlist.h>
 #include <domain/tapplicationmethod.h>
 #include <domain/tcamdefaults.h>
@@ -474,34 +475,34 @@ void TdmPlovaADO::GetDefaultApplicationValues(const QString &substanceGUID, int 
                                               const QString &cropNr, QString &method, int &number, int &first,
                                               int &last, int &interval)
 {
-    const TDataSet stored = Query(
-        QStringLiteral("SELECT m.Method, d.DefNumberOfApps, d.DefFirstDayYrApp, d.DefLastDayYrApp, "
-                       "d.DefMinIntervalApps FROM OrbikSubstancexCropxLocation d "
-                       "JOIN OrbikPrzmApplicationMethods m ON m.ApplicationMethodID = d.DefAppMethodID "
-                       "WHERE d.SubstanceGUID = ? AND d.CropID = ? AND d.LocationID = ? AND d.CropNr = ?"),
-        {substanceGUID, cropID, locationID, cropNr});
-    if (!stored.Eof()) {
-        method = stored.FieldByName(QStringLiteral("Method")).toString();
-        number = stored.FieldByName(QStringLiteral("DefNumberOfApps")).toInt();
-        first = stored.FieldByName(QStringLiteral("DefFirstDayYrApp")).toInt();
-        last = stored.FieldByName(QStringLiteral("DefLastDayYrApp")).toInt();
-        interval = stored.FieldByName(QStringLiteral("DefMinIntervalApps")).toInt();
-        return;
-    }
+    const TDefaultPatterns::TPattern pattern
+        = GetDefaultApplicationPatterns(substanceGUID, cropID).Get(locationID, cropNr);
+    method = pattern.Method;
+    number = pattern.Number;
+    first = pattern.First;
+    last = pattern.Last;
+    interval = pattern.Interval;
+}
 
-    method = IsCropWithAirBlast(cropID) ? QStringLiteral("air blast") : QStringLiteral("ground spray");
-    number = 1;
-    interval = 1;
-    QDate emergence;
-    QDate harvest;
-    if (GetCropDates(cropID, locationID, cropNr, emergence, harvest)) {
-        const int emergenceDay = DateToDayNr(emergence);
-        first = emergenceDay >= 15 ? emergenceDay - 14 : 1;
-        last = emergenceDay >= 350 ? 365 : first + 30;
-    } else {
-        first = 1;
-        last = 365;
-    }
+TDefaultPatterns TdmPlovaADO::GetDefaultApplicationPatterns(const QString &substanceGUID, int cropID)
+{
+    TDefaultPatterns patterns(IsCropWithAirBlast(cropID));
+    TDataSet stored = Query(
+        QStringLiteral("SELECT d.LocationID, d.CropNr, m.Method, d.DefNumberOfApps, d.DefFirstDayYrApp, "
+                       "d.DefLastDayYrApp, d.DefMinIntervalApps FROM OrbikSubstancexCropxLocation d "
+                       "JOIN OrbikPrzmApplicationMethods m ON m.ApplicationMethodID = d.DefAppMethodID "
+                       "WHERE d.SubstanceGUID = ? AND d.CropID = ?"),
+        {substanceGUID, cropID});
+    for (; !stored.Eof(); stored.Next())
+        patterns.AddStored(stored.Field(0).toInt(), stored.Field(1).toString(),
+                           {stored.Field(2).toString(), stored.Field(3).toInt(), stored.Field(4).toInt(),
+                            stored.Field(5).toInt(), stored.Field(6).toInt()});
+    TDataSet scenarios = Query(
+        QStringLiteral("SELECT LocationID, CropNr, EmergenceDate FROM OrbikScenarios WHERE CropID = ?"), {cropID});
+    for (; !scenarios.Eof(); scenarios.Next())
+        patterns.AddEmergence(scenarios.Field(0).toInt(), scenarios.Field(1).toString(),
+                              scenarios.Field(2).toDate());
+    return patterns;
 }
 
 TDataSet *TdmPlovaADO::OpenDefaults(const QString &substanceGUID)

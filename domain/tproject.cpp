@@ -2,6 +2,7 @@
 
 #include <db/tdatasingleton.h>
 #include <db/tdbtransaction.h>
+#include <db/tdefaultpatterns.h>
 #include <db/tdmplovaado.h>
 #include <domain/tcrop.h>
 #include <domain/tlocation.h>
@@ -181,17 +182,22 @@ bool TProject::CreateRuns()
     std::optional<QString> checksum;
     for (int c = SelectedCrops.getFirstIndex(); c <= SelectedCrops.getLastIndex(); ++c) {
         const auto &crop = *SelectedCrops.getItemAs<TCrop>(c);
+        // The patterns of every location and season of the crop in one read.
+        const TDefaultPatterns patterns
+            = dmPlovaADO->GetDefaultApplicationPatterns(SelectedSubstanceGUID, crop.CropID());
         for (int l = SelectedLocations.getFirstIndex(); l <= SelectedLocations.getLastIndex(); ++l) {
             const auto &location = *SelectedLocations.getItemAs<TLocation>(l);
             const std::vector<TScenarioRow> rows = ScenarioRows(crop.CropID(), location.LocationID());
             for (std::size_t r = 0; r < rows.size(); ++r) {
                 auto run = std::make_unique<TRun>(iDrav);
                 run->RunID = ++runCounter;
-                GetDefaultApplicationValues(crop.CropID(), location.LocationID(),
-                                            r == 0 ? QStringLiteral("1st") : QStringLiteral("2nd"),
-                                            run->ApplicationMethod, run->NumberOfApplications,
-                                            run->FirstDayInYearApplication, run->LastDayInYearApplication,
-                                            run->MinimumIntervalBetweenApplications);
+                const TDefaultPatterns::TPattern pattern = patterns.Get(
+                    location.LocationID(), r == 0 ? QStringLiteral("1st") : QStringLiteral("2nd"));
+                run->ApplicationMethod = pattern.Method;
+                run->NumberOfApplications = pattern.Number;
+                run->FirstDayInYearApplication = pattern.First;
+                run->LastDayInYearApplication = pattern.Last;
+                run->MinimumIntervalBetweenApplications = pattern.Interval;
                 run->Name = crop.Caption() + QLatin1Char('_') + location.Caption();
                 run->SubstanceGUID = SelectedSubstanceGUID;
                 if (!checksum)

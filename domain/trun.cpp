@@ -6,6 +6,7 @@
 #include <domain/trunapplication.h>
 #include <domain/twaterlayer.h>
 #include <drift/driftcalculation.h>
+#include <drift/tdriftlookups.h>
 #include <drav_units/tdravinterface.h>
 
 namespace {
@@ -55,12 +56,19 @@ double TRun::GetAppRate(int Appnr) const
 bool TRun::CalculateDrift(int AppNr, double &Deposition, double &MassLoading,
                           double &Concentration) const
 {
-    const std::unique_ptr<TWaterLayer> waterLayer = dmPlovaADO->GetWaterLayer(LocationID);
+    TDriftLookups lookups(*dmPlovaADO);
+    return CalculateDrift(lookups, AppNr, Deposition, MassLoading, Concentration);
+}
+
+bool TRun::CalculateDrift(TDriftLookups &lookups, int AppNr, double &Deposition, double &MassLoading,
+                          double &Concentration) const
+{
+    const TWaterLayer *waterLayer = lookups.WaterLayer(LocationID);
     const std::unique_ptr<TCrop> crop = TDataSingleton::GetSingleton().GetCrop(CropID);
     // Runs keep kg/ha; the drift calculation works in g/ha.
     const double rate = GetAppRate(AppNr) * 1000;
-    return CalculateDriftLoading(*dmPlovaADO, ApplicationMethod, NumberOfApplications, crop.get(),
-                                 rate, waterLayer.get(), Deposition, MassLoading, Concentration);
+    return CalculateDriftLoading(lookups, ApplicationMethod, NumberOfApplications, crop.get(), rate,
+                                 waterLayer, Deposition, MassLoading, Concentration);
 }
 
 bool TRun::CreateDefaultApps(int NrOfApps)

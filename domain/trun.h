@@ -14,6 +14,7 @@
 #include <memory>
 
 class TDRAVInterface;
+class TDriftLookups;
 
 /// Description stored with every saved run.
 inline const QString cDefaultDescription = QStringLiteral("ORBIK Step 3 run");
@@ -34,6 +35,10 @@ public:
     /// rate, mass loading in mg/m2, concentration in ug/L. A missing
     /// application has rate 0. False when the crop or water body is unknown.
     bool CalculateDrift(int AppNr, double &Deposition, double &MassLoading,
+                        double &Concentration) const;
+    /// The same with the water layer, methods and regressions from
+    /// `lookups`, which the writers keep for all runs of one action.
+    bool CalculateDrift(TDriftLookups &lookups, int AppNr, double &Deposition, double &MassLoading,
                         double &Concentration) const;
     /// Gives the run a new scheme (next scheme ID, caption Name, Locked),
     /// stores the scheme row at once and fills it with `NrOfApps` default

@@ -1,6 +1,6 @@
 #include "driftcalculation.h"
 
-#include <drift/driftqueries.h>
+#include <drift/tdriftlookups.h>
 
 #include <db/tdmplovaado.h>
 #include <domain/tcrop.h>
@@ -121,20 +121,29 @@ bool CalculateDriftLoading(TdmPlovaADO &dm, const QString &AppMeth, int NrOfAppl
                            double AppRate, const TWaterLayer *aWaterLayer, double &Deposition,
                            double &MassLoading, double &Concentration)
 {
+    TDriftLookups lookups(dm);
+    return CalculateDriftLoading(lookups, AppMeth, NrOfApplication, aCrop, AppRate, aWaterLayer, Deposition,
+                                 MassLoading, Concentration);
+}
+
+bool CalculateDriftLoading(TDriftLookups &lookups, const QString &AppMeth, int NrOfApplication,
+                           const TCrop *aCrop, double AppRate, const TWaterLayer *aWaterLayer,
+                           double &Deposition, double &MassLoading, double &Concentration)
+{
     Deposition = 0;
     MassLoading = 0;
     Concentration = 0;
     if (!aCrop || !aWaterLayer)
         return false;
 
-    const int position = dm.GetApplicationMethodes(-1).indexOf(AppMeth);
+    const int position = lookups.ApplicationMethods().indexOf(AppMeth);
     if (position == cGranularMethodPosition || position == cSoilIncorporationMethodPosition)
         return false;
 
     const bool aerial = position == cAerialMethodPosition;
     float distanceChange = 0;
-    const TRegParams params = GetRegressionParams(dm, aerial ? cAerialDriftClass : aCrop->GanzelmeierCode(),
-                                                  NrOfApplication, distanceChange);
+    const TRegParams params = lookups.RegressionParams(aerial ? cAerialDriftClass : aCrop->GanzelmeierCode(),
+                                                       NrOfApplication, distanceChange);
     const double distCropBank = aerial ? cAerialDistCropBank : aCrop->DistanceToBank();
 
     const double deposition = GetMeanDeposition(params, aWaterLayer->Width(), distCropBank,

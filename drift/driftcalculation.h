@@ -14,6 +14,7 @@
 #include <array>
 
 class TCrop;
+class TDriftLookups;
 class TdmPlovaADO;
 class TWaterLayer;
 
@@ -59,3 +60,7 @@ double GetConcentration(int SegmentWidth, int TotalLength, double MassLoading, d
 bool CalculateDriftLoading(TdmPlovaADO &dm, const QString &AppMeth, int NrOfApplication, const TCrop *aCrop,
                            double AppRate, const TWaterLayer *aWaterLayer, double &Deposition,
                            double &MassLoading, double &Concentration);
+/// The same with the methods and regressions from `lookups`.
+bool CalculateDriftLoading(TDriftLookups &lookups, const QString &AppMeth, int NrOfApplication,
+                           const TCrop *aCrop, double AppRate, const TWaterLayer *aWaterLayer,
+                           double &Deposition, double &MassLoading, double &Concentration);

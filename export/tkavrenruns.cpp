@@ -9,6 +9,7 @@
 #include <domain/trunapplication.h>
 #include <domain/waterbodytypes.h>
 #include <drav_units/tdravinterface.h>
+#include <drift/tdriftlookups.h>
 #include <export/tmodeloutputnames.h>
 #include <substances/attributevalues.h>
 #include <util/eplovaerror.h>
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -131,14 +133,22 @@ void TKavrenRuns::UpdateKAVRENRuns(const TProject &project, const TProgressFacto
     // New rows are numbered above the highest IDs in use, read here once.
     int lastCFID = dmPlovaADO->GetLastCFUpstreamCatchmentID();
     int lastApplicationID = dmPlovaADO->GetLastApplicationID();
+    // SysTables keeps the highest correction-factor ID as it stood after the
+    // last stream run; written once.
+    std::optional<int> recordedCFID;
+    TDriftLookups lookups(*dmPlovaADO);
+    std::map<QString, TDRAVGuidList> waterMetabolites;
     for (int i = 0; i < runCount; ++i) {
         const TRun &run = *project.Runs->getItemAs<TRun>(project.Runs->getFirstIndex() + i);
         if (!dmPlovaADO->UpdateKAVRENRunColumns(run.RunID, KavrenColumns(project, run)))
             throw EPlovaError(QStringLiteral("Run with RunID %1 not found").arg(run.RunID));
-        UpdateCFUpstreamCatchment(run, lastCFID);
-        UpdateKAVRENApplications(run, lastApplicationID);
+        if (UpdateCFUpstreamCatchment(run, lastCFID, waterMetabolites))
+            recordedCFID = lastCFID;
+        UpdateKAVRENApplications(run, lastApplicationID, lookups);
         wait->NextStep();
     }
+    if (recordedCFID)
+        dmPlovaADO->UpdateCFUpstreamCatchmentInSysTables(*recordedCFID);
     if (!dmPlovaADO->SetProjectExported(project.ID))
         throw EPlovaError(
             QStringLiteral("Project with ProjectID %1 not found in table Projects").arg(project.ID));
@@ -146,7 +156,7 @@ void TKavrenRuns::UpdateKAVRENRuns(const TProject &project, const TProgressFacto
     wait->Stop();
 }
 
-void TKavrenRuns::UpdateKAVRENApplications(const TRun &aRun, int &lastApplicationID)
+void TKavrenRuns::UpdateKAVRENApplications(const TRun &aRun, int &lastApplicationID, TDriftLookups &lookups)
 {
     if (!aRun.ApplicationScheme)
         return;
@@ -159,21 +169,25 @@ void TKavrenRuns::UpdateKAVRENApplications(const TRun &aRun, int &lastApplicatio
         double deposition = 0;
         double massLoading = 0;
         double concentration = 0;
-        aRun.CalculateDrift(AppNr, deposition, massLoading, concentration);
+        aRun.CalculateDrift(lookups, AppNr, deposition, massLoading, concentration);
         dmPlovaADO->InsertKAVRENApplication(++lastApplicationID, AppNr, scheme.ApplicationSchemeID(),
                                             *scheme.GetApplication(AppNr - 1),
                                             RoundedToSignificantDigits(factor * deposition, 4));
     }
 }
 
-void TKavrenRuns::UpdateCFUpstreamCatchment(const TRun &aRun, int &lastCFID)
+bool TKavrenRuns::UpdateCFUpstreamCatchment(const TRun &aRun, int &lastCFID,
+                                            std::map<QString, TDRAVGuidList> &waterMetabolites)
 {
     if (dmPlovaADO->DeleteCFUpstreamCatchment(aRun.RunID) > 0
         && !dmPlovaADO->HasCFUpstreamCatchment(lastCFID))
         lastCFID = dmPlovaADO->GetLastCFUpstreamCatchmentID();
     if (!IsWaterbodyType(aRun.GetLocationCaption(), STREAM_STEM))
-        return;
-    const TDRAVGuidList metabolites = aRun.GetListOfWaterMetabolites();
+        return false;
+    auto found = waterMetabolites.find(aRun.SubstanceGUID);
+    if (found == waterMetabolites.end())
+        found = waterMetabolites.emplace(aRun.SubstanceGUID, aRun.GetListOfWaterMetabolites()).first;
+    const TDRAVGuidList &metabolites = found->second;
     // Without water metabolites the parent's water data are not needed (and
     // a run may then be without library).
     if (!metabolites.empty()) {
@@ -189,7 +203,7 @@ void TKavrenRuns::UpdateCFUpstreamCatchment(const TRun &aRun, int &lastCFID)
                                                   RoundedToDecimals(CF, 3));
         }
     }
-    dmPlovaADO->UpdateCFUpstreamCatchmentInSysTables(lastCFID);
+    return true;
 }
 
 double TKavrenRuns::lfCalculateCF(int aLocationID, double MetabTref, double MetabDT50, double ParentTref,

@@ -4,8 +4,14 @@
 // water metabolites; then the project is marked as exported.
 #pragma once
 
+#include <drav_units/tdravguidlist.h>
 #include <util/progress.h>
 
+#include <QString>
+
+#include <map>
+
+class TDriftLookups;
 class TProject;
 class TRun;
 
@@ -25,14 +31,18 @@ public:
     /// IDs above the highest in use, each with its drift deposition in % of
     /// the rate (1.2 times it on a stream) to four significant digits.
     /// Nothing for a run without scheme. `lastApplicationID` is the highest
-    /// application ID in use, before and after.
-    static void UpdateKAVRENApplications(const TRun &aRun, int &lastApplicationID);
+    /// application ID in use, before and after. The drift's reference rows
+    /// come from `lookups`.
+    static void UpdateKAVRENApplications(const TRun &aRun, int &lastApplicationID, TDriftLookups &lookups);
 
     /// Replaces the run's correction-factor rows: on a stream one per water
-    /// metabolite of the substance, with three decimals, and the highest
-    /// correction-factor ID recorded in SysTables; elsewhere none.
+    /// metabolite of the substance, with three decimals; elsewhere none.
     /// `lastCFID` is the highest correction-factor ID in use, before and after.
-    static void UpdateCFUpstreamCatchment(const TRun &aRun, int &lastCFID);
+    /// True on a stream: the caller then records `lastCFID` in SysTables.
+    /// `waterMetabolites` keeps the library's water metabolites by substance
+    /// GUID for the runs of one export: asked once per substance.
+    static bool UpdateCFUpstreamCatchment(const TRun &aRun, int &lastCFID,
+                                          std::map<QString, TDRAVGuidList> &waterMetabolites);
 
     /// The fraction of the parent present as the metabolite when the
     /// metabolite peaks in the catchment of the location's water layer, or

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QStringList>
 
+#include <map>
 #include <memory>
 
 namespace {
@@ -54,10 +55,17 @@ void TMacroRuns::UpdateMACROruns(const TProject &project, const QString &outputD
     try {
         macro.BeginTransaction();
         macro.RemoveProjectRuns(project.GetName());
+        // The library is asked once per substance, not once per run.
+        std::map<QString, QString> compounds;
         for (int i = 1; i <= runCount; ++i) {
             const TRun &run = *project.Runs->getItemAs<TRun>(i);
-            if (!run.IsRunoff() && IsWrittenForGroup(project, run))
-                UpdateMACROrun(project, outputDir, run, MethodPosition(methods, run.ApplicationMethod));
+            if (!run.IsRunoff() && IsWrittenForGroup(project, run)) {
+                auto compound = compounds.find(run.SubstanceGUID);
+                if (compound == compounds.end())
+                    compound = compounds.emplace(run.SubstanceGUID, run.GetSubstanceCaption()).first;
+                UpdateMACROrun(project, outputDir, run, MethodPosition(methods, run.ApplicationMethod),
+                               compound->second);
+            }
             wait->NextStep();
         }
         macro.CommitTransaction();
@@ -72,7 +80,7 @@ void TMacroRuns::UpdateMACROruns(const TProject &project, const QString &outputD
 }
 
 void TMacroRuns::UpdateMACROrun(const TProject &project, const QString &outputDir, const TRun &aRun,
-                                int appMethNr)
+                                int appMethNr, const QString &compound)
 {
     const QString cropDir = aRun.GetCropDirNameMACRO();
     QDir macroDir(MacroDirectory(outputDir));
@@ -88,7 +96,7 @@ void TMacroRuns::UpdateMACROrun(const TProject &project, const QString &outputDi
                          {QStringLiteral("num_apps"), aRun.NumberOfApplications},
                          {QStringLiteral("min_int"), aRun.MinimumIntervalBetweenApplications},
                          {QStringLiteral("app_method"), appMethNr},
-                         {QStringLiteral("compound"), aRun.GetSubstanceCaption()},
+                         {QStringLiteral("compound"), compound},
                          {QStringLiteral("cropname"), aRun.GetCropNameMACRO()},
                          {QStringLiteral("text_info"), textInfo},
                          {QStringLiteral("location"), aRun.GetLocationCaptionMACROPRZM()},

@@ -24,10 +24,11 @@ public:
                                 const TProgressFactory &progress);
 
 private:
-    /// Creates the run's crop directory, then writes its `run` row and its
+    /// Creates the run's crop directory, then writes its `run` row (with
+    /// `compound`, the caption of the run's substance) and its
     /// `applications` rows on dmMacroADO's open connection.
     static void UpdateMACROrun(const TProject &project, const QString &outputDir, const TRun &aRun,
-                               int appMethNr);
+                               int appMethNr, const QString &compound);
     /// An `applications` row per application, replacing every row left
     /// under the run ID.
     static void UpdateMACROrunApps(const TRun &aRun);

@@ -9,6 +9,7 @@
 #include <domain/trunapplication.h>
 #include <domain/twaterlayer.h>
 #include <domain/waterbodytypes.h>
+#include <drift/tdriftlookups.h>
 #include <util/daynumbers.h>
 #include <util/eplovaerror.h>
 #include <util/iprogress.h>
@@ -123,24 +124,24 @@ QString RunCells(const TRun &run)
            + FillString(QStringLiteral("/") + QString::number(run.MinimumIntervalBetweenApplications), 8);
 }
 
-bool IsStreamRun(const TRun &run)
+bool IsStreamRun(const TRun &run, TDriftLookups &lookups)
 {
-    const std::unique_ptr<TWaterLayer> waterLayer = dmPlovaADO->GetWaterLayer(run.LocationID);
+    const TWaterLayer *waterLayer = lookups.WaterLayer(run.LocationID);
     return waterLayer && HasWaterbodyType(waterLayer->Caption(), STREAM_STEM);
 }
 
 // One line per application of the scheme, in scheme order, then "*". The
 // first line also carries the run's cells.
-void WriteRun(QFile &file, const TRun &run)
+void WriteRun(QFile &file, const TRun &run, TDriftLookups &lookups)
 {
-    const double factor = IsStreamRun(run) ? cStreamUpstreamFactor : 1.0;
+    const double factor = IsStreamRun(run, lookups) ? cStreamUpstreamFactor : 1.0;
     const int count = run.ApplicationScheme ? run.ApplicationScheme->GetCount() : 0;
     for (int AppNr = 1; AppNr <= count; ++AppNr) {
         const TRunApplication &application = *run.ApplicationScheme->GetApplication(AppNr - 1);
         double deposition = 0;
         double massLoading = 0;
         double concentration = 0;
-        run.CalculateDrift(AppNr, deposition, massLoading, concentration);
+        run.CalculateDrift(lookups, AppNr, deposition, massLoading, concentration);
         const QString start = AppNr == 1 ? RunCells(run) : FillString(QStringLiteral("*"), cRunCellsWidth);
         WriteLine(file, cMargin + start + FillString(QString::number(application.NrOfAppl), 3)
                             + FillString(QString::number(application.Rate, 'f', 4), 13)
@@ -188,15 +189,17 @@ void TProjectReport::WriteReport(const TProject &project, const QString &fileNam
     WriteLine(file, cMargin + QStringLiteral("*"));
 
     {
-        // The lookups of every run in one transaction, so their statements are prepared once.
-        TDbTransaction lookups(*dmPlovaADO);
+        // The lookups of every run in one transaction, so their statements are prepared once;
+        // the reference rows read once for the whole report.
+        TDbTransaction transaction(*dmPlovaADO);
+        TDriftLookups lookups(*dmPlovaADO);
         for (int i = 0; i < runCount; ++i) {
             const auto &run = *project.Runs->getItemAs<TRun>(project.Runs->getFirstIndex() + i);
             if (run.SelectedForExport)
-                WriteRun(file, run);
+                WriteRun(file, run, lookups);
             wait->NextStep();
         }
-        lookups.Commit();
+        transaction.Commit();
     }
     wait->Stop();
 

@@ -1,3 +1,4 @@
+#include <db/tdefaultpatterns.h>
 #include <db/tdmplovaado.h>
 #include <domain/taggregationlist.h>
 #include <domain/tassociationlist.h>
@@ -12,6 +13,12 @@
 #include <support/ttestprogramfolder.h>
 
 #include <gtest/gtest.h>
+
+static void PrintTo(const TDefaultPatterns::TPattern &p, std::ostream *out)
+{
+    *out << p.Method.toStdString() << " x" << p.Number << " " << p.First << ".." << p.Last << " every "
+         << p.Interval;
+}
 
 namespace {
 
@@ -58,26 +65,7 @@ TDefaultItem Pattern(const QString &guid, int cropID, int locationID, const QStr
     return item;
 }
 
-struct TPattern
-{
-    QString Method;
-    int Number = 0;
-    int First = 0;
-    int Last = 0;
-    int Interval = 0;
-
-    bool operator==(const TPattern &other) const
-    {
-        return Method == other.Method && Number == other.Number && First == other.First && Last == other.Last
-               && Interval == other.Interval;
-    }
-};
-
-void PrintTo(const TPattern &p, std::ostream *out)
-{
-    *out << p.Method.toStdString() << " x" << p.Number << " " << p.First << ".." << p.Last << " every "
-         << p.Interval;
-}
+using TPattern = TDefaultPatterns::TPattern;
 
 class TdmPlovaADOReferenceTest : public ::testing::Test
 {
@@ -177,6 +165,32 @@ TEST_F(TdmPlovaADOReferenceTest, a_stored_pattern_wins_for_its_substance_crop_lo
     EXPECT_EQ(DefaultPattern(cSubstance, 1, 1), composed);
     EXPECT_EQ(DefaultPattern(cOtherSubstance, 1, 2), composed);
     EXPECT_EQ(DefaultPattern(cOtherSubstance, 1, 1, QStringLiteral("2nd")).Number, 1);
+}
+
+TEST_F(TdmPlovaADOReferenceTest, one_read_of_a_crop_answers_each_location_and_season_apart)
+{
+    ASSERT_TRUE(
+        FModule.InsertDefault(Pattern(cOtherSubstance, 1, 1, QStringLiteral("1st"), 5, 3, 100, 200, 7)));
+    ASSERT_TRUE(
+        FModule.InsertDefault(Pattern(cOtherSubstance, 1, 2, QStringLiteral("2nd"), 2, 2, 120, 150, 10)));
+    // Another crop's and another substance's rows at the same places stay theirs.
+    ASSERT_TRUE(
+        FModule.InsertDefault(Pattern(cOtherSubstance, 4, 2, QStringLiteral("1st"), 2, 4, 50, 60, 3)));
+    ASSERT_TRUE(FModule.InsertDefault(Pattern(cSubstance, 1, 2, QStringLiteral("1st"), 2, 6, 10, 20, 2)));
+
+    const QString cWithoutPatterns = QStringLiteral("{6A1D0C2E-0001-4C00-9A00-0000000000FF}");
+    const TDefaultPatterns patterns = FModule.GetDefaultApplicationPatterns(cOtherSubstance, 1);
+    const auto get = [&](int locationID, const QString &cropNr) {
+        return patterns.Get(locationID, cropNr);
+    };
+    EXPECT_EQ(get(1, QStringLiteral("1st")), (TPattern{QStringLiteral("soil incorp."), 3, 100, 200, 7}));
+    EXPECT_EQ(get(2, QStringLiteral("2nd")), (TPattern{QStringLiteral("air blast"), 2, 120, 150, 10}));
+    for (const auto &[locationID, cropNr] : {std::pair<int, QString>{1, QStringLiteral("2nd")},
+                                             {2, QStringLiteral("1st")},
+                                             {10, QStringLiteral("1st")}})
+        EXPECT_EQ(get(locationID, cropNr), DefaultPattern(cWithoutPatterns, 1, locationID, cropNr))
+            << locationID << " " << cropNr.toStdString();
+    EXPECT_EQ(get(2, QStringLiteral("1st")).Method, QStringLiteral("ground spray"));
 }
 
 // ---- Stored patterns ----
