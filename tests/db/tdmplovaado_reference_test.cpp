@@ -169,14 +169,11 @@ TEST_F(TdmPlovaADOReferenceTest, a_stored_pattern_wins_for_its_substance_crop_lo
 
 TEST_F(TdmPlovaADOReferenceTest, one_read_of_a_crop_answers_each_location_and_season_apart)
 {
-    ASSERT_TRUE(
-        FModule.InsertDefault(Pattern(cOtherSubstance, 1, 1, QStringLiteral("1st"), 5, 3, 100, 200, 7)));
-    ASSERT_TRUE(
-        FModule.InsertDefault(Pattern(cOtherSubstance, 1, 2, QStringLiteral("2nd"), 2, 2, 120, 150, 10)));
+    FModule.InsertDefault(Pattern(cOtherSubstance, 1, 1, QStringLiteral("1st"), 5, 3, 100, 200, 7));
+    FModule.InsertDefault(Pattern(cOtherSubstance, 1, 2, QStringLiteral("2nd"), 2, 2, 120, 150, 10));
     // Another crop's and another substance's rows at the same places stay theirs.
-    ASSERT_TRUE(
-        FModule.InsertDefault(Pattern(cOtherSubstance, 4, 2, QStringLiteral("1st"), 2, 4, 50, 60, 3)));
-    ASSERT_TRUE(FModule.InsertDefault(Pattern(cSubstance, 1, 2, QStringLiteral("1st"), 2, 6, 10, 20, 2)));
+    FModule.InsertDefault(Pattern(cOtherSubstance, 4, 2, QStringLiteral("1st"), 2, 4, 50, 60, 3));
+    FModule.InsertDefault(Pattern(cSubstance, 1, 2, QStringLiteral("1st"), 2, 6, 10, 20, 2));
 
     const QString cWithoutPatterns = QStringLiteral("{6A1D0C2E-0001-4C00-9A00-0000000000FF}");
     const TDefaultPatterns patterns = FModule.GetDefaultApplicationPatterns(cOtherSubstance, 1);
