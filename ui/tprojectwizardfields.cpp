@@ -2,8 +2,7 @@
 
 #include <db/tdmplovaado.h>
 #include <domain/tproject.h>
-#include <drav_units/tdravinterface.h>
-#include <substances/tsubstancecheck.h>
+#include <substances/substancestates.h>
 #include <ui/processextendedascii.h>
 #include <util/eplovaerror.h>
 #include <util/files.h>
@@ -44,35 +43,20 @@ TProjectWizardFields::TProjectWizardFields(const TControls &controls, TProject &
 
 void TProjectWizardFields::FillSubstanceList()
 {
-    TDRAVInterface &drav = *TDRAVInterface::GetSingleton();
-    TDRAVGuidList substances;
-    drav.GetSubstancesGUIDList(true, true, substances);
-    const QString incompleteName = drav.IncompleteAttributeName();
-
     const QSignalBlocker blocker(F.Substance);
     F.Substance->clear();
-    TSubstanceCheck check;
-    check.GetDravSubstanceCompleteList();
-    check.CheckMetabolites();
-
-    const auto code = [](const TDRAVGuidEntry &s) {
-        return s.Attributes->Value(QStringLiteral("SubstanceCode"));
-    };
-    const auto guid = [](const TDRAVGuidEntry &s) {
-        return s.Attributes->Value(QStringLiteral("SubstanceGUID"));
-    };
-    const auto incomplete = [&](const TDRAVGuidEntry &s) {
-        return drav.StrToBoolean(s.Attributes->Value(incompleteName));
-    };
-    for (const TDRAVGuidEntry &substance : substances) {
-        if (!incomplete(substance) && check.SubstanceOKinList(guid(substance)))
-            F.Substance->addItem(code(substance), guid(substance));
-    }
-    for (const TDRAVGuidEntry &substance : substances) {
-        if (incomplete(substance))
-            F.Substance->addItem(code(substance) + QStringLiteral("(incomplete)"), guid(substance));
-        else if (!check.SubstanceOKinList(guid(substance)))
-            F.Substance->addItem(code(substance) + QStringLiteral("(ambiguous)"), guid(substance));
+    for (const TListedSubstance &substance : ListSubstances()) {
+        switch (substance.State) {
+        case TSubstanceState::Complete:
+            F.Substance->addItem(substance.Code, substance.GUID);
+            break;
+        case TSubstanceState::Incomplete:
+            F.Substance->addItem(substance.Code + QStringLiteral("(incomplete)"), substance.GUID);
+            break;
+        case TSubstanceState::Ambiguous:
+            F.Substance->addItem(substance.Code + QStringLiteral("(ambiguous)"), substance.GUID);
+            break;
+        }
     }
     if (F.Substance->count() > 0)
         F.Substance->setCurrentIndex(0);
