@@ -1,0 +1,19 @@
+// The batch commands on one project's output: the export of the model
+// inputs and the project report.
+#pragma once
+
+#include <QStringList>
+
+class TBatchMessages;
+
+class TBatchProjectCommands
+{
+public:
+    /// The overview's export: the questions it asks are answered by
+    /// --single-application and --overwrite, its outputs chosen by --przm
+    /// and --macro (by default what the options dialog offers).
+    static void Export(const QStringList &arguments, TBatchMessages &messages);
+    /// The report the last export wrote, on standard output or copied to
+    /// --output FILE.
+    static void Report(const QStringList &arguments);
+};
