@@ -292,7 +292,7 @@ TEST_F(StartupTest, creation_puts_right_what_a_killed_export_left_in_the_project
         ASSERT_TRUE(QDir().mkpath(dir));
     dmPlovaADO = std::make_unique<TdmPlovaADO>();
 
-    RunMainWindowCreation();
+    RunMainWindowCreation(WindowLog);
 
     EXPECT_EQ(QDir(projects).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name),
               (QStringList{QStringLiteral("P1"), QStringLiteral("P2")}));
