@@ -1,6 +1,7 @@
 // Entry of plova-batch: the program's commands without windows, on the same
 // program folder, database, settings and substance library.
 #include <batch/ebatchusage.h>
+#include <batch/tbatchdriftcommand.h>
 #include <batch/tbatchlibrarycommands.h>
 #include <batch/tbatchlistcommands.h>
 #include <batch/tbatchmessages.h>
@@ -32,6 +33,8 @@ const char cCommands[] = "Commands:\n"
                          "  export PROJECT [--przm yes|no] [--macro yes|no] [--single-application yes|no]\n"
                          "         [--overwrite yes|no]\n"
                          "  report PROJECT [--output FILE]\n"
+                         "  drift --crop CROP --method METHOD --applications N --rate G_HA --water LAYER\n"
+                         "        [--crop-distance M] [--bank-distance M]\n"
                          "  refresh\n"
                          "  import-substances SUBSTANCES.csv [METABOLITES.csv]";
 
@@ -74,6 +77,10 @@ const std::map<QString, TCommand> &Commands()
         {QStringLiteral("report"),
          [](const TCommandContext &c) {
              TBatchProjectCommands::Report(c.Arguments);
+         }},
+        {QStringLiteral("drift"),
+         [](const TCommandContext &c) {
+             TBatchDriftCommand::Drift(c.Arguments, c.Output);
          }},
         {QStringLiteral("refresh"),
          [](const TCommandContext &c) {

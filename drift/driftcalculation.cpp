@@ -117,6 +117,12 @@ double GetConcentration(int /*SegmentWidth*/, int /*TotalLength*/, double MassLo
     return MassLoading / SegmentDepth;
 }
 
+bool MethodGivesDrift(TdmPlovaADO &dm, const QString &AppMeth)
+{
+    const int position = dm.GetApplicationMethodes(-1).indexOf(AppMeth);
+    return position != cGranularMethodPosition && position != cSoilIncorporationMethodPosition;
+}
+
 bool CalculateDriftLoading(TdmPlovaADO &dm, const QString &AppMeth, int NrOfApplication, const TCrop *aCrop,
                            double AppRate, const TWaterLayer *aWaterLayer, double &Deposition,
                            double &MassLoading, double &Concentration)
@@ -127,11 +133,10 @@ bool CalculateDriftLoading(TdmPlovaADO &dm, const QString &AppMeth, int NrOfAppl
     if (!aCrop || !aWaterLayer)
         return false;
 
-    const int position = dm.GetApplicationMethodes(-1).indexOf(AppMeth);
-    if (position == cGranularMethodPosition || position == cSoilIncorporationMethodPosition)
+    if (!MethodGivesDrift(dm, AppMeth))
         return false;
 
-    const bool aerial = position == cAerialMethodPosition;
+    const bool aerial = dm.GetApplicationMethodes(-1).indexOf(AppMeth) == cAerialMethodPosition;
     float distanceChange = 0;
     const TRegParams params = GetRegressionParams(dm, aerial ? cAerialDriftClass : aCrop->GanzelmeierCode(),
                                                   NrOfApplication, distanceChange);
