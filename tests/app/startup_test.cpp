@@ -321,7 +321,7 @@ TEST_F(StartupTest, creation_gives_a_database_without_the_store_indexes_its_inde
     WriteRegistryKeyValue(TRootKey::CurrentUser, cRegSoftWareKey, cRegDataPathWritten,
                           FFolder.File(QStringLiteral("projects/")));
     dmPlovaADO = std::make_unique<TdmPlovaADO>();
-    RunMainWindowCreation();
+    RunMainWindowCreation(WindowLog);
     EXPECT_EQ(dmPlovaADO
                   ->SelectValue(QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$INDICES "
                                                "WHERE RDB$INDEX_NAME = 'RUNSPROJECT'"))
