@@ -30,6 +30,7 @@ const char cCommands[] = "Commands:\n"
                          "  locations [--crop CROP]\n"
                          "  projects\n"
                          "  runs PROJECT\n"
+                         "  select PROJECT (RUN... | --all) [--export yes|no] [--report yes|no]\n"
                          "  export PROJECT [--przm yes|no] [--macro yes|no] [--single-application yes|no]\n"
                          "         [--overwrite yes|no]\n"
                          "  report PROJECT [--output FILE]\n"
@@ -69,6 +70,10 @@ const std::map<QString, TCommand> &Commands()
         {QStringLiteral("runs"),
          [](const TCommandContext &c) {
              TBatchListCommands::Runs(c.Arguments, c.Output);
+         }},
+        {QStringLiteral("select"),
+         [](const TCommandContext &c) {
+             TBatchProjectCommands::Select(c.Arguments);
          }},
         {QStringLiteral("export"),
          [](const TCommandContext &c) {

@@ -3,7 +3,9 @@
 #include <batch/tbatcharguments.h>
 #include <batch/tbatchlookup.h>
 #include <batch/tbatchmessages.h>
+#include <domain/taggregationlist.h>
 #include <domain/tproject.h>
+#include <domain/trun.h>
 #include <export/tprojectexport.h>
 #include <export/tprojectreport.h>
 #include <substances/substancestates.h>
@@ -12,6 +14,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <cstdio>
 
@@ -71,6 +74,49 @@ private:
 };
 
 } // namespace
+
+void TBatchProjectCommands::Select(const QStringList &arguments)
+{
+    TBatchArguments parsed(
+        QStringLiteral("select"),
+        QStringLiteral("select PROJECT (RUN... | --all) [--export yes|no] [--report yes|no]"));
+    parsed.AddFlag(QStringLiteral("all"));
+    parsed.AddOption(QStringLiteral("export"), QStringLiteral("yes|no"));
+    parsed.AddOption(QStringLiteral("report"), QStringLiteral("yes|no"));
+    parsed.Parse(arguments, 1, -1);
+    QStringList runs = parsed.Positional();
+    const QString projectName = runs.takeFirst();
+    if (runs.isEmpty() == !parsed.IsSet(QStringLiteral("all")))
+        parsed.Fail(QStringLiteral("name the runs or give --all"));
+    // One selection serves the export and the report.
+    const std::optional<bool> forExport = parsed.YesNo(QStringLiteral("export"));
+    const std::optional<bool> forReport = parsed.YesNo(QStringLiteral("report"));
+    if (!forExport && !forReport)
+        parsed.Fail(QStringLiteral("--export or --report is required"));
+    if (forExport && forReport && *forExport != *forReport)
+        parsed.Fail(QStringLiteral("runs go into the export and the report together"));
+    const bool selected = forExport.value_or(forReport.value_or(false));
+
+    const std::unique_ptr<TProject> project = FindProject(projectName);
+    QSet<int> wanted;
+    for (const QString &run : runs) {
+        bool isNumber = false;
+        const int id = run.toInt(&isNumber);
+        if (!isNumber)
+            parsed.Fail(QStringLiteral("a run is named by its RunID, not '%1'").arg(run));
+        if (!project->GetRun(id))
+            throw EPlovaError(
+                QStringLiteral("Run %1 is not a run of project %2").arg(run, project->GetName()));
+        wanted.insert(id);
+    }
+    const TAggregationList &projectRuns = *project->Runs;
+    for (int i = projectRuns.getFirstIndex(); i <= projectRuns.getLastIndex(); ++i) {
+        TRun &run = *projectRuns.getItemAs<TRun>(i);
+        if (wanted.isEmpty() || wanted.contains(run.RunID))
+            run.SelectedForExport = selected;
+    }
+    project->UpdateRunSelection();
+}
 
 void TBatchProjectCommands::Export(const QStringList &arguments, TBatchMessages &messages)
 {

@@ -1,5 +1,5 @@
-// The batch commands on one project's output: the export of the model
-// inputs and the project report.
+// The batch commands on one stored project: the run selection, the export
+// of the model inputs and the project report.
 #pragma once
 
 #include <QStringList>
@@ -9,6 +9,9 @@ class TBatchMessages;
 class TBatchProjectCommands
 {
 public:
+    /// Selects the given runs (or --all) for the export and report, or takes
+    /// them out with "no"; every run is stored in one transaction.
+    static void Select(const QStringList &arguments);
     /// The overview's export: the questions it asks are answered by
     /// --single-application and --overwrite, its outputs chosen by --przm
     /// and --macro (by default what the options dialog offers).

@@ -284,6 +284,52 @@ TEST_F(TBatchToolTest, lists_say_what_the_wizards_and_the_overview_show)
     EXPECT_DOUBLE_EQ(applications.first()[QStringLiteral("Rate")].toDouble(), 1.0);
 }
 
+// Run ID to its selection, as the runs command lists it.
+QMap<int, bool> Selection(const QJsonArray &runs)
+{
+    QMap<int, bool> selection;
+    for (const QJsonValue &run : runs) {
+        EXPECT_EQ(run[QStringLiteral("SelectedForReport")], run[QStringLiteral("SelectedForExport")]);
+        selection.insert(run[QStringLiteral("RunID")].toInt(),
+                         run[QStringLiteral("SelectedForExport")].toBool());
+    }
+    return selection;
+}
+
+TEST_F(TBatchToolTest, select_stores_the_runs_that_go_into_export_and_report)
+{
+    const QStringList runs{QStringLiteral("runs"), cProject};
+    QMap<int, bool> selection = Selection(Json(runs).array());
+    ASSERT_GE(selection.size(), 2);
+    ASSERT_TRUE(std::all_of(selection.cbegin(), selection.cend(), [](bool selected) { return selected; }));
+    const int first = selection.firstKey();
+    const int last = selection.lastKey();
+
+    EXPECT_EQ(Run({QStringLiteral("select"), cProject, QString::number(first), QString::number(last),
+                   QStringLiteral("--export"), QStringLiteral("no")})
+                  .ExitCode,
+              0);
+    selection[first] = false;
+    selection[last] = false;
+    EXPECT_EQ(Selection(Json(runs).array()), selection);
+
+    EXPECT_EQ(Run({QStringLiteral("select"), cProject, QStringLiteral("--all"), QStringLiteral("--report"),
+                   QStringLiteral("yes")})
+                  .ExitCode,
+              0);
+    for (bool &selected : selection)
+        selected = true;
+    EXPECT_EQ(Selection(Json(runs).array()), selection);
+
+    // A run of another project changes nothing, not even the runs named before it.
+    const TResult refused = Run({QStringLiteral("select"), cProject, QString::number(first),
+                                 QStringLiteral("1"), QStringLiteral("--export"), QStringLiteral("no")});
+    EXPECT_EQ(refused.ExitCode, 1);
+    EXPECT_TRUE(refused.Err.contains(QStringLiteral("Run 1 is not a run of project Example_PomeFruit")))
+        << refused.Err.toStdString();
+    EXPECT_EQ(Selection(Json(runs).array()), selection);
+}
+
 TEST_F(TBatchToolTest, drift_gives_the_calculators_figures)
 {
     // As the calculator shows them for early fruit next to a pond, three
@@ -356,6 +402,11 @@ INSTANTIATE_TEST_SUITE_P(
                                 2,
                                 "--overwrite takes yes or no, not 'maybe'"},
                       TExitCase{{"drift", "--crop", "1"}, 2, "--method is required"},
+                      TExitCase{{"select", "1", "--export", "no"}, 2, "name the runs or give --all"},
+                      TExitCase{{"select", "1", "--all"}, 2, "--export or --report is required"},
+                      TExitCase{{"select", "1", "--all", "--export", "yes", "--report", "no"},
+                                2,
+                                "runs go into the export and the report together"},
                       TExitCase{{"drift", "--crop", "1", "--method", "ground spray", "--applications", "two",
                                  "--rate", "1", "--water", "orbik_pond"},
                                 2,
