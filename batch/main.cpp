@@ -81,7 +81,7 @@ const std::map<QString, TCommand> &Commands()
          }},
         {QStringLiteral("report"),
          [](const TCommandContext &c) {
-             TBatchProjectCommands::Report(c.Arguments);
+             TBatchProjectCommands::Report(c.Arguments, c.Output);
          }},
         {QStringLiteral("drift"),
          [](const TCommandContext &c) {

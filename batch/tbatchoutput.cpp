@@ -37,6 +37,14 @@ void TBatchOutput::Record(const QStringList &keys, const QJsonObject &record)
     Write(text.toUtf8());
 }
 
+void TBatchOutput::Text(const QStringList &keys, const QJsonObject &record, const QByteArray &text)
+{
+    if (FJson)
+        Record(keys, record);
+    else
+        Write(text);
+}
+
 QString TBatchOutput::CellText(const QJsonValue &value)
 {
     switch (value.type()) {

@@ -16,6 +16,9 @@ public:
     /// One record; a JSON object, in a table a line per key.
     void Record(const QStringList &keys, const QJsonObject &record);
 
+    /// A document as it is: `text` itself, with --json the record.
+    void Text(const QStringList &keys, const QJsonObject &record, const QByteArray &text);
+
     /// A cell as the table shows it: booleans "yes"/"no", an array's
     /// elements separated by "; ", an object's values as key=value.
     static QString CellText(const QJsonValue &value);

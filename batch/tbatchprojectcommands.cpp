@@ -3,6 +3,7 @@
 #include <batch/tbatcharguments.h>
 #include <batch/tbatchlookup.h>
 #include <batch/tbatchmessages.h>
+#include <batch/tbatchoutput.h>
 #include <domain/taggregationlist.h>
 #include <domain/tproject.h>
 #include <domain/trun.h>
@@ -15,8 +16,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
-
-#include <cstdio>
 
 namespace {
 
@@ -137,7 +136,7 @@ void TBatchProjectCommands::Export(const QStringList &arguments, TBatchMessages 
     TProjectExport(overview, TExportWriters::Standard()).Execute();
 }
 
-void TBatchProjectCommands::Report(const QStringList &arguments)
+void TBatchProjectCommands::Report(const QStringList &arguments, TBatchOutput &output)
 {
     TBatchArguments parsed(QStringLiteral("report"), QStringLiteral("report PROJECT [--output FILE]"));
     parsed.AddOption(QStringLiteral("output"), QStringLiteral("FILE"));
@@ -152,7 +151,11 @@ void TBatchProjectCommands::Report(const QStringList &arguments)
         throw EPlovaError(QStringLiteral("Cannot read file %1: %2").arg(reportName, report.errorString()));
     const QByteArray text = report.readAll();
     if (!parsed.IsSet(QStringLiteral("output"))) {
-        std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
+        // The report is Latin-1 text.
+        output.Text({QStringLiteral("Path"), QStringLiteral("Report")},
+                    QJsonObject{{QStringLiteral("Path"), reportName},
+                                {QStringLiteral("Report"), QString::fromLatin1(text)}},
+                    text);
         return;
     }
     QFile copy(parsed.Value(QStringLiteral("output")));

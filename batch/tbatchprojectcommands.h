@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class TBatchMessages;
+class TBatchOutput;
 
 class TBatchProjectCommands
 {
@@ -16,7 +17,7 @@ public:
     /// --single-application and --overwrite, its outputs chosen by --przm
     /// and --macro (by default what the options dialog offers).
     static void Export(const QStringList &arguments, TBatchMessages &messages);
-    /// The report the last export wrote, on standard output or copied to
-    /// --output FILE.
-    static void Report(const QStringList &arguments);
+    /// The report the last export wrote, on standard output (with --json
+    /// its path and text) or copied to --output FILE.
+    static void Report(const QStringList &arguments, TBatchOutput &output);
 };

@@ -181,6 +181,9 @@ TEST_F(TBatchToolTest, export_and_report_give_the_files_of_the_programs_export)
     const TResult report = Run({QStringLiteral("report"), QString::number(projectID)});
     EXPECT_EQ(report.ExitCode, 0);
     EXPECT_EQ(report.Out, batchFiles[reportName]);
+    const QJsonObject reportJson = Json({QStringLiteral("report"), cProject}).object();
+    EXPECT_EQ(reportJson[QStringLiteral("Path")].toString(), ProjectDir() + QLatin1Char('/') + reportName);
+    EXPECT_EQ(reportJson[QStringLiteral("Report")].toString().toLatin1(), batchFiles[reportName]);
     const QString copy = FFolder.File(QStringLiteral("copy.txt"));
     EXPECT_EQ(Run({QStringLiteral("report"), cProject, QStringLiteral("--output"), copy}).ExitCode, 0);
     QFile copied(copy);
