@@ -5,11 +5,9 @@
 #include <util/files.h>
 #include <util/messages.h>
 #include <util/process.h>
+#include <util/twaitcursor.h>
 
-#include <QCoreApplication>
-#include <QCursor>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
@@ -24,28 +22,6 @@ QString Where(const char *operation)
 {
     return cClassName + QLatin1Char('.') + QLatin1String(operation);
 }
-
-// The busy cursor for the lifetime of the object, when there is a screen.
-class TBusyCursor
-{
-public:
-    TBusyCursor()
-        : FShown(qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr)
-    {
-        if (FShown)
-            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    }
-    ~TBusyCursor()
-    {
-        if (FShown)
-            QGuiApplication::restoreOverrideCursor();
-    }
-    TBusyCursor(const TBusyCursor &) = delete;
-    TBusyCursor &operator=(const TBusyCursor &) = delete;
-
-private:
-    const bool FShown;
-};
 
 bool IsMarker(const QString &trimmedLine)
 {
@@ -82,7 +58,7 @@ void TDACDatabase::Connect(TDACServerDBTypes aDBType, const QString &aPath, cons
     FDBType = aDBType;
     FDBPath = aPath;
     FSysTablesThere = false;
-    const TBusyCursor busy;
+    const TWaitCursor busy;
 
     switch (aDBType) {
     case TDACServerDBTypes::dtUnknown:

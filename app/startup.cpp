@@ -1,6 +1,5 @@
 #include "startup.h"
 
-#include <DBUpdater/tfrmdbupdatelog.h>
 #include <DBUpdater/upgradeatstartup.h>
 #include <db/tdatasingleton.h>
 #include <db/tdmplovaado.h>
@@ -68,13 +67,12 @@ QString ProvideProjectsDirectory()
     return WithSlash(path);
 }
 
-void RunMainWindowCreation()
+void RunMainWindowCreation(const TfrmDBUpdate::TLogFactory &makeLog)
 {
     try {
         const QString databaseFile = DatabaseFilePath();
         ProvideDatabaseFile(databaseFile);
-        CheckAndUpgradeDatabase(databaseFile, cApplicationTitle,
-                                [] { return std::make_unique<TfrmDBUpdateLog>(); });
+        CheckAndUpgradeDatabase(databaseFile, cApplicationTitle, makeLog);
         YieldNow();
         dmPlovaADO->Connect(databaseFile);
         dmPlovaADO->ProvideIndexes();

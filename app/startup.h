@@ -1,6 +1,9 @@
 // The steps of the main window's creation that prepare the program's data:
-// the database file, its schema, the main connection and the projects directory.
+// the database file, its schema, the main connection and the projects
+// directory. Without widgets, so that the batch tool starts the same way.
 #pragma once
+
+#include <DBUpdater/tfrmdbupdate.h>
 
 #include <QString>
 
@@ -17,6 +20,7 @@ void ProvideDatabaseFile(const QString &databaseFile);
 /// the user only); returns it with a trailing "/".
 QString ProvideProjectsDirectory();
 
-/// Runs every creation step in order. A failure is rethrown with the
-/// "Error starting plova" lines appended.
-void RunMainWindowCreation();
+/// Runs every creation step in order, the schema upgrade logging through
+/// `makeLog`. A failure is rethrown with the "Error starting plova" lines
+/// appended.
+void RunMainWindowCreation(const TfrmDBUpdate::TLogFactory &makeLog);

@@ -1,6 +1,7 @@
 #include "tfrmhelp.h"
 #include "ui_tfrmhelp.h"
 
+#include <DBUpdater/tfrmdbupdatelog.h>
 #include <app/startup.h>
 #include <app/tapplicationevents.h>
 #include <db/tdatasingleton.h>
@@ -49,22 +50,9 @@ const QString cOrbikWebsite = QStringLiteral("https://orbik.example.org/");
 const QString cPlovaWebsite = QStringLiteral("https://plova.example.org/");
 const QString cSupportMail = QStringLiteral("mailto:support@example.org?subject=PLOVA");
 
-// The model shells: folders in the program folder and the executables there.
-const QString cMACROFolder = QStringLiteral("MACRO");
-const QString cMACROShell = QStringLiteral("MACRO_Orbik");
-const QString cPRZMFolder = QStringLiteral("PRZM");
-const QString cPRZMShell = QStringLiteral("pfsw");
-const QString cKAVRENFolder = QStringLiteral("KAVREN");
-const QString cKAVRENShell = QStringLiteral("KAVREN_GUI");
-
 // Lock files shared with the KAVREN shell.
 const QString cKavrenLockFile = QStringLiteral("KAVREN/kavren.lck");
 const QString cPlovaLockFile = QStringLiteral("plova.lck");
-
-QString ShellPath(const QString &folder, const QString &executable)
-{
-    return GetPlovaDir() + folder + QLatin1Char('/') + executable;
-}
 
 void ShowShellButton(QPushButton &button, const TShellButton &state)
 {
@@ -95,7 +83,7 @@ TfrmHelp::TfrmHelp(QWidget *parent)
 
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     try {
-        RunMainWindowCreation();
+        RunMainWindowCreation([] { return std::make_unique<TfrmDBUpdateLog>(); });
         FHelpWasCreatedOK = true;
     } catch (const std::exception &error) {
         ShowErrorBox(ExceptionMessage(error));
@@ -146,10 +134,9 @@ void TfrmHelp::closeEvent(QCloseEvent *event)
 void TfrmHelp::FormShow()
 {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const TShellButton przm
-        = InstalledShellButton(QStringLiteral("Start PRZM shell"), ShellPath(cPRZMFolder, cPRZMShell));
+    const TShellButton przm = InstalledShellButton(QStringLiteral("Start PRZM shell"), ModelShellPath(iPRZM));
     const TShellButton macro
-        = InstalledShellButton(QStringLiteral("Start Macro shell"), ShellPath(cMACROFolder, cMACROShell));
+        = InstalledShellButton(QStringLiteral("Start Macro shell"), ModelShellPath(iMACRO));
     // Started from the KAVREN shell: that shell already runs.
     const TShellButton kavren
         = KavrenShellButton(QStringLiteral("Start KAVREN shell"), GetPlovaDataDir() + cKavrenLockFile);
@@ -258,7 +245,7 @@ void TfrmHelp::RunMACROShell()
         ShowErrorBox(ExceptionMessage(error));
         return;
     }
-    RunShellMinimised(cMACROFolder, cMACROShell, QStringLiteral("MACRO shell not found: "));
+    RunShellMinimised(iMACRO, QStringLiteral("MACRO shell not found: "));
 }
 
 void TfrmHelp::RunPRZMShell()
@@ -273,7 +260,7 @@ void TfrmHelp::RunPRZMShell()
         ShowErrorBox(ExceptionMessage(error));
         return;
     }
-    RunShellMinimised(cPRZMFolder, cPRZMShell, QStringLiteral("PRZM shell not found: "));
+    RunShellMinimised(iPRZM, QStringLiteral("PRZM shell not found: "));
 }
 
 void TfrmHelp::RunKAVRENShell()
@@ -282,7 +269,7 @@ void TfrmHelp::RunKAVRENShell()
     try {
         ReleaseDatabaseAndLibrary();
         WriteEmptyFile(lockFile);
-        RunShellMinimised(cKAVRENFolder, cKAVRENShell, QStringLiteral("KAVREN shell not found: "));
+        RunShellMinimised(iKAVREN, QStringLiteral("KAVREN shell not found: "));
         QFile::remove(lockFile);
     } catch (const std::exception &error) {
         ShowErrorBox(ExceptionMessage(error));
@@ -290,14 +277,13 @@ void TfrmHelp::RunKAVRENShell()
     RecreateDatabaseAndLibrary();
 }
 
-void TfrmHelp::RunShellMinimised(const QString &folder, const QString &executable,
-                                 const QString &notFoundText)
+void TfrmHelp::RunShellMinimised(ModelType model, const QString &notFoundText)
 {
     setEnabled(false);
     showMinimized();
-    const QString program = ShellPath(folder, executable);
+    const QString program = ModelShellPath(model);
     // A shell works in its folder's writable counterpart, where its files are.
-    const QString workingFolder = GetPlovaDataDir() + folder;
+    const QString workingFolder = GetPlovaDataDir() + ModelFolderName(model);
     ForceDirectories(workingFolder);
     qCDebug(lcShells) << "starting" << program << "in" << workingFolder;
     const bool ran = ExecuteAndWait(program, QString(), workingFolder);

@@ -1,6 +1,8 @@
 // The main window: a launcher for every other window, document and model shell.
 #pragma once
 
+#include <util/models.h>
+
 #include <QMainWindow>
 
 #include <memory>
@@ -61,7 +63,7 @@ private:
     /// counterpart, and waits for it, then restores and
     /// enables the window. A shell that cannot be started is named after
     /// `notFoundText`.
-    void RunShellMinimised(const QString &folder, const QString &executable, const QString &notFoundText);
+    void RunShellMinimised(ModelType model, const QString &notFoundText);
     void ReleaseDatabaseAndLibrary();
     void RecreateDatabaseAndLibrary();
 

@@ -5,9 +5,6 @@
 #include <domain/taggregationlist.h>
 #include <domain/tproject.h>
 #include <domain/trun.h>
-#include <drav_units/tdravattributelist.h>
-#include <drav_units/tdravinterface.h>
-#include <substances/tsubstancecheck.h>
 #include <util/eplovaerror.h>
 #include <util/messages.h>
 
@@ -19,40 +16,6 @@ constexpr int cExampleRows = 2;
 const QString cCopyFailed = QStringLiteral("Failed to make a copy of the project.");
 
 } // namespace
-
-QVector<TSubstanceChoice> SubstanceChoices()
-{
-    TDRAVInterface &drav = *TDRAVInterface::GetSingleton();
-    TDRAVGuidList substances;
-    drav.GetSubstancesGUIDList(true, true, substances);
-    const QString incompleteName = drav.IncompleteAttributeName();
-
-    TSubstanceCheck check;
-    check.GetDravSubstanceCompleteList();
-    check.CheckMetabolites();
-
-    const auto code = [](const TDRAVGuidEntry &s) {
-        return s.Attributes->Value(QStringLiteral("SubstanceCode"));
-    };
-    const auto guid = [](const TDRAVGuidEntry &s) {
-        return s.Attributes->Value(QStringLiteral("SubstanceGUID"));
-    };
-    const auto incomplete = [&](const TDRAVGuidEntry &s) {
-        return drav.StrToBoolean(s.Attributes->Value(incompleteName));
-    };
-    QVector<TSubstanceChoice> choices;
-    for (const TDRAVGuidEntry &substance : substances) {
-        if (!incomplete(substance) && check.SubstanceOKinList(guid(substance)))
-            choices.push_back({code(substance), guid(substance)});
-    }
-    for (const TDRAVGuidEntry &substance : substances) {
-        if (incomplete(substance))
-            choices.push_back({code(substance) + QStringLiteral("(incomplete)"), guid(substance)});
-        else if (!check.SubstanceOKinList(guid(substance)))
-            choices.push_back({code(substance) + QStringLiteral("(ambiguous)"), guid(substance)});
-    }
-    return choices;
-}
 
 bool CreateProject(TProject &project)
 {

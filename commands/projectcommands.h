@@ -14,18 +14,6 @@
 
 class TProject;
 
-/// One entry of a wizard's substance pick list.
-struct TSubstanceChoice
-{
-    QString Text;
-    QString GUID;
-};
-
-/// The library's substances for a new project: the complete ones that pass
-/// the substance check, then the incomplete and the ambiguous ones with
-/// "(incomplete)" or "(ambiguous)" after the code, each group in library order.
-QVector<TSubstanceChoice> SubstanceChoices();
-
 /// Stores a new project with its runs, directory and run status. False when
 /// the store refused a row (shown); other failures throw.
 bool CreateProject(TProject &project);

@@ -111,6 +111,9 @@ public:
 
     /// The project with its runs; null when it has no runs.
     std::unique_ptr<TProject> GetProject(int aProjectID);
+    /// Reopens the project list and loads each of its projects once
+    /// (GetProject), in list order; empty when the list fails (shown).
+    std::vector<std::unique_ptr<TProject>> GetProjects();
     /// TRun elements by RunID: a run once per method of its applications,
     /// not at all without status row or applications.
     std::unique_ptr<TAggregationList> GetRuns(int aProjectID);
@@ -238,6 +241,9 @@ public:
     /// order; with `inclAll` also the drift calculator's extra crops (CropNr
     /// 26 and above, such as aerial application).
     std::unique_ptr<TAggregationList> GetAllCrops(bool inclAll);
+    /// The rows of those crops: CropID, Caption, Dir_Name, GanzelmeierID,
+    /// DistanceCropBank, CropNr, AirBlast, in CropNr order.
+    TDataSet GetCropTable(bool inclAll);
     /// Replaces `list` with the captions of the offered crops (`inclAll` as above).
     void GetCrops(bool inclAll, QStringList &list);
     /// Null when there is no such crop.

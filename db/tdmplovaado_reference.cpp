@@ -199,6 +199,11 @@ std::unique_ptr<TAggregationList> TdmPlovaADO::GetAllCrops(bool inclAll)
     return list;
 }
 
+TDataSet TdmPlovaADO::GetCropTable(bool inclAll)
+{
+    return OpenQuery(Database(), inclAll ? cAllCrops : cOfferedCrops);
+}
+
 void TdmPlovaADO::GetCrops(bool /*inclAll*/, QStringList &list)
 {
     list.clear();

@@ -129,6 +129,23 @@ void TdmPlovaADO::OpenRuns(int aProjectID)
     qryRuns.Open(Database());
 }
 
+std::vector<std::unique_ptr<TProject>> TdmPlovaADO::GetProjects()
+{
+    std::vector<std::unique_ptr<TProject>> projects;
+    OpenProjects();
+    int previousID = 0;
+    for (qryProjects.First(); !qryProjects.Eof(); qryProjects.Next()) {
+        // The list has a row per substance of a project's runs: load each project once.
+        const int id = qryProjects.FieldByName(QStringLiteral("ProjectID")).toInt();
+        if (id == previousID)
+            continue;
+        previousID = id;
+        if (std::unique_ptr<TProject> project = GetProject(id))
+            projects.push_back(std::move(project));
+    }
+    return projects;
+}
+
 std::unique_ptr<TProject> TdmPlovaADO::GetProject(int aProjectID)
 {
     const TDataSet row

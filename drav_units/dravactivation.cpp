@@ -25,11 +25,8 @@ TDRAVInterface *ActivateDrav(const QString &programFolder)
                             .arg(version));
         }
         const QDir folder(programFolder);
-        const QString qualifier = QStringLiteral("\"");
-        drav->ImportSubstances(folder.filePath(QStringLiteral("Substances.csv")), QStringLiteral(","),
-                               QStringLiteral("."), qualifier, true, true);
-        drav->ImportMetabolites(folder.filePath(QStringLiteral("Metabolites.csv")), QStringLiteral(","),
-                                QStringLiteral("."), qualifier, true);
+        ImportSubstanceFiles(folder.filePath(QStringLiteral("Substances.csv")),
+                             folder.filePath(QStringLiteral("Metabolites.csv")));
         return drav;
     } catch (const std::exception &error) {
         throw EPlovaError(
@@ -37,6 +34,15 @@ TDRAVInterface *ActivateDrav(const QString &programFolder)
             + QStringLiteral("\n\nThis means PLOVA is unable to use the substance information from "
                              "DRAV, \nPLOVA will not work properly."));
     }
+}
+
+void ImportSubstanceFiles(const QString &substancesFile, const QString &metabolitesFile)
+{
+    TDRAVInterface *drav = TDRAVInterface::GetSingleton();
+    const QString qualifier = QStringLiteral("\"");
+    drav->ImportSubstances(substancesFile, QStringLiteral(","), QStringLiteral("."), qualifier, true, true);
+    if (!metabolitesFile.isEmpty())
+        drav->ImportMetabolites(metabolitesFile, QStringLiteral(","), QStringLiteral("."), qualifier, true);
 }
 
 void DeactivateDrav()

@@ -11,5 +11,9 @@ class TDRAVInterface;
 /// `programFolder`. Returns the library singleton. Any failure is raised
 /// again with the lines saying that PLOVA cannot use the substance data.
 TDRAVInterface *ActivateDrav(const QString &programFolder);
+/// Imports the substances and, unless its name is empty, the metabolites of
+/// the comma-separated files, as activation does. The library's errors pass
+/// to the caller.
+void ImportSubstanceFiles(const QString &substancesFile, const QString &metabolitesFile);
 /// Destroys the library singleton.
 void DeactivateDrav();

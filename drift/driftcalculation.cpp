@@ -117,6 +117,12 @@ double GetConcentration(int /*SegmentWidth*/, int /*TotalLength*/, double MassLo
     return MassLoading / SegmentDepth;
 }
 
+bool MethodGivesDrift(TdmPlovaADO &dm, const QString &AppMeth)
+{
+    const int position = dm.GetApplicationMethodes(-1).indexOf(AppMeth);
+    return position != cGranularMethodPosition && position != cSoilIncorporationMethodPosition;
+}
+
 bool CalculateDriftLoading(TdmPlovaADO &dm, const QString &AppMeth, int NrOfApplication, const TCrop *aCrop,
                            double AppRate, const TWaterLayer *aWaterLayer, double &Deposition,
                            double &MassLoading, double &Concentration)

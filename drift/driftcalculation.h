@@ -52,6 +52,9 @@ double GetMassLoading(double AppRate, double MeanDept);
 /// Throws EPlovaError for a depth of 0.
 double GetConcentration(int SegmentWidth, int TotalLength, double MassLoading, double SegmentDepth);
 
+/// False for the methods that put no spray onto the crop (granular
+/// application, soil incorporation).
+bool MethodGivesDrift(TdmPlovaADO &dm, const QString &AppMeth);
 /// The drift of one application of `AppMeth` on the crop next to the
 /// waterbody. The outputs are set to 0 first; false, with the outputs left
 /// at 0, when the crop or the waterbody is missing or the method gives no

@@ -1,5 +1,6 @@
 #include "tfrmdrift.h"
 
+#include <drift/driftfigures.h>
 #include <drift/driftformat.h>
 #include <drift/driftqueries.h>
 
@@ -635,11 +636,6 @@ void TfrmDrift::UpdateDistanceCrop()
     edtDistanceCropChange();
 }
 
-double TfrmDrift::GetDrift(double x, double H) const
-{
-    return GetPointDrift(RegParams, H, x);
-}
-
 void TfrmDrift::CalculateDrift()
 {
     if (!Crop || !WaterLayer)
@@ -648,40 +644,34 @@ void TfrmDrift::CalculateDrift()
     // A field that is not a number clears the results, so that no figure
     // stays on screen (or in a saved screen) beside an entry it does not
     // belong to.
-    double cropDistance = 0, H = 0, nearDistance = 0, farDistance = 0, rate = 0;
     const bool withRate = !edtRate->text().isEmpty();
+    std::optional<double> rate;
+    std::optional<double> mitigation;
     try {
-        cropDistance = ParseFloat(edtDistanceCrop->text());
-        H = ParseFloat(edtChange->text());
-        nearDistance = ParseFloat(edtDistanceCropDrift1->text());
-        farDistance = ParseFloat(edtDistanceCropDrift2->text());
         if (withRate)
             rate = ParseFloat(edtRate->text());
+        if (MitigationSelected())
+            mitigation = ParseFloat(cmbMitigation->currentText());
     } catch (const std::exception &) {
         ClearResults();
         throw;
     }
-
-    const double nearDrift = GetDrift(nearDistance, H);
-    const double farDrift = GetDrift(farDistance, H);
-    const double bankDistance = MitigationSelected() ? 0 : WaterLayer->DistanceBankWater();
-    const double mean = GetMeanDeposition(RegParams, WaterLayer->Width(), cropDistance, bankDistance, H);
-    const double massLoading = GetMassLoading(rate, mean);
-    const double concentration = withRate ? GetConcentration(WaterLayer->Width(), WaterLayer->TotalLength(),
-                                                             massLoading, WaterLayer->Depth())
-                                          : 0;
-    const double surfaceNear = cropDistance + bankDistance;
+    const TDriftFigures figures
+        = CalculateDriftFigures(FDm, *Crop, nrOfApp, *WaterLayer, mitigation, std::nullopt, rate);
+    const double mean = figures.MeanDeposition;
+    const double surfaceNear = figures.CropDistance + figures.BankDistance;
     const double surfaceFar = surfaceNear + WaterLayer->Width();
+    const double H = figures.DistanceChange;
     const QVector<QPointF> curve
         = GetDriftCurve(RegParams, H, surfaceNear / 2, surfaceFar + (surfaceFar - surfaceNear), cCurvePoints);
     const QVector<QPointF> surface = GetDriftCurve(RegParams, H, surfaceNear, surfaceFar, cCurvePoints / 2);
 
-    edtDrift1->setText(FormatFixed(nearDrift, 8, 4));
-    edtDrift2->setText(FormatFixed(farDrift, 8, 4));
+    edtDrift1->setText(FormatFixed(figures.NearDeposition, 8, 4));
+    edtDrift2->setText(FormatFixed(figures.FarDeposition, 8, 4));
     edtDrift3->setText(FormatFixed(mean, 8, 4));
     if (withRate) {
-        edtMassLoading->setText(FormatFixed(massLoading, 8, 4));
-        edtConcentration->setText(FormatFixed(concentration, 8, 4));
+        edtMassLoading->setText(FormatFixed(*figures.MassLoading, 8, 4));
+        edtConcentration->setText(FormatFixed(*figures.Concentration, 8, 4));
     }
 
     FCurveSeries->replace(curve);

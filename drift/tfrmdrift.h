@@ -83,9 +83,6 @@ private:
     void CalculateDrift();
     /// Empties the deposition and loading figures and the plot.
     void ClearResults();
-    /// The point drift at `x` with the hinge `H`.
-    double GetDrift(double x, double H) const;
-    void UpdatePlot(double H, double nearEdge, double farEdge, double meanDeposition);
 
     TdmPlovaADO &FDm;
     std::unique_ptr<TAggregationList> AllCrops;

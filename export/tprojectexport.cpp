@@ -12,6 +12,7 @@
 #include <util/messages.h>
 #include <util/models.h>
 #include <util/plovadir.h>
+#include <util/twaitcursor.h>
 #include <util/tdirectoryswap.h>
 
 #include <QCursor>
@@ -115,7 +116,7 @@ public:
 
     void Wait()
     {
-        if (FWaiting)
+        if (FWaiting || !TWaitCursor::Available())
             return;
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         FWaiting = true;

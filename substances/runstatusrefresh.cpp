@@ -8,9 +8,8 @@
 #include <util/failurelog.h>
 #include <util/iprogress.h>
 #include <util/progress.h>
+#include <util/twaitcursor.h>
 
-#include <QCursor>
-#include <QGuiApplication>
 #include <QHash>
 #include <QScopeGuard>
 
@@ -177,8 +176,7 @@ TRunStatusRow StatusRow(int runID, TFlagBits flags)
 
 void RefreshAllProjects()
 {
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto restoreCursor = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+    const TWaitCursor cursor;
 
     TdmPlovaADO &module = *dmPlovaADO;
     TDRAVInterface &drav = *TDRAVInterface::GetSingleton();

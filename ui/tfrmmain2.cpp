@@ -6,10 +6,10 @@
 #include <domain/taggregationlist.h>
 #include <domain/tproject.h>
 #include <domain/trun.h>
-#include <drav_units/tdravattributelist.h>
 #include <drav_units/tdravinterface.h>
 #include <export/texportwriters.h>
 #include <export/tprojectreport.h>
+#include <substances/substancestates.h>
 #include <ui/gridcolumns.h>
 #include <ui/savequestion.h>
 #include <ui/tfrmcopyproject.h>
@@ -155,19 +155,7 @@ void TfrmMain2::showEvent(QShowEvent *event)
 int TfrmMain2::LoadProjects()
 {
     currentProject = nullptr;
-    ProjectList.clear();
-    dmPlovaADO->OpenProjects();
-    TDataSet &ProjectTable = dmPlovaADO->ProjectTable();
-    int previousID = 0;
-    for (ProjectTable.First(); !ProjectTable.Eof(); ProjectTable.Next()) {
-        // The list has a row per substance of a project's runs: load each project once.
-        const int id = ProjectTable.FieldByName(QStringLiteral("ProjectID")).toInt();
-        if (id == previousID)
-            continue;
-        previousID = id;
-        if (std::unique_ptr<TProject> project = dmPlovaADO->GetProject(id))
-            ProjectList.push_back(std::move(project));
-    }
+    ProjectList = dmPlovaADO->GetProjects();
     return int(ProjectList.size());
 }
 
@@ -337,19 +325,8 @@ bool TfrmMain2::SaveFirst()
 
 bool TfrmMain2::CheckSubstanceComplete(const QString &substanceGUID) const
 {
-    TDRAVInterface &drav = *TDRAVInterface::GetSingleton();
-    TDRAVAttributeList attributes;
-    drav.GetSubstanceInfoListByGUID(substanceGUID, false, attributes);
-    if (attributes.IsEmpty()) {
-        ShowErrorBox(QStringLiteral("Unknown substance."));
-        return false;
-    }
-    const QString isTrue = drav.BooleanTrue();
-    if (attributes.Value(drav.IncompleteAttributeName()) != isTrue
-        && attributes.Value(drav.IncompleteMetabsAttributeName()) != isTrue)
-        return true;
-    drav.ShowSubstanceErrorMessages(substanceGUID);
-    return false;
+    return ::CheckSubstanceComplete(
+        substanceGUID, [&] { TDRAVInterface::GetSingleton()->ShowSubstanceErrorMessages(substanceGUID); });
 }
 
 void TfrmMain2::reject()

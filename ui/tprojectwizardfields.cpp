@@ -3,6 +3,7 @@
 #include <commands/projectcommands.h>
 #include <db/tdmplovaado.h>
 #include <domain/tproject.h>
+#include <substances/substancestates.h>
 #include <ui/processextendedascii.h>
 #include <util/eplovaerror.h>
 #include <util/files.h>
@@ -43,11 +44,21 @@ TProjectWizardFields::TProjectWizardFields(const TControls &controls, TProject &
 
 void TProjectWizardFields::FillSubstanceList()
 {
-    const QVector<TSubstanceChoice> choices = SubstanceChoices();
     const QSignalBlocker blocker(F.Substance);
     F.Substance->clear();
-    for (const TSubstanceChoice &choice : choices)
-        F.Substance->addItem(choice.Text, choice.GUID);
+    for (const TListedSubstance &substance : ListSubstances()) {
+        switch (substance.State) {
+        case TSubstanceState::Complete:
+            F.Substance->addItem(substance.Code, substance.GUID);
+            break;
+        case TSubstanceState::Incomplete:
+            F.Substance->addItem(substance.Code + QStringLiteral("(incomplete)"), substance.GUID);
+            break;
+        case TSubstanceState::Ambiguous:
+            F.Substance->addItem(substance.Code + QStringLiteral("(ambiguous)"), substance.GUID);
+            break;
+        }
+    }
     if (F.Substance->count() > 0)
         F.Substance->setCurrentIndex(0);
 }

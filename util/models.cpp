@@ -1,5 +1,9 @@
 #include "models.h"
 
+#include <util/plovadir.h>
+
+#include <QFileInfo>
+
 namespace {
 
 bool MACRO_Installed = false;
@@ -32,4 +36,36 @@ bool IsInstalled(ModelType model)
 {
     const bool *flag = Flag(model);
     return flag && *flag;
+}
+
+QString ModelFolderName(ModelType model)
+{
+    switch (model) {
+    case iMACRO:
+        return QStringLiteral("MACRO");
+    case iKAVREN:
+        return QStringLiteral("KAVREN");
+    case iPRZM:
+        return QStringLiteral("PRZM");
+    }
+    return QString();
+}
+
+QString ModelShellPath(ModelType model)
+{
+    switch (model) {
+    case iMACRO:
+        return GetPlovaDir() + ModelFolderName(model) + QStringLiteral("/MACRO_Orbik");
+    case iKAVREN:
+        return GetPlovaDir() + ModelFolderName(model) + QStringLiteral("/KAVREN_GUI");
+    case iPRZM:
+        return GetPlovaDir() + ModelFolderName(model) + QStringLiteral("/pfsw");
+    }
+    return QString();
+}
+
+void DetectInstalledModels()
+{
+    SetModel(iPRZM, QFileInfo::exists(ModelShellPath(iPRZM)));
+    SetModel(iMACRO, QFileInfo::exists(ModelShellPath(iMACRO)));
 }

@@ -1,3 +1,4 @@
+#include <DBUpdater/tfrmdbupdatelog.h>
 #include <app/startup.h>
 #include <db/tdatasingleton.h>
 #include <db/tdmplovaado.h>
@@ -23,6 +24,12 @@
 #include <algorithm>
 
 namespace {
+
+// The program's upgrade log window.
+std::unique_ptr<IDBUpdateLog> WindowLog()
+{
+    return std::make_unique<TfrmDBUpdateLog>();
+}
 
 QByteArray ReadAll(const QString &path)
 {
@@ -207,7 +214,7 @@ TEST_F(StartupTest, creation_connects_and_points_the_example_projects_at_the_pro
     const QString projects = FFolder.File(QStringLiteral("projects/"));
     WriteRegistryKeyValue(TRootKey::CurrentUser, cRegSoftWareKey, cRegDataPathWritten, projects);
     dmPlovaADO = std::make_unique<TdmPlovaADO>();
-    RunMainWindowCreation();
+    RunMainWindowCreation(WindowLog);
     EXPECT_TRUE(dmPlovaADO->Connected());
     EXPECT_EQ(dmPlovaADO->iDrav, TDRAVInterface::GetSingleton());
     EXPECT_EQ(TDataSingleton::GetSingleton().GetLocationCaption(1), QStringLiteral("D1_Ditch"));
@@ -250,7 +257,7 @@ TEST_P(StartupLongDirectoryTest, a_long_projects_directory_never_stops_the_start
     ASSERT_EQ(projects.size(), GetParam().Length);
     WriteRegistryKeyValue(TRootKey::CurrentUser, cRegSoftWareKey, cRegDataPathWritten, projects);
     dmPlovaADO = std::make_unique<TdmPlovaADO>();
-    RunMainWindowCreation();
+    RunMainWindowCreation(WindowLog);
     EXPECT_TRUE(dmPlovaADO->Connected());
     EXPECT_EQ(cProjectsPath, projects);
     const QString path
@@ -285,7 +292,7 @@ TEST_F(StartupTest, creation_puts_right_what_a_killed_export_left_in_the_project
         ASSERT_TRUE(QDir().mkpath(dir));
     dmPlovaADO = std::make_unique<TdmPlovaADO>();
 
-    RunMainWindowCreation();
+    RunMainWindowCreation(WindowLog);
 
     EXPECT_EQ(QDir(projects).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name),
               (QStringList{QStringLiteral("P1"), QStringLiteral("P2")}));
@@ -298,7 +305,7 @@ TEST_F(StartupTest, the_example_runs_carry_the_checksums_of_the_shipped_example_
     WriteRegistryKeyValue(TRootKey::CurrentUser, cRegSoftWareKey, cRegDataPathWritten,
                           FFolder.File(QStringLiteral("projects/")));
     dmPlovaADO = std::make_unique<TdmPlovaADO>();
-    RunMainWindowCreation();
+    RunMainWindowCreation(WindowLog);
     TDataSet runs(QStringLiteral("SELECT DISTINCT SubstanceGUID, SubstanceCheckSum FROM Runs"));
     runs.Open(dmPlovaADO->Database());
     ASSERT_EQ(runs.RecordCount(), 3);
@@ -314,7 +321,7 @@ TEST_F(StartupTest, creation_gives_a_database_without_the_store_indexes_its_inde
     WriteRegistryKeyValue(TRootKey::CurrentUser, cRegSoftWareKey, cRegDataPathWritten,
                           FFolder.File(QStringLiteral("projects/")));
     dmPlovaADO = std::make_unique<TdmPlovaADO>();
-    RunMainWindowCreation();
+    RunMainWindowCreation(WindowLog);
     EXPECT_EQ(dmPlovaADO
                   ->SelectValue(QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$INDICES "
                                                "WHERE RDB$INDEX_NAME = 'RUNSPROJECT'"))
@@ -328,7 +335,7 @@ TEST_F(StartupTest, a_failing_step_is_reported_with_the_start_up_lines)
     QFile::remove(FFolder.File(QStringLiteral("data/_PLOVA.FDB")));
     dmPlovaADO = std::make_unique<TdmPlovaADO>();
     try {
-        RunMainWindowCreation();
+        RunMainWindowCreation(WindowLog);
         FAIL() << "no failure";
     } catch (const EPlovaError &error) {
         EXPECT_TRUE(error.Message().startsWith(QStringLiteral("Cannot find file ")));
@@ -355,7 +362,7 @@ TEST_F(StartupTest, creation_upgrades_an_old_database_before_connecting)
     pressContinue.start(20);
 
     dmPlovaADO = std::make_unique<TdmPlovaADO>();
-    RunMainWindowCreation();
+    RunMainWindowCreation(WindowLog);
     EXPECT_EQ(dmPlovaADO->SelectValue(QStringLiteral("SELECT DBVERSION FROM SYSDBINFO")).toInt(), 3);
     EXPECT_EQ(QDir(FFolder.File(QStringLiteral("data"))).entryList({"PLOVA_Backup_v1_*.fdb"}).size(), 1);
 }
@@ -366,7 +373,7 @@ TEST_F(StartupTest, a_newer_database_is_reported_and_start_up_goes_on)
     WriteRegistryKeyValue(TRootKey::CurrentUser, cRegSoftWareKey, cRegDataPathWritten,
                           FFolder.File(QStringLiteral("projects/")));
     dmPlovaADO = std::make_unique<TdmPlovaADO>();
-    RunMainWindowCreation();
+    RunMainWindowCreation(WindowLog);
     EXPECT_TRUE(FMessages->Texts().contains(
         QStringLiteral("The ORBIK_PLOVA database with version 4 is too high for this application, "
                        "try to use a newer version of this application and try again.")));

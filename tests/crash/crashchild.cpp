@@ -16,6 +16,7 @@
 // would expect it to, 1 otherwise (the reason on standard error).
 #include "writekiller.h"
 
+#include <DBUpdater/tfrmdbupdatelog.h>
 #include <app/startup.h>
 #include <commands/trunseditor.h>
 #include <db/tdataset.h>
@@ -88,7 +89,7 @@ void StartAsTheProgram()
     TDRAVInterface::CreateSingleton(QStringLiteral("."));
     dmPlovaADO = std::make_unique<TdmPlovaADO>();
     dmMacroADO = std::make_unique<TdmMacroADO>();
-    RunMainWindowCreation();
+    RunMainWindowCreation([] { return std::make_unique<TfrmDBUpdateLog>(); });
 }
 
 void Stop()

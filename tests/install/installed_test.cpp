@@ -40,6 +40,7 @@ struct TInstalledFile
 std::vector<TInstalledFile> ProgramFolderFiles()
 {
     std::vector<TInstalledFile> files{{QStringLiteral("plova"), true},
+                                      {QStringLiteral("plova-batch"), true},
                                       {QStringLiteral("MACRO/MACRO_Orbik"), true},
                                       {QStringLiteral("PRZM/pfsw"), true},
                                       {QStringLiteral("KAVREN/KAVREN_GUI"), true},
@@ -79,10 +80,11 @@ TEST(InstalledLayoutTest, shipped_model_files_are_pristine)
 
 TEST(InstalledLayoutTest, the_launcher_and_the_library_setting_name_the_installed_files)
 {
-    const QFileInfo launcher(cPrefix + QStringLiteral("/bin/plova"));
-    EXPECT_TRUE(launcher.isSymLink());
-    EXPECT_EQ(launcher.canonicalFilePath(),
-              QFileInfo(cProgramFolder + QStringLiteral("plova")).canonicalFilePath());
+    for (const QString &name : {QStringLiteral("plova"), QStringLiteral("plova-batch")}) {
+        const QFileInfo launcher(cPrefix + QStringLiteral("/bin/") + name);
+        EXPECT_TRUE(launcher.isSymLink()) << name.toStdString();
+        EXPECT_EQ(launcher.canonicalFilePath(), QFileInfo(cProgramFolder + name).canonicalFilePath());
+    }
 
     const QSettings machine(cProgramFolder + QStringLiteral("settings/Tolvane/DRAV.ini"),
                             QSettings::IniFormat);

@@ -1,0 +1,171 @@
+// Entry of plova-batch: the program's commands without windows, on the same
+// program folder, database, settings and substance library.
+#include <batch/ebatchusage.h>
+#include <batch/tbatchdriftcommand.h>
+#include <batch/tbatchlibrarycommands.h>
+#include <batch/tbatchlistcommands.h>
+#include <batch/tbatchmessages.h>
+#include <batch/tbatchoutput.h>
+#include <batch/tbatchprojectcommands.h>
+#include <batch/tbatchsession.h>
+#include <util/eplovaerror.h>
+#include <util/messages.h>
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <functional>
+#include <map>
+
+namespace {
+
+constexpr int cDone = 0;
+constexpr int cFailed = 1;
+constexpr int cUsage = 2;
+
+const char cCommands[] = "Commands:\n"
+                         "  substances\n"
+                         "  crops\n"
+                         "  locations [--crop CROP]\n"
+                         "  projects\n"
+                         "  runs PROJECT\n"
+                         "  select PROJECT (RUN... | --all) [--export yes|no] [--report yes|no]\n"
+                         "  export PROJECT [--przm yes|no] [--macro yes|no] [--single-application yes|no]\n"
+                         "         [--overwrite yes|no]\n"
+                         "  report PROJECT [--output FILE]\n"
+                         "  drift --crop CROP --method METHOD --applications N --rate G_HA --water LAYER\n"
+                         "        [--crop-distance M] [--bank-distance M]\n"
+                         "  refresh\n"
+                         "  import-substances SUBSTANCES.csv [METABOLITES.csv]";
+
+struct TCommandContext
+{
+    const QStringList &Arguments;
+    TBatchOutput &Output;
+    TBatchMessages &Messages;
+};
+
+using TCommand = std::function<void(const TCommandContext &)>;
+
+const std::map<QString, TCommand> &Commands()
+{
+    static const std::map<QString, TCommand> commands{
+        {QStringLiteral("substances"),
+         [](const TCommandContext &c) {
+             TBatchListCommands::Substances(c.Arguments, c.Output);
+         }},
+        {QStringLiteral("crops"),
+         [](const TCommandContext &c) {
+             TBatchListCommands::Crops(c.Arguments, c.Output);
+         }},
+        {QStringLiteral("locations"),
+         [](const TCommandContext &c) {
+             TBatchListCommands::Locations(c.Arguments, c.Output);
+         }},
+        {QStringLiteral("projects"),
+         [](const TCommandContext &c) {
+             TBatchListCommands::Projects(c.Arguments, c.Output);
+         }},
+        {QStringLiteral("runs"),
+         [](const TCommandContext &c) {
+             TBatchListCommands::Runs(c.Arguments, c.Output);
+         }},
+        {QStringLiteral("select"),
+         [](const TCommandContext &c) {
+             TBatchProjectCommands::Select(c.Arguments);
+         }},
+        {QStringLiteral("export"),
+         [](const TCommandContext &c) {
+             TBatchProjectCommands::Export(c.Arguments, c.Messages);
+         }},
+        {QStringLiteral("report"),
+         [](const TCommandContext &c) {
+             TBatchProjectCommands::Report(c.Arguments, c.Output);
+         }},
+        {QStringLiteral("drift"),
+         [](const TCommandContext &c) {
+             TBatchDriftCommand::Drift(c.Arguments, c.Output);
+         }},
+        {QStringLiteral("refresh"),
+         [](const TCommandContext &c) {
+             TBatchLibraryCommands::Refresh(c.Arguments);
+         }},
+        {QStringLiteral("import-substances"),
+         [](const TCommandContext &c) {
+             TBatchLibraryCommands::ImportSubstances(c.Arguments);
+         }},
+    };
+    return commands;
+}
+
+void PrintError(const QString &text)
+{
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+}
+
+int Run(const QCoreApplication &app, TBatchMessages &messages)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("PLOVA's commands without windows.\n\n")
+                                     + QLatin1String(cCommands));
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    const QCommandLineOption programFolder(QStringLiteral("program-folder"),
+                                           QStringLiteral("The program folder (default: the tool's own)."),
+                                           QStringLiteral("DIR"));
+    const QCommandLineOption json(QStringLiteral("json"),
+                                  QStringLiteral("One JSON document on standard output."));
+    const QCommandLineOption projectsDir(
+        QStringLiteral("projects-dir"),
+        QStringLiteral("The projects directory to choose when none is set yet (first start)."),
+        QStringLiteral("DIR"));
+    parser.addOptions({programFolder, json, projectsDir});
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("The command and its arguments."),
+                                 QStringLiteral("COMMAND [ARGS]"));
+
+    if (!parser.parse(app.arguments()))
+        throw EBatchUsage(parser.errorText());
+    if (parser.isSet(help))
+        parser.showHelp(cDone);
+    if (parser.isSet(version))
+        parser.showVersion();
+    QStringList arguments = parser.positionalArguments();
+    if (arguments.isEmpty())
+        throw EBatchUsage(QStringLiteral("No command given.\n") + QLatin1String(cCommands));
+    const QString name = arguments.takeFirst();
+    const auto command = Commands().find(name);
+    if (command == Commands().end())
+        throw EBatchUsage(QStringLiteral("Unknown command '%1'.\n").arg(name) + QLatin1String(cCommands));
+
+    messages.AnswerDirectory(QStringLiteral("projects-dir"), parser.value(projectsDir));
+    TBatchOutput output(parser.isSet(json));
+    const TBatchSession session(parser.value(programFolder));
+    if (messages.ErrorShown())
+        return cFailed;
+    command->second(TCommandContext{arguments, output, messages});
+    return messages.ErrorShown() ? cFailed : cDone;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("plova-batch"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(PLOVA_VERSION));
+    auto owned = std::make_unique<TBatchMessages>();
+    TBatchMessages &messages = *owned;
+    InstallMessageService(std::move(owned));
+    try {
+        return Run(app, messages);
+    } catch (const EBatchUsage &error) {
+        PrintError(error.Message());
+        return cUsage;
+    } catch (const std::exception &error) {
+        PrintError(ExceptionMessage(error));
+        // A question without its flag, raised again by the command.
+        return messages.MissingFlag().isEmpty() ? cFailed : cUsage;
+    }
+}

@@ -1,0 +1,160 @@
+#include "tbatchlistcommands.h"
+
+#include <batch/tbatcharguments.h>
+#include <batch/tbatchlookup.h>
+#include <batch/tbatchoutput.h>
+#include <db/tdataset.h>
+#include <db/tdmplovaado.h>
+#include <domain/taggregationlist.h>
+#include <domain/tapplicationscheme.h>
+#include <domain/tassociationlist.h>
+#include <domain/tcrop.h>
+#include <domain/tlocation.h>
+#include <domain/tproject.h>
+#include <domain/trun.h>
+#include <domain/trunapplication.h>
+#include <domain/waterbodytypes.h>
+#include <drav_units/tdravattributelist.h>
+#include <drav_units/tdravinterface.h>
+#include <substances/substancestates.h>
+
+namespace {
+
+// The waterbody type codes of the location's water layers.
+QString WaterbodyCodes(const TLocation &location)
+{
+    QStringList codes;
+    if (const QStringList *layers = location.WaterbodyTypes())
+        for (const QString &layer : *layers)
+            codes << layer.mid(3, 1).toUpper();
+    codes.removeDuplicates();
+    return codes.join(QLatin1Char(','));
+}
+
+QJsonArray ApplicationsOf(const TRun &run)
+{
+    QJsonArray applications;
+    const TApplicationScheme *scheme = run.ApplicationScheme.get();
+    for (int i = 0; scheme && i < scheme->GetCount(); ++i) {
+        const TRunApplication &application = *scheme->GetApplication(i);
+        // The day of an application is the models' choice within the window.
+        applications.append(QJsonObject{{QStringLiteral("Number"), application.NrOfAppl},
+                                        {QStringLiteral("Day"), QJsonValue::Null},
+                                        {QStringLiteral("Rate"), application.Rate},
+                                        {QStringLiteral("Depth"), application.Depi}});
+    }
+    return applications;
+}
+
+} // namespace
+
+void TBatchListCommands::Substances(const QStringList &arguments, TBatchOutput &output)
+{
+    TBatchArguments(QStringLiteral("substances"), QStringLiteral("substances")).Parse(arguments, 0, 0);
+    TDRAVInterface &drav = *TDRAVInterface::GetSingleton();
+    QJsonArray rows;
+    for (const TListedSubstance &substance : ListSubstances()) {
+        TDRAVAttributeList attributes;
+        drav.GetSubstanceInfoListByGUID(substance.GUID, false, attributes);
+        rows.append(QJsonObject{{QStringLiteral("GUID"), substance.GUID},
+                                {QStringLiteral("Code"), substance.Code},
+                                {QStringLiteral("Name"), attributes.Value(QStringLiteral("NAME"))},
+                                {QStringLiteral("State"), SubstanceStateText(substance.State)}});
+    }
+    output.Rows(
+        {QStringLiteral("GUID"), QStringLiteral("Code"), QStringLiteral("Name"), QStringLiteral("State")},
+        rows);
+}
+
+void TBatchListCommands::Crops(const QStringList &arguments, TBatchOutput &output)
+{
+    TBatchArguments(QStringLiteral("crops"), QStringLiteral("crops")).Parse(arguments, 0, 0);
+    QJsonArray rows;
+    for (TDataSet crops = dmPlovaADO->GetCropTable(false); !crops.Eof(); crops.Next())
+        rows.append(QJsonObject{
+            {QStringLiteral("CropID"), crops.FieldByName(QStringLiteral("CropID")).toInt()},
+            {QStringLiteral("CropNr"), crops.FieldByName(QStringLiteral("CropNr")).toInt()},
+            {QStringLiteral("Caption"), crops.FieldByName(QStringLiteral("Caption")).toString()},
+            {QStringLiteral("DriftClass"), crops.FieldByName(QStringLiteral("GanzelmeierID")).toInt()}});
+    output.Rows({QStringLiteral("CropID"), QStringLiteral("CropNr"), QStringLiteral("Caption"),
+                 QStringLiteral("DriftClass")},
+                rows);
+}
+
+void TBatchListCommands::Locations(const QStringList &arguments, TBatchOutput &output)
+{
+    TBatchArguments parsed(QStringLiteral("locations"), QStringLiteral("locations [--crop CROP]"));
+    parsed.AddOption(QStringLiteral("crop"), QStringLiteral("CROP"));
+    parsed.Parse(arguments, 0, 0);
+
+    std::unique_ptr<TAggregationList> locations;
+    if (parsed.IsSet(QStringLiteral("crop"))) {
+        const std::unique_ptr<TCrop> crop = FindCrop(parsed.Value(QStringLiteral("crop")), false);
+        TAssociationList crops;
+        crops.add(crop.get());
+        locations = dmPlovaADO->GetAllowedLocations(crops, {DITCH_STEM, POND_STEM, STREAM_STEM});
+    } else {
+        locations = dmPlovaADO->GetAllLocations();
+    }
+    QJsonArray rows;
+    for (int i = locations->getFirstIndex(); i <= locations->getLastIndex(); ++i) {
+        const auto &location = *locations->getItemAs<TLocation>(i);
+        rows.append(QJsonObject{{QStringLiteral("LocationID"), location.LocationID()},
+                                {QStringLiteral("Caption"), location.Caption()},
+                                {QStringLiteral("Scenario"), location.Caption().left(2)},
+                                {QStringLiteral("WaterbodyType"), WaterbodyCodes(location)}});
+    }
+    output.Rows({QStringLiteral("LocationID"), QStringLiteral("Caption"), QStringLiteral("Scenario"),
+                 QStringLiteral("WaterbodyType")},
+                rows);
+}
+
+void TBatchListCommands::Projects(const QStringList &arguments, TBatchOutput &output)
+{
+    TBatchArguments(QStringLiteral("projects"), QStringLiteral("projects")).Parse(arguments, 0, 0);
+    QJsonArray rows;
+    for (const std::unique_ptr<TProject> &project : dmPlovaADO->GetProjects())
+        rows.append(QJsonObject{{QStringLiteral("ProjectID"), project->ID},
+                                {QStringLiteral("Name"), project->GetName()},
+                                {QStringLiteral("Substance"), project->GetSubstanceName()},
+                                {QStringLiteral("Description"), project->Description},
+                                {QStringLiteral("Path"), project->GetPath()},
+                                {QStringLiteral("OK"), !project->Incomplete()},
+                                {QStringLiteral("Changed"), project->Changed()},
+                                {QStringLiteral("Ambiguous"), project->Ambiguous()},
+                                {QStringLiteral("Export"), project->CanExport()}});
+    output.Rows({QStringLiteral("ProjectID"), QStringLiteral("Name"), QStringLiteral("Substance"),
+                 QStringLiteral("OK"), QStringLiteral("Changed"), QStringLiteral("Ambiguous"),
+                 QStringLiteral("Export"), QStringLiteral("Path")},
+                rows);
+}
+
+void TBatchListCommands::Runs(const QStringList &arguments, TBatchOutput &output)
+{
+    TBatchArguments parsed(QStringLiteral("runs"), QStringLiteral("runs PROJECT"));
+    parsed.Parse(arguments, 1, 1);
+    const std::unique_ptr<TProject> project = FindProject(parsed.Positional().at(0));
+    QJsonArray rows;
+    const TAggregationList &runs = *project->Runs;
+    for (int i = runs.getFirstIndex(); i <= runs.getLastIndex(); ++i) {
+        const TRun &run = *runs.getItemAs<TRun>(i);
+        rows.append(QJsonObject{{QStringLiteral("RunID"), run.RunID},
+                                {QStringLiteral("Crop"), run.GetCropCaption()},
+                                {QStringLiteral("CropNr"), run.CropNr},
+                                {QStringLiteral("Location"), run.GetLocationCaption()},
+                                {QStringLiteral("WaterLayer"), run.WaterbodyTypeCode},
+                                {QStringLiteral("Method"), run.ApplicationMethod},
+                                {QStringLiteral("FirstDay"), run.FirstDayInYearApplication},
+                                {QStringLiteral("LastDay"), run.LastDayInYearApplication},
+                                {QStringLiteral("Interval"), run.MinimumIntervalBetweenApplications},
+                                {QStringLiteral("Applications"), ApplicationsOf(run)},
+                                {QStringLiteral("SelectedForExport"), run.SelectedForExport},
+                                {QStringLiteral("SelectedForReport"), run.SelectedForExport}});
+    }
+    output.Rows({QStringLiteral("RunID"), QStringLiteral("Crop"), QStringLiteral("CropNr"),
+                 QStringLiteral("Location"), QStringLiteral("WaterLayer"), QStringLiteral("Method"),
+                 QStringLiteral("FirstDay"), QStringLiteral("LastDay"), QStringLiteral("Interval"),
+                 QStringLiteral("Applications"), QStringLiteral("SelectedForExport"),
+                 QStringLiteral("SelectedForReport")},
+                rows);
+}

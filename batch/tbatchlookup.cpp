@@ -1,0 +1,33 @@
+#include "tbatchlookup.h"
+
+#include <db/tdmplovaado.h>
+#include <domain/taggregationlist.h>
+#include <domain/tcrop.h>
+#include <domain/tproject.h>
+#include <util/eplovaerror.h>
+
+std::unique_ptr<TProject> FindProject(const QString &project)
+{
+    bool isNumber = false;
+    int id = project.toInt(&isNumber);
+    if (!isNumber && dmPlovaADO->IsUniqueProjectName(project, id))
+        id = 0;
+    std::unique_ptr<TProject> found = id > 0 ? dmPlovaADO->GetProject(id) : nullptr;
+    if (!found)
+        throw EPlovaError(QStringLiteral("Project not found: ") + project);
+    return found;
+}
+
+std::unique_ptr<TCrop> FindCrop(const QString &crop, bool inclAll)
+{
+    const std::unique_ptr<TAggregationList> crops = dmPlovaADO->GetAllCrops(inclAll);
+    bool isNumber = false;
+    const int id = crop.toInt(&isNumber);
+    for (int i = crops->getFirstIndex(); i <= crops->getLastIndex(); ++i) {
+        const auto *candidate = static_cast<const TCrop *>(crops->getItem(i));
+        if (isNumber ? candidate->CropID() == id : candidate->Caption() == crop)
+            return std::make_unique<TCrop>(candidate->CropID(), candidate->Caption(),
+                                           candidate->GanzelmeierCode(), candidate->DistanceToBank());
+    }
+    throw EPlovaError(QStringLiteral("Crop not found: ") + crop);
+}

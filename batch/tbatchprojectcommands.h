@@ -1,0 +1,23 @@
+// The batch commands on one stored project: the run selection, the export
+// of the model inputs and the project report.
+#pragma once
+
+#include <QStringList>
+
+class TBatchMessages;
+class TBatchOutput;
+
+class TBatchProjectCommands
+{
+public:
+    /// Selects the given runs (or --all) for the export and report, or takes
+    /// them out with "no"; every run is stored in one transaction.
+    static void Select(const QStringList &arguments);
+    /// The overview's export: the questions it asks are answered by
+    /// --single-application and --overwrite, its outputs chosen by --przm
+    /// and --macro (by default what the options dialog offers).
+    static void Export(const QStringList &arguments, TBatchMessages &messages);
+    /// The report the last export wrote, on standard output (with --json
+    /// its path and text) or copied to --output FILE.
+    static void Report(const QStringList &arguments, TBatchOutput &output);
+};

@@ -1,0 +1,24 @@
+// What the batch tool sets up before a command and takes down after it:
+// the program folder and its settings, the database file and its schema,
+// the connection, the projects directory, the substance library, the
+// reference cache and the run-status refresh, as the program's start does.
+#pragma once
+
+#include <QString>
+
+class TBatchSession
+{
+public:
+    /// `programFolder` empty: the folder of the executable. Start-up
+    /// failures are raised with the program's start-up texts.
+    explicit TBatchSession(const QString &programFolder);
+    ~TBatchSession();
+    TBatchSession(const TBatchSession &) = delete;
+    TBatchSession &operator=(const TBatchSession &) = delete;
+
+    /// The program folder only, for the commands that need no database.
+    static void UseProgramFolder(const QString &programFolder);
+
+private:
+    static void TearDown();
+};

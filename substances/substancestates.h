@@ -1,0 +1,30 @@
+// What the library's substances are fit for: the wizards' substance list
+// with its markers, and the export's completeness test.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+enum class TSubstanceState { Complete, Incomplete, Ambiguous };
+
+struct TListedSubstance
+{
+    QString GUID;
+    QString Code;
+    TSubstanceState State = TSubstanceState::Complete;
+};
+
+/// The library's substances as the wizards offer them: first the complete
+/// ones whose metabolite scheme fits, then the incomplete and the
+/// ambiguous ones, each part in library order.
+std::vector<TListedSubstance> ListSubstances();
+
+/// "complete", "incomplete" or "ambiguous".
+QString SubstanceStateText(TSubstanceState state);
+
+/// Whether the export may use the substance: false with "Unknown
+/// substance." shown when the library does not know it, false after
+/// `showProblems` when values of it or of its metabolites are missing.
+bool CheckSubstanceComplete(const QString &substanceGUID, const std::function<void()> &showProblems);

@@ -1,0 +1,436 @@
+// plova-batch driven as a user would: a child process on a temp program
+// folder, with its own home for the user's settings.
+#include <DBUpdater/tfrmdbupdatelog.h>
+#include <app/startup.h>
+#include <db/tdatasingleton.h>
+#include <db/tdmplovaado.h>
+#include <domain/tproject.h>
+#include <drav_units/tdravinterface.h>
+#include <drift/driftformat.h>
+#include <export/tdmmacroado.h>
+#include <export/texportwriters.h>
+#include <export/tprojectexport.h>
+#include <substances/substancestates.h>
+#include <util/models.h>
+
+#include <support/tscriptedmessages.h>
+#include <support/ttestprogramfolder.h>
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+namespace {
+
+const QString cProject = QStringLiteral("Example_PomeFruit");
+
+struct TResult
+{
+    int ExitCode = -1;
+    QByteArray Out;
+    QString Err;
+};
+
+// Every file below `folder` by its relative path, with its bytes.
+QMap<QString, QByteArray> FilesBelow(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        files.insert(QDir(folder).relativeFilePath(path), file.readAll());
+    }
+    return files;
+}
+
+// The report's creation time is the minute it was written: the rest must agree.
+QByteArray WithoutCreationTime(QByteArray text)
+{
+    const int start = text.indexOf("* Creation");
+    if (start >= 0)
+        text.remove(start, text.indexOf('\n', start) - start);
+    return text;
+}
+
+class TBatchToolTest : public ::testing::Test
+{
+protected:
+    TBatchToolTest()
+    {
+        FFolder.InstallSubstanceLibrary();
+        // The model shells, so that PRZM and MACRO input is offered.
+        for (const char *shell : {"MACRO/MACRO_Orbik", "PRZM/pfsw"}) {
+            QFile file(FFolder.File(QLatin1String(shell)));
+            QDir().mkpath(QFileInfo(file).absolutePath());
+            EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+    }
+
+    ~TBatchToolTest() override { StopInProcess(); }
+
+    TResult Run(const QStringList &arguments) const
+    {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), FFolder.File(QStringLiteral("home")));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), FFolder.File(QStringLiteral("home/.config")));
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(PLOVA_BATCH),
+                      QStringList{QStringLiteral("--program-folder"), FFolder.Path(),
+                                  QStringLiteral("--projects-dir"), Projects()}
+                          + arguments);
+        EXPECT_TRUE(process.waitForFinished(60000)) << arguments.join(' ').toStdString();
+        TResult result;
+        result.ExitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        result.Out = process.readAllStandardOutput();
+        result.Err = QString::fromLocal8Bit(process.readAllStandardError());
+        return result;
+    }
+
+    QJsonDocument Json(const QStringList &arguments) const
+    {
+        const TResult result = Run(QStringList{QStringLiteral("--json")} + arguments);
+        EXPECT_EQ(result.ExitCode, 0) << result.Err.toStdString();
+        QJsonParseError error;
+        const QJsonDocument document = QJsonDocument::fromJson(result.Out, &error);
+        EXPECT_EQ(error.error, QJsonParseError::NoError) << result.Out.toStdString();
+        return document;
+    }
+
+    QString Projects() const { return FFolder.File(QStringLiteral("projects")); }
+    QString ProjectDir() const { return Projects() + QLatin1Char('/') + cProject; }
+
+    // The program's start in this process, after the child has let go of the database.
+    void StartInProcess()
+    {
+        FMessages->PlanChoice(Projects());
+        TDRAVInterface::CreateSingleton(QStringLiteral("."));
+        dmPlovaADO = std::make_unique<TdmPlovaADO>();
+        dmMacroADO = std::make_unique<TdmMacroADO>();
+        RunMainWindowCreation([] { return std::make_unique<TfrmDBUpdateLog>(); });
+        DetectInstalledModels();
+    }
+
+    void StopInProcess()
+    {
+        TDataSingleton::DestroySingleton();
+        dmMacroADO.reset();
+        dmPlovaADO.reset();
+        TDRAVInterface::DestroySingleton();
+    }
+
+    TTestProgramFolder FFolder;
+    TScriptedMessages::TGuard FMessages;
+};
+
+// The overview of the program's export, on one stored project, with the
+// outputs the options dialog offers.
+class TOneProjectOverview final : public TProjectExport::IOverview
+{
+public:
+    explicit TOneProjectOverview(int projectID)
+        : FProject(dmPlovaADO->GetProject(projectID))
+    {}
+    bool IsModified() const override { return false; }
+    void SaveModified() override {}
+    TProject *CurrentProject() const override { return FProject.get(); }
+    int CurrentRow() const override { return 0; }
+    bool CheckSubstanceComplete(const QString &guid) const override
+    {
+        return ::CheckSubstanceComplete(guid, [] { ADD_FAILURE() << "incomplete substance"; });
+    }
+    std::optional<TExportOptions> ChooseOptions(const TProject &project) override
+    {
+        return TProjectExport::OfferedOptions(project);
+    }
+    void Reload(int) override {}
+
+private:
+    std::unique_ptr<TProject> FProject;
+};
+
+TEST_F(TBatchToolTest, export_and_report_give_the_files_of_the_programs_export)
+{
+    const QJsonArray projects = Json({QStringLiteral("projects")}).array();
+    int projectID = 0;
+    for (const QJsonValue &project : projects)
+        if (project[QStringLiteral("Name")].toString() == cProject)
+            projectID = project[QStringLiteral("ProjectID")].toInt();
+    ASSERT_GT(projectID, 0);
+
+    const TResult exported = Run({QStringLiteral("export"), cProject});
+    ASSERT_EQ(exported.ExitCode, 0) << exported.Err.toStdString();
+    // The program's closing message and nothing else: no busy cursor without a screen.
+    EXPECT_EQ(exported.Err,
+              QStringLiteral("Saved all files at subdirectory ") + ProjectDir() + QLatin1Char('\n'));
+    const QMap<QString, QByteArray> batchFiles = FilesBelow(ProjectDir());
+    const QString reportName = cProject + QStringLiteral("_report.txt");
+    ASSERT_TRUE(batchFiles.contains(reportName));
+    EXPECT_TRUE(std::any_of(batchFiles.keyBegin(), batchFiles.keyEnd(),
+                            [](const QString &name) { return name.startsWith(QStringLiteral("PRZM/")); }));
+
+    // The report command prints the file, or copies it.
+    const TResult report = Run({QStringLiteral("report"), QString::number(projectID)});
+    EXPECT_EQ(report.ExitCode, 0);
+    EXPECT_EQ(report.Out, batchFiles[reportName]);
+    const QJsonObject reportJson = Json({QStringLiteral("report"), cProject}).object();
+    EXPECT_EQ(reportJson[QStringLiteral("Path")].toString(), ProjectDir() + QLatin1Char('/') + reportName);
+    EXPECT_EQ(reportJson[QStringLiteral("Report")].toString().toLatin1(), batchFiles[reportName]);
+    const QString copy = FFolder.File(QStringLiteral("copy.txt"));
+    EXPECT_EQ(Run({QStringLiteral("report"), cProject, QStringLiteral("--output"), copy}).ExitCode, 0);
+    QFile copied(copy);
+    ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copied.readAll(), batchFiles[reportName]);
+
+    // Exporting again asks before it overwrites: without the flag nothing is written.
+    const TResult unanswered = Run({QStringLiteral("export"), cProject});
+    EXPECT_EQ(unanswered.ExitCode, 2);
+    EXPECT_TRUE(unanswered.Err.contains(QStringLiteral("--overwrite"))) << unanswered.Err.toStdString();
+    EXPECT_EQ(FilesBelow(ProjectDir()), batchFiles);
+    EXPECT_EQ(Run({QStringLiteral("export"), cProject, QStringLiteral("--overwrite"), QStringLiteral("no")})
+                  .ExitCode,
+              0);
+    EXPECT_EQ(FilesBelow(ProjectDir()), batchFiles);
+
+    // The program's own export of the same project writes the same bytes.
+    StartInProcess();
+    FMessages->PlanAnswer(true); // overwrite
+    TOneProjectOverview overview(projectID);
+    TProjectExport(overview, TExportWriters::Standard()).Execute();
+    const QMap<QString, QByteArray> programFiles = FilesBelow(ProjectDir());
+    ASSERT_EQ(programFiles.keys(), batchFiles.keys());
+    for (const QString &name : programFiles.keys()) {
+        if (name == reportName)
+            EXPECT_EQ(WithoutCreationTime(programFiles[name]), WithoutCreationTime(batchFiles[name]));
+        else
+            EXPECT_EQ(programFiles[name], batchFiles[name]) << name.toStdString();
+    }
+}
+
+struct TListCase
+{
+    QStringList Arguments;
+    QStringList Keys;
+};
+
+void PrintTo(const TListCase &c, std::ostream *out)
+{
+    *out << c.Arguments.join(' ').toStdString();
+}
+
+class TBatchListTest : public TBatchToolTest, public ::testing::WithParamInterface<TListCase>
+{
+};
+
+TEST_P(TBatchListTest, json_is_an_array_of_objects_with_the_fixed_keys)
+{
+    const QJsonDocument document = Json(GetParam().Arguments);
+    ASSERT_TRUE(document.isArray());
+    ASSERT_FALSE(document.array().isEmpty());
+    QStringList expected = GetParam().Keys;
+    expected.sort();
+    for (const QJsonValue &row : document.array())
+        EXPECT_EQ(row.toObject().keys(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, TBatchListTest,
+    ::testing::Values(TListCase{{"substances"}, {"GUID", "Code", "Name", "State"}},
+                      TListCase{{"crops"}, {"CropID", "CropNr", "Caption", "DriftClass"}},
+                      TListCase{{"locations", "--crop", "Cereals, winter"},
+                                {"LocationID", "Caption", "Scenario", "WaterbodyType"}},
+                      TListCase{{"projects"},
+                                {"ProjectID", "Name", "Substance", "Description", "Path", "OK", "Changed",
+                                 "Ambiguous", "Export"}},
+                      TListCase{{"runs", "1"},
+                                {"RunID", "Crop", "CropNr", "Location", "WaterLayer", "Method", "FirstDay",
+                                 "LastDay", "Interval", "Applications", "SelectedForExport",
+                                 "SelectedForReport"}}));
+
+TEST_F(TBatchToolTest, lists_say_what_the_wizards_and_the_overview_show)
+{
+    const QJsonArray substances = Json({QStringLiteral("substances")}).array();
+    QMap<QString, QString> states;
+    for (const QJsonValue &substance : substances)
+        states.insert(substance[QStringLiteral("Code")].toString()
+                          + substance[QStringLiteral("GUID")].toString().right(3),
+                      substance[QStringLiteral("State")].toString());
+    EXPECT_EQ(states.value(QStringLiteral("ExampleA0A}")), QStringLiteral("complete"));
+    EXPECT_EQ(states.value(QStringLiteral("ExampleE0E}")), QStringLiteral("incomplete"));
+    EXPECT_EQ(states.value(QStringLiteral("ExampleF0F}")), QStringLiteral("ambiguous"));
+
+    // Winter cereals grow at D1 to D6 and R1, R3 and R4; only their scenarios are offered.
+    for (const QJsonValue &location :
+         Json({QStringLiteral("locations"), QStringLiteral("--crop"), QStringLiteral("1")}).array()) {
+        const QString caption = location[QStringLiteral("Caption")].toString();
+        EXPECT_EQ(location[QStringLiteral("Scenario")].toString(), caption.left(2));
+        EXPECT_EQ(location[QStringLiteral("WaterbodyType")].toString(), caption.mid(3, 1));
+        EXPECT_NE(caption.left(2), QStringLiteral("R2")) << caption.toStdString();
+    }
+
+    const QJsonArray runs = Json({QStringLiteral("runs"), QStringLiteral("Example_WinterCereal")}).array();
+    ASSERT_FALSE(runs.isEmpty());
+    const QJsonObject first = runs.first().toObject();
+    EXPECT_TRUE(first[QStringLiteral("SelectedForExport")].isBool());
+    EXPECT_TRUE(first[QStringLiteral("FirstDay")].isDouble());
+    const QJsonArray applications = first[QStringLiteral("Applications")].toArray();
+    ASSERT_EQ(applications.size(), 1);
+    EXPECT_EQ(applications.first()[QStringLiteral("Number")].toInt(), 1);
+    EXPECT_DOUBLE_EQ(applications.first()[QStringLiteral("Rate")].toDouble(), 1.0);
+}
+
+// Run ID to its selection, as the runs command lists it.
+QMap<int, bool> Selection(const QJsonArray &runs)
+{
+    QMap<int, bool> selection;
+    for (const QJsonValue &run : runs) {
+        EXPECT_EQ(run[QStringLiteral("SelectedForReport")], run[QStringLiteral("SelectedForExport")]);
+        selection.insert(run[QStringLiteral("RunID")].toInt(),
+                         run[QStringLiteral("SelectedForExport")].toBool());
+    }
+    return selection;
+}
+
+TEST_F(TBatchToolTest, select_stores_the_runs_that_go_into_export_and_report)
+{
+    const QStringList runs{QStringLiteral("runs"), cProject};
+    QMap<int, bool> selection = Selection(Json(runs).array());
+    ASSERT_GE(selection.size(), 2);
+    ASSERT_TRUE(std::all_of(selection.cbegin(), selection.cend(), [](bool selected) { return selected; }));
+    const int first = selection.firstKey();
+    const int last = selection.lastKey();
+
+    EXPECT_EQ(Run({QStringLiteral("select"), cProject, QString::number(first), QString::number(last),
+                   QStringLiteral("--export"), QStringLiteral("no")})
+                  .ExitCode,
+              0);
+    selection[first] = false;
+    selection[last] = false;
+    EXPECT_EQ(Selection(Json(runs).array()), selection);
+
+    EXPECT_EQ(Run({QStringLiteral("select"), cProject, QStringLiteral("--all"), QStringLiteral("--report"),
+                   QStringLiteral("yes")})
+                  .ExitCode,
+              0);
+    for (bool &selected : selection)
+        selected = true;
+    EXPECT_EQ(Selection(Json(runs).array()), selection);
+
+    // A run of another project changes nothing, not even the runs named before it.
+    const TResult refused = Run({QStringLiteral("select"), cProject, QString::number(first),
+                                 QStringLiteral("1"), QStringLiteral("--export"), QStringLiteral("no")});
+    EXPECT_EQ(refused.ExitCode, 1);
+    EXPECT_TRUE(refused.Err.contains(QStringLiteral("Run 1 is not a run of project Example_PomeFruit")))
+        << refused.Err.toStdString();
+    EXPECT_EQ(Selection(Json(runs).array()), selection);
+}
+
+TEST_F(TBatchToolTest, drift_gives_the_calculators_figures)
+{
+    // As the calculator shows them for early fruit next to a pond, three
+    // applications of 250 g/ha and a 10 m mitigation distance.
+    const QJsonObject figures
+        = Json({QStringLiteral("drift"), QStringLiteral("--crop"),
+                QStringLiteral("Pome/stone fruit, early applns"), QStringLiteral("--method"),
+                QStringLiteral("air blast"), QStringLiteral("--applications"), QStringLiteral("3"),
+                QStringLiteral("--rate"), QStringLiteral("250"), QStringLiteral("--water"),
+                QStringLiteral("orbik_pond"), QStringLiteral("--crop-distance"), QStringLiteral("10")})
+              .object();
+    QStringList shown;
+    for (const char *key : {"NearDistance", "FarDistance"})
+        shown << FormatFixed(figures[QLatin1String(key)].toDouble(), 6, 2);
+    for (const char *key :
+         {"NearDeposition", "FarDeposition", "MeanDeposition", "MassLoading", "Concentration"})
+        shown << FormatFixed(figures[QLatin1String(key)].toDouble(), 8, 4);
+    EXPECT_EQ(shown, (QStringList{"10.00", "40.00", "8.6436", "0.3782", "2.1374", "0.5344", "0.5344"}));
+    EXPECT_EQ(figures[QStringLiteral("Percentile")].toInt(), 77);
+    EXPECT_DOUBLE_EQ(figures[QStringLiteral("DistanceChange")].toDouble(), 11.4);
+}
+
+struct TExitCase
+{
+    QStringList Arguments;
+    int ExitCode;
+    QString Message; // a part of standard error
+};
+
+void PrintTo(const TExitCase &c, std::ostream *out)
+{
+    *out << c.Arguments.join(' ').toStdString();
+}
+
+class TBatchUsageTest : public TBatchToolTest, public ::testing::WithParamInterface<TExitCase>
+{
+};
+
+TEST_P(TBatchUsageTest, a_command_line_it_cannot_act_on_ends_with_exit_2)
+{
+    const TResult result = Run(GetParam().Arguments);
+    EXPECT_EQ(result.ExitCode, GetParam().ExitCode) << result.Err.toStdString();
+    EXPECT_TRUE(result.Err.contains(GetParam().Message)) << result.Err.toStdString();
+    EXPECT_TRUE(result.Out.isEmpty()) << result.Out.toStdString();
+}
+
+class TBatchRefusalTest : public TBatchToolTest, public ::testing::WithParamInterface<TExitCase>
+{
+};
+
+TEST_P(TBatchRefusalTest, a_refusal_ends_with_exit_1_and_changes_nothing)
+{
+    const QByteArray projectsBefore = Run({QStringLiteral("--json"), QStringLiteral("projects")}).Out;
+    const TResult result = Run(GetParam().Arguments);
+    EXPECT_EQ(result.ExitCode, GetParam().ExitCode) << result.Err.toStdString();
+    EXPECT_TRUE(result.Err.contains(GetParam().Message)) << result.Err.toStdString();
+    EXPECT_TRUE(result.Out.isEmpty()) << result.Out.toStdString();
+    EXPECT_EQ(Run({QStringLiteral("--json"), QStringLiteral("projects")}).Out, projectsBefore);
+    EXPECT_FALSE(QFileInfo::exists(Projects() + QStringLiteral("/Example_WinterCereal/KAVREN")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Usage, TBatchUsageTest,
+    ::testing::Values(TExitCase{{}, 2, "No command given."},
+                      TExitCase{{"bogus"}, 2, "Unknown command 'bogus'."},
+                      TExitCase{{"--no-such-option", "crops"}, 2, "Unknown option 'no-such-option'."},
+                      TExitCase{{"runs"}, 2, "runs: missing argument"},
+                      TExitCase{{"crops", "extra"}, 2, "crops: unexpected argument 'extra'"},
+                      TExitCase{{"export", "Example_PomeFruit", "--overwrite", "maybe"},
+                                2,
+                                "--overwrite takes yes or no, not 'maybe'"},
+                      TExitCase{{"drift", "--crop", "1"}, 2, "--method is required"},
+                      TExitCase{{"select", "1", "--export", "no"}, 2, "name the runs or give --all"},
+                      TExitCase{{"select", "1", "--all"}, 2, "--export or --report is required"},
+                      TExitCase{{"select", "1", "--all", "--export", "yes", "--report", "no"},
+                                2,
+                                "runs go into the export and the report together"},
+                      TExitCase{{"drift", "--crop", "1", "--method", "ground spray", "--applications", "two",
+                                 "--rate", "1", "--water", "orbik_pond"},
+                                2,
+                                "--applications takes a whole number, not 'two'"}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, TBatchRefusalTest,
+    ::testing::Values(TExitCase{{"runs", "99"}, 1, "Project not found: 99"},
+                      TExitCase{{"report", "Example_PomeFruit"}, 1, "Report not available."},
+                      TExitCase{{"export", "Example_WinterCereal", "--przm", "yes"},
+                                1,
+                                "PRZM input cannot be created for this project."},
+                      TExitCase{{"import-substances", "missing.csv"}, 1, "missing.csv"},
+                      TExitCase{{"locations", "--crop", "Rice"}, 1, "Crop not found: Rice"},
+                      TExitCase{{"drift", "--crop", "1", "--method", "granular appl.", "--applications", "1",
+                                 "--rate", "1", "--water", "orbik_pond"},
+                                1,
+                                "The application method granular appl. gives no spray drift."},
+                      TExitCase{{"drift", "--crop", "1", "--method", "sprinkling", "--applications", "1",
+                                 "--rate", "1", "--water", "orbik_pond"},
+                                1,
+                                "Application method not found: sprinkling"}));
+
+} // namespace
