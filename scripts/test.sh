@@ -15,7 +15,8 @@ if [ "${PLOVA_SANITIZE:-0}" = 1 ]; then
   # hide a leak.
   export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:intercept_tls_get_addr=0}
   export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$here/tests/lsan.supp:print_suppressions=0}
-  "$here/scripts/build.sh" -DPLOVA_SANITIZE=ON
+  # The bench is built (and kept from rotting) by the normal run.
+  "$here/scripts/build.sh" -DPLOVA_SANITIZE=ON -DPLOVA_BUILD_BENCH=OFF
 else
   "$here/scripts/build.sh"
 fi
