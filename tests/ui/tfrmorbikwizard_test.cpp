@@ -53,7 +53,7 @@ TEST_F(TfrmOrbikWizardTest, opens_with_the_marked_substances_the_crops_and_the_p
     EXPECT_TRUE(Path()->isReadOnly());
     EXPECT_EQ(FWindow->focusWidget(), Name());
     const auto *createRuns = Child<QPushButton>(*FWindow, "btnCreateRuns");
-    EXPECT_EQ(createRuns->text(), QStringLiteral("Create runs!"));
+    EXPECT_EQ(ShownText(*createRuns), QStringLiteral("Create runs!"));
     EXPECT_TRUE(createRuns->isDefault());
     EXPECT_TRUE(createRuns->font().bold());
 }
