@@ -200,6 +200,21 @@ TEST_F(TfrmMain2Test, return_in_a_grid_or_on_a_button_starts_nothing)
     EXPECT_EQ(FMessages->Texts().size(), 1);
 }
 
+TEST_F(TfrmMain2Test, the_status_cell_says_why_a_project_may_not_be_exported)
+{
+    {
+        TfrmMain2 window;
+        const QTableWidgetItem *status = Projects(window)->item(0, 5);
+        EXPECT_EQ(status->text(), QStringLiteral("Not OK"));
+        EXPECT_EQ(status->toolTip(), QStringLiteral("The run status has not been checked yet."));
+    }
+    UpdateRunStatusForAllProjects();
+    TfrmMain2 window;
+    const QTableWidgetItem *status = Projects(window)->item(0, 5);
+    EXPECT_EQ(status->text(), QStringLiteral("OK"));
+    EXPECT_EQ(status->toolTip(), QString());
+}
+
 TEST_F(TfrmMain2Test, without_projects_the_window_opens_empty_and_has_nothing_to_remove)
 {
     dmPlovaADO->Execute(QStringLiteral("UPDATE Projects SET Orbik = 'NO'"));
