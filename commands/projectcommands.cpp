@@ -43,13 +43,17 @@ QVector<TSubstanceChoice> SubstanceChoices()
     QVector<TSubstanceChoice> choices;
     for (const TDRAVGuidEntry &substance : substances) {
         if (!incomplete(substance) && check.SubstanceOKinList(guid(substance)))
-            choices.push_back({code(substance), guid(substance)});
+            choices.push_back({code(substance), guid(substance), QString()});
     }
     for (const TDRAVGuidEntry &substance : substances) {
         if (incomplete(substance))
-            choices.push_back({code(substance) + QStringLiteral("(incomplete)"), guid(substance)});
+            choices.push_back({code(substance) + QStringLiteral("(incomplete)"), guid(substance),
+                               QStringLiteral("This substance lacks attributes the models need: its runs "
+                                              "cannot be exported until the library completes it.")});
         else if (!check.SubstanceOKinList(guid(substance)))
-            choices.push_back({code(substance) + QStringLiteral("(ambiguous)"), guid(substance)});
+            choices.push_back({code(substance) + QStringLiteral("(ambiguous)"), guid(substance),
+                               QStringLiteral("The metabolite scheme of this substance is ambiguous: its "
+                                              "runs cannot be exported until the scheme is mended.")});
     }
     return choices;
 }

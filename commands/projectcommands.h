@@ -19,6 +19,8 @@ struct TSubstanceChoice
 {
     QString Text;
     QString GUID;
+    /// Why runs of a marked substance cannot be exported; empty for the others.
+    QString Warning;
 };
 
 /// The library's substances for a new project: the complete ones that pass

@@ -35,7 +35,7 @@ TfrmUserWizard::TfrmUserWizard(QWidget *parent)
     ui->setupUi(this);
     FFields = std::make_unique<TProjectWizardFields>(
         TProjectWizardFields::TControls{ui->edtName, ui->edtDescription, ui->edtPath, ui->btnPath,
-                                        ui->cmbSubstance},
+                                        ui->cmbSubstance, ui->lblSubstanceWarning},
         *FProject);
     FCropLists = {ui->lstAvailableCrops, ui->lstSelectedCrops, ui->btnAddCrop,
                   ui->btnAddAllCrops,    ui->btnRemoveCrop,    ui->btnRemoveAllCrops};

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -39,6 +40,14 @@ TProjectWizardFields::TProjectWizardFields(const TControls &controls, TProject &
     connect(F.Name, &QLineEdit::textChanged, this, &TProjectWizardFields::NameChanged);
     connect(F.Description, &QLineEdit::textChanged, this, &TProjectWizardFields::DescriptionChanged);
     connect(F.ChoosePath, &QPushButton::clicked, this, &TProjectWizardFields::ChoosePath);
+    connect(F.Substance, &QComboBox::currentIndexChanged, this, &TProjectWizardFields::ShowSubstanceWarning);
+}
+
+void TProjectWizardFields::ShowSubstanceWarning()
+{
+    const QString warning = F.Substance->currentData(Qt::ToolTipRole).toString();
+    F.SubstanceWarning->setText(warning);
+    F.SubstanceWarning->setVisible(!warning.isEmpty());
 }
 
 void TProjectWizardFields::FillSubstanceList()
@@ -46,10 +55,13 @@ void TProjectWizardFields::FillSubstanceList()
     const QVector<TSubstanceChoice> choices = SubstanceChoices();
     const QSignalBlocker blocker(F.Substance);
     F.Substance->clear();
-    for (const TSubstanceChoice &choice : choices)
+    for (const TSubstanceChoice &choice : choices) {
         F.Substance->addItem(choice.Text, choice.GUID);
+        F.Substance->setItemData(F.Substance->count() - 1, choice.Warning, Qt::ToolTipRole);
+    }
     if (F.Substance->count() > 0)
         F.Substance->setCurrentIndex(0);
+    ShowSubstanceWarning();
 }
 
 QString TProjectWizardFields::SelectedSubstanceGUID() const

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
@@ -81,10 +82,14 @@ TEST_F(TfrmUserWizardTest, opens_at_the_substance_with_a_proposed_name)
 TEST_F(TfrmUserWizardTest, a_marked_substance_proposes_enter_projectname)
 {
     Open();
+    const auto *warning = Get<QLabel>("lblSubstanceWarning");
     Choose(Get<QComboBox>("cmbSubstance"), QStringLiteral("ExampleE(incomplete)"));
     EXPECT_EQ(Get<QLineEdit>("edtName")->text(), QStringLiteral("enter_projectname"));
+    EXPECT_TRUE(warning->isVisible());
+    EXPECT_TRUE(warning->text().startsWith(QStringLiteral("This substance lacks attributes")));
     Choose(Get<QComboBox>("cmbSubstance"), QStringLiteral("ExampleD"));
     EXPECT_EQ(Get<QLineEdit>("edtName")->text(), QStringLiteral("project_ExampleD"));
+    EXPECT_FALSE(warning->isVisible());
     EXPECT_TRUE(FMessages->Shown().empty());
 }
 
