@@ -100,3 +100,20 @@ void CopyProjectAs(const TProject &project, const QString &newName, const QStrin
     transaction.Commit();
     InfoMes(QStringLiteral("New project created: ") + newName);
 }
+
+QString ExportStatusReason(const TProject &project)
+{
+    if (project.CanExport())
+        return QString();
+    QStringList reasons;
+    if (project.Incomplete())
+        reasons << QStringLiteral("The substance or a metabolite lacks attributes the models need.");
+    if (project.Changed())
+        reasons << QStringLiteral("The substance changed in the library after the runs were made.");
+    if (project.Ambiguous())
+        reasons << QStringLiteral("The metabolite scheme of the substance is ambiguous.");
+    // New runs stay blocked until the next run-status refresh.
+    if (reasons.isEmpty())
+        reasons << QStringLiteral("The run status has not been checked yet.");
+    return reasons.join(QLatin1Char('\n'));
+}

@@ -51,3 +51,7 @@ void CheckRunRemovable(int projectRow);
 /// or "Failed to make a copy of the project."; nothing of the copy is
 /// stored then.
 void CopyProjectAs(const TProject &project, const QString &newName, const QString &newDescription);
+
+/// Why the project may not be exported, one reason a line from its status
+/// flags; empty when it may.
+QString ExportStatusReason(const TProject &project);

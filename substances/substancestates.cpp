@@ -46,6 +46,27 @@ QString SubstanceStateText(TSubstanceState state)
     return QString();
 }
 
+QString SubstanceStateMarker(TSubstanceState state)
+{
+    return state == TSubstanceState::Complete ? QString()
+                                              : QStringLiteral("(%1)").arg(SubstanceStateText(state));
+}
+
+QString SubstanceStateWarning(TSubstanceState state)
+{
+    switch (state) {
+    case TSubstanceState::Complete:
+        return QString();
+    case TSubstanceState::Incomplete:
+        return QStringLiteral("This substance lacks attributes the models need: its runs cannot be exported "
+                              "until the library completes it.");
+    case TSubstanceState::Ambiguous:
+        return QStringLiteral("The metabolite scheme of this substance is ambiguous: its runs cannot be "
+                              "exported until the scheme is mended.");
+    }
+    return QString();
+}
+
 bool CheckSubstanceComplete(const QString &substanceGUID, const std::function<void()> &showProblems)
 {
     TDRAVInterface &drav = *TDRAVInterface::GetSingleton();

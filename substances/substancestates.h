@@ -23,6 +23,10 @@ std::vector<TListedSubstance> ListSubstances();
 
 /// "complete", "incomplete" or "ambiguous".
 QString SubstanceStateText(TSubstanceState state);
+/// What the wizards put after the code: "", "(incomplete)" or "(ambiguous)".
+QString SubstanceStateMarker(TSubstanceState state);
+/// Why runs of a marked substance cannot be exported; empty when complete.
+QString SubstanceStateWarning(TSubstanceState state);
 
 /// Whether the export may use the substance: false with "Unknown
 /// substance." shown when the library does not know it, false after

@@ -173,7 +173,10 @@ void TfrmMain2::UpdateGridProjects()
         grid->setItem(row, 2, Cell(project.Description));
         grid->setItem(row, 3, Cell(locale.toString(project.CreationDate, QLocale::ShortFormat)));
         grid->setItem(row, 4, Cell(project.GetPath()));
-        grid->setItem(row, 5, Cell(project.CanExport() ? QStringLiteral("OK") : QStringLiteral("Not OK")));
+        QTableWidgetItem *status
+            = Cell(project.CanExport() ? QStringLiteral("OK") : QStringLiteral("Not OK"));
+        status->setToolTip(ExportStatusReason(project));
+        grid->setItem(row, 5, status);
     }
 }
 

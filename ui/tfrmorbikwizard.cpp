@@ -15,7 +15,7 @@ TfrmOrbikWizard::TfrmOrbikWizard(QWidget *parent)
     ui->setupUi(this);
     FFields = std::make_unique<TProjectWizardFields>(
         TProjectWizardFields::TControls{ui->edtName, ui->edtDescription, ui->edtPath, ui->btnPath,
-                                        ui->cmbSubstance},
+                                        ui->cmbSubstance, ui->lblSubstanceWarning},
         *FProject);
     connect(ui->btnCreateRuns, &QPushButton::clicked, this, &TfrmOrbikWizard::btnCreateRunsClick);
     connect(ui->btnCancel, &QPushButton::clicked, this, &QDialog::reject);

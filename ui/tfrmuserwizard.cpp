@@ -10,6 +10,8 @@
 #include <ui/tprojectwizardfields.h>
 #include <util/eplovaerror.h>
 
+#include <QKeySequence>
+
 #include <algorithm>
 
 namespace {
@@ -33,7 +35,7 @@ TfrmUserWizard::TfrmUserWizard(QWidget *parent)
     ui->setupUi(this);
     FFields = std::make_unique<TProjectWizardFields>(
         TProjectWizardFields::TControls{ui->edtName, ui->edtDescription, ui->edtPath, ui->btnPath,
-                                        ui->cmbSubstance},
+                                        ui->cmbSubstance, ui->lblSubstanceWarning},
         *FProject);
     FCropLists = {ui->lstAvailableCrops, ui->lstSelectedCrops, ui->btnAddCrop,
                   ui->btnAddAllCrops,    ui->btnRemoveCrop,    ui->btnRemoveAllCrops};
@@ -63,6 +65,16 @@ TfrmUserWizard::~TfrmUserWizard() = default;
 
 void TfrmUserWizard::ConnectListPair(const TListPair &pair)
 {
+    // Arrow captions have no letter to serve as access key.
+    const auto setKey = [](QPushButton *button, QKeyCombination key, const QString &what) {
+        button->setShortcut(QKeySequence(key));
+        button->setToolTip(
+            QStringLiteral("%1 (%2)").arg(what, button->shortcut().toString(QKeySequence::NativeText)));
+    };
+    setKey(pair.Add, Qt::ALT | Qt::Key_Right, QStringLiteral("Add the selected"));
+    setKey(pair.AddAll, Qt::ALT | Qt::SHIFT | Qt::Key_Right, QStringLiteral("Add all"));
+    setKey(pair.Remove, Qt::ALT | Qt::Key_Left, QStringLiteral("Remove the selected"));
+    setKey(pair.RemoveAll, Qt::ALT | Qt::SHIFT | Qt::Key_Left, QStringLiteral("Remove all"));
     connect(pair.Add, &QPushButton::clicked, this, [this, pair] { MoveSelected(pair, pair.Available); });
     connect(pair.Available, &QListWidget::itemDoubleClicked, this,
             [this, pair] { MoveSelected(pair, pair.Available); });

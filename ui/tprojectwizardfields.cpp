@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -40,6 +41,14 @@ TProjectWizardFields::TProjectWizardFields(const TControls &controls, TProject &
     connect(F.Name, &QLineEdit::textChanged, this, &TProjectWizardFields::NameChanged);
     connect(F.Description, &QLineEdit::textChanged, this, &TProjectWizardFields::DescriptionChanged);
     connect(F.ChoosePath, &QPushButton::clicked, this, &TProjectWizardFields::ChoosePath);
+    connect(F.Substance, &QComboBox::currentIndexChanged, this, &TProjectWizardFields::ShowSubstanceWarning);
+}
+
+void TProjectWizardFields::ShowSubstanceWarning()
+{
+    const QString warning = F.Substance->currentData(Qt::ToolTipRole).toString();
+    F.SubstanceWarning->setText(warning);
+    F.SubstanceWarning->setVisible(!warning.isEmpty());
 }
 
 void TProjectWizardFields::FillSubstanceList()
@@ -47,20 +56,13 @@ void TProjectWizardFields::FillSubstanceList()
     const QSignalBlocker blocker(F.Substance);
     F.Substance->clear();
     for (const TListedSubstance &substance : ListSubstances()) {
-        switch (substance.State) {
-        case TSubstanceState::Complete:
-            F.Substance->addItem(substance.Code, substance.GUID);
-            break;
-        case TSubstanceState::Incomplete:
-            F.Substance->addItem(substance.Code + QStringLiteral("(incomplete)"), substance.GUID);
-            break;
-        case TSubstanceState::Ambiguous:
-            F.Substance->addItem(substance.Code + QStringLiteral("(ambiguous)"), substance.GUID);
-            break;
-        }
+        F.Substance->addItem(substance.Code + SubstanceStateMarker(substance.State), substance.GUID);
+        F.Substance->setItemData(F.Substance->count() - 1, SubstanceStateWarning(substance.State),
+                                 Qt::ToolTipRole);
     }
     if (F.Substance->count() > 0)
         F.Substance->setCurrentIndex(0);
+    ShowSubstanceWarning();
 }
 
 QString TProjectWizardFields::SelectedSubstanceGUID() const

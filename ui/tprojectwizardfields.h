@@ -7,6 +7,7 @@
 #include <QString>
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
@@ -27,6 +28,8 @@ public:
         /// The "..." button of the path.
         QPushButton *ChoosePath;
         QComboBox *Substance;
+        /// Says why the picked substance's runs could not be exported.
+        QLabel *SubstanceWarning;
     };
 
     /// Works on the wizard's controls and project, which must outlive it.
@@ -62,6 +65,7 @@ private:
     void DescriptionChanged();
     void SetNameField(const QString &name);
     void ChoosePath();
+    void ShowSubstanceWarning();
 
     TControls F;
     TProject &FProject;

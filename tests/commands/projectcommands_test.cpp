@@ -166,3 +166,52 @@ TEST_F(TProjectCommandsTest, a_copy_is_stored_with_its_runs_and_announced)
 }
 
 } // namespace
+
+namespace {
+
+struct TReasonCase
+{
+    const char *Name;
+    bool Incomplete, Changed, Ambiguous, CanExport;
+    QStringList Reasons;
+};
+
+void PrintTo(const TReasonCase &c, std::ostream *out)
+{
+    *out << c.Name;
+}
+
+class TExportStatusReasonTest : public ::testing::TestWithParam<TReasonCase>
+{
+};
+
+TEST_P(TExportStatusReasonTest, names_each_flag_that_blocks_the_export)
+{
+    const TReasonCase &c = GetParam();
+    TProject project(QStringLiteral("p"));
+    project.SetIncomplete(c.Incomplete);
+    project.SetChanged(c.Changed);
+    project.SetAmbiguous(c.Ambiguous);
+    project.SetCanExport(c.CanExport);
+    EXPECT_EQ(ExportStatusReason(project), c.Reasons.join(QLatin1Char('\n')));
+}
+
+const QString cIncomplete = QStringLiteral("The substance or a metabolite lacks attributes the models need.");
+const QString cChanged = QStringLiteral("The substance changed in the library after the runs were made.");
+const QString cAmbiguous = QStringLiteral("The metabolite scheme of the substance is ambiguous.");
+
+INSTANTIATE_TEST_SUITE_P(
+    Flags, TExportStatusReasonTest,
+    ::testing::Values(TReasonCase{"exportable", false, false, false, true, {}},
+                      TReasonCase{"incomplete", true, false, false, false, {cIncomplete}},
+                      TReasonCase{"changed_and_ambiguous", false, true, true, false, {cChanged, cAmbiguous}},
+                      TReasonCase{"all_three", true, true, true, false, {cIncomplete, cChanged, cAmbiguous}},
+                      TReasonCase{"not_checked",
+                                  false,
+                                  false,
+                                  false,
+                                  false,
+                                  {QStringLiteral("The run status has not been checked yet.")}}),
+    [](const ::testing::TestParamInfo<TReasonCase> &info) { return std::string(info.param.Name); });
+
+} // namespace

@@ -22,8 +22,7 @@ QStringList AccessKeyProblems(const QWidget &window)
 {
     QStringList problems;
     QMap<QString, QString> owners;
-    const auto check = [&](const QWidget &widget, const QString &text) {
-        const QKeySequence key = QKeySequence::mnemonic(text);
+    const auto check = [&](const QWidget &widget, const QString &text, const QKeySequence &key) {
         if (key.isEmpty()) {
             problems << Describe(widget, text) + QStringLiteral(" has no access key");
             return;
@@ -42,12 +41,12 @@ QStringList AccessKeyProblems(const QWidget &window)
     }
     for (const QPushButton *button : window.findChildren<QPushButton *>()) {
         if (!button->text().isEmpty())
-            check(*button, button->text());
+            check(*button, button->text(), button->shortcut());
     }
     for (const QLabel *label : window.findChildren<QLabel *>()) {
         // A caption beside a read-only value has a buddy too, but nothing to go to.
         if (label->buddy() && label->buddy()->focusPolicy() != Qt::NoFocus)
-            check(*label, label->text());
+            check(*label, label->text(), QKeySequence::mnemonic(label->text()));
     }
     return problems;
 }

@@ -1,5 +1,6 @@
 #include "windowinput.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -76,4 +77,9 @@ void WhenModal(QObject *context, std::function<void(QWidget *)> look, int tries)
         else if (tries > 0)
             WhenModal(context, look, tries - 1);
     });
+}
+
+QString ShownText(const QAbstractButton &button)
+{
+    return QString(button.text()).remove(QLatin1Char('&'));
 }

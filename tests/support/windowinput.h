@@ -11,6 +11,7 @@
 
 #include <functional>
 
+class QAbstractButton;
 class QObject;
 class QTableWidget;
 
@@ -23,6 +24,9 @@ template<typename T> T *Child(const QWidget &window, const char *name)
 }
 
 void Click(const QWidget &window, const char *button);
+
+/// The button's text as shown: without the ampersand that marks its access key.
+QString ShownText(const QAbstractButton &button);
 
 /// A click on the cell; a move the window refuses is undone before it returns.
 void ClickCell(QTableWidget *grid, int row, int column);

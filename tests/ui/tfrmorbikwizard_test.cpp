@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -53,9 +54,33 @@ TEST_F(TfrmOrbikWizardTest, opens_with_the_marked_substances_the_crops_and_the_p
     EXPECT_TRUE(Path()->isReadOnly());
     EXPECT_EQ(FWindow->focusWidget(), Name());
     const auto *createRuns = Child<QPushButton>(*FWindow, "btnCreateRuns");
-    EXPECT_EQ(createRuns->text(), QStringLiteral("Create runs!"));
+    EXPECT_EQ(ShownText(*createRuns), QStringLiteral("Create runs!"));
     EXPECT_TRUE(createRuns->isDefault());
     EXPECT_TRUE(createRuns->font().bold());
+}
+
+TEST_F(TfrmOrbikWizardTest, picking_a_marked_substance_says_why_its_runs_cannot_be_exported)
+{
+    const auto *warning = Child<QLabel>(*FWindow, "lblSubstanceWarning");
+    EXPECT_FALSE(warning->isVisible());
+    const struct
+    {
+        const char *Substance;
+        const char *Warning;
+    } cases[]
+        = {{"ExampleE(incomplete)", "This substance lacks attributes the models need: its runs cannot be "
+                                    "exported until the library completes it."},
+           {"ExampleF(ambiguous)", "The metabolite scheme of this substance is ambiguous: its runs cannot "
+                                   "be exported until the scheme is mended."},
+           {"ExampleB", ""}};
+    for (const auto &c : cases) {
+        Substances()->setFocus();
+        Choose(Substances(), QLatin1String(c.Substance));
+        EXPECT_EQ(warning->isVisible(), *c.Warning != 0) << c.Substance;
+        EXPECT_EQ(warning->text(), QLatin1String(c.Warning)) << c.Substance;
+    }
+    // The flow stays: the marked substance may still be chosen.
+    EXPECT_TRUE(Child<QPushButton>(*FWindow, "btnCreateRuns")->isEnabled());
 }
 
 TEST_F(TfrmOrbikWizardTest, create_runs_stores_the_project_with_every_scenario_row_of_the_crop)

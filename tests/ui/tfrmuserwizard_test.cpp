@@ -3,14 +3,19 @@
 // the name proposal, the refusals and a project stored with its runs.
 #include "twizardtest.h"
 
+#include <support/windowchecks.h>
+
 #include <ui/tfrmuserwizard.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -77,10 +82,14 @@ TEST_F(TfrmUserWizardTest, opens_at_the_substance_with_a_proposed_name)
 TEST_F(TfrmUserWizardTest, a_marked_substance_proposes_enter_projectname)
 {
     Open();
+    const auto *warning = Get<QLabel>("lblSubstanceWarning");
     Choose(Get<QComboBox>("cmbSubstance"), QStringLiteral("ExampleE(incomplete)"));
     EXPECT_EQ(Get<QLineEdit>("edtName")->text(), QStringLiteral("enter_projectname"));
+    EXPECT_TRUE(warning->isVisible());
+    EXPECT_TRUE(warning->text().startsWith(QStringLiteral("This substance lacks attributes")));
     Choose(Get<QComboBox>("cmbSubstance"), QStringLiteral("ExampleD"));
     EXPECT_EQ(Get<QLineEdit>("edtName")->text(), QStringLiteral("project_ExampleD"));
+    EXPECT_FALSE(warning->isVisible());
     EXPECT_TRUE(FMessages->Shown().empty());
 }
 
@@ -239,6 +248,44 @@ TEST_F(TfrmUserWizardTest, moving_all_crops_sets_the_buttons)
     EXPECT_EQ(List("lstAvailableCrops")->count(), 25);
     EXPECT_EQ(Buttons(), QStringLiteral("B--"));
     EXPECT_FALSE(Button("btnRemoveAllCrops")->isEnabled());
+}
+
+TEST_F(TfrmUserWizardTest, every_step_has_its_own_access_keys_and_the_arrows_move_by_keyboard)
+{
+    Open();
+    QApplication::setActiveWindow(FWindow.get());
+    // A button's access key clicks it a moment after the press, as a button does.
+    const auto press = [this](const char *button, int key, Qt::KeyboardModifiers more = {}) {
+        QSignalSpy clicked(Button(button), &QPushButton::clicked);
+        QTest::keyClick(FWindow.get(), Qt::Key(key), Qt::AltModifier | more);
+        EXPECT_TRUE(clicked.wait()) << button;
+    };
+    for (int step = 1; step <= 5; ++step) {
+        ASSERT_EQ(FWindow->Step(), step);
+        EXPECT_EQ(AccessKeyProblems(*FWindow), QStringList()) << step;
+        if (step == 2) {
+            QTest::keyClick(FWindow.get(), Qt::Key_V, Qt::AltModifier);
+            ASSERT_EQ(FWindow->focusWidget(), List("lstAvailableCrops"));
+            QTest::keyClick(List("lstAvailableCrops"), Qt::Key_Down);
+            const QString crop = List("lstAvailableCrops")->currentItem()->text();
+            press("btnAddCrop", Qt::Key_Right);
+            EXPECT_EQ(Items(List("lstSelectedCrops")), QStringList{crop});
+            press("btnRemoveAllCrops", Qt::Key_Left, Qt::ShiftModifier);
+            EXPECT_EQ(List("lstSelectedCrops")->count(), 0);
+            press("btnAddAllCrops", Qt::Key_Right, Qt::ShiftModifier);
+            EXPECT_EQ(List("lstAvailableCrops")->count(), 0);
+        }
+        if (step == 4) {
+            // The same keys now move the scenarios.
+            press("btnAddAllScenarios", Qt::Key_Right, Qt::ShiftModifier);
+            EXPECT_EQ(List("lstAvailableScenarios")->count(), 0);
+            EXPECT_GT(List("lstSelectedScenarios")->count(), 0);
+        }
+        if (step < 5)
+            press("btnNext", Qt::Key_N);
+    }
+    QTest::keyClick(FWindow.get(), Qt::Key_A, Qt::AltModifier);
+    EXPECT_EQ(FWindow->focusWidget(), Get<QLineEdit>("edtName"));
 }
 
 TEST_F(TfrmUserWizardTest, removing_a_crop_drops_the_scenarios_it_alone_allowed)

@@ -126,10 +126,10 @@ TEST_F(TfrmDefaultsTest, shows_caption_headers_labels_and_the_substance)
     ExpectColumnsFit(*grid, {170, 70, 85, 85, 45, 42, 37, 42, 37, 87});
     for (const char *button : {"btnAdd", "btnRemove", "btnSave", "btnClose"})
         EXPECT_TRUE(Child<QPushButton>(window, button)->isVisible()) << button;
-    EXPECT_EQ(Child<QPushButton>(window, "btnAdd")->text(), QStringLiteral("Add"));
-    EXPECT_EQ(Child<QPushButton>(window, "btnRemove")->text(), QStringLiteral("Remove"));
-    EXPECT_EQ(Child<QPushButton>(window, "btnSave")->text(), QStringLiteral("Save"));
-    EXPECT_EQ(Child<QPushButton>(window, "btnClose")->text(), QStringLiteral("Close"));
+    EXPECT_EQ(ShownText(*Child<QPushButton>(window, "btnAdd")), QStringLiteral("Add"));
+    EXPECT_EQ(ShownText(*Child<QPushButton>(window, "btnRemove")), QStringLiteral("Remove"));
+    EXPECT_EQ(ShownText(*Child<QPushButton>(window, "btnSave")), QStringLiteral("Save"));
+    EXPECT_EQ(ShownText(*Child<QPushButton>(window, "btnClose")), QStringLiteral("Close"));
 }
 
 TEST_F(TfrmDefaultsTest, a_substance_without_patterns_opens_with_one_empty_disabled_row)

@@ -179,6 +179,42 @@ TEST_F(TfrmMain2Test, opening_lists_the_projects_and_shows_the_runs_of_the_last_
     EXPECT_TRUE(FMessages->Texts().isEmpty());
 }
 
+TEST_F(TfrmMain2Test, return_in_a_grid_or_on_a_button_starts_nothing)
+{
+    TfrmMain2 window;
+    window.show();
+    QApplication::setActiveWindow(&window);
+    for (QPushButton *button : window.findChildren<QPushButton *>())
+        EXPECT_FALSE(button->isDefault()) << button->objectName().toStdString();
+    for (QTableWidget *grid : {Projects(window), Runs(window)}) {
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Return);
+    }
+    auto *exportButton = Child<QPushButton>(window, "btnExport");
+    exportButton->setFocus();
+    QTest::keyClick(exportButton, Qt::Key_Return);
+    EXPECT_EQ(FMessages->Texts(), QStringList());
+    EXPECT_TRUE(window.isVisible());
+    // The focused button takes the space bar: the example project may not be exported yet.
+    QTest::keyClick(exportButton, Qt::Key_Space);
+    EXPECT_EQ(FMessages->Texts().size(), 1);
+}
+
+TEST_F(TfrmMain2Test, the_status_cell_says_why_a_project_may_not_be_exported)
+{
+    {
+        TfrmMain2 window;
+        const QTableWidgetItem *status = Projects(window)->item(0, 5);
+        EXPECT_EQ(status->text(), QStringLiteral("Not OK"));
+        EXPECT_EQ(status->toolTip(), QStringLiteral("The run status has not been checked yet."));
+    }
+    UpdateRunStatusForAllProjects();
+    TfrmMain2 window;
+    const QTableWidgetItem *status = Projects(window)->item(0, 5);
+    EXPECT_EQ(status->text(), QStringLiteral("OK"));
+    EXPECT_EQ(status->toolTip(), QString());
+}
+
 TEST_F(TfrmMain2Test, without_projects_the_window_opens_empty_and_has_nothing_to_remove)
 {
     dmPlovaADO->Execute(QStringLiteral("UPDATE Projects SET Orbik = 'NO'"));

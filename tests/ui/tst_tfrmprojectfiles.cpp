@@ -179,3 +179,24 @@ TEST_F(TfrmProjectFilesTest, cancel_rejects_the_dialog)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TfrmProjectFilesTest, return_accepts_nothing_and_only_a_focused_button_takes_the_keyboard)
+{
+    const auto project = MakeProject({{false, true}});
+    TfrmProjectFiles dialog(*project);
+    dialog.show();
+    auto *ok = Child<QPushButton>(dialog, "btnOK");
+    EXPECT_FALSE(ok->isDefault());
+    Child<QCheckBox>(dialog, "chkReport")->setFocus();
+    QTest::keyClick(&dialog, Qt::Key_Return);
+    EXPECT_TRUE(dialog.isVisible());
+    ok->setFocus();
+    QTest::keyClick(ok, Qt::Key_Return);
+    EXPECT_TRUE(dialog.isVisible());
+    QTest::keyClick(ok, Qt::Key_Space);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+}
+
+} // namespace

@@ -67,11 +67,11 @@ template<typename T> std::function<std::unique_ptr<QWidget>()> Make()
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, TWindowFitTest,
-    ::testing::Values(TWindowCase{"orbik_wizard", Make<TfrmOrbikWizard>(), false},
-                      TWindowCase{"user_wizard", Make<TfrmUserWizard>(), false},
-                      TWindowCase{"overview", Make<TfrmMain2>(), false},
-                      TWindowCase{"runs_editor", [] { return std::make_unique<TfrmRuns2>(1); }, false},
-                      TWindowCase{"defaults_editor", Make<TfrmDefaults>(), false},
+    ::testing::Values(TWindowCase{"orbik_wizard", Make<TfrmOrbikWizard>(), true},
+                      TWindowCase{"user_wizard", Make<TfrmUserWizard>(), true},
+                      TWindowCase{"overview", Make<TfrmMain2>(), true},
+                      TWindowCase{"runs_editor", [] { return std::make_unique<TfrmRuns2>(1); }, true},
+                      TWindowCase{"defaults_editor", Make<TfrmDefaults>(), true},
                       TWindowCase{"information", [] { return std::make_unique<TfrmInfo>(0); }, true},
                       TWindowCase{"file_view", Make<TfrmFileView>(), true},
                       TWindowCase{"versions", Make<TfrmVersions>(), true},
