@@ -1,6 +1,7 @@
 // Entry of plova-batch: the program's commands without windows, on the same
 // program folder, database, settings and substance library.
 #include <batch/ebatchusage.h>
+#include <batch/tbatchapplicationscommand.h>
 #include <batch/tbatchcreatecommand.h>
 #include <batch/tbatchdriftcommand.h>
 #include <batch/tbatchlibrarycommands.h>
@@ -36,6 +37,8 @@ const char cCommands[] = "Commands:\n"
                          "         [--locations L1,L2,...] [--description TEXT] [--path DIR]\n"
                          "  copy PROJECT NEWNAME [--description TEXT]\n"
                          "  remove PROJECT [RUN...] [--confirm yes|no]\n"
+                         "  set-applications PROJECT RUN [--method M] [--count N] [--first DD-Mmm]\n"
+                         "         [--last DD-Mmm] [--interval DAYS] [--rate KG_HA] [--depth CM]\n"
                          "  select PROJECT (RUN... | --all) [--export yes|no] [--report yes|no]\n"
                          "  export PROJECT [--przm yes|no] [--macro yes|no] [--single-application yes|no]\n"
                          "         [--overwrite yes|no]\n"
@@ -88,6 +91,10 @@ const std::map<QString, TCommand> &Commands()
         {QStringLiteral("remove"),
          [](const TCommandContext &c) {
              TBatchStoreCommands::Remove(c.Arguments, c.Messages);
+         }},
+        {QStringLiteral("set-applications"),
+         [](const TCommandContext &c) {
+             TBatchApplicationsCommand::SetApplications(c.Arguments);
          }},
         {QStringLiteral("select"),
          [](const TCommandContext &c) {

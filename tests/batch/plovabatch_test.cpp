@@ -468,6 +468,37 @@ TEST_F(TBatchToolTest, copy_and_remove_follow_the_overviews_rules)
     EXPECT_EQ(Json({QStringLiteral("projects")}).array(), original);
 }
 
+TEST_F(TBatchToolTest, set_applications_changes_a_run_under_the_editors_rules)
+{
+    const QStringList runs{QStringLiteral("runs"), cProject};
+    const QJsonArray before = Json(runs).array();
+    ASSERT_FALSE(before.isEmpty());
+    const QString run = QString::number(before.first()[QStringLiteral("RunID")].toInt());
+    ASSERT_NE(before.first()[QStringLiteral("Applications")][0][QStringLiteral("Rate")].toDouble(), 0.5);
+
+    // Refused values: the editor's message, nothing stored.
+    const TResult rate = Run({QStringLiteral("set-applications"), cProject, run, QStringLiteral("--rate"),
+                              QStringLiteral("1000")});
+    EXPECT_EQ(rate.ExitCode, 1);
+    EXPECT_TRUE(rate.Err.contains(QStringLiteral("1000.00 is not in valid range [0 .. 999.99]")))
+        << rate.Err.toStdString();
+    const TResult count = Run({QStringLiteral("set-applications"), cProject, run, QStringLiteral("--count"),
+                               QStringLiteral("x"), QStringLiteral("--rate"), QStringLiteral("0.5")});
+    EXPECT_EQ(count.ExitCode, 1);
+    EXPECT_FALSE(count.Err.isEmpty());
+    EXPECT_EQ(Json(runs).array(), before);
+
+    ASSERT_EQ(Run({QStringLiteral("set-applications"), cProject, run, QStringLiteral("--rate"),
+                   QStringLiteral("0.5")})
+                  .ExitCode,
+              0);
+    const QJsonArray after = Json(runs).array();
+    const QJsonArray applications = after.first()[QStringLiteral("Applications")].toArray();
+    ASSERT_FALSE(applications.isEmpty());
+    for (const QJsonValue &application : applications)
+        EXPECT_DOUBLE_EQ(application[QStringLiteral("Rate")].toDouble(), 0.5);
+}
+
 struct TExitCase
 {
     QStringList Arguments;
