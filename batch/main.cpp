@@ -1,6 +1,8 @@
 // Entry of plova-batch: the program's commands without windows, on the same
 // program folder, database, settings and substance library.
 #include <batch/ebatchusage.h>
+#include <batch/tbatchapplicationscommand.h>
+#include <batch/tbatchcreatecommand.h>
 #include <batch/tbatchdriftcommand.h>
 #include <batch/tbatchlibrarycommands.h>
 #include <batch/tbatchlistcommands.h>
@@ -8,6 +10,7 @@
 #include <batch/tbatchoutput.h>
 #include <batch/tbatchprojectcommands.h>
 #include <batch/tbatchsession.h>
+#include <batch/tbatchstorecommands.h>
 #include <util/eplovaerror.h>
 #include <util/messages.h>
 
@@ -30,6 +33,12 @@ const char cCommands[] = "Commands:\n"
                          "  locations [--crop CROP]\n"
                          "  projects\n"
                          "  runs PROJECT\n"
+                         "  create NAME --substance CODE|GUID --crop CROP [--waterbodies D,P,S]\n"
+                         "         [--locations L1,L2,...] [--description TEXT] [--path DIR]\n"
+                         "  copy PROJECT NEWNAME [--description TEXT]\n"
+                         "  remove PROJECT [RUN...] [--confirm yes|no]\n"
+                         "  set-applications PROJECT RUN [--method M] [--count N] [--first DD-Mmm]\n"
+                         "         [--last DD-Mmm] [--interval DAYS] [--rate KG_HA] [--depth CM]\n"
                          "  select PROJECT (RUN... | --all) [--export yes|no] [--report yes|no]\n"
                          "  export PROJECT [--przm yes|no] [--macro yes|no] [--single-application yes|no]\n"
                          "         [--overwrite yes|no]\n"
@@ -70,6 +79,22 @@ const std::map<QString, TCommand> &Commands()
         {QStringLiteral("runs"),
          [](const TCommandContext &c) {
              TBatchListCommands::Runs(c.Arguments, c.Output);
+         }},
+        {QStringLiteral("create"),
+         [](const TCommandContext &c) {
+             TBatchCreateCommand::Create(c.Arguments, c.Output);
+         }},
+        {QStringLiteral("copy"),
+         [](const TCommandContext &c) {
+             TBatchStoreCommands::Copy(c.Arguments);
+         }},
+        {QStringLiteral("remove"),
+         [](const TCommandContext &c) {
+             TBatchStoreCommands::Remove(c.Arguments, c.Messages);
+         }},
+        {QStringLiteral("set-applications"),
+         [](const TCommandContext &c) {
+             TBatchApplicationsCommand::SetApplications(c.Arguments);
          }},
         {QStringLiteral("select"),
          [](const TCommandContext &c) {

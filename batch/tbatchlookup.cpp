@@ -4,6 +4,7 @@
 #include <domain/taggregationlist.h>
 #include <domain/tcrop.h>
 #include <domain/tproject.h>
+#include <substances/substancestates.h>
 #include <util/eplovaerror.h>
 
 std::unique_ptr<TProject> FindProject(const QString &project)
@@ -30,4 +31,20 @@ std::unique_ptr<TCrop> FindCrop(const QString &crop, bool inclAll)
                                            candidate->GanzelmeierCode(), candidate->DistanceToBank());
     }
     throw EPlovaError(QStringLiteral("Crop not found: ") + crop);
+}
+
+QString FindSubstanceGUID(const QString &substance)
+{
+    QStringList found;
+    for (const TListedSubstance &listed : ListSubstances()) {
+        if (listed.GUID.compare(substance, Qt::CaseInsensitive) == 0)
+            return listed.GUID;
+        if (listed.Code == substance)
+            found << listed.GUID;
+    }
+    if (found.isEmpty())
+        throw EPlovaError(QStringLiteral("Substance not found: ") + substance);
+    if (found.size() > 1)
+        throw EPlovaError(QStringLiteral("Substance code %1 is not unique: give its GUID").arg(substance));
+    return found.first();
 }

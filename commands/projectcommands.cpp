@@ -3,6 +3,7 @@
 #include <db/tdbtransaction.h>
 #include <db/tdmplovaado.h>
 #include <domain/taggregationlist.h>
+#include <domain/tlocation.h>
 #include <domain/tproject.h>
 #include <domain/trun.h>
 #include <util/eplovaerror.h>
@@ -15,7 +16,44 @@ constexpr int cExampleRows = 2;
 
 const QString cCopyFailed = QStringLiteral("Failed to make a copy of the project.");
 
+std::unique_ptr<TAggregationList> AllowedLocations(const TProject &project)
+{
+    return dmPlovaADO->GetAllowedLocations(project.SelectedCrops, project.SelectedWaterBodyTypes);
+}
+
+const TLocation *FindLocation(const TAggregationList &locations, const QString &name)
+{
+    bool isNumber = false;
+    const int id = name.toInt(&isNumber);
+    for (int i = locations.getFirstIndex(); i <= locations.getLastIndex(); ++i) {
+        const TLocation *location = locations.getItemAs<TLocation>(i);
+        if (isNumber ? location->LocationID() == id : location->Caption() == name)
+            return location;
+    }
+    throw EPlovaError(QStringLiteral("Scenario not allowed for the project's crops and waterbody types: ")
+                      + name);
+}
+
 } // namespace
+
+void SelectAllowedLocations(TProject &project)
+{
+    // The project keeps copies of its scenarios: the allowed list can go.
+    const std::unique_ptr<TAggregationList> allowed = AllowedLocations(project);
+    QList<const TLocation *> scenarios;
+    for (int i = allowed->getFirstIndex(); i <= allowed->getLastIndex(); ++i)
+        scenarios << allowed->getItemAs<TLocation>(i);
+    project.UpdateSelectedLocations(allowed.get(), scenarios);
+}
+
+void SelectNamedLocations(TProject &project, const QStringList &names)
+{
+    const std::unique_ptr<TAggregationList> allowed = AllowedLocations(project);
+    QList<const TLocation *> scenarios;
+    for (const QString &name : names)
+        scenarios << FindLocation(*allowed, name);
+    project.UpdateSelectedLocations(allowed.get(), scenarios);
+}
 
 bool CreateProject(TProject &project)
 {

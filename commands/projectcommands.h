@@ -7,12 +7,23 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <memory>
 #include <vector>
 
 class TProject;
+
+/// The ORBIK wizard's scenarios: every location allowed for the project's
+/// crops and waterbody types.
+void SelectAllowedLocations(TProject &project);
+
+/// A user's own choice of scenarios among those allowed for the project's
+/// crops and waterbody types, each named by its caption or LocationID, in
+/// the given order. Throws EPlovaError "Scenario not allowed for the
+/// project's crops and waterbody types: " with the name.
+void SelectNamedLocations(TProject &project, const QStringList &names);
 
 /// Stores a new project with its runs, directory and run status. False when
 /// the store refused a row (shown); other failures throw.

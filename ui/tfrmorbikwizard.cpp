@@ -1,9 +1,9 @@
 #include "tfrmorbikwizard.h"
 #include "ui_tfrmorbikwizard.h"
 
+#include <commands/projectcommands.h>
 #include <db/tdmplovaado.h>
 #include <domain/taggregationlist.h>
-#include <domain/tlocation.h>
 #include <domain/tproject.h>
 #include <ui/tprojectwizardfields.h>
 
@@ -41,12 +41,7 @@ void TfrmOrbikWizard::btnCreateRunsClick()
 
     FProject->SelectedSubstanceGUID = FFields->SelectedSubstanceGUID();
     FProject->UpdateSelectedCrop(*dmPlovaADO->GetAllCrops(false), ui->cmbCrop->currentText());
-    const std::unique_ptr<TAggregationList> allowed
-        = dmPlovaADO->GetAllowedLocations(FProject->SelectedCrops, FProject->SelectedWaterBodyTypes);
-    QList<const TLocation *> scenarios;
-    for (int i = allowed->getFirstIndex(); i <= allowed->getLastIndex(); ++i)
-        scenarios << allowed->getItemAs<TLocation>(i);
-    FProject->UpdateSelectedLocations(allowed.get(), scenarios);
+    SelectAllowedLocations(*FProject);
     FFields->TransferNameAndDescription();
 
     if (FFields->SaveProject(ui->btnCancel))

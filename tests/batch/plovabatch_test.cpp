@@ -355,6 +355,150 @@ TEST_F(TBatchToolTest, drift_gives_the_calculators_figures)
     EXPECT_DOUBLE_EQ(figures[QStringLiteral("DistanceChange")].toDouble(), 11.4);
 }
 
+// The GUID of the complete example substance.
+QString CompleteSubstance(const QJsonArray &substances)
+{
+    for (const QJsonValue &substance : substances)
+        if (substance[QStringLiteral("State")].toString() == QStringLiteral("complete"))
+            return substance[QStringLiteral("GUID")].toString();
+    return {};
+}
+
+QStringList Column(const QJsonArray &rows, const QString &key)
+{
+    QStringList values;
+    for (const QJsonValue &row : rows)
+        values << row[key].toVariant().toString();
+    return values;
+}
+
+TEST_F(TBatchToolTest, create_stores_the_wizards_project_with_its_runs)
+{
+    const QString substance = CompleteSubstance(Json({QStringLiteral("substances")}).array());
+    ASSERT_FALSE(substance.isEmpty());
+    const QJsonArray allowed
+        = Json({QStringLiteral("locations"), QStringLiteral("--crop"), QStringLiteral("1")}).array();
+    QStringList allowedCaptions = Column(allowed, QStringLiteral("Caption"));
+    ASSERT_FALSE(allowedCaptions.isEmpty());
+
+    // Every allowed scenario of the crop, for all three waterbody types.
+    const QJsonObject orbik
+        = Json({QStringLiteral("create"), QStringLiteral("Batch_Orbik"), QStringLiteral("--substance"),
+                substance, QStringLiteral("--crop"), QStringLiteral("1"), QStringLiteral("--description"),
+                QStringLiteral("made_by_batch")})
+              .object();
+    const int orbikID = orbik[QStringLiteral("ProjectID")].toInt();
+    ASSERT_GT(orbikID, 0);
+    const QJsonArray orbikRuns = Json({QStringLiteral("runs"), QString::number(orbikID)}).array();
+    EXPECT_EQ(orbik[QStringLiteral("Runs")].toInt(), orbikRuns.size());
+    QStringList runLocations = Column(orbikRuns, QStringLiteral("Location"));
+    runLocations.removeDuplicates();
+    runLocations.sort();
+    allowedCaptions.sort();
+    EXPECT_EQ(runLocations, allowedCaptions);
+
+    // The user's own choice: one pond scenario, ponds only.
+    QString pond;
+    for (const QJsonValue &location : allowed)
+        if (location[QStringLiteral("WaterbodyType")].toString() == QStringLiteral("P"))
+            pond = location[QStringLiteral("Caption")].toString();
+    ASSERT_FALSE(pond.isEmpty());
+    const QJsonObject own
+        = Json({QStringLiteral("create"), QStringLiteral("Batch_Own"), QStringLiteral("--substance"),
+                substance, QStringLiteral("--crop"), QStringLiteral("1"), QStringLiteral("--waterbodies"),
+                QStringLiteral("P"), QStringLiteral("--locations"), pond})
+              .object();
+    const QJsonArray ownRuns = Json({QStringLiteral("runs"), QStringLiteral("Batch_Own")}).array();
+    ASSERT_GT(ownRuns.size(), 0);
+    EXPECT_EQ(own[QStringLiteral("Runs")].toInt(), ownRuns.size());
+    EXPECT_EQ(Column(ownRuns, QStringLiteral("Location")), QStringList(ownRuns.size(), pond));
+
+    const QJsonArray projects = Json({QStringLiteral("projects")}).array();
+    const QStringList names = Column(projects, QStringLiteral("Name"));
+    EXPECT_TRUE(names.contains(QStringLiteral("Batch_Orbik")));
+    EXPECT_TRUE(names.contains(QStringLiteral("Batch_Own")));
+    EXPECT_TRUE(Column(projects, QStringLiteral("Description")).contains(QStringLiteral("made_by_batch")));
+}
+
+TEST_F(TBatchToolTest, copy_and_remove_follow_the_overviews_rules)
+{
+    const QJsonArray original = Json({QStringLiteral("projects")}).array();
+    const QStringList runsOfCopy{QStringLiteral("runs"), QStringLiteral("Pome_Copy")};
+    ASSERT_EQ(Run({QStringLiteral("copy"), cProject, QStringLiteral("Pome_Copy")}).ExitCode, 0);
+    const QJsonArray projects = Json({QStringLiteral("projects")}).array();
+    const QStringList names = Column(projects, QStringLiteral("Name"));
+    EXPECT_TRUE(names.contains(cProject));
+    EXPECT_TRUE(names.contains(QStringLiteral("Pome_Copy")));
+    const QJsonArray copiedRuns = Json(runsOfCopy).array();
+    ASSERT_EQ(copiedRuns.size(), Json({QStringLiteral("runs"), cProject}).array().size());
+    ASSERT_GE(copiedRuns.size(), 2);
+
+    // A question without its flag: nothing removed.
+    const TResult unanswered = Run({QStringLiteral("remove"), QStringLiteral("Pome_Copy")});
+    EXPECT_EQ(unanswered.ExitCode, 2);
+    EXPECT_TRUE(unanswered.Err.contains(QStringLiteral("--confirm"))) << unanswered.Err.toStdString();
+    EXPECT_EQ(Json(runsOfCopy).array(), copiedRuns);
+
+    // One run goes; the last ones take the project with them.
+    const QStringList ids = Column(copiedRuns, QStringLiteral("RunID"));
+    EXPECT_EQ(Run({QStringLiteral("remove"), QStringLiteral("Pome_Copy"), ids.first(),
+                   QStringLiteral("--confirm"), QStringLiteral("yes")})
+                  .ExitCode,
+              0);
+    EXPECT_EQ(Column(Json(runsOfCopy).array(), QStringLiteral("RunID")), ids.mid(1));
+    EXPECT_EQ(Run(QStringList{QStringLiteral("remove"), QStringLiteral("Pome_Copy")} + ids.mid(1)
+                  + QStringList{QStringLiteral("--confirm"), QStringLiteral("yes")})
+                  .ExitCode,
+              0);
+    EXPECT_FALSE(Column(Json({QStringLiteral("projects")}).array(), QStringLiteral("Name"))
+                     .contains(QStringLiteral("Pome_Copy")));
+
+    // A whole project, once confirmed.
+    ASSERT_EQ(Run({QStringLiteral("copy"), cProject, QStringLiteral("Pome_Copy2")}).ExitCode, 0);
+    EXPECT_EQ(Run({QStringLiteral("remove"), QStringLiteral("Pome_Copy2"), QStringLiteral("--confirm"),
+                   QStringLiteral("no")})
+                  .ExitCode,
+              0);
+    EXPECT_TRUE(Column(Json({QStringLiteral("projects")}).array(), QStringLiteral("Name"))
+                    .contains(QStringLiteral("Pome_Copy2")));
+    EXPECT_EQ(Run({QStringLiteral("remove"), QStringLiteral("Pome_Copy2"), QStringLiteral("--confirm"),
+                   QStringLiteral("yes")})
+                  .ExitCode,
+              0);
+    EXPECT_EQ(Json({QStringLiteral("projects")}).array(), original);
+}
+
+TEST_F(TBatchToolTest, set_applications_changes_a_run_under_the_editors_rules)
+{
+    const QStringList runs{QStringLiteral("runs"), cProject};
+    const QJsonArray before = Json(runs).array();
+    ASSERT_FALSE(before.isEmpty());
+    const QString run = QString::number(before.first()[QStringLiteral("RunID")].toInt());
+    ASSERT_NE(before.first()[QStringLiteral("Applications")][0][QStringLiteral("Rate")].toDouble(), 0.5);
+
+    // Refused values: the editor's message, nothing stored.
+    const TResult rate = Run({QStringLiteral("set-applications"), cProject, run, QStringLiteral("--rate"),
+                              QStringLiteral("1000")});
+    EXPECT_EQ(rate.ExitCode, 1);
+    EXPECT_TRUE(rate.Err.contains(QStringLiteral("1000.00 is not in valid range [0 .. 999.99]")))
+        << rate.Err.toStdString();
+    const TResult count = Run({QStringLiteral("set-applications"), cProject, run, QStringLiteral("--count"),
+                               QStringLiteral("x"), QStringLiteral("--rate"), QStringLiteral("0.5")});
+    EXPECT_EQ(count.ExitCode, 1);
+    EXPECT_FALSE(count.Err.isEmpty());
+    EXPECT_EQ(Json(runs).array(), before);
+
+    ASSERT_EQ(Run({QStringLiteral("set-applications"), cProject, run, QStringLiteral("--rate"),
+                   QStringLiteral("0.5")})
+                  .ExitCode,
+              0);
+    const QJsonArray after = Json(runs).array();
+    const QJsonArray applications = after.first()[QStringLiteral("Applications")].toArray();
+    ASSERT_FALSE(applications.isEmpty());
+    for (const QJsonValue &application : applications)
+        EXPECT_DOUBLE_EQ(application[QStringLiteral("Rate")].toDouble(), 0.5);
+}
+
 struct TExitCase
 {
     QStringList Arguments;
@@ -410,6 +554,11 @@ INSTANTIATE_TEST_SUITE_P(
                       TExitCase{{"select", "1", "--all", "--export", "yes", "--report", "no"},
                                 2,
                                 "runs go into the export and the report together"},
+                      TExitCase{{"create", "P1", "--substance", "x"}, 2, "--crop is required"},
+                      TExitCase{{"create", "P1", "--substance", "x", "--crop", "1", "--waterbodies", "D,X"},
+                                2,
+                                "--waterbodies takes D, P and S, not 'X'"},
+                      TExitCase{{"copy", "Example_PomeFruit"}, 2, "copy: missing argument"},
                       TExitCase{{"drift", "--crop", "1", "--method", "ground spray", "--applications", "two",
                                  "--rate", "1", "--water", "orbik_pond"},
                                 2,
@@ -417,20 +566,39 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, TBatchRefusalTest,
-    ::testing::Values(TExitCase{{"runs", "99"}, 1, "Project not found: 99"},
-                      TExitCase{{"report", "Example_PomeFruit"}, 1, "Report not available."},
-                      TExitCase{{"export", "Example_WinterCereal", "--przm", "yes"},
-                                1,
-                                "PRZM input cannot be created for this project."},
-                      TExitCase{{"import-substances", "missing.csv"}, 1, "missing.csv"},
-                      TExitCase{{"locations", "--crop", "Rice"}, 1, "Crop not found: Rice"},
-                      TExitCase{{"drift", "--crop", "1", "--method", "granular appl.", "--applications", "1",
-                                 "--rate", "1", "--water", "orbik_pond"},
-                                1,
-                                "The application method granular appl. gives no spray drift."},
-                      TExitCase{{"drift", "--crop", "1", "--method", "sprinkling", "--applications", "1",
-                                 "--rate", "1", "--water", "orbik_pond"},
-                                1,
-                                "Application method not found: sprinkling"}));
+    ::testing::Values(
+        TExitCase{{"runs", "99"}, 1, "Project not found: 99"},
+        TExitCase{{"report", "Example_PomeFruit"}, 1, "Report not available."},
+        TExitCase{{"export", "Example_WinterCereal", "--przm", "yes"},
+                  1,
+                  "PRZM input cannot be created for this project."},
+        TExitCase{{"import-substances", "missing.csv"}, 1, "missing.csv"},
+        TExitCase{{"locations", "--crop", "Rice"}, 1, "Crop not found: Rice"},
+        TExitCase{{"create", "P1", "--substance", "ExampleA", "--crop", "Rice"}, 1, "Crop not found: Rice"},
+        TExitCase{
+            {"create", "P1", "--substance", "Nothing", "--crop", "1"}, 1, "Substance not found: Nothing"},
+        TExitCase{{"create", "P1", "--substance", "ExampleF", "--crop", "1"},
+                  1,
+                  "Substance code ExampleF is not unique: give its GUID"},
+        TExitCase{{"create", "example_pomefruit", "--substance", "ExampleA", "--crop", "1"},
+                  1,
+                  "Project name already exists"},
+        TExitCase{{"create", "P.1", "--substance", "ExampleA", "--crop", "1"}, 1, "invalid characters"},
+        TExitCase{{"copy", "Example_PomeFruit", "Example_WinterCereal"},
+                  1,
+                  "Failed to make a copy of the project."},
+        TExitCase{
+            {"remove", "Example_PomeFruit", "--confirm", "yes"}, 1, "Not allowed to delete example project"},
+        TExitCase{{"remove", "Example_WinterCereal", "1", "--confirm", "yes"},
+                  1,
+                  "Not allowed to delete a run from an example project"},
+        TExitCase{{"drift", "--crop", "1", "--method", "granular appl.", "--applications", "1", "--rate", "1",
+                   "--water", "orbik_pond"},
+                  1,
+                  "The application method granular appl. gives no spray drift."},
+        TExitCase{{"drift", "--crop", "1", "--method", "sprinkling", "--applications", "1", "--rate", "1",
+                   "--water", "orbik_pond"},
+                  1,
+                  "Application method not found: sprinkling"}));
 
 } // namespace

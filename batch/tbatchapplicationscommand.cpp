@@ -1,0 +1,76 @@
+#include "tbatchapplicationscommand.h"
+
+#include <batch/tbatcharguments.h>
+#include <batch/tbatchlookup.h>
+#include <commands/trunseditor.h>
+#include <domain/tproject.h>
+#include <util/eplovaerror.h>
+
+#include <utility>
+
+namespace {
+
+const QString cUsage
+    = QStringLiteral("set-applications PROJECT RUN [--method M] [--count N] [--first DD-Mmm]\n"
+                     "       [--last DD-Mmm] [--interval DAYS] [--rate KG_HA] [--depth CM]");
+
+/// The run grid's cells the flags enter, in the grid's order.
+const std::pair<const char *, int> cRunCells[] = {{"method", rcMethod},
+                                                  {"count", rcNrOfAppls},
+                                                  {"first", rcFirstDay},
+                                                  {"last", rcLastDay},
+                                                  {"interval", rcMinInterval}};
+
+int RunIndex(const TRunsEditor &editor, const QString &run, const TProject &project)
+{
+    bool isNumber = false;
+    const int id = run.toInt(&isNumber);
+    for (int i = 0; isNumber && i < editor.RunCount(); ++i) {
+        if (editor.Run(i).RunID == id)
+            return i;
+    }
+    throw EPlovaError(QStringLiteral("Run %1 is not a run of project %2").arg(run, project.GetName()));
+}
+
+} // namespace
+
+void TBatchApplicationsCommand::SetApplications(const QStringList &arguments)
+{
+    TBatchArguments parsed(QStringLiteral("set-applications"), cUsage);
+    for (const auto &[option, column] : cRunCells)
+        parsed.AddOption(QLatin1String(option), QStringLiteral("VALUE"));
+    parsed.AddOption(QStringLiteral("rate"), QStringLiteral("KG_HA"));
+    parsed.AddOption(QStringLiteral("depth"), QStringLiteral("CM"));
+    parsed.Parse(arguments, 2, 2);
+    const std::unique_ptr<TProject> project = FindProject(parsed.Positional().at(0));
+    TRunsEditor editor;
+    editor.LoadRuns(project->ID);
+    const int index = RunIndex(editor, parsed.Positional().at(1), *project);
+
+    QStringList row = editor.RunRow(index);
+    bool runChanged = false;
+    for (const auto &[option, column] : cRunCells) {
+        if (!parsed.IsSet(QLatin1String(option)))
+            continue;
+        // The editor has shown why: nothing is stored.
+        if (!TRunsEditor::CheckRunEdit(row, column, parsed.Value(QLatin1String(option))))
+            return;
+        runChanged = true;
+    }
+    if (runChanged)
+        editor.UpdateRunsWithSameGroupCode(index, row);
+
+    if (parsed.IsSet(QStringLiteral("rate")) || parsed.IsSet(QStringLiteral("depth"))) {
+        QVector<QStringList> applications = TRunsEditor::ApplicationRows(editor.Run(index));
+        for (QStringList &application : applications) {
+            if (parsed.IsSet(QStringLiteral("rate")))
+                application[acRate] = parsed.Value(QStringLiteral("rate"));
+            if (parsed.IsSet(QStringLiteral("depth")))
+                application[acDepth] = parsed.Value(QStringLiteral("depth"));
+        }
+        if (!editor.UpdateApplications(index, applications))
+            return;
+    }
+    if (editor.Modified())
+        editor.Save();
+}
