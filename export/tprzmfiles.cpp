@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QMap>
 
 #include <memory>
@@ -76,15 +77,28 @@ void WarnDifferentCAM(const TRun &run)
     Warning(QStringLiteral("Different CAM for RunID: ") + run.GetPRZM_ID());
 }
 
-void WriteGeneralSettings(TIniFile &ini, const TProject &project, const TRun &run)
+// What the general settings take from the library, asked once per substance.
+struct TPrzmSubstance
+{
+    QString Code;
+    int Relationship;
+};
+using TPrzmSubstances = QHash<QString, TPrzmSubstance>;
+
+void WriteGeneralSettings(TIniFile &ini, const TProject &project, const TRun &run,
+                          TPrzmSubstances &substances)
 {
     if (!run.iDrav)
         throw EPlovaError(QStringLiteral("No substance library for the PRZM files of run ")
                           + QString::number(run.RunID));
+    auto substance = substances.find(run.SubstanceGUID);
+    if (substance == substances.end())
+        substance = substances.insert(
+            run.SubstanceGUID, TPrzmSubstance{run.GetSubstanceCaption(),
+                                              GetCombinationOfMetabolites(*run.iDrav, run.SubstanceGUID)});
     ini.WriteString(cGeneralSettings, QStringLiteral("ProjectName"), project.GetName());
-    ini.WriteString(cGeneralSettings, QStringLiteral("SubstanceCode"), run.GetSubstanceCaption());
-    ini.WriteInteger(cGeneralSettings, QStringLiteral("Relationship"),
-                     GetCombinationOfMetabolites(*run.iDrav, run.SubstanceGUID));
+    ini.WriteString(cGeneralSettings, QStringLiteral("SubstanceCode"), substance->Code);
+    ini.WriteInteger(cGeneralSettings, QStringLiteral("Relationship"), substance->Relationship);
     ini.WriteString(cGeneralSettings, QStringLiteral("CropCode"), run.CropCodePRZM());
     for (const QString &code : cScenarioCodes)
         ini.WriteString(cGeneralSettings, code, QString());
@@ -141,11 +155,12 @@ void MakeCropDirectory(const QDir &przmDir, const TRun &run)
 // them), the run's PRZM ID under its scenario code and the scenario's
 // application window. The file goes through its bytes after each run, as it
 // would through the disk, so that what the models read stays the same.
-void AddToTransferFile(const TProject &project, const TRun &run, QByteArray &transferFile)
+void AddToTransferFile(const TProject &project, const TRun &run, QByteArray &transferFile,
+                       TPrzmSubstances &substances)
 {
     TIniFile ini = TIniFile::FromText(transferFile);
     if (!ini.SectionExists(cGeneralSettings))
-        WriteGeneralSettings(ini, project, run);
+        WriteGeneralSettings(ini, project, run, substances);
     if (ini.SectionExists(cApplications))
         CompareApplications(ini, run);
     else
@@ -185,6 +200,7 @@ void TPrzmFiles::CreatePRZMFiles(const TProject &project, const QString &outputD
     const QDir przmDir(QDir(outputDir).filePath(QStringLiteral("PRZM")));
     // The transfer file of each crop directory, by the directory.
     QMap<QString, QByteArray> transferFiles;
+    TPrzmSubstances substances;
     for (int i = 0; i < runCount; ++i) {
         const TRun &run = RunAt(project, i);
         if (IsPRZMRun(run)) {
@@ -194,7 +210,7 @@ void TPrzmFiles::CreatePRZMFiles(const TProject &project, const QString &outputD
                 MakeCropDirectory(przmDir, run);
                 file = transferFiles.insert(cropDir, QByteArray());
             }
-            AddToTransferFile(project, run, *file);
+            AddToTransferFile(project, run, *file, substances);
         }
         wait->NextStep();
     }
