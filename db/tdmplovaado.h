@@ -138,8 +138,9 @@ public:
                    const QDateTime &RunModificationDate, const QString &Comment, const QString &Description,
                    bool Locked, const QString &aOrbikCropNr, int aOrbikFirstDayYrApp, int aOrbikLastDayYrApp,
                    int OrbikMinIntervalYrApp, bool aSelectedForExport);
-    /// Inserts the run's status row with every flag "NO".
-    bool InsertRunStatus(int aRunID);
+    /// Inserts the run's status row with its flags, "NO" unless given.
+    bool InsertRunStatus(int aRunID, bool aIncomplete = false, bool aChanged = false, bool aAmbiguous = false,
+                         bool aExport = false);
     bool InsertApplicationScheme(int ApplicationSchemeID, const QString &aCaption, bool aLocked);
     /// Inserts `Appl` as application `aID` of the scheme.
     bool InsertAbsoluteApplications(int aID, int ApplicationSchemeID, const TRunApplication &Appl);

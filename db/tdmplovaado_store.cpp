@@ -323,12 +323,13 @@ bool TdmPlovaADO::InsertRun(int aRunID, const QString &aCaption, int ProjectID, 
     });
 }
 
-bool TdmPlovaADO::InsertRunStatus(int aRunID)
+bool TdmPlovaADO::InsertRunStatus(int aRunID, bool aIncomplete, bool aChanged, bool aAmbiguous, bool aExport)
 {
     return ShownWrite(*this, [&] {
         Execute(QStringLiteral("INSERT INTO RunStatus (RunID, Incomplete, Changed, Ambiguous, Export) "
-                               "VALUES (?, 'NO', 'NO', 'NO', 'NO')"),
-                {aRunID});
+                               "VALUES (?, ?, ?, ?, ?)"),
+                {aRunID, GetDatabaseBoolStr(aIncomplete), GetDatabaseBoolStr(aChanged),
+                 GetDatabaseBoolStr(aAmbiguous), GetDatabaseBoolStr(aExport)});
     });
 }
 

@@ -243,12 +243,14 @@ bool TProject::SaveRuns(bool doCreate)
 
     std::unique_ptr<IProgress> wait = GetWaitForm(QStringLiteral("Saving Runs"), count);
     wait->Start();
+    // Each status row is inserted with the project's flags at once.
     for (int i = 0; i < count; ++i) {
-        if (!isRepeated(i) && (!RunAt(i)->SaveRun(ID) || !RunAt(i)->InsertRunStatus()))
+        if (!isRepeated(i)
+            && (!RunAt(i)->SaveRun(ID)
+                || !RunAt(i)->InsertRunStatus(FIncomplete, FChanged, FAmbiguous, FCanExport)))
             return false;
         wait->NextStep();
     }
-    UpdateRunStatusQ();
     wait->Stop();
 
     wait = GetWaitForm(QStringLiteral("Saving Applications"), count);

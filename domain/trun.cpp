@@ -96,9 +96,9 @@ bool TRun::SaveRun(int ProjID) const
         LastDayInYearApplication, MinimumIntervalBetweenApplications, SelectedForExport);
 }
 
-bool TRun::InsertRunStatus() const
+bool TRun::InsertRunStatus(bool aIncomplete, bool aChanged, bool aAmbiguous, bool aExport) const
 {
-    return dmPlovaADO->InsertRunStatus(RunID);
+    return dmPlovaADO->InsertRunStatus(RunID, aIncomplete, aChanged, aAmbiguous, aExport);
 }
 
 bool TRun::SaveRunApps(int &lastApplicationID) const

@@ -50,8 +50,8 @@ public:
 
     /// Inserts the run row for project `ProjID`; the store's result.
     bool SaveRun(int ProjID) const;
-    /// Inserts the run's status row; the store's result.
-    bool InsertRunStatus() const;
+    /// Inserts the run's status row with the given flags; the store's result.
+    bool InsertRunStatus(bool aIncomplete, bool aChanged, bool aAmbiguous, bool aExport) const;
     /// Inserts the scheme's applications under the IDs following
     /// `lastApplicationID` (the highest in use), which is left at the last
     /// one used; false when the store refuses one (it has shown why).

@@ -25,6 +25,13 @@ TIniFile::TIniFile(const QString &fileName)
     Parse(QString::fromLatin1(file.readAll()));
 }
 
+TIniFile TIniFile::FromText(const QByteArray &text)
+{
+    TIniFile ini;
+    ini.Parse(QString::fromLatin1(text));
+    return ini;
+}
+
 // Lines outside a section, comments and lines without "=" carry nothing.
 // A section or key that occurs twice counts once: where it first occurs.
 void TIniFile::Parse(const QString &text)
@@ -127,7 +134,7 @@ void TIniFile::AddSection(const QString &section)
     ForceSection(section);
 }
 
-void TIniFile::SaveToFile(const QString &fileName) const
+QByteArray TIniFile::Text() const
 {
     QByteArray text;
     for (const TSection &section : FSections) {
@@ -135,6 +142,12 @@ void TIniFile::SaveToFile(const QString &fileName) const
         for (const TEntry &entry : section.Entries)
             text += entry.Key.toLatin1() + '=' + entry.Value.toLatin1() + "\r\n";
     }
+    return text;
+}
+
+void TIniFile::SaveToFile(const QString &fileName) const
+{
+    const QByteArray text = Text();
     QFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text) != text.size()
         || !file.flush())

@@ -21,6 +21,8 @@ public:
     /// Reads `fileName` when it exists; a missing file gives an empty one.
     /// Throws EPlovaError when an existing file cannot be read.
     explicit TIniFile(const QString &fileName);
+    /// Reads the file's bytes as `SaveToFile` writes them.
+    static TIniFile FromText(const QByteArray &text);
 
     bool SectionExists(const QString &section) const;
     /// Names of the section's keys in file order; empty for a missing section.
@@ -34,6 +36,8 @@ public:
     /// Appends the section, without keys, when it is missing.
     void AddSection(const QString &section);
 
+    /// All sections as the bytes of the file.
+    QByteArray Text() const;
     /// Writes all sections to `fileName`, replacing it. Throws EPlovaError
     /// when it cannot.
     void SaveToFile(const QString &fileName) const;

@@ -14,8 +14,9 @@
 #include <util/messages.h>
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QMap>
 
 #include <memory>
 
@@ -76,15 +77,28 @@ void WarnDifferentCAM(const TRun &run)
     Warning(QStringLiteral("Different CAM for RunID: ") + run.GetPRZM_ID());
 }
 
-void WriteGeneralSettings(TIniFile &ini, const TProject &project, const TRun &run)
+// What the general settings take from the library, asked once per substance.
+struct TPrzmSubstance
+{
+    QString Code;
+    int Relationship;
+};
+using TPrzmSubstances = QHash<QString, TPrzmSubstance>;
+
+void WriteGeneralSettings(TIniFile &ini, const TProject &project, const TRun &run,
+                          TPrzmSubstances &substances)
 {
     if (!run.iDrav)
         throw EPlovaError(QStringLiteral("No substance library for the PRZM files of run ")
                           + QString::number(run.RunID));
+    auto substance = substances.find(run.SubstanceGUID);
+    if (substance == substances.end())
+        substance = substances.insert(
+            run.SubstanceGUID, TPrzmSubstance{run.GetSubstanceCaption(),
+                                              GetCombinationOfMetabolites(*run.iDrav, run.SubstanceGUID)});
     ini.WriteString(cGeneralSettings, QStringLiteral("ProjectName"), project.GetName());
-    ini.WriteString(cGeneralSettings, QStringLiteral("SubstanceCode"), run.GetSubstanceCaption());
-    ini.WriteInteger(cGeneralSettings, QStringLiteral("Relationship"),
-                     GetCombinationOfMetabolites(*run.iDrav, run.SubstanceGUID));
+    ini.WriteString(cGeneralSettings, QStringLiteral("SubstanceCode"), substance->Code);
+    ini.WriteInteger(cGeneralSettings, QStringLiteral("Relationship"), substance->Relationship);
     ini.WriteString(cGeneralSettings, QStringLiteral("CropCode"), run.CropCodePRZM());
     for (const QString &code : cScenarioCodes)
         ini.WriteString(cGeneralSettings, code, QString());
@@ -128,6 +142,53 @@ void CopySection(const TIniFile &source, const QString &section, TIniFile &targe
         target.WriteString(section, key, source.ReadString(section, key, QString()));
 }
 
+// Makes the run's crop directory (one level) under the PRZM directory when missing.
+void MakeCropDirectory(const QDir &przmDir, const TRun &run)
+{
+    const QString cropDir = run.GetCropDirName();
+    if (!przmDir.exists(cropDir) && !przmDir.mkdir(cropDir))
+        throw EPlovaError(QStringLiteral("Cannot create directory ") + przmDir.filePath(cropDir));
+}
+
+// Adds the run to its crop's transfer file: the general settings when new,
+// the applications of the first run (later runs are only compared with
+// them), the run's PRZM ID under its scenario code and the scenario's
+// application window. The file goes through its bytes after each run, as it
+// would through the disk, so that what the models read stays the same.
+void AddToTransferFile(const TProject &project, const TRun &run, QByteArray &transferFile,
+                       TPrzmSubstances &substances)
+{
+    TIniFile ini = TIniFile::FromText(transferFile);
+    if (!ini.SectionExists(cGeneralSettings))
+        WriteGeneralSettings(ini, project, run, substances);
+    if (ini.SectionExists(cApplications))
+        CompareApplications(ini, run);
+    else
+        WriteApplications(ini, run);
+
+    // PRZM names its output after this ID, and every run of the group reads
+    // the output of the group's highest run, selected for export or not.
+    const QString scenario = run.GetLocationCaptionMACROPRZM();
+    ini.WriteString(cGeneralSettings, scenario,
+                    TModelOutputNames::HighestRunOfGroup(project, run).GetPRZM_ID());
+    ini.WriteInteger(scenario, QStringLiteral("FirstDayYrApp"), run.FirstDayInYearApplication);
+    ini.WriteInteger(scenario, QStringLiteral("LastDayYrApp"), run.LastDayInYearApplication);
+    ini.WriteInteger(scenario, QStringLiteral("MinIntervalApps"), run.MinimumIntervalBetweenApplications);
+    transferFile = ini.Text();
+}
+
+void WriteTrimmed(const TIniFile &ini, const QString &pzmFileName)
+{
+    TIniFile trimmed;
+    CopySection(ini, QStringLiteral("GeneralSettings"), trimmed);
+    CopySection(ini, cApplications, trimmed);
+    for (const QString &code : cScenarioCodes) {
+        if (!ini.ReadSection(code).isEmpty())
+            CopySection(ini, code, trimmed);
+    }
+    trimmed.SaveToFile(pzmFileName);
+}
+
 } // namespace
 
 void TPrzmFiles::CreatePRZMFiles(const TProject &project, const QString &outputDir,
@@ -136,62 +197,27 @@ void TPrzmFiles::CreatePRZMFiles(const TProject &project, const QString &outputD
     const int runCount = RunCount(project);
     const std::unique_ptr<IProgress> wait = progress(QStringLiteral("Updating PRZM files"), runCount);
     wait->Start();
+    const QDir przmDir(QDir(outputDir).filePath(QStringLiteral("PRZM")));
+    // The transfer file of each crop directory, by the directory.
+    QMap<QString, QByteArray> transferFiles;
+    TPrzmSubstances substances;
     for (int i = 0; i < runCount; ++i) {
-        if (IsPRZMRun(RunAt(project, i)))
-            CreateTransferFile(project, outputDir, RunAt(project, i));
+        const TRun &run = RunAt(project, i);
+        if (IsPRZMRun(run)) {
+            const QString cropDir = run.GetCropDirName();
+            auto file = transferFiles.find(cropDir);
+            if (file == transferFiles.end()) {
+                MakeCropDirectory(przmDir, run);
+                file = transferFiles.insert(cropDir, QByteArray());
+            }
+            AddToTransferFile(project, run, *file, substances);
+        }
         wait->NextStep();
     }
-    // The first run of a crop directory trims its file; later ones find none.
-    for (int i = 0; i < runCount; ++i) {
-        if (!IsPRZMRun(RunAt(project, i)))
-            continue;
-        const QString transferFile = GetTranferFileName(outputDir, RunAt(project, i));
-        TrimTransferFile(transferFile);
-        if (QFileInfo::exists(transferFile) && !QFile::remove(transferFile))
-            throw EPlovaError(QStringLiteral("Cannot delete file ") + transferFile);
-    }
+    for (auto file = transferFiles.cbegin(); file != transferFiles.cend(); ++file)
+        WriteTrimmed(TIniFile::FromText(file.value()),
+                     przmDir.filePath(file.key() + QStringLiteral("/przm.pzm")));
     wait->Stop();
-}
-
-QString TPrzmFiles::GetTranferFileName(const QString &outputDir, const TRun &aRun)
-{
-    return QDir(outputDir).filePath(QStringLiteral("PRZM/") + aRun.GetCropDirName()
-                                    + QStringLiteral("/przm.ini"));
-}
-
-void TPrzmFiles::CreatePRZMIniFile(const QString &outputDir, const TRun &aRun)
-{
-    const QDir przmDir(QDir(outputDir).filePath(QStringLiteral("PRZM")));
-    const QString cropDir = aRun.GetCropDirName();
-    if (!przmDir.exists(cropDir) && !przmDir.mkdir(cropDir))
-        throw EPlovaError(QStringLiteral("Cannot create directory ") + przmDir.filePath(cropDir));
-    QFile transferFile(GetTranferFileName(outputDir, aRun));
-    if (!transferFile.exists() && !transferFile.open(QIODevice::WriteOnly))
-        throw EPlovaError(QStringLiteral("Cannot create file %1: %2")
-                              .arg(transferFile.fileName(), transferFile.errorString()));
-}
-
-void TPrzmFiles::CreateTransferFile(const TProject &project, const QString &outputDir, const TRun &aRun)
-{
-    CreatePRZMIniFile(outputDir, aRun);
-    const QString fileName = GetTranferFileName(outputDir, aRun);
-    TIniFile ini(fileName);
-    if (!ini.SectionExists(cGeneralSettings))
-        WriteGeneralSettings(ini, project, aRun);
-    if (ini.SectionExists(cApplications))
-        CompareApplications(ini, aRun);
-    else
-        WriteApplications(ini, aRun);
-
-    // PRZM names its output after this ID, and every run of the group reads
-    // the output of the group's highest run, selected for export or not.
-    const QString scenario = aRun.GetLocationCaptionMACROPRZM();
-    ini.WriteString(cGeneralSettings, scenario,
-                    TModelOutputNames::HighestRunOfGroup(project, aRun).GetPRZM_ID());
-    ini.WriteInteger(scenario, QStringLiteral("FirstDayYrApp"), aRun.FirstDayInYearApplication);
-    ini.WriteInteger(scenario, QStringLiteral("LastDayYrApp"), aRun.LastDayInYearApplication);
-    ini.WriteInteger(scenario, QStringLiteral("MinIntervalApps"), aRun.MinimumIntervalBetweenApplications);
-    ini.SaveToFile(fileName);
 }
 
 void TPrzmFiles::TrimTransferFile(const QString &aFileName)
@@ -199,13 +225,6 @@ void TPrzmFiles::TrimTransferFile(const QString &aFileName)
     const QFileInfo transferFile(aFileName);
     if (!transferFile.exists())
         return;
-    const TIniFile ini(aFileName);
-    TIniFile trimmed;
-    CopySection(ini, QStringLiteral("GeneralSettings"), trimmed);
-    CopySection(ini, cApplications, trimmed);
-    for (const QString &code : cScenarioCodes) {
-        if (!ini.ReadSection(code).isEmpty())
-            CopySection(ini, code, trimmed);
-    }
-    trimmed.SaveToFile(transferFile.dir().filePath(transferFile.completeBaseName() + QStringLiteral(".pzm")));
+    WriteTrimmed(TIniFile(aFileName),
+                 transferFile.dir().filePath(transferFile.completeBaseName() + QStringLiteral(".pzm")));
 }

@@ -3,7 +3,8 @@
 // their common applications and each scenario's application window.
 //
 // The runs of one crop directory are first gathered in a transfer file
-// przm.ini (an INI file), which is then trimmed into przm.pzm and deleted.
+// przm.ini (an INI file, held in memory as its bytes), which is then trimmed
+// into przm.pzm.
 // Files are 8-bit text with CR LF line ends and "." decimals, whatever the
 // user's locale.
 #pragma once
@@ -27,16 +28,6 @@ public:
     static void CreatePRZMFiles(const TProject &project, const QString &outputDir,
                                 const TProgressFactory &progress);
 
-    /// The PRZM directory of `outputDir`, the run's crop directory and "przm.ini".
-    static QString GetTranferFileName(const QString &outputDir, const TRun &aRun);
-    /// Creates the run's crop directory (one level) and an empty transfer
-    /// file when they are missing. Throws EPlovaError when it cannot.
-    static void CreatePRZMIniFile(const QString &outputDir, const TRun &aRun);
-    /// Adds the run to its crop's transfer file: the general settings when
-    /// new, the applications of the first run (later runs are only compared
-    /// with them), the run's PRZM ID under its scenario code and the
-    /// scenario's application window. Needs the run's substance library.
-    static void CreateTransferFile(const TProject &project, const QString &outputDir, const TRun &aRun);
     /// Writes the transfer file's sections GeneralSettings, Applications and
     /// R1 to R4 (those with keys) to the file of the same name with the
     /// extension ".pzm", replacing it. Nothing when `aFileName` does not exist.

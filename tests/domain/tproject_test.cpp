@@ -356,6 +356,53 @@ TEST_F(TProjectTest, saved_project_reads_back_with_everything_stored)
               100.0);
 }
 
+struct TStatusFlags
+{
+    bool Incomplete;
+    bool Changed;
+    bool Ambiguous;
+    bool CanExport;
+};
+
+class TProjectSaveStatusTest : public TProjectTest, public ::testing::WithParamInterface<TStatusFlags>
+{
+};
+
+TEST_P(TProjectSaveStatusTest, saved_runs_status_rows_carry_the_projects_flags)
+{
+    const TStatusFlags &flags = GetParam();
+    std::unique_ptr<TProject> project = MakeProject(QStringLiteral("Flags"), {"Hops", "Tobacco"}, {11, 14});
+    project->SetIncomplete(flags.Incomplete);
+    project->SetChanged(flags.Changed);
+    project->SetAmbiguous(flags.Ambiguous);
+    project->SetCanExport(flags.CanExport);
+    ASSERT_TRUE(project->SaveProject(true));
+
+    const auto yesNo = [](bool value) {
+        return value ? QStringLiteral("YES") : QStringLiteral("NO");
+    };
+    const QString expected = yesNo(flags.Incomplete) + QLatin1Char('/') + yesNo(flags.Changed)
+                             + QLatin1Char('/') + yesNo(flags.Ambiguous) + QLatin1Char('/')
+                             + yesNo(flags.CanExport);
+    for (int runID : {20, 21}) {
+        EXPECT_EQ(
+            dmPlovaADO
+                ->SelectValue(QStringLiteral("SELECT Incomplete || '/' || Changed || '/' || Ambiguous || "
+                                             "'/' || Export FROM RunStatus WHERE RunID = ?"),
+                              {runID})
+                .toString(),
+            expected)
+            << runID;
+    }
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM RunStatus WHERE RunID >= 20")), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Flags, TProjectSaveStatusTest,
+                         ::testing::Values(TStatusFlags{false, false, false, false},
+                                           TStatusFlags{true, false, true, false},
+                                           TStatusFlags{false, true, false, true},
+                                           TStatusFlags{true, true, true, true}));
+
 struct TRefusalCase
 {
     const char *Name;
