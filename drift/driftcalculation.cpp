@@ -24,6 +24,12 @@ constexpr int cAerialMethodPosition = 0;
 constexpr int cGranularMethodPosition = 2;
 constexpr int cSoilIncorporationMethodPosition = 4;
 
+// Methods at these positions of the method list put no spray in the air.
+bool GivesDriftAt(int position)
+{
+    return position != cGranularMethodPosition && position != cSoilIncorporationMethodPosition;
+}
+
 // Aerial application: the crop edge is taken 5 m from the bank.
 constexpr double cAerialDistCropBank = 5.0;
 
@@ -119,8 +125,7 @@ double GetConcentration(int /*SegmentWidth*/, int /*TotalLength*/, double MassLo
 
 bool MethodGivesDrift(TdmPlovaADO &dm, const QString &AppMeth)
 {
-    const int position = dm.GetApplicationMethodes(-1).indexOf(AppMeth);
-    return position != cGranularMethodPosition && position != cSoilIncorporationMethodPosition;
+    return GivesDriftAt(dm.GetApplicationMethodes(-1).indexOf(AppMeth));
 }
 
 bool CalculateDriftLoading(TdmPlovaADO &dm, const QString &AppMeth, int NrOfApplication, const TCrop *aCrop,
@@ -143,7 +148,7 @@ bool CalculateDriftLoading(TDriftLookups &lookups, const QString &AppMeth, int N
         return false;
 
     const int position = lookups.ApplicationMethods().indexOf(AppMeth);
-    if (position == cGranularMethodPosition || position == cSoilIncorporationMethodPosition)
+    if (!GivesDriftAt(position))
         return false;
 
     const bool aerial = position == cAerialMethodPosition;
