@@ -7,7 +7,11 @@
 #include <domain/tproject.h>
 #include <domain/trun.h>
 #include <util/eplovaerror.h>
+#include <util/files.h>
 #include <util/messages.h>
+#include <util/plovadir.h>
+#include <util/registry.h>
+#include <util/textfunctions.h>
 
 namespace {
 
@@ -21,14 +25,14 @@ std::unique_ptr<TAggregationList> AllowedLocations(const TProject &project)
     return dmPlovaADO->GetAllowedLocations(project.SelectedCrops, project.SelectedWaterBodyTypes);
 }
 
-const TLocation *FindLocation(const TAggregationList &locations, const QString &name)
+int FindLocationID(const TAggregationList &locations, const QString &name)
 {
     bool isNumber = false;
     const int id = name.toInt(&isNumber);
     for (int i = locations.getFirstIndex(); i <= locations.getLastIndex(); ++i) {
         const TLocation *location = locations.getItemAs<TLocation>(i);
         if (isNumber ? location->LocationID() == id : location->Caption() == name)
-            return location;
+            return location->LocationID();
     }
     throw EPlovaError(QStringLiteral("Scenario not allowed for the project's crops and waterbody types: ")
                       + name);
@@ -49,10 +53,61 @@ void SelectAllowedLocations(TProject &project)
 void SelectNamedLocations(TProject &project, const QStringList &names)
 {
     const std::unique_ptr<TAggregationList> allowed = AllowedLocations(project);
-    QList<const TLocation *> scenarios;
+    QList<int> ids;
     for (const QString &name : names)
-        scenarios << FindLocation(*allowed, name);
-    project.UpdateSelectedLocations(allowed.get(), scenarios);
+        ids << FindLocationID(*allowed, name);
+    SelectLocationsByID(project, allowed.get(), ids);
+}
+
+void SelectLocationsByID(TProject &project, const TAggregationList *allowed, const QList<int> &locationIDs)
+{
+    QList<const TLocation *> scenarios;
+    if (allowed) {
+        for (const int id : locationIDs) {
+            for (int i = allowed->getFirstIndex(); i <= allowed->getLastIndex(); ++i) {
+                const auto *location = allowed->getItemAs<TLocation>(i);
+                if (location->LocationID() == id)
+                    scenarios << location;
+            }
+        }
+    }
+    project.UpdateSelectedLocations(allowed, scenarios);
+}
+
+void CheckNewProjectTexts(const QString &name, const QString &description)
+{
+    if (name.isEmpty())
+        throw EPlovaError(QStringLiteral("Enter project name"));
+    if (HasExtendedAscii(name) || HasExtendedAscii(description))
+        throw EPlovaError(
+            QStringLiteral("Project name and description take no characters of code 128 or more"));
+    if (!dmPlovaADO->IsUniqueProjectName(name))
+        throw EPlovaError(QStringLiteral("Project name already exists"));
+}
+
+void CheckNewProjectComplete(const TProject &project)
+{
+    if (!project.Complete())
+        throw EPlovaError(QStringLiteral("Enter project name"));
+    CheckNewProjectTexts(project.GetName(), project.Description);
+}
+
+void SetProjectFolder(TProject &project, const QString &folder)
+{
+    QString path = folder;
+    if (!path.endsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+    if (!ForceDirectories(path))
+        throw EPlovaError(QStringLiteral("Cannot create the directory %1").arg(path));
+    project.SetPath(path);
+}
+
+void OfferAsDefaultProjectPath(const QString &folder)
+{
+    if (folder == cProjectsPath || !Ask(QStringLiteral("Save as default project path?")))
+        return;
+    cProjectsPath = folder;
+    WriteRegistryKeyValue(TRootKey::CurrentUser, cRegSoftWareKey, cRegDataPathWritten, folder);
 }
 
 bool CreateProject(TProject &project)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -13,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+class TAggregationList;
 class TProject;
 
 /// The ORBIK wizard's scenarios: every location allowed for the project's
@@ -24,6 +26,33 @@ void SelectAllowedLocations(TProject &project);
 /// the given order. Throws EPlovaError "Scenario not allowed for the
 /// project's crops and waterbody types: " with the name.
 void SelectNamedLocations(TProject &project, const QStringList &names);
+
+/// The user-defined wizard's scenarios: those of `allowed` with the given
+/// LocationIDs, in the order of the IDs; an ID not allowed is left out.
+void SelectLocationsByID(TProject &project, const TAggregationList *allowed, const QList<int> &locationIDs);
+
+/// The name and description of a new project, checked as both wizards do
+/// before they save and as plova-batch create does. Throws EPlovaError
+/// "Enter project name" for an empty name, "Project name and description
+/// take no characters of code 128 or more" (the wizards' fields strip them
+/// as they are typed), "Project name already exists" when a stored project
+/// has the name in any letter case.
+void CheckNewProjectTexts(const QString &name, const QString &description);
+
+/// The user-defined wizard's check at "Finish": "Enter project name" unless
+/// the project has a name, a substance, a crop and a scenario; then the
+/// checks above.
+void CheckNewProjectComplete(const TProject &project);
+
+/// The folder chosen for a new project, with a trailing "/", made when it
+/// is missing, becomes the project's path. Throws EPlovaError "Cannot
+/// create the directory " with the folder; the path stays as it was then.
+void SetProjectFolder(TProject &project, const QString &folder);
+
+/// The wizards' question after a folder was chosen: when it differs from
+/// the default project path, asks "Save as default project path?" and on
+/// Yes makes it the default, in the settings too.
+void OfferAsDefaultProjectPath(const QString &folder);
 
 /// Stores a new project with its runs, directory and run status. False when
 /// the store refused a row (shown); other failures throw.

@@ -1,15 +1,11 @@
 #include "tprojectwizardfields.h"
 
 #include <commands/projectcommands.h>
-#include <db/tdmplovaado.h>
 #include <domain/tproject.h>
 #include <substances/substancestates.h>
 #include <ui/processextendedascii.h>
 #include <util/eplovaerror.h>
-#include <util/files.h>
 #include <util/messages.h>
-#include <util/plovadir.h>
-#include <util/registry.h>
 
 #include <QComboBox>
 #include <QCursor>
@@ -87,18 +83,16 @@ void TProjectWizardFields::WriteNameAndDescription()
     F.Description->setText(FProject.Description);
 }
 
-void TProjectWizardFields::RefuseName(const QString &text)
+bool TProjectWizardFields::NameAccepted(const std::function<void()> &check)
 {
-    Warning(text);
-    F.Name->setFocus();
-}
-
-bool TProjectWizardFields::NameIsFree()
-{
-    if (dmPlovaADO->IsUniqueProjectName(F.Name->text()))
+    try {
+        check();
         return true;
-    RefuseName(QStringLiteral("Project name already exists"));
-    return false;
+    } catch (const EPlovaError &refused) {
+        Warning(refused.Message());
+        F.Name->setFocus();
+        return false;
+    }
 }
 
 bool TProjectWizardFields::SaveProject(QWidget *cancel)
@@ -156,19 +150,15 @@ void TProjectWizardFields::SetNameField(const QString &name)
 
 void TProjectWizardFields::ChoosePath()
 {
-    QString chosen = ChooseDirectory(tr("Project path"), FProject.GetPath());
+    const QString chosen = ChooseDirectory(tr("Project path"), FProject.GetPath());
     if (chosen.isEmpty())
         return;
-    if (!chosen.endsWith(QLatin1Char('/')))
-        chosen += QLatin1Char('/');
-    if (!ForceDirectories(chosen)) {
-        Warning(QStringLiteral("Cannot create the directory %1").arg(chosen));
+    try {
+        SetProjectFolder(FProject, chosen);
+    } catch (const EPlovaError &error) {
+        Warning(error.Message());
         return;
     }
-    if (chosen != cProjectsPath && Ask(QStringLiteral("Save as default project path?"))) {
-        cProjectsPath = chosen;
-        WriteRegistryKeyValue(TRootKey::CurrentUser, cRegSoftWareKey, cRegDataPathWritten, chosen);
-    }
-    FProject.SetPath(chosen);
+    OfferAsDefaultProjectPath(FProject.GetPath());
     ShowPath();
 }

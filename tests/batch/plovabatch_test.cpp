@@ -584,6 +584,10 @@ INSTANTIATE_TEST_SUITE_P(
                   1,
                   "Project name already exists"},
         TExitCase{{"create", "P.1", "--substance", "ExampleA", "--crop", "1"}, 1, "invalid characters"},
+        // The wizards' fields strip such characters as they are typed.
+        TExitCase{{"create", "Pr\u00fcfung", "--substance", "ExampleA", "--crop", "1"},
+                  1,
+                  "Project name and description take no characters of code 128 or more"},
         TExitCase{{"copy", "Example_PomeFruit", "Example_WinterCereal"},
                   1,
                   "Failed to make a copy of the project."},
