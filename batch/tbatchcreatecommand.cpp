@@ -11,7 +11,6 @@
 #include <domain/trun.h>
 #include <domain/waterbodytypes.h>
 #include <util/eplovaerror.h>
-#include <util/messages.h>
 
 #include <QJsonObject>
 
@@ -73,14 +72,9 @@ void TBatchCreateCommand::Create(const QStringList &arguments, TBatchOutput &out
     if (parsed.IsSet(QStringLiteral("path")))
         SetProjectFolder(project, parsed.Value(QStringLiteral("path")));
 
-    bool created = false;
-    try {
-        created = CreateProject(project);
-    } catch (const std::exception &error) {
-        ShowErrorBox(ExceptionMessage(error));
-    }
-    if (!created)
-        throw EPlovaError(QStringLiteral("Error creating runs"));
+    // The failure is said as an error: the tool ends with exit 1.
+    if (!CreateProject(project))
+        return;
     const TAggregationList &runs = *project.Runs;
     output.Record({QStringLiteral("ProjectID"), QStringLiteral("Runs")},
                   QJsonObject{{QStringLiteral("ProjectID"), project.ID},

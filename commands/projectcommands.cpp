@@ -12,6 +12,7 @@
 #include <util/plovadir.h>
 #include <util/registry.h>
 #include <util/textfunctions.h>
+#include <util/twaitcursor.h>
 
 namespace {
 
@@ -112,7 +113,21 @@ void OfferAsDefaultProjectPath(const QString &folder)
 
 bool CreateProject(TProject &project)
 {
-    return project.SaveProject(true);
+    bool saved = false;
+    QString failure;
+    {
+        const TWaitCursor busy;
+        try {
+            saved = project.SaveProject(true);
+        } catch (const std::exception &error) {
+            failure = ExceptionMessage(error);
+        }
+    }
+    if (!failure.isEmpty())
+        ShowErrorBox(failure);
+    if (!saved)
+        ShowErrorBox(QStringLiteral("Error creating runs"));
+    return saved;
 }
 
 void ApplyListedRuns(TProject &project, const TListedRuns &listed)

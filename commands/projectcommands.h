@@ -54,8 +54,10 @@ void SetProjectFolder(TProject &project, const QString &folder);
 /// Yes makes it the default, in the settings too.
 void OfferAsDefaultProjectPath(const QString &folder);
 
-/// Stores a new project with its runs, directory and run status. False when
-/// the store refused a row (shown); other failures throw.
+/// Stores a new project with its runs, directory and run status under the
+/// busy cursor. When that fails, says why (when the store raised an error)
+/// and "Error creating runs" once the cursor is back, and gives false;
+/// nothing is stored then.
 bool CreateProject(TProject &project);
 
 /// The run list that the overview shows for a project: run ID and whether

@@ -8,12 +8,9 @@
 #include <util/messages.h>
 
 #include <QComboBox>
-#include <QCursor>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -97,24 +94,10 @@ bool TProjectWizardFields::NameAccepted(const std::function<void()> &check)
 
 bool TProjectWizardFields::SaveProject(QWidget *cancel)
 {
-    bool saved = false;
-    QString failure;
-    {
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        const auto restoreCursor = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
-        try {
-            saved = CreateProject(FProject);
-        } catch (const std::exception &error) {
-            failure = ExceptionMessage(error);
-        }
-    }
-    if (!failure.isEmpty())
-        ShowErrorBox(failure);
-    if (!saved) {
-        ShowErrorBox(QStringLiteral("Error creating runs"));
-        cancel->setFocus();
-    }
-    return saved;
+    if (CreateProject(FProject))
+        return true;
+    cancel->setFocus();
+    return false;
 }
 
 void TProjectWizardFields::NameChanged()

@@ -56,8 +56,8 @@ public:
     /// Runs a check of the project's name (commands/projectcommands); what
     /// it refuses is warned of and makes the name field active.
     bool NameAccepted(const std::function<void()> &check);
-    /// Saves the project with run creation under the busy cursor. On
-    /// failure says "Error creating runs" and makes `cancel` active.
+    /// Saves the project with run creation (CreateProject); on failure
+    /// makes `cancel` active.
     bool SaveProject(QWidget *cancel);
 
 private:
