@@ -75,6 +75,15 @@ void SelectLocationsByID(TProject &project, const TAggregationList *allowed, con
     project.UpdateSelectedLocations(allowed, scenarios);
 }
 
+void ProposeProjectName(TProject &project, const QString &substanceText)
+{
+    try {
+        project.SetName(QStringLiteral("project_") + substanceText);
+    } catch (const EPlovaError &) {
+        project.SetName(QStringLiteral("enter_projectname"));
+    }
+}
+
 void CheckNewProjectTexts(const QString &name, const QString &description)
 {
     if (name.isEmpty())

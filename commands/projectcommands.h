@@ -31,6 +31,11 @@ void SelectNamedLocations(TProject &project, const QStringList &names);
 /// LocationIDs, in the order of the IDs; an ID not allowed is left out.
 void SelectLocationsByID(TProject &project, const TAggregationList *allowed, const QList<int> &locationIDs);
 
+/// The user-defined wizard's name for a project of the substance that the
+/// pick list shows as `substanceText`: "project_" and the text, or
+/// "enter_projectname" when the name rule refuses that.
+void ProposeProjectName(TProject &project, const QString &substanceText);
+
 /// The name and description of a new project, checked as both wizards do
 /// before they save and as plova-batch create does. Throws EPlovaError
 /// "Enter project name" for an empty name, "Project name and description

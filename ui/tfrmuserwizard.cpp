@@ -9,7 +9,6 @@
 #include <domain/tproject.h>
 #include <domain/waterbodytypes.h>
 #include <ui/tprojectwizardfields.h>
-#include <util/eplovaerror.h>
 
 #include <QKeySequence>
 
@@ -221,11 +220,7 @@ void TfrmUserWizard::SubstanceChanged()
 {
     ui->btnNext->setEnabled(true);
     FProject->SelectedSubstanceGUID = FFields->SelectedSubstanceGUID();
-    try {
-        FProject->SetName(QStringLiteral("project_") + ui->cmbSubstance->currentText());
-    } catch (const EPlovaError &) {
-        FProject->SetName(QStringLiteral("enter_projectname"));
-    }
+    ProposeProjectName(*FProject, ui->cmbSubstance->currentText());
     FFields->WriteNameAndDescription();
 }
 

@@ -61,8 +61,7 @@ private:
     /// The LocationIDs of the scenarios listed as selected, in list order.
     QList<int> SelectedScenarioIDs() const;
 
-    /// Takes the substance and proposes "project_" and its pick-list text
-    /// as name, or "enter_projectname" when the name rule refuses that.
+    /// Takes the substance and proposes a name for it (ProposeProjectName).
     void SubstanceChanged();
     void btnFinishClick();
 
