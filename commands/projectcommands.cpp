@@ -39,6 +39,15 @@ int FindLocationID(const TAggregationList &locations, const QString &name)
                       + name);
 }
 
+// The windows' name and description fields strip such characters as they
+// are typed; plova-batch takes its texts as given.
+void CheckPlainAscii(const QString &name, const QString &description)
+{
+    if (HasExtendedAscii(name) || HasExtendedAscii(description))
+        throw EPlovaError(
+            QStringLiteral("Project name and description take no characters of code 128 or more"));
+}
+
 } // namespace
 
 void SelectAllowedLocations(TProject &project)
@@ -88,9 +97,7 @@ void CheckNewProjectTexts(const QString &name, const QString &description)
 {
     if (name.isEmpty())
         throw EPlovaError(QStringLiteral("Enter project name"));
-    if (HasExtendedAscii(name) || HasExtendedAscii(description))
-        throw EPlovaError(
-            QStringLiteral("Project name and description take no characters of code 128 or more"));
+    CheckPlainAscii(name, description);
     if (!dmPlovaADO->IsUniqueProjectName(name))
         throw EPlovaError(QStringLiteral("Project name already exists"));
 }
@@ -206,6 +213,7 @@ void CheckRunRemovable(int projectRow)
 
 void CopyProjectAs(const TProject &project, const QString &newName, const QString &newDescription)
 {
+    CheckPlainAscii(newName, newDescription);
     TDbTransaction transaction(*dmPlovaADO);
     if (!dmPlovaADO->IsUniqueProjectName(newName)) {
         ErrorOkCancel(QStringLiteral("New project name is not unique."));

@@ -95,8 +95,9 @@ void CheckRunRemovable(int projectRow);
 /// copy without run creation; says "New project created: " with the name.
 /// A name in use says "New project name is not unique." (error box with
 /// Cancel). Throws EPlovaError with the name rule's or the store's text,
-/// or "Failed to make a copy of the project."; nothing of the copy is
-/// stored then.
+/// "Project name and description take no characters of code 128 or more"
+/// (the copy dialog strips them as they are typed), or "Failed to make a
+/// copy of the project."; nothing of the copy is stored then.
 void CopyProjectAs(const TProject &project, const QString &newName, const QString &newDescription);
 
 /// Why the project may not be exported, one reason a line from its status
