@@ -1,7 +1,8 @@
-// The changes of data that the project wizards and the project overview make.
-// Each command is one transaction: it stores all of its work or, throwing
-// EPlovaError with the user's text, nothing. Questions and messages go
-// through util/messages, so the windows only call and show.
+// The changes of data that the project wizards and the project overview
+// make, and the checks and choices before them. Each command that writes is
+// one transaction: it stores all of its work or, throwing EPlovaError with
+// the user's text, nothing. Questions and messages go through
+// util/messages, so the windows only call and show.
 #pragma once
 
 #include <QHash>
