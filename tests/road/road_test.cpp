@@ -4,6 +4,7 @@
 // other and against the project; then a second export, and the MACRO and
 // KAVREN shell stand-ins reading what was written.
 #include <commands/projectcommands.h>
+#include <commands/reportfile.h>
 #include <commands/trunseditor.h>
 #include <db/tdataset.h>
 #include <db/tdmplovaado.h>
@@ -15,7 +16,6 @@
 #include <export/tdmmacroado.h>
 #include <export/tinifile.h>
 #include <export/tprojectexport.h>
-#include <export/tprojectreport.h>
 #include <shells/tfrmkavrenshell.h>
 #include <shells/tfrmmacroshell.h>
 #include <substances/runstatusrefresh.h>
@@ -374,7 +374,8 @@ protected:
     // mean deposition and mass loading texts of the run's first application.
     static QList<QStringList> ReportRunLines(const TProject &project)
     {
-        QFile file(TProjectReport::GetReportName(project));
+        // As the overview's "View Report" finds it.
+        QFile file(ExistingReportName(project));
         EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
         const QRegularExpression runLine(QStringLiteral("^\\s*\\* (\\d+)\\s.*\\s(\\S+)\\s+(\\S+)$"));
         QList<QStringList> lines;
