@@ -11,8 +11,6 @@
 #include <domain/trun.h>
 #include <domain/waterbodytypes.h>
 #include <util/eplovaerror.h>
-#include <util/files.h>
-#include <util/messages.h>
 
 #include <QJsonObject>
 
@@ -40,15 +38,6 @@ QStringList WaterbodyTypes(const TBatchArguments &parsed)
     return types;
 }
 
-void SetPath(TProject &project, QString path)
-{
-    if (!path.endsWith(QLatin1Char('/')))
-        path += QLatin1Char('/');
-    if (!ForceDirectories(path))
-        throw EPlovaError(QStringLiteral("Cannot create the directory %1").arg(path));
-    project.SetPath(path);
-}
-
 } // namespace
 
 void TBatchCreateCommand::Create(const QStringList &arguments, TBatchOutput &output)
@@ -66,13 +55,11 @@ void TBatchCreateCommand::Create(const QStringList &arguments, TBatchOutput &out
     const QStringList waterbodyTypes = WaterbodyTypes(parsed);
 
     const QString name = parsed.Positional().at(0);
-    if (name.isEmpty())
-        throw EPlovaError(QStringLiteral("Enter project name"));
-    if (!dmPlovaADO->IsUniqueProjectName(name))
-        throw EPlovaError(QStringLiteral("Project name already exists"));
+    const QString description = parsed.Value(QStringLiteral("description"));
+    CheckNewProjectTexts(name, description);
     TProject project;
     project.SetName(name);
-    project.SetDescription(parsed.Value(QStringLiteral("description")));
+    project.SetDescription(description);
     project.SelectedSubstanceGUID = FindSubstanceGUID(substance);
     project.UpdateSelectedCrop(*dmPlovaADO->GetAllCrops(false), FindCrop(cropName, false)->Caption());
     project.SelectedWaterBodyTypes = waterbodyTypes;
@@ -83,16 +70,11 @@ void TBatchCreateCommand::Create(const QStringList &arguments, TBatchOutput &out
     if (!project.ValidLocationSelection())
         throw EPlovaError(QStringLiteral("No scenario of the crop for these waterbody types"));
     if (parsed.IsSet(QStringLiteral("path")))
-        SetPath(project, parsed.Value(QStringLiteral("path")));
+        SetProjectFolder(project, parsed.Value(QStringLiteral("path")));
 
-    bool created = false;
-    try {
-        created = CreateProject(project);
-    } catch (const std::exception &error) {
-        ShowErrorBox(ExceptionMessage(error));
-    }
-    if (!created)
-        throw EPlovaError(QStringLiteral("Error creating runs"));
+    // The failure is said as an error: the tool ends with exit 1.
+    if (!CreateProject(project))
+        return;
     const TAggregationList &runs = *project.Runs;
     output.Record({QStringLiteral("ProjectID"), QStringLiteral("Runs")},
                   QJsonObject{{QStringLiteral("ProjectID"), project.ID},

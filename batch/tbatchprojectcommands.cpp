@@ -4,17 +4,17 @@
 #include <batch/tbatchlookup.h>
 #include <batch/tbatchmessages.h>
 #include <batch/tbatchoutput.h>
+#include <commands/projectcommands.h>
+#include <commands/reportfile.h>
 #include <domain/taggregationlist.h>
 #include <domain/tproject.h>
 #include <domain/trun.h>
 #include <export/tprojectexport.h>
-#include <export/tprojectreport.h>
 #include <substances/substancestates.h>
 #include <util/eplovaerror.h>
 #include <util/messages.h>
 
 #include <QFile>
-#include <QFileInfo>
 #include <QSet>
 
 namespace {
@@ -108,13 +108,15 @@ void TBatchProjectCommands::Select(const QStringList &arguments)
                 QStringLiteral("Run %1 is not a run of project %2").arg(run, project->GetName()));
         wanted.insert(id);
     }
+    // The overview's run list: every run listed, so none is removed.
+    TListedRuns listed;
     const TAggregationList &projectRuns = *project->Runs;
     for (int i = projectRuns.getFirstIndex(); i <= projectRuns.getLastIndex(); ++i) {
-        TRun &run = *projectRuns.getItemAs<TRun>(i);
-        if (wanted.isEmpty() || wanted.contains(run.RunID))
-            run.SelectedForExport = selected;
+        const TRun &run = *projectRuns.getItemAs<TRun>(i);
+        const bool chosen = wanted.isEmpty() || wanted.contains(run.RunID);
+        listed.insert(run.RunID, chosen ? selected : run.SelectedForExport);
     }
-    project->UpdateRunSelection();
+    SaveListedRuns(*project, listed);
 }
 
 void TBatchProjectCommands::Export(const QStringList &arguments, TBatchMessages &messages)
@@ -142,11 +144,8 @@ void TBatchProjectCommands::Report(const QStringList &arguments, TBatchOutput &o
     parsed.AddOption(QStringLiteral("output"), QStringLiteral("FILE"));
     parsed.Parse(arguments, 1, 1);
     const std::unique_ptr<TProject> project = FindProject(parsed.Positional().at(0));
-    const QString reportName = TProjectReport::GetReportName(*project);
+    const QString reportName = ExistingReportName(*project);
     QFile report(reportName);
-    if (!QFileInfo::exists(reportName))
-        throw EPlovaError(
-            QStringLiteral("Report not available. Please create it with aid 'Export ORBIK input...' button"));
     if (!report.open(QIODevice::ReadOnly))
         throw EPlovaError(QStringLiteral("Cannot read file %1: %2").arg(reportName, report.errorString()));
     const QByteArray text = report.readAll();

@@ -7,7 +7,12 @@
 #include <domain/tproject.h>
 #include <domain/trun.h>
 #include <util/eplovaerror.h>
+#include <util/files.h>
 #include <util/messages.h>
+#include <util/plovadir.h>
+#include <util/registry.h>
+#include <util/textfunctions.h>
+#include <util/twaitcursor.h>
 
 namespace {
 
@@ -21,17 +26,26 @@ std::unique_ptr<TAggregationList> AllowedLocations(const TProject &project)
     return dmPlovaADO->GetAllowedLocations(project.SelectedCrops, project.SelectedWaterBodyTypes);
 }
 
-const TLocation *FindLocation(const TAggregationList &locations, const QString &name)
+int FindLocationID(const TAggregationList &locations, const QString &name)
 {
     bool isNumber = false;
     const int id = name.toInt(&isNumber);
     for (int i = locations.getFirstIndex(); i <= locations.getLastIndex(); ++i) {
         const TLocation *location = locations.getItemAs<TLocation>(i);
         if (isNumber ? location->LocationID() == id : location->Caption() == name)
-            return location;
+            return location->LocationID();
     }
     throw EPlovaError(QStringLiteral("Scenario not allowed for the project's crops and waterbody types: ")
                       + name);
+}
+
+// The windows' name and description fields strip such characters as they
+// are typed; plova-batch takes its texts as given.
+void CheckPlainAscii(const QString &name, const QString &description)
+{
+    if (HasExtendedAscii(name) || HasExtendedAscii(description))
+        throw EPlovaError(
+            QStringLiteral("Project name and description take no characters of code 128 or more"));
 }
 
 } // namespace
@@ -49,15 +63,87 @@ void SelectAllowedLocations(TProject &project)
 void SelectNamedLocations(TProject &project, const QStringList &names)
 {
     const std::unique_ptr<TAggregationList> allowed = AllowedLocations(project);
-    QList<const TLocation *> scenarios;
+    QList<int> ids;
     for (const QString &name : names)
-        scenarios << FindLocation(*allowed, name);
-    project.UpdateSelectedLocations(allowed.get(), scenarios);
+        ids << FindLocationID(*allowed, name);
+    SelectLocationsByID(project, allowed.get(), ids);
+}
+
+void SelectLocationsByID(TProject &project, const TAggregationList *allowed, const QList<int> &locationIDs)
+{
+    QList<const TLocation *> scenarios;
+    if (allowed) {
+        for (const int id : locationIDs) {
+            for (int i = allowed->getFirstIndex(); i <= allowed->getLastIndex(); ++i) {
+                const auto *location = allowed->getItemAs<TLocation>(i);
+                if (location->LocationID() == id)
+                    scenarios << location;
+            }
+        }
+    }
+    project.UpdateSelectedLocations(allowed, scenarios);
+}
+
+void ProposeProjectName(TProject &project, const QString &substanceText)
+{
+    try {
+        project.SetName(QStringLiteral("project_") + substanceText);
+    } catch (const EPlovaError &) {
+        project.SetName(QStringLiteral("enter_projectname"));
+    }
+}
+
+void CheckNewProjectTexts(const QString &name, const QString &description)
+{
+    if (name.isEmpty())
+        throw EPlovaError(QStringLiteral("Enter project name"));
+    CheckPlainAscii(name, description);
+    if (!dmPlovaADO->IsUniqueProjectName(name))
+        throw EPlovaError(QStringLiteral("Project name already exists"));
+}
+
+void CheckNewProjectComplete(const TProject &project)
+{
+    if (!project.Complete())
+        throw EPlovaError(QStringLiteral("Enter project name"));
+    CheckNewProjectTexts(project.GetName(), project.Description);
+}
+
+void SetProjectFolder(TProject &project, const QString &folder)
+{
+    QString path = folder;
+    if (!path.endsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+    if (!ForceDirectories(path))
+        throw EPlovaError(QStringLiteral("Cannot create the directory %1").arg(path));
+    project.SetPath(path);
+}
+
+void OfferAsDefaultProjectPath(const QString &folder)
+{
+    if (folder == cProjectsPath || !Ask(QStringLiteral("Save as default project path?")))
+        return;
+    cProjectsPath = folder;
+    WriteRegistryKeyValue(TRootKey::CurrentUser, cRegSoftWareKey, cRegDataPathWritten, folder);
 }
 
 bool CreateProject(TProject &project)
 {
-    return project.SaveProject(true);
+    bool saved = false;
+    QString failure;
+    {
+        const TWaitCursor busy;
+        try {
+            saved = project.SaveProject(true);
+        } catch (const std::exception &error) {
+            failure = ExceptionMessage(error);
+        }
+    }
+    if (!failure.isEmpty())
+        ShowErrorBox(failure);
+    if (!saved)
+        ShowErrorBox(QStringLiteral("Error creating runs"));
+    return saved;
 }
 
 void ApplyListedRuns(TProject &project, const TListedRuns &listed)
@@ -127,6 +213,7 @@ void CheckRunRemovable(int projectRow)
 
 void CopyProjectAs(const TProject &project, const QString &newName, const QString &newDescription)
 {
+    CheckPlainAscii(newName, newDescription);
     TDbTransaction transaction(*dmPlovaADO);
     if (!dmPlovaADO->IsUniqueProjectName(newName)) {
         ErrorOkCancel(QStringLiteral("New project name is not unique."));

@@ -1,10 +1,12 @@
-// The changes of data that the project wizards and the project overview make.
-// Each command is one transaction: it stores all of its work or, throwing
-// EPlovaError with the user's text, nothing. Questions and messages go
-// through util/messages, so the windows only call and show.
+// The changes of data that the project wizards and the project overview
+// make, and the checks and choices before them. Each command that writes is
+// one transaction: it stores all of its work or, throwing EPlovaError with
+// the user's text, nothing. Questions and messages go through
+// util/messages, so the windows only call and show.
 #pragma once
 
 #include <QHash>
+#include <QList>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -13,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+class TAggregationList;
 class TProject;
 
 /// The ORBIK wizard's scenarios: every location allowed for the project's
@@ -25,8 +28,42 @@ void SelectAllowedLocations(TProject &project);
 /// project's crops and waterbody types: " with the name.
 void SelectNamedLocations(TProject &project, const QStringList &names);
 
-/// Stores a new project with its runs, directory and run status. False when
-/// the store refused a row (shown); other failures throw.
+/// The user-defined wizard's scenarios: those of `allowed` with the given
+/// LocationIDs, in the order of the IDs; an ID not allowed is left out.
+void SelectLocationsByID(TProject &project, const TAggregationList *allowed, const QList<int> &locationIDs);
+
+/// The user-defined wizard's name for a project of the substance that the
+/// pick list shows as `substanceText`: "project_" and the text, or
+/// "enter_projectname" when the name rule refuses that.
+void ProposeProjectName(TProject &project, const QString &substanceText);
+
+/// The name and description of a new project, checked as both wizards do
+/// before they save and as plova-batch create does. Throws EPlovaError
+/// "Enter project name" for an empty name, "Project name and description
+/// take no characters of code 128 or more" (the wizards' fields strip them
+/// as they are typed), "Project name already exists" when a stored project
+/// has the name in any letter case.
+void CheckNewProjectTexts(const QString &name, const QString &description);
+
+/// The user-defined wizard's check at "Finish": "Enter project name" unless
+/// the project has a name, a substance, a crop and a scenario; then the
+/// checks above.
+void CheckNewProjectComplete(const TProject &project);
+
+/// The folder chosen for a new project, with a trailing "/", made when it
+/// is missing, becomes the project's path. Throws EPlovaError "Cannot
+/// create the directory " with the folder; the path stays as it was then.
+void SetProjectFolder(TProject &project, const QString &folder);
+
+/// The wizards' question after a folder was chosen: when it differs from
+/// the default project path, asks "Save as default project path?" and on
+/// Yes makes it the default, in the settings too.
+void OfferAsDefaultProjectPath(const QString &folder);
+
+/// Stores a new project with its runs, directory and run status under the
+/// busy cursor. When that fails, says why (when the store raised an error)
+/// and "Error creating runs" once the cursor is back, and gives false;
+/// nothing is stored then.
 bool CreateProject(TProject &project);
 
 /// The run list that the overview shows for a project: run ID and whether
@@ -59,8 +96,9 @@ void CheckRunRemovable(int projectRow);
 /// copy without run creation; says "New project created: " with the name.
 /// A name in use says "New project name is not unique." (error box with
 /// Cancel). Throws EPlovaError with the name rule's or the store's text,
-/// or "Failed to make a copy of the project."; nothing of the copy is
-/// stored then.
+/// "Project name and description take no characters of code 128 or more"
+/// (the copy dialog strips them as they are typed), or "Failed to make a
+/// copy of the project."; nothing of the copy is stored then.
 void CopyProjectAs(const TProject &project, const QString &newName, const QString &newDescription);
 
 /// Why the project may not be exported, one reason a line from its status

@@ -1,6 +1,7 @@
 #include "tfrmmain2.h"
 #include "ui_tfrmmain2.h"
 
+#include <commands/reportfile.h>
 #include <db/tdataset.h>
 #include <db/tdmplovaado.h>
 #include <domain/taggregationlist.h>
@@ -8,7 +9,6 @@
 #include <domain/trun.h>
 #include <drav_units/tdravinterface.h>
 #include <export/texportwriters.h>
-#include <export/tprojectreport.h>
 #include <substances/substancestates.h>
 #include <ui/gridcolumns.h>
 #include <ui/savequestion.h>
@@ -19,7 +19,6 @@
 #include <util/eplovaerror.h>
 #include <util/messages.h>
 
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLocale>
@@ -350,12 +349,14 @@ void TfrmMain2::btnViewReportClick()
         Warning(QStringLiteral("No projects available."));
         return;
     }
-    const QString reportName = TProjectReport::GetReportName(*currentProject);
-    if (QFileInfo::exists(reportName))
-        ViewTextFile(reportName, this);
-    else
-        InfoMes(
-            QStringLiteral("Report not available. Please create it with aid 'Export ORBIK input...' button"));
+    QString reportName;
+    try {
+        reportName = ExistingReportName(*currentProject);
+    } catch (const EPlovaError &missing) {
+        InfoMes(missing.Message());
+        return;
+    }
+    ViewTextFile(reportName, this);
 }
 
 void TfrmMain2::btnExportClick()

@@ -32,11 +32,8 @@ TfrmOrbikWizard::~TfrmOrbikWizard() = default;
 
 void TfrmOrbikWizard::btnCreateRunsClick()
 {
-    if (ui->edtName->text().isEmpty()) {
-        FFields->RefuseName(QStringLiteral("Enter project name"));
-        return;
-    }
-    if (!FFields->NameIsFree())
+    if (!FFields->NameAccepted(
+            [this] { CheckNewProjectTexts(ui->edtName->text(), ui->edtDescription->text()); }))
         return;
 
     FProject->SelectedSubstanceGUID = FFields->SelectedSubstanceGUID();

@@ -1,6 +1,7 @@
 #include "tfrmuserwizard.h"
 #include "ui_tfrmuserwizard.h"
 
+#include <commands/projectcommands.h>
 #include <db/tdmplovaado.h>
 #include <domain/taggregationlist.h>
 #include <domain/tcrop.h>
@@ -8,7 +9,6 @@
 #include <domain/tproject.h>
 #include <domain/waterbodytypes.h>
 #include <ui/tprojectwizardfields.h>
-#include <util/eplovaerror.h>
 
 #include <QKeySequence>
 
@@ -162,7 +162,7 @@ void TfrmUserWizard::TransferControlsToProject()
     for (int i = 0; i < ui->lstSelectedCrops->count(); ++i)
         crops << ui->lstSelectedCrops->item(i)->text();
     FProject->UpdateSelectedCrops(*FCrops, crops);
-    FProject->UpdateSelectedLocations(FAllowedLocations.get(), SelectedScenarios());
+    SelectLocationsByID(*FProject, FAllowedLocations.get(), SelectedScenarioIDs());
     FProject->SelectedWaterBodyTypes.clear();
     const QList<std::pair<QCheckBox *, QString>> types
         = {{ui->chkDitch, DITCH_STEM}, {ui->chkPond, POND_STEM}, {ui->chkStream, STREAM_STEM}};
@@ -208,42 +208,26 @@ void TfrmUserWizard::FillScenarioLists()
     }
 }
 
-QList<const TLocation *> TfrmUserWizard::SelectedScenarios() const
+QList<int> TfrmUserWizard::SelectedScenarioIDs() const
 {
-    QList<const TLocation *> scenarios;
-    if (!FAllowedLocations)
-        return scenarios;
-    for (int row = 0; row < ui->lstSelectedScenarios->count(); ++row) {
-        const int id = ui->lstSelectedScenarios->item(row)->data(Qt::UserRole).toInt();
-        for (int i = FAllowedLocations->getFirstIndex(); i <= FAllowedLocations->getLastIndex(); ++i) {
-            const auto *location = FAllowedLocations->getItemAs<TLocation>(i);
-            if (location->LocationID() == id)
-                scenarios << location;
-        }
-    }
-    return scenarios;
+    QList<int> ids;
+    for (int row = 0; row < ui->lstSelectedScenarios->count(); ++row)
+        ids << ui->lstSelectedScenarios->item(row)->data(Qt::UserRole).toInt();
+    return ids;
 }
 
 void TfrmUserWizard::SubstanceChanged()
 {
     ui->btnNext->setEnabled(true);
     FProject->SelectedSubstanceGUID = FFields->SelectedSubstanceGUID();
-    try {
-        FProject->SetName(QStringLiteral("project_") + ui->cmbSubstance->currentText());
-    } catch (const EPlovaError &) {
-        FProject->SetName(QStringLiteral("enter_projectname"));
-    }
+    ProposeProjectName(*FProject, ui->cmbSubstance->currentText());
     FFields->WriteNameAndDescription();
 }
 
 void TfrmUserWizard::btnFinishClick()
 {
     TransferControlsToProject();
-    if (!FProject->Complete()) {
-        FFields->RefuseName(QStringLiteral("Enter project name"));
-        return;
-    }
-    if (!FFields->NameIsFree())
+    if (!FFields->NameAccepted([this] { CheckNewProjectComplete(*FProject); }))
         return;
     if (FFields->SaveProject(ui->btnCancel))
         accept();

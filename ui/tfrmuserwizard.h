@@ -10,7 +10,6 @@
 class QListWidget;
 class QPushButton;
 class TAggregationList;
-class TLocation;
 class TProject;
 class TProjectWizardFields;
 
@@ -59,11 +58,10 @@ private:
     void WriteProjectToControls();
     void FillCropLists();
     void FillScenarioLists();
-    /// The allowed scenarios listed as selected.
-    QList<const TLocation *> SelectedScenarios() const;
+    /// The LocationIDs of the scenarios listed as selected, in list order.
+    QList<int> SelectedScenarioIDs() const;
 
-    /// Takes the substance and proposes "project_" and its pick-list text
-    /// as name, or "enter_projectname" when the name rule refuses that.
+    /// Takes the substance and proposes a name for it (ProposeProjectName).
     void SubstanceChanged();
     void btnFinishClick();
 

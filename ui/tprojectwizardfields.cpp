@@ -1,23 +1,16 @@
 #include "tprojectwizardfields.h"
 
 #include <commands/projectcommands.h>
-#include <db/tdmplovaado.h>
 #include <domain/tproject.h>
 #include <substances/substancestates.h>
 #include <ui/processextendedascii.h>
 #include <util/eplovaerror.h>
-#include <util/files.h>
 #include <util/messages.h>
-#include <util/plovadir.h>
-#include <util/registry.h>
 
 #include <QComboBox>
-#include <QCursor>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -87,40 +80,24 @@ void TProjectWizardFields::WriteNameAndDescription()
     F.Description->setText(FProject.Description);
 }
 
-void TProjectWizardFields::RefuseName(const QString &text)
+bool TProjectWizardFields::NameAccepted(const std::function<void()> &check)
 {
-    Warning(text);
-    F.Name->setFocus();
-}
-
-bool TProjectWizardFields::NameIsFree()
-{
-    if (dmPlovaADO->IsUniqueProjectName(F.Name->text()))
+    try {
+        check();
         return true;
-    RefuseName(QStringLiteral("Project name already exists"));
-    return false;
+    } catch (const EPlovaError &refused) {
+        Warning(refused.Message());
+        F.Name->setFocus();
+        return false;
+    }
 }
 
 bool TProjectWizardFields::SaveProject(QWidget *cancel)
 {
-    bool saved = false;
-    QString failure;
-    {
-        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-        const auto restoreCursor = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
-        try {
-            saved = CreateProject(FProject);
-        } catch (const std::exception &error) {
-            failure = ExceptionMessage(error);
-        }
-    }
-    if (!failure.isEmpty())
-        ShowErrorBox(failure);
-    if (!saved) {
-        ShowErrorBox(QStringLiteral("Error creating runs"));
-        cancel->setFocus();
-    }
-    return saved;
+    if (CreateProject(FProject))
+        return true;
+    cancel->setFocus();
+    return false;
 }
 
 void TProjectWizardFields::NameChanged()
@@ -156,19 +133,15 @@ void TProjectWizardFields::SetNameField(const QString &name)
 
 void TProjectWizardFields::ChoosePath()
 {
-    QString chosen = ChooseDirectory(tr("Project path"), FProject.GetPath());
+    const QString chosen = ChooseDirectory(tr("Project path"), FProject.GetPath());
     if (chosen.isEmpty())
         return;
-    if (!chosen.endsWith(QLatin1Char('/')))
-        chosen += QLatin1Char('/');
-    if (!ForceDirectories(chosen)) {
-        Warning(QStringLiteral("Cannot create the directory %1").arg(chosen));
+    try {
+        SetProjectFolder(FProject, chosen);
+    } catch (const EPlovaError &error) {
+        Warning(error.Message());
         return;
     }
-    if (chosen != cProjectsPath && Ask(QStringLiteral("Save as default project path?"))) {
-        cProjectsPath = chosen;
-        WriteRegistryKeyValue(TRootKey::CurrentUser, cRegSoftWareKey, cRegDataPathWritten, chosen);
-    }
-    FProject.SetPath(chosen);
+    OfferAsDefaultProjectPath(FProject.GetPath());
     ShowPath();
 }

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -51,13 +53,11 @@ public:
     /// Name and description from the project into the fields.
     void WriteNameAndDescription();
 
-    /// Warns with `text` and makes the name field active.
-    void RefuseName(const QString &text);
-    /// False, after saying "Project name already exists", when a stored
-    /// project has the name in the field in any letter case.
-    bool NameIsFree();
-    /// Saves the project with run creation under the busy cursor. On
-    /// failure says "Error creating runs" and makes `cancel` active.
+    /// Runs a check of the project's name (commands/projectcommands); what
+    /// it refuses is warned of and makes the name field active.
+    bool NameAccepted(const std::function<void()> &check);
+    /// Saves the project with run creation (CreateProject); on failure
+    /// makes `cancel` active.
     bool SaveProject(QWidget *cancel);
 
 private:

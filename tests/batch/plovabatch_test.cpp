@@ -25,6 +25,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 
 namespace {
 
@@ -49,6 +50,15 @@ QMap<QString, QByteArray> FilesBelow(const QString &folder)
         files.insert(QDir(folder).relativeFilePath(path), file.readAll());
     }
     return files;
+}
+
+// One field of every row of a JSON table, as text.
+QStringList Column(const QJsonArray &rows, const QString &key)
+{
+    QStringList values;
+    for (const QJsonValue &row : rows)
+        values << row[key].toVariant().toString();
+    return values;
 }
 
 // The report's creation time is the minute it was written: the rest must agree.
@@ -157,6 +167,24 @@ private:
     std::unique_ptr<TProject> FProject;
 };
 
+// The program's export of the project, in this process, writes the files
+// that the tool wrote: the same names and bytes, the report's creation
+// minute aside.
+void ExpectProgramExportWrites(int projectID, const QString &projectDir,
+                               const QMap<QString, QByteArray> &batchFiles)
+{
+    TOneProjectOverview overview(projectID);
+    TProjectExport(overview, TExportWriters::Standard()).Execute();
+    const QMap<QString, QByteArray> programFiles = FilesBelow(projectDir);
+    ASSERT_EQ(programFiles.keys(), batchFiles.keys());
+    for (const QString &name : programFiles.keys()) {
+        if (name.endsWith(QStringLiteral("_report.txt")))
+            EXPECT_EQ(WithoutCreationTime(programFiles[name]), WithoutCreationTime(batchFiles[name]));
+        else
+            EXPECT_EQ(programFiles[name], batchFiles[name]) << name.toStdString();
+    }
+}
+
 TEST_F(TBatchToolTest, export_and_report_give_the_files_of_the_programs_export)
 {
     const QJsonArray projects = Json({QStringLiteral("projects")}).array();
@@ -203,16 +231,56 @@ TEST_F(TBatchToolTest, export_and_report_give_the_files_of_the_programs_export)
     // The program's own export of the same project writes the same bytes.
     StartInProcess();
     FMessages->PlanAnswer(true); // overwrite
-    TOneProjectOverview overview(projectID);
-    TProjectExport(overview, TExportWriters::Standard()).Execute();
-    const QMap<QString, QByteArray> programFiles = FilesBelow(ProjectDir());
-    ASSERT_EQ(programFiles.keys(), batchFiles.keys());
-    for (const QString &name : programFiles.keys()) {
-        if (name == reportName)
-            EXPECT_EQ(WithoutCreationTime(programFiles[name]), WithoutCreationTime(batchFiles[name]));
-        else
-            EXPECT_EQ(programFiles[name], batchFiles[name]) << name.toStdString();
+    ExpectProgramExportWrites(projectID, ProjectDir(), batchFiles);
+}
+
+TEST_F(TBatchToolTest,
+       a_project_made_edited_selected_exported_and_reported_by_the_tool_has_the_programs_files)
+{
+    const QString name = QStringLiteral("Batch_Road");
+    const QString projectDir = Projects() + QLatin1Char('/') + name;
+    const int projectID = Json({QStringLiteral("create"), name, QStringLiteral("--substance"),
+                                QStringLiteral("ExampleA"), QStringLiteral("--crop"), QStringLiteral("1")})
+                              .object()[QStringLiteral("ProjectID")]
+                              .toInt();
+    ASSERT_GT(projectID, 0);
+    const QStringList runs = Column(Json({QStringLiteral("runs"), name}).array(), QStringLiteral("RunID"));
+    ASSERT_GE(runs.size(), 2);
+    const QString edited = runs.first();
+    const QString unselected = runs.last();
+
+    // Two applications need the wider window first, as in the editor.
+    for (const QStringList &edit :
+         {QStringList{QStringLiteral("--last"), QStringLiteral("30-Nov")},
+          QStringList{QStringLiteral("--count"), QStringLiteral("2"), QStringLiteral("--interval"),
+                      QStringLiteral("10"), QStringLiteral("--rate"), QStringLiteral("0.5")}}) {
+        const TResult result = Run(QStringList{QStringLiteral("set-applications"), name, edited} + edit);
+        ASSERT_EQ(result.ExitCode, 0) << result.Err.toStdString();
     }
+    ASSERT_EQ(
+        Run({QStringLiteral("select"), name, unselected, QStringLiteral("--export"), QStringLiteral("no")})
+            .ExitCode,
+        0);
+    const TResult exported
+        = Run({QStringLiteral("export"), name, QStringLiteral("--single-application"), QStringLiteral("no")});
+    ASSERT_EQ(exported.ExitCode, 0) << exported.Err.toStdString();
+    const QMap<QString, QByteArray> batchFiles = FilesBelow(projectDir);
+
+    const TResult report = Run({QStringLiteral("report"), name});
+    ASSERT_EQ(report.ExitCode, 0) << report.Err.toStdString();
+    EXPECT_EQ(report.Out, batchFiles.value(name + QStringLiteral("_report.txt")));
+    const QString reported = QString::fromLatin1(report.Out);
+    // The edited run's two applications at the new rate; the unselected run left out.
+    EXPECT_TRUE(
+        reported.contains(QRegularExpression(QStringLiteral("\\* %1 .*/30-Nov/10 +1  0\\.5000").arg(edited))))
+        << reported.toStdString();
+    EXPECT_TRUE(reported.contains(QRegularExpression(QStringLiteral("\\*  +2  0\\.5000"))));
+    EXPECT_FALSE(reported.contains(QRegularExpression(QStringLiteral("\\* %1 ").arg(unselected))));
+
+    StartInProcess();
+    FMessages->PlanAnswer(false); // no single-application copy
+    FMessages->PlanAnswer(true);  // overwrite
+    ExpectProgramExportWrites(projectID, projectDir, batchFiles);
 }
 
 struct TListCase
@@ -362,14 +430,6 @@ QString CompleteSubstance(const QJsonArray &substances)
         if (substance[QStringLiteral("State")].toString() == QStringLiteral("complete"))
             return substance[QStringLiteral("GUID")].toString();
     return {};
-}
-
-QStringList Column(const QJsonArray &rows, const QString &key)
-{
-    QStringList values;
-    for (const QJsonValue &row : rows)
-        values << row[key].toVariant().toString();
-    return values;
 }
 
 TEST_F(TBatchToolTest, create_stores_the_wizards_project_with_its_runs)
@@ -584,6 +644,13 @@ INSTANTIATE_TEST_SUITE_P(
                   1,
                   "Project name already exists"},
         TExitCase{{"create", "P.1", "--substance", "ExampleA", "--crop", "1"}, 1, "invalid characters"},
+        // The wizards' fields strip such characters as they are typed.
+        TExitCase{{"create", "Pr\u00fcfung", "--substance", "ExampleA", "--crop", "1"},
+                  1,
+                  "Project name and description take no characters of code 128 or more"},
+        TExitCase{{"copy", "Example_PomeFruit", "Copy", "--description", "caf\u00e9"},
+                  1,
+                  "Project name and description take no characters of code 128 or more"},
         TExitCase{{"copy", "Example_PomeFruit", "Example_WinterCereal"},
                   1,
                   "Failed to make a copy of the project."},

@@ -3,8 +3,10 @@
 #include <db/tdataset.h>
 #include <db/tdmplovaado.h>
 #include <domain/taggregationlist.h>
+#include <domain/tlocation.h>
 #include <domain/tproject.h>
 #include <domain/trun.h>
+#include <domain/waterbodytypes.h>
 #include <util/eplovaerror.h>
 
 #include <support/qstringprinter.h>
@@ -163,6 +165,88 @@ TEST_F(TProjectCommandsTest, a_copy_is_stored_with_its_runs_and_announced)
     EXPECT_EQ(StoredRunIDs(twinID).size(), 6);
     EXPECT_EQ(FMessages->Texts(QStringLiteral("Information")),
               (QStringList{QStringLiteral("Created runs: 6"), QStringLiteral("New project created: Twin")}));
+}
+
+TEST_F(TProjectCommandsTest, the_wizards_scenarios_follow_the_listed_ids_and_skip_those_not_allowed)
+{
+    TProject project(QStringLiteral("Listed"));
+    project.UpdateSelectedCrop(*dmPlovaADO->GetAllCrops(false), QStringLiteral("Cereals, winter"));
+    project.SelectedWaterBodyTypes = QStringList{DITCH_STEM, POND_STEM, STREAM_STEM};
+    const std::unique_ptr<TAggregationList> allowed
+        = dmPlovaADO->GetAllowedLocations(project.SelectedCrops, project.SelectedWaterBodyTypes);
+    ASSERT_GE(allowed->size(), 3);
+    const int first = allowed->getItemAs<TLocation>(allowed->getFirstIndex())->LocationID();
+    const int last = allowed->getItemAs<TLocation>(allowed->getLastIndex())->LocationID();
+
+    SelectLocationsByID(project, allowed.get(), {last, 99999, first});
+
+    QList<int> selected;
+    for (int i = project.SelectedLocations.getFirstIndex(); i <= project.SelectedLocations.getLastIndex();
+         ++i)
+        selected << project.SelectedLocations.getItemAs<TLocation>(i)->LocationID();
+    EXPECT_EQ(selected, (QList<int>{last, first}));
+    // Before the scenario step there is no allowed list: no scenario.
+    SelectLocationsByID(project, nullptr, {first});
+    EXPECT_FALSE(project.ValidLocationSelection());
+}
+
+struct TNewNameCase
+{
+    const char *Case;
+    QString Name;
+    QString Description;
+    QString Refusal; // empty: accepted
+};
+
+void PrintTo(const TNewNameCase &c, std::ostream *out)
+{
+    *out << c.Case;
+}
+
+class TNewProjectTextsTest : public TProjectCommandsTest, public ::testing::WithParamInterface<TNewNameCase>
+{
+};
+
+TEST_P(TNewProjectTextsTest, a_new_projects_name_and_description_are_checked_as_the_wizards_do)
+{
+    const TNewNameCase &c = GetParam();
+    QString refusal;
+    try {
+        CheckNewProjectTexts(c.Name, c.Description);
+    } catch (const EPlovaError &error) {
+        refusal = error.Message();
+    }
+    EXPECT_EQ(refusal, c.Refusal);
+}
+
+const QString cBeyondAscii
+    = QStringLiteral("Project name and description take no characters of code 128 or more");
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, TNewProjectTextsTest,
+    ::testing::Values(TNewNameCase{"empty", QString(), QString(), QStringLiteral("Enter project name")},
+                      TNewNameCase{"taken_in_another_case", QStringLiteral("EXAMPLE_POMEFRUIT"), QString(),
+                                   QStringLiteral("Project name already exists")},
+                      TNewNameCase{"name_beyond_ascii", QStringLiteral("Pr\u00fcfung"), QString(),
+                                   cBeyondAscii},
+                      TNewNameCase{"description_beyond_ascii", QStringLiteral("Fresh"),
+                                   QStringLiteral("caf\u00e9"), cBeyondAscii},
+                      TNewNameCase{"free", QStringLiteral("Fresh"), QStringLiteral("plain text"), QString()}),
+    [](const ::testing::TestParamInfo<TNewNameCase> &info) { return std::string(info.param.Case); });
+
+TEST_F(TProjectCommandsTest, finish_asks_for_a_name_until_the_project_is_complete)
+{
+    TProject project(QStringLiteral("Fresh"));
+    project.SelectedSubstanceGUID = QStringLiteral("{6A1D0C2E-0001-4C00-9A00-00000000000A}");
+    project.UpdateSelectedCrop(*dmPlovaADO->GetAllCrops(false), QStringLiteral("Cereals, winter"));
+    try {
+        CheckNewProjectComplete(project);
+        ADD_FAILURE() << "a project without scenarios passed";
+    } catch (const EPlovaError &error) {
+        EXPECT_EQ(error.Message(), QStringLiteral("Enter project name"));
+    }
+    SelectAllowedLocations(project);
+    EXPECT_NO_THROW(CheckNewProjectComplete(project));
 }
 
 } // namespace

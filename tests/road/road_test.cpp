@@ -4,20 +4,18 @@
 // other and against the project; then a second export, and the MACRO and
 // KAVREN shell stand-ins reading what was written.
 #include <commands/projectcommands.h>
+#include <commands/reportfile.h>
 #include <commands/trunseditor.h>
 #include <db/tdataset.h>
-#include <db/tdbtransaction.h>
 #include <db/tdmplovaado.h>
 #include <domain/taggregationlist.h>
 #include <domain/tapplicationscheme.h>
-#include <domain/tlocation.h>
 #include <domain/tproject.h>
 #include <domain/trun.h>
 #include <domain/trunapplication.h>
 #include <export/tdmmacroado.h>
 #include <export/tinifile.h>
 #include <export/tprojectexport.h>
-#include <export/tprojectreport.h>
 #include <shells/tfrmkavrenshell.h>
 #include <shells/tfrmmacroshell.h>
 #include <substances/runstatusrefresh.h>
@@ -187,24 +185,18 @@ protected:
     {
         TProject project(cProjectName, QStringLiteral("Road test"));
         project.SelectedSubstanceGUID = cExampleB;
-        const std::unique_ptr<TAggregationList> crops = dmPlovaADO->GetAllCrops(false);
-        project.UpdateSelectedCrops(*crops, cropCaptions);
+        project.UpdateSelectedCrops(*dmPlovaADO->GetAllCrops(false), cropCaptions);
         project.SelectedWaterBodyTypes
             = QStringList{QStringLiteral("D"), QStringLiteral("P"), QStringLiteral("S")};
-        const std::unique_ptr<TAggregationList> allowed
-            = dmPlovaADO->GetAllowedLocations(project.SelectedCrops, project.SelectedWaterBodyTypes);
-        QList<const TLocation *> scenarios;
-        for (int i = allowed->getFirstIndex(); i <= allowed->getLastIndex(); ++i) {
-            const auto *location = allowed->getItemAs<TLocation>(i);
-            if (scenarioIDs.isEmpty() || scenarioIDs.contains(location->LocationID()))
-                scenarios << location;
+        if (scenarioIDs.isEmpty()) {
+            SelectAllowedLocations(project);
+        } else {
+            const std::unique_ptr<TAggregationList> allowed
+                = dmPlovaADO->GetAllowedLocations(project.SelectedCrops, project.SelectedWaterBodyTypes);
+            SelectLocationsByID(project, allowed.get(), scenarioIDs);
+            ASSERT_EQ(project.SelectedLocations.size(), scenarioIDs.size());
         }
-        ASSERT_FALSE(scenarios.isEmpty());
-        if (!scenarioIDs.isEmpty()) {
-            ASSERT_EQ(scenarios.size(), scenarioIDs.size());
-        }
-        project.UpdateSelectedLocations(allowed.get(), scenarios);
-        ASSERT_TRUE(project.Complete());
+        ASSERT_NO_THROW(CheckNewProjectComplete(project));
         ASSERT_TRUE(::CreateProject(project));
         FProjectID = project.ID;
         // As the main window does once the wizard is accepted.
@@ -382,7 +374,8 @@ protected:
     // mean deposition and mass loading texts of the run's first application.
     static QList<QStringList> ReportRunLines(const TProject &project)
     {
-        QFile file(TProjectReport::GetReportName(project));
+        // As the overview's "View Report" finds it.
+        QFile file(ExistingReportName(project));
         EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
         const QRegularExpression runLine(QStringLiteral("^\\s*\\* (\\d+)\\s.*\\s(\\S+)\\s+(\\S+)$"));
         QList<QStringList> lines;

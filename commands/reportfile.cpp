@@ -1,0 +1,15 @@
+#include "reportfile.h"
+
+#include <export/tprojectreport.h>
+#include <util/eplovaerror.h>
+
+#include <QFileInfo>
+
+QString ExistingReportName(const TProject &project)
+{
+    const QString reportName = TProjectReport::GetReportName(project);
+    if (!QFileInfo(reportName).isFile())
+        throw EPlovaError(
+            QStringLiteral("Report not available. Please create it with aid 'Export ORBIK input...' button"));
+    return reportName;
+}
