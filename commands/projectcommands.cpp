@@ -9,12 +9,14 @@
 #include <util/eplovaerror.h>
 #include <util/messages.h>
 
+#include <QCoreApplication>
+
 namespace {
 
 /// Rows 0 and 1 of the overview hold the example projects.
 constexpr int cExampleRows = 2;
 
-const QString cCopyFailed = QStringLiteral("Failed to make a copy of the project.");
+const char *const cCopyFailed = QT_TRANSLATE_NOOP("projectcommands", "Failed to make a copy of the project.");
 
 std::unique_ptr<TAggregationList> AllowedLocations(const TProject &project)
 {
@@ -30,8 +32,10 @@ const TLocation *FindLocation(const TAggregationList &locations, const QString &
         if (isNumber ? location->LocationID() == id : location->Caption() == name)
             return location;
     }
-    throw EPlovaError(QStringLiteral("Scenario not allowed for the project's crops and waterbody types: ")
-                      + name);
+    throw EPlovaError(
+        QCoreApplication::translate("projectcommands",
+                                    "Scenario not allowed for the project's crops and waterbody types: ")
+        + name);
 }
 
 } // namespace
@@ -116,27 +120,29 @@ void SaveProjects(const std::vector<std::unique_ptr<TProject>> &projects, const 
 void CheckProjectRemovable(int row)
 {
     if (row < cExampleRows)
-        throw EPlovaError(QStringLiteral("Not allowed to delete example project"));
+        throw EPlovaError(
+            QCoreApplication::translate("projectcommands", "Not allowed to delete example project"));
 }
 
 void CheckRunRemovable(int projectRow)
 {
     if (projectRow < cExampleRows)
-        throw EPlovaError(QStringLiteral("Not allowed to delete a run from an example project"));
+        throw EPlovaError(QCoreApplication::translate("projectcommands",
+                                                      "Not allowed to delete a run from an example project"));
 }
 
 void CopyProjectAs(const TProject &project, const QString &newName, const QString &newDescription)
 {
     TDbTransaction transaction(*dmPlovaADO);
     if (!dmPlovaADO->IsUniqueProjectName(newName)) {
-        ErrorOkCancel(QStringLiteral("New project name is not unique."));
-        throw EPlovaError(cCopyFailed);
+        ErrorOkCancel(QCoreApplication::translate("projectcommands", "New project name is not unique."));
+        throw EPlovaError(QCoreApplication::translate("projectcommands", cCopyFailed));
     }
     const std::unique_ptr<TProject> copy = project.CopyProject(newName, newDescription, false);
     if (!copy || !copy->SaveProject(false))
-        throw EPlovaError(cCopyFailed);
+        throw EPlovaError(QCoreApplication::translate("projectcommands", cCopyFailed));
     transaction.Commit();
-    InfoMes(QStringLiteral("New project created: ") + newName);
+    InfoMes(QCoreApplication::translate("projectcommands", "New project created: ") + newName);
 }
 
 QString ExportStatusReason(const TProject &project)
@@ -145,13 +151,16 @@ QString ExportStatusReason(const TProject &project)
         return QString();
     QStringList reasons;
     if (project.Incomplete())
-        reasons << QStringLiteral("The substance or a metabolite lacks attributes the models need.");
+        reasons << QCoreApplication::translate(
+            "projectcommands", "The substance or a metabolite lacks attributes the models need.");
     if (project.Changed())
-        reasons << QStringLiteral("The substance changed in the library after the runs were made.");
+        reasons << QCoreApplication::translate(
+            "projectcommands", "The substance changed in the library after the runs were made.");
     if (project.Ambiguous())
-        reasons << QStringLiteral("The metabolite scheme of the substance is ambiguous.");
+        reasons << QCoreApplication::translate("projectcommands",
+                                               "The metabolite scheme of the substance is ambiguous.");
     // New runs stay blocked until the next run-status refresh.
     if (reasons.isEmpty())
-        reasons << QStringLiteral("The run status has not been checked yet.");
+        reasons << QCoreApplication::translate("projectcommands", "The run status has not been checked yet.");
     return reasons.join(QLatin1Char('\n'));
 }

@@ -18,6 +18,7 @@
 #include <util/progress.h>
 #include <util/textfunctions.h>
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <optional>
@@ -25,8 +26,8 @@
 
 namespace {
 
-const QString cInvalidCharacters
-    = QStringLiteral("invalid characters: <space> = / \\ ( ) * : ? \" < > | , . ");
+const char *const cInvalidCharacters
+    = QT_TRANSLATE_NOOP("TProject", "invalid characters: <space> = / \\ ( ) * : ? \" < > | , . ");
 
 // What a run takes from its row of the scenario table.
 struct TScenarioRow
@@ -84,7 +85,7 @@ TProject::~TProject()
 void TProject::SetName(const QString &aName)
 {
     if (HasIllegalChar(aName))
-        throw EPlovaError(cInvalidCharacters);
+        throw EPlovaError(QCoreApplication::translate("TProject", cInvalidCharacters));
     FName = aName;
 }
 
@@ -92,7 +93,7 @@ void TProject::SetDescription(const QString &aDescription)
 {
     // A line break or tab would split the lines and records of the model files.
     if (HasControlChar(aDescription))
-        throw EPlovaError(cInvalidCharacters);
+        throw EPlovaError(QCoreApplication::translate("TProject", cInvalidCharacters));
     Description = aDescription;
 }
 
@@ -266,7 +267,8 @@ bool TProject::SaveRuns(bool doCreate)
     dmPlovaADO->UpdateApplicationsinSysTables();
     // Said only once the rows are really stored, also when a caller's
     // transaction holds this one.
-    dmPlovaADO->AfterCommit([count] { InfoMes(QStringLiteral("Created runs: %1").arg(count)); });
+    dmPlovaADO->AfterCommit(
+        [count] { InfoMes(QCoreApplication::translate("TProject", "Created runs: %1").arg(count)); });
     transaction.Commit();
     return true;
 }

@@ -33,7 +33,7 @@ TfrmOrbikWizard::~TfrmOrbikWizard() = default;
 void TfrmOrbikWizard::btnCreateRunsClick()
 {
     if (ui->edtName->text().isEmpty()) {
-        FFields->RefuseName(QStringLiteral("Enter project name"));
+        FFields->RefuseName(tr("Enter project name"));
         return;
     }
     if (!FFields->NameIsFree())

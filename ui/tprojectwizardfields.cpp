@@ -97,7 +97,7 @@ bool TProjectWizardFields::NameIsFree()
 {
     if (dmPlovaADO->IsUniqueProjectName(F.Name->text()))
         return true;
-    RefuseName(QStringLiteral("Project name already exists"));
+    RefuseName(tr("Project name already exists"));
     return false;
 }
 
@@ -117,7 +117,7 @@ bool TProjectWizardFields::SaveProject(QWidget *cancel)
     if (!failure.isEmpty())
         ShowErrorBox(failure);
     if (!saved) {
-        ShowErrorBox(QStringLiteral("Error creating runs"));
+        ShowErrorBox(tr("Error creating runs"));
         cancel->setFocus();
     }
     return saved;
@@ -162,10 +162,10 @@ void TProjectWizardFields::ChoosePath()
     if (!chosen.endsWith(QLatin1Char('/')))
         chosen += QLatin1Char('/');
     if (!ForceDirectories(chosen)) {
-        Warning(QStringLiteral("Cannot create the directory %1").arg(chosen));
+        Warning(tr("Cannot create the directory %1").arg(chosen));
         return;
     }
-    if (chosen != cProjectsPath && Ask(QStringLiteral("Save as default project path?"))) {
+    if (chosen != cProjectsPath && Ask(tr("Save as default project path?"))) {
         cProjectsPath = chosen;
         WriteRegistryKeyValue(TRootKey::CurrentUser, cRegSoftWareKey, cRegDataPathWritten, chosen);
     }
