@@ -174,7 +174,8 @@ bool TProject::CreateRuns()
 {
     TDbTransaction transaction(*dmPlovaADO);
     auto runs = std::make_unique<TAggregationList>();
-    std::unique_ptr<IProgress> wait = GetWaitForm(QStringLiteral("Creating Runs"), SelectedCrops.size());
+    std::unique_ptr<IProgress> wait
+        = GetWaitForm(QCoreApplication::translate("TProject", "Creating Runs"), SelectedCrops.size());
     wait->Start();
     int runCounter = dmPlovaADO->GetLastRunID();
     // Each run's scheme row is stored at once: the next one follows it.
@@ -242,7 +243,8 @@ bool TProject::SaveRuns(bool doCreate)
         return i > 0 && RunAt(i)->RunID == RunAt(i - 1)->RunID;
     };
 
-    std::unique_ptr<IProgress> wait = GetWaitForm(QStringLiteral("Saving Runs"), count);
+    std::unique_ptr<IProgress> wait
+        = GetWaitForm(QCoreApplication::translate("TProject", "Saving Runs"), count);
     wait->Start();
     // Each status row is inserted with the project's flags at once.
     for (int i = 0; i < count; ++i) {
@@ -254,7 +256,7 @@ bool TProject::SaveRuns(bool doCreate)
     }
     wait->Stop();
 
-    wait = GetWaitForm(QStringLiteral("Saving Applications"), count);
+    wait = GetWaitForm(QCoreApplication::translate("TProject", "Saving Applications"), count);
     wait->Start();
     int applicationCounter = dmPlovaADO->GetLastApplicationID();
     for (int i = 0; i < count; ++i) {

@@ -13,6 +13,7 @@
 #include <util/iprogress.h>
 #include <util/messages.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -195,7 +196,8 @@ void TPrzmFiles::CreatePRZMFiles(const TProject &project, const QString &outputD
                                  const TProgressFactory &progress)
 {
     const int runCount = RunCount(project);
-    const std::unique_ptr<IProgress> wait = progress(QStringLiteral("Updating PRZM files"), runCount);
+    const std::unique_ptr<IProgress> wait
+        = progress(QCoreApplication::translate("TPrzmFiles", "Updating PRZM files"), runCount);
     wait->Start();
     const QDir przmDir(QDir(outputDir).filePath(QStringLiteral("PRZM")));
     // The transfer file of each crop directory, by the directory.

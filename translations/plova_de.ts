@@ -21,6 +21,20 @@
     </message>
 </context>
 <context>
+    <name>TKavrenRuns</name>
+    <message>
+        <source>Preparing database for KAVREN</source>
+        <translation>Datenbank für KAVREN wird vorbereitet</translation>
+    </message>
+</context>
+<context>
+    <name>TMacroRuns</name>
+    <message>
+        <source>Updating MACRO database</source>
+        <translation>MACRO-Datenbank wird aktualisiert</translation>
+    </message>
+</context>
+<context>
     <name>TProject</name>
     <message>
         <source>invalid characters: &lt;space&gt; = / \ ( ) * : ? &quot; &lt; &gt; | , . </source>
@@ -53,6 +67,18 @@
     <message>
         <source>Cannot create the directory %1</source>
         <translation>Das Verzeichnis %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Creating Runs</source>
+        <translation>Läufe werden angelegt</translation>
+    </message>
+    <message>
+        <source>Saving Runs</source>
+        <translation>Läufe werden gespeichert</translation>
+    </message>
+    <message>
+        <source>Saving Applications</source>
+        <translation>Anwendungen werden gespeichert</translation>
     </message>
 </context>
 <context>
@@ -117,6 +143,13 @@ Parameter des Wirkstoffs oder der Metaboliten sind nicht in Ordnung:<byte value=
     </message>
 </context>
 <context>
+    <name>TProjectReport</name>
+    <message>
+        <source>Creating report</source>
+        <translation>Bericht wird erstellt</translation>
+    </message>
+</context>
+<context>
     <name>TProjectWizardFields</name>
     <message>
         <source>Project name already exists</source>
@@ -137,6 +170,13 @@ Parameter des Wirkstoffs oder der Metaboliten sind nicht in Ordnung:<byte value=
     <message>
         <source>Save as default project path?</source>
         <translation>Als Standard-Projektpfad speichern?</translation>
+    </message>
+</context>
+<context>
+    <name>TPrzmFiles</name>
+    <message>
+        <source>Updating PRZM files</source>
+        <translation>PRZM-Dateien werden aktualisiert</translation>
     </message>
 </context>
 <context>
@@ -1500,6 +1540,13 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>The run status has not been checked yet.</source>
         <translation>Der Laufstatus wurde noch nicht geprüft.</translation>
+    </message>
+</context>
+<context>
+    <name>runstatusrefresh</name>
+    <message>
+        <source>Updating projects</source>
+        <translation>Projekte werden aktualisiert</translation>
     </message>
 </context>
 <context>
