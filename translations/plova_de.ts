@@ -178,6 +178,18 @@ Parameter des Wirkstoffs oder der Metaboliten sind nicht in Ordnung:<byte value=
         <source>Updating PRZM files</source>
         <translation>PRZM-Dateien werden aktualisiert</translation>
     </message>
+    <message>
+        <source>Different CAM for RunID: </source>
+        <translation>Abweichende CAM für RunID: </translation>
+    </message>
+    <message>
+        <source>Different application method for RunID: </source>
+        <translation>Abweichende Anwendungsmethode für RunID: </translation>
+    </message>
+    <message>
+        <source>Different number of applications for RunID: </source>
+        <translation>Abweichende Zahl der Anwendungen für RunID: </translation>
+    </message>
 </context>
 <context>
     <name>TRunsEditor</name>
@@ -265,6 +277,29 @@ Letzter Tag - Erster Tag &gt; 30 d + ((Anzahl_Anw.-1) * Mindestabstand)</transla
     <message>
         <source>KAVREN is running, its lock file %1 exists</source>
         <translation>KAVREN läuft, seine Sperrdatei %1 existiert</translation>
+    </message>
+</context>
+<context>
+    <name>TdmPlovaADO</name>
+    <message>
+        <source>Last day should always be later than First day, so Last day is assigned to next year.</source>
+        <translation>Der letzte Tag sollte immer nach dem ersten Tag liegen; der letzte Tag wird daher dem nächsten Jahr zugeordnet.</translation>
+    </message>
+    <message>
+        <source>Number of Applications should be &gt; 0</source>
+        <translation>Die Zahl der Anwendungen sollte &gt; 0 sein</translation>
+    </message>
+    <message>
+        <source>Number of Applications should be &lt; 9</source>
+        <translation>Die Zahl der Anwendungen sollte &lt; 9 sein</translation>
+    </message>
+    <message>
+        <source>Minimum Interval should be &gt; 0</source>
+        <translation>Der Mindestabstand sollte &gt; 0 sein</translation>
+    </message>
+    <message>
+        <source>application window too small: it must be &gt; 30 d + ((no_of_appl -1) * min. interval)</source>
+        <translation>Anwendungsfenster zu klein: es muss &gt; 30 d + ((Anzahl_Anw. -1) * Mindestabstand) sein</translation>
     </message>
 </context>
 <context>
@@ -613,6 +648,10 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>&amp;Print</source>
         <translation>&amp;Drucken</translation>
     </message>
+    <message>
+        <source>File: &quot;%1&quot; not found</source>
+        <translation>Datei: &quot;%1&quot; nicht gefunden</translation>
+    </message>
 </context>
 <context>
     <name>TfrmHelp</name>
@@ -910,6 +949,17 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>&amp;Close</source>
         <translation>Schl&amp;ießen</translation>
+    </message>
+    <message>
+        <source>No map available of this scenario.</source>
+        <translation>Für dieses Szenario ist keine Karte vorhanden.</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmIntro</name>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
 </context>
 <context>
@@ -1458,6 +1508,17 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>daynumbers</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid date</source>
+        <translation>&apos;%1&apos; ist kein gültiges Datum</translation>
+    </message>
+    <message>
+        <source>Invalid daynumber. Should be between 1 and 365</source>
+        <translation>Ungültige Tagesnummer. Sie sollte zwischen 1 und 365 liegen</translation>
+    </message>
+</context>
+<context>
     <name>defaultpatterns</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
@@ -1489,6 +1550,24 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>driftcalculation</name>
+    <message>
+        <source>The drift deposition at %1 m from the crop is not a finite number; check the distance and the drift regression.</source>
+        <translation>Die Abdriftdeposition in %1 m Abstand von der Kultur ist keine endliche Zahl; bitte Abstand und Abdriftregression prüfen.</translation>
+    </message>
+    <message>
+        <source>The concentration cannot be computed: the water depth is 0 m.</source>
+        <translation>Die Konzentration kann nicht berechnet werden: die Wassertiefe ist 0 m.</translation>
+    </message>
+</context>
+<context>
+    <name>driftformat</name>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>&apos;%1&apos; ist keine gültige Gleitkommazahl</translation>
+    </message>
+</context>
+<context>
     <name>main</name>
     <message>
         <source>KAVREN is already running. First stop KAVREN or start PLOVA from KAVREN shell.</source>
@@ -1497,6 +1576,29 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Unable to start Plova, </source>
         <translation>Plova kann nicht gestartet werden, </translation>
+    </message>
+</context>
+<context>
+    <name>opendocument</name>
+    <message>
+        <source>The document %1 could not be opened: the file does not exist.</source>
+        <translation>Das Dokument %1 konnte nicht geöffnet werden: die Datei existiert nicht.</translation>
+    </message>
+    <message>
+        <source>The document could not be opened: no program to show it was found.
+
+The file is at %1</source>
+        <translation>Das Dokument konnte nicht geöffnet werden: es wurde kein Programm gefunden, das es anzeigt.
+
+Die Datei liegt unter %1</translation>
+    </message>
+    <message>
+        <source>%1 could not be opened: no program for it was found.
+
+Please open it yourself.</source>
+        <translation>%1 konnte nicht geöffnet werden: es wurde kein Programm dafür gefunden.
+
+Bitte öffnen Sie es selbst.</translation>
     </message>
 </context>
 <context>

@@ -157,7 +157,7 @@ void TfrmInfo::btnShowMapClick()
     dmPlovaADO->GetCurrentLocationID();
     const QString mapFile = MapFile(dmPlovaADO->currentLocationCaption);
     if (mapFile.isEmpty() || !QFileInfo(mapFile).isFile()) {
-        InfoMes(QStringLiteral("No map available of this scenario."));
+        InfoMes(tr("No map available of this scenario."));
         return;
     }
     TfrmSiteMap siteMap(mapFile, this);

@@ -28,7 +28,7 @@ TfrmIntro::TfrmIntro(QWidget *parent)
     if (file.open(QIODevice::ReadOnly))
         edtIntro->setHtml(QString::fromUtf8(file.readAll()));
     else
-        ShowErrorBox(QStringLiteral("Cannot read %1: %2").arg(file.fileName(), file.errorString()));
+        ShowErrorBox(tr("Cannot read %1: %2").arg(file.fileName(), file.errorString()));
 }
 
 QString TfrmIntro::Text() const
