@@ -303,6 +303,41 @@ Letzter Tag - Erster Tag &gt; 30 d + ((Anzahl_Anw.-1) * Mindestabstand)</transla
     </message>
 </context>
 <context>
+    <name>TfrmAbout</name>
+    <message>
+        <source>PLOVA 5 - About</source>
+        <translation>PLOVA 5 - Über</translation>
+    </message>
+    <message>
+        <source>GUI Version:</source>
+        <translation>GUI-Version:</translation>
+    </message>
+    <message>
+        <source>Database Version:</source>
+        <translation>Datenbankversion:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>GUI Designed by:</source>
+        <translation>GUI entworfen von:</translation>
+    </message>
+    <message>
+        <source>The PLOVA developers, for the ORBIK surface water scenarios</source>
+        <translation>Die PLOVA-Entwickler, für die ORBIK-Oberflächengewässerszenarien</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Schl&amp;ießen</translation>
+    </message>
+    <message>
+        <source>Copyright the PLOVA developers. All rights reserved.</source>
+        <translation>Copyright die PLOVA-Entwickler. Alle Rechte vorbehalten.</translation>
+    </message>
+</context>
+<context>
     <name>TfrmCopyProject</name>
     <message>
         <source>Copy Project</source>
@@ -961,6 +996,14 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Cannot read %1: %2</source>
         <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
+    <message>
+        <source>Introduction to PLOVA</source>
+        <translation>Einführung in PLOVA</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Schl&amp;ießen</translation>
+    </message>
 </context>
 <context>
     <name>TfrmMain2</name>
@@ -1498,6 +1541,25 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Enter project name</source>
         <translation>Bitte einen Projektnamen eingeben</translation>
+    </message>
+</context>
+<context>
+    <name>TfrmVersions</name>
+    <message>
+        <source>Versions</source>
+        <translation>Versionen</translation>
+    </message>
+    <message>
+        <source> Installed versions </source>
+        <translation> Installierte Versionen </translation>
+    </message>
+    <message>
+        <source>Drift calculator:</source>
+        <translation>Abdriftrechner:</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Schl&amp;ießen</translation>
     </message>
 </context>
 <context>
