@@ -222,8 +222,7 @@ QGroupBox *TfrmDrift::BuildInputGroup()
     cmbNumber = new QComboBox;
     cmbNumber->setObjectName(QStringLiteral("cmbNumber"));
     cmbNumber->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
-                         QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"),
-                         QStringLiteral("8 or more")});
+                         QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"), tr("8 or more")});
     cmbCrop = new QComboBox;
     cmbCrop->setObjectName(QStringLiteral("cmbCrop"));
     cmbWater = new QComboBox;

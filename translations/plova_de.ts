@@ -672,6 +672,10 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>The screen could not be saved as &quot;%1&quot;.</source>
         <translation>Der Bildschirm konnte nicht als &quot;%1&quot; gespeichert werden.</translation>
     </message>
+    <message>
+        <source>8 or more</source>
+        <translation>8 oder mehr</translation>
+    </message>
 </context>
 <context>
     <name>TfrmFileView</name>
