@@ -11,6 +11,7 @@
 #include <export/tdmmacroado.h>
 #include <ui/tfrmwait.h>
 #include <ui/tqtmessageservice.h>
+#include <ui/ttranslations.h>
 #include <util/eplovaerror.h>
 #include <util/logging.h>
 #include <util/messages.h>
@@ -54,6 +55,8 @@ int RunPlova(TWindowBeacon &beacon)
 int main(int argc, char *argv[])
 {
     TPlovaApplication app(argc, argv);
+    // Before the first text is made; numbers in files stay "." whatever the language.
+    const TTranslations translations(QLocale::system());
     InstallMessageService(std::make_unique<TQtMessageService>());
     TfrmWait::InstallAsProgress();
 
@@ -63,8 +66,8 @@ int main(int argc, char *argv[])
     }
     if (TWindowBeacon::Exists(cKavrenWindowTitle)
         && !QFileInfo::exists(GetPlovaDataDir() + QStringLiteral("KAVREN/kavren.lck"))) {
-        Warning(QStringLiteral("KAVREN is already running. First stop KAVREN or start PLOVA from "
-                               "KAVREN shell."));
+        Warning(QCoreApplication::translate("main", "KAVREN is already running. First stop KAVREN or "
+                                                    "start PLOVA from KAVREN shell."));
         return 0;
     }
 
@@ -90,7 +93,8 @@ int main(int argc, char *argv[])
     try {
         result = RunPlova(beacon);
     } catch (const std::exception &error) {
-        ShowErrorBox(QStringLiteral("Unable to start Plova, ") + ExceptionMessage(error) + QLatin1Char('"'));
+        ShowErrorBox(QCoreApplication::translate("main", "Unable to start Plova, ") + ExceptionMessage(error)
+                     + QLatin1Char('"'));
     }
     dmMacroADO.reset();
     dmPlovaADO.reset();

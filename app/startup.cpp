@@ -14,6 +14,7 @@
 #include <util/tdirectoryswap.h>
 #include <util/tproposedfolder.h>
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
@@ -36,7 +37,8 @@ void ProvideDatabaseFile(const QString &databaseFile)
 {
     const QString folder = QFileInfo(databaseFile).absolutePath();
     if (!ForceDirectories(folder, TFileAccess::OwnerOnly))
-        throw EPlovaError(QStringLiteral("The directory %1 could not be created").arg(folder));
+        throw EPlovaError(
+            QCoreApplication::translate("startup", "The directory %1 could not be created").arg(folder));
     if (!QFileInfo::exists(databaseFile))
         FileCopy(GetPlovaDir() + QStringLiteral("data/_PLOVA.FDB"), databaseFile, TFileAccess::OwnerOnly);
     if (!QFileInfo::exists(databaseFile))
@@ -47,15 +49,18 @@ void ProvideDatabaseFile(const QString &databaseFile)
 QString ProvideProjectsDirectory()
 {
     if (!HKCUVarExists(cRegDataPath, false)) {
-        InfoMes(QStringLiteral("PLOVA is started for the first time, please select a PLOVA "
-                               "projects directory in the next dialog."));
+        InfoMes(QCoreApplication::translate("startup",
+                                            "PLOVA is started for the first time, please select a PLOVA "
+                                            "projects directory in the next dialog."));
         // Offered as a folder that exists, so that the chooser lets the user take it.
         TProposedFolder proposal(DefaultProjectsPath());
         const QString chosen
-            = ChooseDirectory(QStringLiteral("Select a PLOVA projects directory"), DefaultProjectsPath());
+            = ChooseDirectory(QCoreApplication::translate("startup", "Select a PLOVA projects directory"),
+                              DefaultProjectsPath());
         proposal.KeepIfChosen(chosen);
         if (chosen.trimmed().isEmpty())
-            throw EPlovaError(QStringLiteral("No directory to export the PLOVA projects was chosen"));
+            throw EPlovaError(QCoreApplication::translate(
+                "startup", "No directory to export the PLOVA projects was chosen"));
         WriteRegistryKeyValue(TRootKey::CurrentUser, cRegSoftWareKey, cRegDataPathWritten, WithSlash(chosen));
     }
 
@@ -63,7 +68,7 @@ QString ProvideProjectsDirectory()
     if (path.trimmed().isEmpty())
         throw EPlovaError(QStringLiteral("Internal error: the projects directory setting is empty"));
     if (!ForceDirectories(path, TFileAccess::OwnerOnly))
-        throw EPlovaError(QStringLiteral("No directory created ") + path);
+        throw EPlovaError(QCoreApplication::translate("startup", "No directory created ") + path);
     return WithSlash(path);
 }
 
@@ -82,10 +87,11 @@ void RunMainWindowCreation(const TfrmDBUpdate::TLogFactory &makeLog)
         // Too long a directory must not stop every later start: the user
         // can only choose a shorter one in a running program.
         if (!dmPlovaADO->UpdateExampleProjects(cProjectsPath))
-            Warning(
-                QStringLiteral("The projects directory is too long for the paths of the example projects, "
-                               "which keep their previous paths: %1")
-                    .arg(cProjectsPath));
+            Warning(QCoreApplication::translate(
+                        "startup",
+                        "The projects directory is too long for the paths of the example projects, "
+                        "which keep their previous paths: %1")
+                        .arg(cProjectsPath));
         dmPlovaADO->iDrav = ActivateDrav(GetPlovaDir());
         TDataSingleton::CreateSingleton();
         UpdateRunStatusForAllProjects();

@@ -64,7 +64,8 @@ void WriteEmptyFile(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        throw EPlovaError(QStringLiteral("Cannot create file %1: %2").arg(path, file.errorString()));
+        throw EPlovaError(QCoreApplication::translate("TfrmHelp", "Cannot create file %1: %2")
+                              .arg(path, file.errorString()));
 }
 
 } // namespace
@@ -134,12 +135,11 @@ void TfrmHelp::closeEvent(QCloseEvent *event)
 void TfrmHelp::FormShow()
 {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const TShellButton przm = InstalledShellButton(QStringLiteral("Start PRZM shell"), ModelShellPath(iPRZM));
-    const TShellButton macro
-        = InstalledShellButton(QStringLiteral("Start Macro shell"), ModelShellPath(iMACRO));
+    const TShellButton przm = InstalledShellButton(tr("Start PRZM shell"), ModelShellPath(iPRZM));
+    const TShellButton macro = InstalledShellButton(tr("Start Macro shell"), ModelShellPath(iMACRO));
     // Started from the KAVREN shell: that shell already runs.
     const TShellButton kavren
-        = KavrenShellButton(QStringLiteral("Start KAVREN shell"), GetPlovaDataDir() + cKavrenLockFile);
+        = KavrenShellButton(tr("Start KAVREN shell"), GetPlovaDataDir() + cKavrenLockFile);
     SetModel(iPRZM, przm.Enabled);
     SetModel(iMACRO, macro.Enabled);
     ShowShellButton(*ui->btnPRZM, przm);
@@ -154,7 +154,7 @@ void TfrmHelp::ConnectCommands()
     connect(ui->actExit, &QAction::triggered, this, &QWidget::close);
     connect(ui->btnExit, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->btnDrift, &QPushButton::clicked, this,
-            [] { InfoMes(QStringLiteral("Is done automatically when writing KAVREN input files!")); });
+            [] { InfoMes(tr("Is done automatically when writing KAVREN input files!")); });
 
     connect(ui->btnSubstances, &QPushButton::clicked, this, &TfrmHelp::OpenSubstances);
     connect(ui->actSubstances, &QAction::triggered, this, &TfrmHelp::OpenSubstances);
@@ -245,7 +245,7 @@ void TfrmHelp::RunMACROShell()
         ShowErrorBox(ExceptionMessage(error));
         return;
     }
-    RunShellMinimised(iMACRO, QStringLiteral("MACRO shell not found: "));
+    RunShellMinimised(iMACRO, tr("MACRO shell not found: "));
 }
 
 void TfrmHelp::RunPRZMShell()
@@ -260,7 +260,7 @@ void TfrmHelp::RunPRZMShell()
         ShowErrorBox(ExceptionMessage(error));
         return;
     }
-    RunShellMinimised(iPRZM, QStringLiteral("PRZM shell not found: "));
+    RunShellMinimised(iPRZM, tr("PRZM shell not found: "));
 }
 
 void TfrmHelp::RunKAVRENShell()
@@ -269,7 +269,7 @@ void TfrmHelp::RunKAVRENShell()
     try {
         ReleaseDatabaseAndLibrary();
         WriteEmptyFile(lockFile);
-        RunShellMinimised(iKAVREN, QStringLiteral("KAVREN shell not found: "));
+        RunShellMinimised(iKAVREN, tr("KAVREN shell not found: "));
         QFile::remove(lockFile);
     } catch (const std::exception &error) {
         ShowErrorBox(ExceptionMessage(error));
@@ -311,7 +311,7 @@ void TfrmHelp::RecreateDatabaseAndLibrary()
     dmMacroADO = std::make_unique<TdmMacroADO>();
     dmPlovaADO = std::make_unique<TdmPlovaADO>();
     if (dmPlovaADO->Connected()) {
-        InfoMes(QStringLiteral("Already connected"));
+        InfoMes(tr("Already connected"));
         return;
     }
     dmPlovaADO->Connect(DatabaseFilePath());

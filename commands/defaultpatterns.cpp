@@ -7,6 +7,8 @@
 #include <util/eplovaerror.h>
 #include <util/messages.h>
 
+#include <QCoreApplication>
+
 std::vector<TDefaultItem> LoadDefaultPatterns(TDataSet &defaults)
 {
     std::vector<TDefaultItem> patterns;
@@ -65,7 +67,8 @@ int ToInteger(const QString &text)
     bool ok = false;
     const int value = text.trimmed().toInt(&ok);
     if (!ok)
-        throw EPlovaError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+        throw EPlovaError(
+            QCoreApplication::translate("defaultpatterns", "'%1' is not a valid integer value").arg(text));
     return value;
 }
 
@@ -102,7 +105,9 @@ bool CheckDefaultPatternEdit(QStringList &row, int column, const QString &text)
             const int interval = ToInteger(text);
             if (interval > cMaxMinInterval)
                 throw EPlovaError(
-                    QStringLiteral("%1 is not in valid range [1 .. %2]").arg(interval).arg(cMaxMinInterval));
+                    QCoreApplication::translate("defaultpatterns", "%1 is not in valid range [1 .. %2]")
+                        .arg(interval)
+                        .arg(cMaxMinInterval));
         } catch (const EPlovaError &error) {
             refuse(error);
         }
@@ -126,12 +131,13 @@ bool CheckDefaultPatternEdit(QStringList &row, int column, const QString &text)
 QString DefaultPatternHint(int column, const QString &nrOfAppls)
 {
     if (column >= colCrop && column <= colNrOfAppls)
-        return QStringLiteral("<click to edit>");
+        return QCoreApplication::translate("defaultpatterns", "<click to edit>");
     if (column == colFirstDay || column == colFirstDayNr)
-        return QStringLiteral("default is 2 weeks before emergence date");
+        return QCoreApplication::translate("defaultpatterns", "default is 2 weeks before emergence date");
     if (column == colLastDay || column == colLastDayNr)
-        return nrOfAppls.trimmed().toInt() > 1 ? QStringLiteral("default is 2 weeks before harvest day")
-                                               : QStringLiteral("default is 30 days after first day.");
+        return nrOfAppls.trimmed().toInt() > 1
+                   ? QCoreApplication::translate("defaultpatterns", "default is 2 weeks before harvest day")
+                   : QCoreApplication::translate("defaultpatterns", "default is 30 days after first day.");
     return QString();
 }
 
@@ -180,7 +186,9 @@ int SaveDefaultPatterns(const QString &substanceGUID, const QVector<QStringList>
     }
     const int repeated = FirstRepeatedDefaultPattern(patterns);
     if (repeated >= 0)
-        throw EPlovaError(QStringLiteral("Default pattern in row %1 is not unique").arg(gridRows[repeated]));
+        throw EPlovaError(
+            QCoreApplication::translate("defaultpatterns", "Default pattern in row %1 is not unique")
+                .arg(gridRows[repeated]));
 
     TDbTransaction transaction(*dmPlovaADO);
     dmPlovaADO->RemoveDefaults(substanceGUID);

@@ -14,12 +14,14 @@
 #include <util/textfunctions.h>
 #include <util/twaitcursor.h>
 
+#include <QCoreApplication>
+
 namespace {
 
 /// Rows 0 and 1 of the overview hold the example projects.
 constexpr int cExampleRows = 2;
 
-const QString cCopyFailed = QStringLiteral("Failed to make a copy of the project.");
+const char *const cCopyFailed = QT_TRANSLATE_NOOP("projectcommands", "Failed to make a copy of the project.");
 
 std::unique_ptr<TAggregationList> AllowedLocations(const TProject &project)
 {
@@ -35,8 +37,10 @@ int FindLocationID(const TAggregationList &locations, const QString &name)
         if (isNumber ? location->LocationID() == id : location->Caption() == name)
             return location->LocationID();
     }
-    throw EPlovaError(QStringLiteral("Scenario not allowed for the project's crops and waterbody types: ")
-                      + name);
+    throw EPlovaError(
+        QCoreApplication::translate("projectcommands",
+                                    "Scenario not allowed for the project's crops and waterbody types: ")
+        + name);
 }
 
 // The windows' name and description fields strip such characters as they
@@ -96,16 +100,16 @@ void ProposeProjectName(TProject &project, const QString &substanceText)
 void CheckNewProjectTexts(const QString &name, const QString &description)
 {
     if (name.isEmpty())
-        throw EPlovaError(QStringLiteral("Enter project name"));
+        throw EPlovaError(QCoreApplication::translate("projectcommands", "Enter project name"));
     CheckPlainAscii(name, description);
     if (!dmPlovaADO->IsUniqueProjectName(name))
-        throw EPlovaError(QStringLiteral("Project name already exists"));
+        throw EPlovaError(QCoreApplication::translate("projectcommands", "Project name already exists"));
 }
 
 void CheckNewProjectComplete(const TProject &project)
 {
     if (!project.Complete())
-        throw EPlovaError(QStringLiteral("Enter project name"));
+        throw EPlovaError(QCoreApplication::translate("projectcommands", "Enter project name"));
     CheckNewProjectTexts(project.GetName(), project.Description);
 }
 
@@ -115,13 +119,13 @@ void SetProjectFolder(TProject &project, const QString &folder)
     if (!path.endsWith(QLatin1Char('/')))
         path += QLatin1Char('/');
     if (!ForceDirectories(path))
-        throw EPlovaError(QStringLiteral("Cannot create the directory %1").arg(path));
+        throw EPlovaError(QCoreApplication::translate("projectcommands", "Cannot create the directory %1").arg(path));
     project.SetPath(path);
 }
 
 void OfferAsDefaultProjectPath(const QString &folder)
 {
-    if (folder == cProjectsPath || !Ask(QStringLiteral("Save as default project path?")))
+    if (folder == cProjectsPath || !Ask(QCoreApplication::translate("projectcommands", "Save as default project path?")))
         return;
     cProjectsPath = folder;
     WriteRegistryKeyValue(TRootKey::CurrentUser, cRegSoftWareKey, cRegDataPathWritten, folder);
@@ -142,7 +146,7 @@ bool CreateProject(TProject &project)
     if (!failure.isEmpty())
         ShowErrorBox(failure);
     if (!saved)
-        ShowErrorBox(QStringLiteral("Error creating runs"));
+        ShowErrorBox(QCoreApplication::translate("projectcommands", "Error creating runs"));
     return saved;
 }
 
@@ -202,13 +206,15 @@ void SaveProjects(const std::vector<std::unique_ptr<TProject>> &projects, const 
 void CheckProjectRemovable(int row)
 {
     if (row < cExampleRows)
-        throw EPlovaError(QStringLiteral("Not allowed to delete example project"));
+        throw EPlovaError(
+            QCoreApplication::translate("projectcommands", "Not allowed to delete example project"));
 }
 
 void CheckRunRemovable(int projectRow)
 {
     if (projectRow < cExampleRows)
-        throw EPlovaError(QStringLiteral("Not allowed to delete a run from an example project"));
+        throw EPlovaError(QCoreApplication::translate("projectcommands",
+                                                      "Not allowed to delete a run from an example project"));
 }
 
 void CopyProjectAs(const TProject &project, const QString &newName, const QString &newDescription)
@@ -216,14 +222,14 @@ void CopyProjectAs(const TProject &project, const QString &newName, const QStrin
     CheckPlainAscii(newName, newDescription);
     TDbTransaction transaction(*dmPlovaADO);
     if (!dmPlovaADO->IsUniqueProjectName(newName)) {
-        ErrorOkCancel(QStringLiteral("New project name is not unique."));
-        throw EPlovaError(cCopyFailed);
+        ErrorOkCancel(QCoreApplication::translate("projectcommands", "New project name is not unique."));
+        throw EPlovaError(QCoreApplication::translate("projectcommands", cCopyFailed));
     }
     const std::unique_ptr<TProject> copy = project.CopyProject(newName, newDescription, false);
     if (!copy || !copy->SaveProject(false))
-        throw EPlovaError(cCopyFailed);
+        throw EPlovaError(QCoreApplication::translate("projectcommands", cCopyFailed));
     transaction.Commit();
-    InfoMes(QStringLiteral("New project created: ") + newName);
+    InfoMes(QCoreApplication::translate("projectcommands", "New project created: ") + newName);
 }
 
 QString ExportStatusReason(const TProject &project)
@@ -232,13 +238,16 @@ QString ExportStatusReason(const TProject &project)
         return QString();
     QStringList reasons;
     if (project.Incomplete())
-        reasons << QStringLiteral("The substance or a metabolite lacks attributes the models need.");
+        reasons << QCoreApplication::translate(
+            "projectcommands", "The substance or a metabolite lacks attributes the models need.");
     if (project.Changed())
-        reasons << QStringLiteral("The substance changed in the library after the runs were made.");
+        reasons << QCoreApplication::translate(
+            "projectcommands", "The substance changed in the library after the runs were made.");
     if (project.Ambiguous())
-        reasons << QStringLiteral("The metabolite scheme of the substance is ambiguous.");
+        reasons << QCoreApplication::translate("projectcommands",
+                                               "The metabolite scheme of the substance is ambiguous.");
     // New runs stay blocked until the next run-status refresh.
     if (reasons.isEmpty())
-        reasons << QStringLiteral("The run status has not been checked yet.");
+        reasons << QCoreApplication::translate("projectcommands", "The run status has not been checked yet.");
     return reasons.join(QLatin1Char('\n'));
 }

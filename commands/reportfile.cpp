@@ -3,6 +3,7 @@
 #include <export/tprojectreport.h>
 #include <util/eplovaerror.h>
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 QString ExistingReportName(const TProject &project)
@@ -10,6 +11,6 @@ QString ExistingReportName(const TProject &project)
     const QString reportName = TProjectReport::GetReportName(project);
     if (!QFileInfo(reportName).isFile())
         throw EPlovaError(
-            QStringLiteral("Report not available. Please create it with aid 'Export ORBIK input...' button"));
+            QCoreApplication::translate("reportfile", "Report not available. Please create it with aid 'Export ORBIK input...' button"));
     return reportName;
 }

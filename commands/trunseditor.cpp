@@ -9,6 +9,7 @@
 #include <util/eplovaerror.h>
 #include <util/messages.h>
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QLocale>
 
@@ -27,8 +28,9 @@ constexpr double cMaxRate = 999.99;
 constexpr double cMaxDepth = 9999.9;
 
 const QString cLineBreak = QStringLiteral("\r\n");
-const QString cExtendWindow = QStringLiteral("Please, extend the application window such, that:\r\n"
-                                             "Last day - First day > 30 d + ((no_of_appl-1) * min interval)");
+const char *const cExtendWindow
+    = QT_TRANSLATE_NOOP("TRunsEditor", "Please, extend the application window such, that:\r\n"
+                                       "Last day - First day > 30 d + ((no_of_appl-1) * min interval)");
 
 QString Number(double value)
 {
@@ -72,7 +74,7 @@ bool WindowAllows(const TRun &run, int interval, int count)
 
 QString NotCopiedLine(const TRun &run)
 {
-    return QStringLiteral("run %1 ").arg(run.RunID);
+    return QCoreApplication::translate("TRunsEditor", "run %1 ").arg(run.RunID);
 }
 
 double ToNumber(const QString &text, bool &ok)
@@ -191,19 +193,26 @@ QString TRunsEditor::EmergenceAndHarvestWarning(int first, int last, int emergen
     QString text;
     if (harvest <= 365) {
         if (first < beforeEmergence)
-            text = QStringLiteral("Firstday more than 14 days before Emergence date");
+            text = QCoreApplication::translate("TRunsEditor",
+                                               "Firstday more than 14 days before Emergence date");
         if (first > harvest)
-            text += next + QStringLiteral("Firstday after Harvest date");
+            text += next + QCoreApplication::translate("TRunsEditor", "Firstday after Harvest date");
         if (last < beforeEmergence)
-            text += next + QStringLiteral("Lastday before Emergence date (minus 14 days)");
+            text += next
+                    + QCoreApplication::translate("TRunsEditor",
+                                                  "Lastday before Emergence date (minus 14 days)");
         if (last > harvest)
-            text += next + QStringLiteral("Lastday after Harvest date");
+            text += next + QCoreApplication::translate("TRunsEditor", "Lastday after Harvest date");
     } else {
         if (first + 365 > harvest && first < beforeEmergence)
-            text += next + QStringLiteral("Firstday more than 14 days before Emergence date ");
-        if (last + 365 > harvest && last < beforeEmergence)
             text += next
-                    + QStringLiteral("Lastday after Harvest date and before Emergence date (minus 14 days)");
+                    + QCoreApplication::translate("TRunsEditor",
+                                                  "Firstday more than 14 days before Emergence date ");
+        if (last + 365 > harvest && last < beforeEmergence)
+            text
+                += next
+                   + QCoreApplication::translate(
+                       "TRunsEditor", "Lastday after Harvest date and before Emergence date (minus 14 days)");
     }
     return text;
 }
@@ -252,13 +261,16 @@ void TRunsEditor::UpdateRunoffRuns(const TRun &current)
         BringSchemeTo(*run, count);
     }
     if (!notCopied.isEmpty())
-        Warning(
-            QStringLiteral("Application pattern is not copied to the following run(s) ") + cLineBreak
-            + notCopied.join(cLineBreak) + cLineBreak
-            + QStringLiteral("because the application window was too small.") + cLineBreak + cExtendWindow
-            + QStringLiteral("\n\r\n\r")
-            + QStringLiteral("N.B. All R scenarios should have the same appln rate, appln method and no. of "
-                             "applns for one crop."));
+        Warning(QCoreApplication::translate("TRunsEditor",
+                                            "Application pattern is not copied to the following run(s) ")
+                + cLineBreak + notCopied.join(cLineBreak) + cLineBreak
+                + QCoreApplication::translate("TRunsEditor", "because the application window was too small.")
+                + cLineBreak + QCoreApplication::translate("TRunsEditor", cExtendWindow)
+                + QStringLiteral("\n\r\n\r")
+                + QCoreApplication::translate(
+                    "TRunsEditor",
+                    "N.B. All R scenarios should have the same appln rate, appln method and no. of "
+                    "applns for one crop."));
 }
 
 bool TRunsEditor::UpdateApplications(int index, const QVector<QStringList> &rows)
@@ -276,21 +288,26 @@ bool TRunsEditor::UpdateApplications(int index, const QVector<QStringList> &rows
         bool ok = false;
         const double rate = ToNumber(row[acRate], ok);
         if (!ok) {
-            ShowErrorBox(QStringLiteral("%1 is not a valid value").arg(row[acRate]));
+            ShowErrorBox(
+                QCoreApplication::translate("TRunsEditor", "%1 is not a valid value").arg(row[acRate]));
             return false;
         }
         // Written so that "nan" is out of range too.
         if (!(rate >= 0 && rate <= cMaxRate)) {
-            ShowErrorBox(QStringLiteral("%1 is not in valid range [0 .. 999.99]").arg(rate, 0, 'f', 2));
+            ShowErrorBox(QCoreApplication::translate("TRunsEditor", "%1 is not in valid range [0 .. 999.99]")
+                             .arg(rate, 0, 'f', 2));
             return false;
         }
         const double depth = ToNumber(row[acDepth], ok);
         if (!ok) {
-            ShowErrorBox(QStringLiteral("'%1' is not a valid floating point value").arg(row[acDepth]));
+            ShowErrorBox(
+                QCoreApplication::translate("TRunsEditor", "'%1' is not a valid floating point value")
+                    .arg(row[acDepth]));
             return false;
         }
         if (!(depth >= 0 && depth <= cMaxDepth)) {
-            ShowErrorBox(QStringLiteral("%1 is not in valid range [0 .. 9999.9]").arg(depth));
+            ShowErrorBox(QCoreApplication::translate("TRunsEditor", "%1 is not in valid range [0 .. 9999.9]")
+                             .arg(depth));
             return false;
         }
         values.push_back({rate, row[acCAM], dmPlovaADO->GetCAMTypeID(row[acCAM]), depth});
@@ -342,10 +359,12 @@ void TRunsEditor::CopyPattern(int index)
                 = current.ApplicationScheme->GetApplication(i)->Rate;
     }
     if (!notCopied.isEmpty())
-        Warning(
-            QStringLiteral("Application pattern is not copied to the following runs because the application "
-                           "window was too small.")
-            + cLineBreak + notCopied.join(cLineBreak) + cLineBreak + cExtendWindow);
+        Warning(QCoreApplication::translate(
+                    "TRunsEditor",
+                    "Application pattern is not copied to the following runs because the application "
+                    "window was too small.")
+                + cLineBreak + notCopied.join(cLineBreak) + cLineBreak
+                + QCoreApplication::translate("TRunsEditor", cExtendWindow));
     FModified = true;
 }
 
@@ -365,7 +384,7 @@ bool TRunsEditor::Save()
     } catch (const EPlovaError &error) {
         ShowErrorBox(error.Message());
     }
-    ShowErrorBox(QStringLiteral("Runs are not saved."));
+    ShowErrorBox(QCoreApplication::translate("TRunsEditor", "Runs are not saved."));
     return false;
 }
 

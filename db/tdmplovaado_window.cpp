@@ -4,6 +4,8 @@
 #include <util/eplovaerror.h>
 #include <util/messages.h>
 
+#include <QCoreApplication>
+
 void TdmPlovaADO::CheckApplicationWindow2(int MinInterval, int NrOfApps, int FirstDay, int LastDay,
                                           bool doShow)
 {
@@ -11,22 +13,22 @@ void TdmPlovaADO::CheckApplicationWindow2(int MinInterval, int NrOfApps, int Fir
     if (FirstDay >= LastDay) {
         offset = 365;
         if (doShow)
-            Warning(
-                QStringLiteral("Last day should always be later than First day, so Last day is assigned to "
+            Warning(QCoreApplication::translate(
+                "TdmPlovaADO", "Last day should always be later than First day, so Last day is assigned to "
                                "next year."));
     }
     if (NrOfApps < 1)
-        throw EPlovaError(QStringLiteral("Number of Applications should be > 0"));
+        throw EPlovaError(QCoreApplication::translate("TdmPlovaADO", "Number of Applications should be > 0"));
     if (NrOfApps > 8)
-        throw EPlovaError(QStringLiteral("Number of Applications should be < 9"));
+        throw EPlovaError(QCoreApplication::translate("TdmPlovaADO", "Number of Applications should be < 9"));
     if (MinInterval < 1)
-        throw EPlovaError(QStringLiteral("Minimum Interval should be > 0"));
+        throw EPlovaError(QCoreApplication::translate("TdmPlovaADO", "Minimum Interval should be > 0"));
     // In 64 bits: 7 times a large interval, or far-apart days, overflow an int.
     const qint64 windowLength = qint64(LastDay) + offset - FirstDay;
     const qint64 requiredLength = 30 + qint64(NrOfApps - 1) * MinInterval;
     // "> 30 d" in the message, but a window of exactly the required length is accepted.
     if (requiredLength > windowLength)
-        throw EPlovaError(
-            QStringLiteral("application window too small: it must be > 30 d + ((no_of_appl -1) * "
+        throw EPlovaError(QCoreApplication::translate(
+            "TdmPlovaADO", "application window too small: it must be > 30 d + ((no_of_appl -1) * "
                            "min. interval)"));
 }

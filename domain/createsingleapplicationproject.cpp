@@ -8,6 +8,8 @@
 #include <util/files.h>
 #include <util/messages.h>
 
+#include <QCoreApplication>
+
 namespace {
 
 const QString cLineBreak = QStringLiteral("\n\r");
@@ -47,11 +49,16 @@ void CreateSingleApplicationProject(TProject *aProject, bool &SingleAppCreated, 
     const QString method = multipleRun->ApplicationMethod;
     const double rate = multipleRun->GetAppRate(1);
 
-    if (!Ask(QStringLiteral("You have defined runs with multiple applications in combination with either the "
-                            "ground spray, air blast or the aerial application method. ")
-             + cLineBreak + QStringLiteral("In this case a single application assessment is also needed.")
+    if (!Ask(QCoreApplication::translate(
+                 "TProject",
+                 "You have defined runs with multiple applications in combination with either the "
+                 "ground spray, air blast or the aerial application method. ")
+             + cLineBreak
+             + QCoreApplication::translate("TProject",
+                                           "In this case a single application assessment is also needed.")
              + cLineBreak + cLineBreak
-             + QStringLiteral(
+             + QCoreApplication::translate(
+                 "TProject",
                  "Do you want to create a copy of this project for the single application assessment?")))
         return;
 
@@ -62,10 +69,12 @@ void CreateSingleApplicationProject(TProject *aProject, bool &SingleAppCreated, 
     std::unique_ptr<TProject> replaced;
     int existingID = 0;
     if (!dmPlovaADO->IsUniqueProjectName(newName, existingID)) {
-        if (!Ask(QStringLiteral("New single applcitions project with the name: %1 already exists.")
+        if (!Ask(QCoreApplication::translate(
+                     "TProject", "New single applcitions project with the name: %1 already exists.")
                      .arg(newName)
                  + cLineBreak + cLineBreak
-                 + QStringLiteral("Do you want to overwrite this existing project?"))) {
+                 + QCoreApplication::translate("TProject",
+                                               "Do you want to overwrite this existing project?"))) {
             Proceed = false;
             return;
         }
@@ -93,7 +102,8 @@ void CreateSingleApplicationProject(TProject *aProject, bool &SingleAppCreated, 
     if (replaced) {
         replaced->RemoveProjectDirectory();
         if (!ForceDirectories(copy->GetPath()))
-            throw EPlovaError(QStringLiteral("Cannot create the directory %1").arg(copy->GetPath()));
+            throw EPlovaError(QCoreApplication::translate("TProject", "Cannot create the directory %1")
+                                  .arg(copy->GetPath()));
     }
     SingleAppCreated = true;
 }

@@ -18,6 +18,7 @@
 #include <util/progress.h>
 #include <util/textfunctions.h>
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <optional>
@@ -25,8 +26,8 @@
 
 namespace {
 
-const QString cInvalidCharacters
-    = QStringLiteral("invalid characters: <space> = / \\ ( ) * : ? \" < > | , . ");
+const char *const cInvalidCharacters
+    = QT_TRANSLATE_NOOP("TProject", "invalid characters: <space> = / \\ ( ) * : ? \" < > | , . ");
 
 // What a run takes from its row of the scenario table.
 struct TScenarioRow
@@ -84,7 +85,7 @@ TProject::~TProject()
 void TProject::SetName(const QString &aName)
 {
     if (HasIllegalChar(aName))
-        throw EPlovaError(cInvalidCharacters);
+        throw EPlovaError(QCoreApplication::translate("TProject", cInvalidCharacters));
     FName = aName;
 }
 
@@ -92,7 +93,7 @@ void TProject::SetDescription(const QString &aDescription)
 {
     // A line break or tab would split the lines and records of the model files.
     if (HasControlChar(aDescription))
-        throw EPlovaError(cInvalidCharacters);
+        throw EPlovaError(QCoreApplication::translate("TProject", cInvalidCharacters));
     Description = aDescription;
 }
 
@@ -173,7 +174,8 @@ bool TProject::CreateRuns()
 {
     TDbTransaction transaction(*dmPlovaADO);
     auto runs = std::make_unique<TAggregationList>();
-    std::unique_ptr<IProgress> wait = GetWaitForm(QStringLiteral("Creating Runs"), SelectedCrops.size());
+    std::unique_ptr<IProgress> wait
+        = GetWaitForm(QCoreApplication::translate("TProject", "Creating Runs"), SelectedCrops.size());
     wait->Start();
     int runCounter = dmPlovaADO->GetLastRunID();
     // Each run's scheme row is stored at once: the next one follows it.
@@ -241,7 +243,8 @@ bool TProject::SaveRuns(bool doCreate)
         return i > 0 && RunAt(i)->RunID == RunAt(i - 1)->RunID;
     };
 
-    std::unique_ptr<IProgress> wait = GetWaitForm(QStringLiteral("Saving Runs"), count);
+    std::unique_ptr<IProgress> wait
+        = GetWaitForm(QCoreApplication::translate("TProject", "Saving Runs"), count);
     wait->Start();
     // Each status row is inserted with the project's flags at once.
     for (int i = 0; i < count; ++i) {
@@ -253,7 +256,7 @@ bool TProject::SaveRuns(bool doCreate)
     }
     wait->Stop();
 
-    wait = GetWaitForm(QStringLiteral("Saving Applications"), count);
+    wait = GetWaitForm(QCoreApplication::translate("TProject", "Saving Applications"), count);
     wait->Start();
     int applicationCounter = dmPlovaADO->GetLastApplicationID();
     for (int i = 0; i < count; ++i) {
@@ -266,7 +269,8 @@ bool TProject::SaveRuns(bool doCreate)
     dmPlovaADO->UpdateApplicationsinSysTables();
     // Said only once the rows are really stored, also when a caller's
     // transaction holds this one.
-    dmPlovaADO->AfterCommit([count] { InfoMes(QStringLiteral("Created runs: %1").arg(count)); });
+    dmPlovaADO->AfterCommit(
+        [count] { InfoMes(QCoreApplication::translate("TProject", "Created runs: %1").arg(count)); });
     transaction.Commit();
     return true;
 }

@@ -7,6 +7,7 @@
 #include <domain/twaterlayer.h>
 #include <util/eplovaerror.h>
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
@@ -59,9 +60,11 @@ double GetPointDrift(const TRegParams &Params, double DistChange, double x)
     const double drift
         = x < DistChange ? Params[0] * std::pow(x, Params[1]) : Params[2] * std::pow(x, Params[3]);
     if (!std::isfinite(drift))
-        throw EPlovaError(QStringLiteral("The drift deposition at %1 m from the crop is not a finite number; "
-                                         "check the distance and the drift regression.")
-                              .arg(Metres(x)));
+        throw EPlovaError(
+            QCoreApplication::translate("driftcalculation",
+                                        "The drift deposition at %1 m from the crop is not a finite number; "
+                                        "check the distance and the drift regression.")
+                .arg(Metres(x)));
     return drift;
 }
 
@@ -119,7 +122,8 @@ double GetMassLoading(double AppRate, double MeanDept)
 double GetConcentration(int /*SegmentWidth*/, int /*TotalLength*/, double MassLoading, double SegmentDepth)
 {
     if (SegmentDepth == 0)
-        throw EPlovaError(QStringLiteral("The concentration cannot be computed: the water depth is 0 m."));
+        throw EPlovaError(QCoreApplication::translate(
+            "driftcalculation", "The concentration cannot be computed: the water depth is 0 m."));
     return MassLoading / SegmentDepth;
 }
 

@@ -2,6 +2,7 @@
 
 #include <util/eplovaerror.h>
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
@@ -62,6 +63,7 @@ double ParseFloat(const QString &text)
 {
     const std::optional<double> value = TryParseFloat(text);
     if (!value)
-        throw EPlovaError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+        throw EPlovaError(
+            QCoreApplication::translate("driftformat", "'%1' is not a valid floating point value").arg(text));
     return *value;
 }

@@ -16,6 +16,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -36,7 +37,11 @@
 
 namespace {
 
-const QString cOrbikValues = QStringLiteral("ORBIK values");
+// The mitigation choice that keeps the scenario's own distances.
+QString OrbikValues()
+{
+    return QCoreApplication::translate("TfrmDrift", "ORBIK values");
+}
 
 // Width the plot gets when the screen has room for it.
 constexpr int cPlotWidth = 460;
@@ -139,7 +144,7 @@ TfrmDrift::~TfrmDrift() = default;
 void TfrmDrift::BuildWindow()
 {
     setObjectName(QStringLiteral("frmDrift"));
-    setWindowTitle(QStringLiteral("Calculation of drift loading into surface water"));
+    setWindowTitle(tr("Calculation of drift loading into surface water"));
 
     auto *inputs = new QWidget;
     inputs->setObjectName(QStringLiteral("pnlGroups"));
@@ -171,9 +176,9 @@ void TfrmDrift::BuildWindow()
     columns->addWidget(plot);
     columns->setStretchFactor(1, 1);
 
-    btnSave = NewButton(QStringLiteral("&Save Screen"), "btnSave");
-    btnPrint = NewButton(QStringLiteral("&Print"), "btnPrint");
-    btnClose = NewButton(QStringLiteral("&Close"), "btnClose");
+    btnSave = NewButton(tr("&Save Screen"), "btnSave");
+    btnPrint = NewButton(tr("&Print"), "btnPrint");
+    btnClose = NewButton(tr("&Close"), "btnClose");
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(btnSave);
@@ -208,7 +213,7 @@ void TfrmDrift::BuildWindow()
 
 QGroupBox *TfrmDrift::BuildInputGroup()
 {
-    auto *group = new QGroupBox(QStringLiteral(" Input "));
+    auto *group = new QGroupBox(tr(" Input "));
     group->setObjectName(QStringLiteral("grpInput"));
 
     edtRate = new QLineEdit(QStringLiteral("1000"));
@@ -217,8 +222,7 @@ QGroupBox *TfrmDrift::BuildInputGroup()
     cmbNumber = new QComboBox;
     cmbNumber->setObjectName(QStringLiteral("cmbNumber"));
     cmbNumber->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
-                         QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"),
-                         QStringLiteral("8 or more")});
+                         QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"), tr("8 or more")});
     cmbCrop = new QComboBox;
     cmbCrop->setObjectName(QStringLiteral("cmbCrop"));
     cmbWater = new QComboBox;
@@ -227,17 +231,16 @@ QGroupBox *TfrmDrift::BuildInputGroup()
     cmbMitigation->setObjectName(QStringLiteral("cmbMitigation"));
 
     auto *grid = new QGridLayout(group);
-    grid->addWidget(NewBuddyLabel(QStringLiteral("Application &Rate (g ai/ha):"), edtRate), 0, 0);
+    grid->addWidget(NewBuddyLabel(tr("Application &Rate (g ai/ha):"), edtRate), 0, 0);
     grid->addWidget(edtRate, 0, 1, Qt::AlignLeft);
-    grid->addWidget(NewBuddyLabel(QStringLiteral("&Number of Applications:"), cmbNumber), 1, 0);
+    grid->addWidget(NewBuddyLabel(tr("&Number of Applications:"), cmbNumber), 1, 0);
     grid->addWidget(cmbNumber, 1, 1, Qt::AlignLeft);
-    grid->addWidget(NewBuddyLabel(QStringLiteral("Cr&op:"), cmbCrop), 2, 0);
+    grid->addWidget(NewBuddyLabel(tr("Cr&op:"), cmbCrop), 2, 0);
     grid->addWidget(cmbCrop, 2, 1);
-    grid->addWidget(NewBuddyLabel(QStringLiteral("&Waterbody:"), cmbWater), 3, 0);
+    grid->addWidget(NewBuddyLabel(tr("&Waterbody:"), cmbWater), 3, 0);
     grid->addWidget(cmbWater, 3, 1);
-    grid->addWidget(
-        NewBuddyLabel(QStringLiteral("&Use ORBIK (step 3) or mitigation distances (m)?"), cmbMitigation), 4,
-        0);
+    grid->addWidget(NewBuddyLabel(tr("&Use ORBIK (step 3) or mitigation distances (m)?"), cmbMitigation), 4,
+                    0);
     grid->addWidget(cmbMitigation, 4, 1, Qt::AlignLeft);
     grid->setColumnStretch(1, 1);
     return group;
@@ -245,36 +248,35 @@ QGroupBox *TfrmDrift::BuildInputGroup()
 
 QGroupBox *TfrmDrift::BuildDimensionsGroup()
 {
-    auto *group
-        = new QGroupBox(QStringLiteral(" Info: Dimensions of receiving water body and field site (m) "));
+    auto *group = new QGroupBox(tr(" Info: Dimensions of receiving water body and field site (m) "));
     group->setObjectName(QStringLiteral("grpDimensions"));
 
     edtWidth = NewOutputField("edtWidth", 60);
     edtDepth = NewOutputField("edtDepth", 60);
     edtLength = NewOutputField("edtLength", 60);
     auto *sizes = new QHBoxLayout;
-    sizes->addWidget(NewLabel(QStringLiteral("Width:")));
+    sizes->addWidget(NewLabel(tr("Width:")));
     sizes->addWidget(edtWidth);
     sizes->addSpacing(12);
-    sizes->addWidget(NewLabel(QStringLiteral("Depth:")));
+    sizes->addWidget(NewLabel(tr("Depth:")));
     sizes->addWidget(edtDepth);
     sizes->addSpacing(12);
-    sizes->addWidget(NewLabel(QStringLiteral("Length:")));
+    sizes->addWidget(NewLabel(tr("Length:")));
     sizes->addWidget(edtLength);
     sizes->addStretch();
 
     // With a mitigation distance the bank-to-water part is hidden and the
     // "--> Water" label closes up to the crop distance.
     edtDistanceCrop = NewOutputField("edtDistanceCrop", 70);
-    lblTopOfBank = NewLabel(QStringLiteral("--> Top of bank <--"));
+    lblTopOfBank = NewLabel(tr("--> Top of bank <--"));
     lblTopOfBank->setObjectName(QStringLiteral("lblTopOfBank"));
     edtDistance = NewOutputField("edtDistance", 42);
-    lblWater = NewLabel(QStringLiteral("--> Water"));
+    lblWater = NewLabel(tr("--> Water"));
     lblWater->setObjectName(QStringLiteral("lblWater"));
     auto *distances = new QHBoxLayout;
-    distances->addWidget(NewLabel(QStringLiteral("Distance:")));
+    distances->addWidget(NewLabel(tr("Distance:")));
     distances->addSpacing(12);
-    distances->addWidget(NewLabel(QStringLiteral("Crop <--")));
+    distances->addWidget(NewLabel(tr("Crop <--")));
     distances->addWidget(edtDistanceCrop);
     distances->addWidget(lblTopOfBank);
     distances->addWidget(edtDistance);
@@ -290,8 +292,8 @@ QGroupBox *TfrmDrift::BuildDimensionsGroup()
 
 QGroupBox *TfrmDrift::BuildRegressionGroup()
 {
-    auto *group = new QGroupBox(
-        QStringLiteral(" Info: Drift regression terms to provide overall 90th percentile drift data "));
+    auto *group
+        = new QGroupBox(tr(" Info: Drift regression terms to provide overall 90th percentile drift data "));
     group->setObjectName(QStringLiteral("grpRegression"));
 
     edtRegA = NewOutputField("edtRegA", 80);
@@ -311,12 +313,12 @@ QGroupBox *TfrmDrift::BuildRegressionGroup()
     terms->addWidget(edtRegD);
     terms->addStretch();
     auto *hinge = new QHBoxLayout;
-    hinge->addWidget(NewLabel(QStringLiteral("Distance for change in regression (m):")));
+    hinge->addWidget(NewLabel(tr("Distance for change in regression (m):")));
     hinge->addWidget(edtChange);
     hinge->addStretch();
 
     auto *rows = new QVBoxLayout(group);
-    rows->addWidget(NewLabel(QStringLiteral("Regression parameters")));
+    rows->addWidget(NewLabel(tr("Regression parameters")));
     rows->addLayout(terms);
     rows->addLayout(hinge);
     ShowAsInformation(group);
@@ -325,17 +327,17 @@ QGroupBox *TfrmDrift::BuildRegressionGroup()
 
 QGroupBox *TfrmDrift::BuildDepositionGroup()
 {
-    auto *group = new QGroupBox(QStringLiteral(" Output:  Drift deposition in water body per drift event "));
+    auto *group = new QGroupBox(tr(" Output:  Drift deposition in water body per drift event "));
     group->setObjectName(QStringLiteral("grpDeposition"));
 
     edtDrift = NewOutputField("edtDrift", 40);
     edtApplications = NewOutputField("edtApplications", 70);
     auto *percentile = new QHBoxLayout;
-    percentile->addWidget(NewLabel(QStringLiteral("Drift percentile per event:")));
+    percentile->addWidget(NewLabel(tr("Drift percentile per event:")));
     percentile->addWidget(edtDrift);
-    percentile->addWidget(NewLabel(QStringLiteral("based on a total of ")));
+    percentile->addWidget(NewLabel(tr("based on a total of ")));
     percentile->addWidget(edtApplications);
-    percentile->addWidget(NewLabel(QStringLiteral("applications.")));
+    percentile->addWidget(NewLabel(tr("applications.")));
     percentile->addStretch();
 
     edtDistanceCropDrift1 = NewOutputField("edtDistanceCropDrift1");
@@ -344,13 +346,13 @@ QGroupBox *TfrmDrift::BuildDepositionGroup()
     edtDrift2 = NewOutputField("edtDrift2");
     edtDrift3 = NewOutputField("edtDrift3");
     auto *table = new QGridLayout;
-    table->addWidget(NewLabel(QStringLiteral("at edge nearest field")), 0, 1);
-    table->addWidget(NewLabel(QStringLiteral("farthest from field")), 0, 2);
-    table->addWidget(NewLabel(QStringLiteral("areic mean")), 0, 3);
-    table->addWidget(NewLabel(QStringLiteral("Distance from crop: (m)")), 1, 0);
+    table->addWidget(NewLabel(tr("at edge nearest field")), 0, 1);
+    table->addWidget(NewLabel(tr("farthest from field")), 0, 2);
+    table->addWidget(NewLabel(tr("areic mean")), 0, 3);
+    table->addWidget(NewLabel(tr("Distance from crop: (m)")), 1, 0);
     table->addWidget(edtDistanceCropDrift1, 1, 1);
     table->addWidget(edtDistanceCropDrift2, 1, 2);
-    table->addWidget(NewLabel(QStringLiteral("% of application rate:")), 2, 0);
+    table->addWidget(NewLabel(tr("% of application rate:")), 2, 0);
     table->addWidget(edtDrift1, 2, 1);
     table->addWidget(edtDrift2, 2, 2);
     table->addWidget(edtDrift3, 2, 3);
@@ -365,19 +367,18 @@ QGroupBox *TfrmDrift::BuildDepositionGroup()
 
 QGroupBox *TfrmDrift::BuildLoadingGroup()
 {
-    auto *group = new QGroupBox(QStringLiteral(" Output:  Drift loading onto water body "));
+    auto *group = new QGroupBox(tr(" Output:  Drift loading onto water body "));
     group->setObjectName(QStringLiteral("grpLoading"));
 
     edtMassLoading = NewOutputField("edtMassLoading");
     edtConcentration = NewOutputField("edtConcentration");
     auto *grid = new QGridLayout(group);
-    grid->addWidget(NewLabel(QStringLiteral("Mass loading per drift event:")), 0, 0);
+    grid->addWidget(NewLabel(tr("Mass loading per drift event:")), 0, 0);
     grid->addWidget(edtMassLoading, 0, 1);
-    grid->addWidget(NewLabel(QStringLiteral("mg per m2 of water surface area.")), 0, 2);
-    grid->addWidget(NewLabel(QStringLiteral("Nominal concentration in water,\nresulting from drift event:")),
-                    1, 0);
+    grid->addWidget(NewLabel(tr("mg per m2 of water surface area.")), 0, 2);
+    grid->addWidget(NewLabel(tr("Nominal concentration in water,\nresulting from drift event:")), 1, 0);
     grid->addWidget(edtConcentration, 1, 1);
-    grid->addWidget(NewLabel(QStringLiteral("ug/L (for comparison with modelling result)")), 1, 2);
+    grid->addWidget(NewLabel(tr("ug/L (for comparison with modelling result)")), 1, 2);
     grid->setColumnStretch(2, 1);
     ShowAsInformation(group);
     return group;
@@ -390,22 +391,19 @@ QWidget *TfrmDrift::BuildDataSources()
     lines->setContentsMargins(0, 0, 0, 0);
     lines->setSpacing(1);
 
-    auto *heading = NewLabel(QStringLiteral("Data sources:"));
+    auto *heading = NewLabel(tr("Data sources:"));
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
     lines->addWidget(heading);
 
     const QStringList citations = {
-        QStringLiteral(
-            "Drift data: field trials of spray drift from arable, fruit, vine and hop crops and from "
-            "aerial application (Ganzelmeier et al., 1995; Rautmann et al., 2001)."),
-        QStringLiteral(
-            "Percentiles: the percentile of one drift event that keeps the overall 90th percentile "
-            "for the number of applications (ORBIK surface water scenarios working group)."),
-        QStringLiteral(
-            "Regressions: power functions of the distance fitted to those percentiles per drift crop "
-            "class, changing at the hinge distance (ORBIK surface water scenarios working group)."),
+        tr("Drift data: field trials of spray drift from arable, fruit, vine and hop crops and from "
+           "aerial application (Ganzelmeier et al., 1995; Rautmann et al., 2001)."),
+        tr("Percentiles: the percentile of one drift event that keeps the overall 90th percentile "
+           "for the number of applications (ORBIK surface water scenarios working group)."),
+        tr("Regressions: power functions of the distance fitted to those percentiles per drift crop "
+           "class, changing at the hinge distance (ORBIK surface water scenarios working group)."),
     };
     for (const QString &citation : citations) {
         auto *line = NewLabel(citation);
@@ -421,28 +419,28 @@ QWidget *TfrmDrift::BuildDataSources()
 QChartView *TfrmDrift::BuildPlot()
 {
     auto *chart = new QChart;
-    chart->setTitle(QStringLiteral("Drift curve"));
+    chart->setTitle(tr("Drift curve"));
     chart->legend()->setAlignment(Qt::AlignBottom);
 
     FSurfaceSeries = new QAreaSeries;
-    FSurfaceSeries->setName(QStringLiteral("Water surface"));
+    FSurfaceSeries->setName(tr("Water surface"));
     FSurfaceSeries->setUpperSeries(new QLineSeries(FSurfaceSeries));
     FSurfaceSeries->setColor(QColor(120, 170, 230, 150));
     FSurfaceSeries->setBorderColor(QColor(60, 110, 190));
     FCurveSeries = new QLineSeries;
-    FCurveSeries->setName(QStringLiteral("Drift deposition"));
+    FCurveSeries->setName(tr("Drift deposition"));
     FCurveSeries->setPen(QPen(QColor(40, 40, 40), 2));
     FMeanSeries = new QLineSeries;
-    FMeanSeries->setName(QStringLiteral("Areic mean"));
+    FMeanSeries->setName(tr("Areic mean"));
     FMeanSeries->setPen(QPen(QColor(200, 40, 40), 2, Qt::DashLine));
     chart->addSeries(FSurfaceSeries);
     chart->addSeries(FCurveSeries);
     chart->addSeries(FMeanSeries);
 
     FAxisX = new QValueAxis;
-    FAxisX->setTitleText(QStringLiteral("Distance from crop (m)"));
+    FAxisX->setTitleText(tr("Distance from crop (m)"));
     FAxisY = new QValueAxis;
-    FAxisY->setTitleText(QStringLiteral("Deposition (% of application rate)"));
+    FAxisY->setTitleText(tr("Deposition (% of application rate)"));
     chart->addAxis(FAxisX, Qt::AlignBottom);
     chart->addAxis(FAxisY, Qt::AlignLeft);
     for (QAbstractSeries *series : chart->series()) {
@@ -474,7 +472,7 @@ void TfrmDrift::FillWater()
 
 void TfrmDrift::FillMitigation()
 {
-    cmbMitigation->addItem(cOrbikValues);
+    cmbMitigation->addItem(OrbikValues());
     cmbMitigation->addItems(GetMitigationDistances(FDm));
     cmbMitigation->setCurrentIndex(0);
 }
@@ -591,15 +589,14 @@ void TfrmDrift::btnPrintClick()
 
 void TfrmDrift::btnSaveClick()
 {
-    QString fileName
-        = ChooseSaveFile(QStringLiteral("Save Screen"), QString(), QStringLiteral("Bitmap (*.bmp)"));
+    QString fileName = ChooseSaveFile(tr("Save Screen"), QString(), tr("Bitmap (*.bmp)"));
     if (fileName.isEmpty())
         return;
     if (QFileInfo(fileName).suffix().isEmpty()) {
         // The chooser asked about the name without the extension.
         fileName += QStringLiteral(".bmp");
         if (QFileInfo::exists(fileName)
-            && !Ask(QStringLiteral("%1 already exists.\nDo you want to replace it?").arg(fileName)))
+            && !Ask(tr("%1 already exists.\nDo you want to replace it?").arg(fileName)))
             return;
     }
     SaveScreen(fileName);
@@ -609,7 +606,7 @@ void TfrmDrift::btnSaveClick()
 
 bool TfrmDrift::MitigationSelected() const
 {
-    return cmbMitigation->currentText() != cOrbikValues;
+    return cmbMitigation->currentText() != OrbikValues();
 }
 
 void TfrmDrift::ShowRegressionParams()
@@ -722,7 +719,7 @@ void TfrmDrift::PrintScreen(QPrinter &printer)
     const THiddenWidgets hidden({btnSave, btnPrint, btnClose});
     QPainter painter;
     if (!painter.begin(&printer))
-        throw EPlovaError(QStringLiteral("The window could not be printed."));
+        throw EPlovaError(tr("The window could not be printed."));
     const QRectF page = printer.pageRect(QPrinter::DevicePixel);
     const double scale = std::min(page.width() / width(), page.height() / height());
     painter.scale(scale, scale);
@@ -738,5 +735,5 @@ void TfrmDrift::SaveScreen(const QString &fileName)
         image = grab().toImage();
     }
     if (!image.save(fileName, "BMP"))
-        throw EPlovaError(QStringLiteral("The screen could not be saved as \"%1\".").arg(fileName));
+        throw EPlovaError(tr("The screen could not be saved as \"%1\".").arg(fileName));
 }

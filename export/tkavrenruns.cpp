@@ -15,6 +15,7 @@
 #include <util/eplovaerror.h>
 #include <util/iprogress.h>
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
@@ -127,7 +128,7 @@ void TKavrenRuns::UpdateKAVRENRuns(const TProject &project, const TProgressFacto
 {
     const int runCount = project.Runs ? project.Runs->size() : 0;
     const std::unique_ptr<IProgress> wait
-        = progress(QStringLiteral("Preparing database for KAVREN"), runCount);
+        = progress(QCoreApplication::translate("TKavrenRuns", "Preparing database for KAVREN"), runCount);
     wait->Start();
     TDbTransaction transaction(*dmPlovaADO);
     // New rows are numbered above the highest IDs in use, read here once.

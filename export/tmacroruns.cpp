@@ -11,6 +11,7 @@
 #include <util/eplovaerror.h>
 #include <util/iprogress.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QStringList>
 
@@ -50,7 +51,8 @@ void TMacroRuns::UpdateMACROruns(const TProject &project, const QString &outputD
     TdmMacroADO &macro = *dmMacroADO;
     macro.ConnectDataBaseMACRO();
     const int runCount = project.Runs ? project.Runs->size() : 0;
-    const std::unique_ptr<IProgress> wait = progress(QStringLiteral("Updating MACRO database"), runCount);
+    const std::unique_ptr<IProgress> wait
+        = progress(QCoreApplication::translate("TMacroRuns", "Updating MACRO database"), runCount);
     wait->Start();
     try {
         macro.BeginTransaction();

@@ -33,15 +33,20 @@ const QString cMacroDir = QStringLiteral("MACRO");
 
 QString BooleanText(bool value)
 {
-    return value ? QStringLiteral("True") : QStringLiteral("False");
+    return value ? QCoreApplication::translate("TProjectExport", "True")
+                 : QCoreApplication::translate("TProjectExport", "False");
 }
 
 QString NotExportedMessage(const TProject &project)
 {
-    return QStringLiteral("Project not exported.\r\nParent or metabolite parameters are not ok:\r\n")
-           + QStringLiteral("- Incomplete: ") + BooleanText(project.Incomplete()) + QStringLiteral("\r\n")
-           + QStringLiteral("- Changed: ") + BooleanText(project.Changed()) + QStringLiteral("\r\n")
-           + QStringLiteral("- Ambiguous metabolite scheme: ") + BooleanText(project.Ambiguous());
+    return QCoreApplication::translate(
+               "TProjectExport", "Project not exported.\r\nParent or metabolite parameters are not ok:\r\n")
+           + QCoreApplication::translate("TProjectExport", "- Incomplete: ")
+           + BooleanText(project.Incomplete()) + QStringLiteral("\r\n")
+           + QCoreApplication::translate("TProjectExport", "- Changed: ") + BooleanText(project.Changed())
+           + QStringLiteral("\r\n")
+           + QCoreApplication::translate("TProjectExport", "- Ambiguous metabolite scheme: ")
+           + BooleanText(project.Ambiguous());
 }
 
 const QString cSingleAppCopyElements = QStringLiteral(
@@ -155,7 +160,8 @@ void TProjectExport::Execute()
 void TProjectExport::Run(TCursor &cursor)
 {
     if (FOverview.IsModified()) {
-        if (!Confirm(QStringLiteral("Projects or Runs are modified, do you want to save first?")))
+        if (!Confirm(QCoreApplication::translate(
+                "TProjectExport", "Projects or Runs are modified, do you want to save first?")))
             return;
         FOverview.SaveModified();
     }
@@ -164,7 +170,7 @@ void TProjectExport::Run(TCursor &cursor)
     const int row = FOverview.CurrentRow();
 
     if (!project) {
-        InfoMes(QStringLiteral("no project available"));
+        InfoMes(QCoreApplication::translate("TProjectExport", "no project available"));
         return;
     }
     if (!FOverview.CheckSubstanceComplete(project->GetSubstanceGUID()))
@@ -195,16 +201,20 @@ bool TProjectExport::WriteProject(TProject &project, TCursor &cursor)
         return true;
     // The projects directory holds every other project: it is never swapped.
     if (QDir::cleanPath(project.GetPath()) == QDir::cleanPath(cProjectsPath))
-        throw EPlovaError(QStringLiteral("The project %1 has the projects directory %2 as its directory")
-                              .arg(project.GetName(), project.GetPath()));
+        throw EPlovaError(
+            QCoreApplication::translate("TProjectExport",
+                                        "The project %1 has the projects directory %2 as its directory")
+                .arg(project.GetName(), project.GetPath()));
     // The new tree is built beside the old one, which stays until the new
     // one is complete and its rows are committed. What an interrupted export
     // left is put right first, so that the question sees the project's tree.
     TDirectorySwap swap(project.GetPath());
     if (ProjectDirExists(project)
-        && !Ask(QStringLiteral("Are you sure you want to overwrite existing input files and delete existing "
-                               "output files at ")
-                + project.GetPath() + QStringLiteral(" directories?")))
+        && !Ask(QCoreApplication::translate(
+                    "TProjectExport",
+                    "Are you sure you want to overwrite existing input files and delete existing "
+                    "output files at ")
+                + project.GetPath() + QCoreApplication::translate("TProjectExport", " directories?")))
         // A new single-application copy may have replaced a project the
         // overview still holds: it must not keep showing (and saving) that one.
         return singleAppCreated;
@@ -224,7 +234,8 @@ bool TProjectExport::WriteProject(TProject &project, TCursor &cursor)
     // is nothing to put in place.
     if (swap.IsStaged())
         swap.Commit();
-    InfoMes(QStringLiteral("Saved all files at subdirectory ") + project.GetPath());
+    InfoMes(QCoreApplication::translate("TProjectExport", "Saved all files at subdirectory ")
+            + project.GetPath());
     return true;
 }
 
@@ -262,10 +273,11 @@ void TProjectExport::CreateProjectDir(const TProject &project, const QString &ou
                                                 {output.filePath(cMacroDir), path.filePath(cMacroDir)}};
     for (const auto &dir : dirs) {
         if (!ForceDirectories(dir.first))
-            InfoMes(
-                QStringLiteral("Failed to create directory, possibly it is locked by a user or current user "
-                               "has insufficient privileges.\n\rPath: ")
-                + dir.second);
+            InfoMes(QCoreApplication::translate(
+                        "TProjectExport",
+                        "Failed to create directory, possibly it is locked by a user or current user "
+                        "has insufficient privileges.\n\rPath: ")
+                    + dir.second);
     }
 }
 

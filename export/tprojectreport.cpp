@@ -16,6 +16,7 @@
 #include <util/programversion.h>
 #include <util/textfunctions.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
@@ -175,7 +176,8 @@ void TProjectReport::WriteReport(const TProject &project, const QString &fileNam
                                  const TProgressFactory &progress)
 {
     const int runCount = project.Runs ? project.Runs->size() : 0;
-    const std::unique_ptr<IProgress> wait = progress(QStringLiteral("Creating report"), runCount);
+    const std::unique_ptr<IProgress> wait
+        = progress(QCoreApplication::translate("TProjectReport", "Creating report"), runCount);
     wait->Start();
 
     QFile file(fileName);

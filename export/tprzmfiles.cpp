@@ -13,6 +13,7 @@
 #include <util/iprogress.h>
 #include <util/messages.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -74,7 +75,7 @@ int ReferenceCAM(const TIniFile &ini)
 
 void WarnDifferentCAM(const TRun &run)
 {
-    Warning(QStringLiteral("Different CAM for RunID: ") + run.GetPRZM_ID());
+    Warning(QCoreApplication::translate("TPrzmFiles", "Different CAM for RunID: ") + run.GetPRZM_ID());
 }
 
 // What the general settings take from the library, asked once per substance.
@@ -108,9 +109,11 @@ void WriteGeneralSettings(TIniFile &ini, const TProject &project, const TRun &ru
 void CompareApplications(const TIniFile &ini, const TRun &run)
 {
     if (ini.ReadString(cApplications, cAppMethod, QString()) != run.ApplicationMethod)
-        Warning(QStringLiteral("Different application method for RunID: ") + run.GetPRZM_ID());
+        Warning(QCoreApplication::translate("TPrzmFiles", "Different application method for RunID: ")
+                + run.GetPRZM_ID());
     if (ini.ReadInteger(cApplications, cNumberOfApp, 0) != run.NumberOfApplications)
-        Warning(QStringLiteral("Different number of applications for RunID: ") + run.GetPRZM_ID());
+        Warning(QCoreApplication::translate("TPrzmFiles", "Different number of applications for RunID: ")
+                + run.GetPRZM_ID());
     const int reference = ReferenceCAM(ini);
     for (int i = 0; i < ApplicationCount(run); ++i) {
         if (CAMNumber(*run.ApplicationScheme->GetApplication(i)) != reference)
@@ -195,7 +198,8 @@ void TPrzmFiles::CreatePRZMFiles(const TProject &project, const QString &outputD
                                  const TProgressFactory &progress)
 {
     const int runCount = RunCount(project);
-    const std::unique_ptr<IProgress> wait = progress(QStringLiteral("Updating PRZM files"), runCount);
+    const std::unique_ptr<IProgress> wait
+        = progress(QCoreApplication::translate("TPrzmFiles", "Updating PRZM files"), runCount);
     wait->Start();
     const QDir przmDir(QDir(outputDir).filePath(QStringLiteral("PRZM")));
     // The transfer file of each crop directory, by the directory.

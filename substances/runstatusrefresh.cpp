@@ -10,6 +10,7 @@
 #include <util/progress.h>
 #include <util/twaitcursor.h>
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QScopeGuard>
 
@@ -184,8 +185,8 @@ void RefreshAllProjects()
     module.ForEachProjectRunStatus(
         [&](const TdmPlovaADO::TProjectRunStatus &project) { stored.Add(project); });
 
-    const std::unique_ptr<IProgress> wait
-        = GetWaitForm(QStringLiteral("Updating projects"), stored.ListRows());
+    const std::unique_ptr<IProgress> wait = GetWaitForm(
+        QCoreApplication::translate("runstatusrefresh", "Updating projects"), stored.ListRows());
     wait->Start();
     const auto stopWait = qScopeGuard([&] { wait->Stop(); });
 

@@ -6,6 +6,8 @@
 #include <substances/tsubstancecheck.h>
 #include <util/messages.h>
 
+#include <QCoreApplication>
+
 std::vector<TListedSubstance> ListSubstances()
 {
     TDRAVInterface &drav = *TDRAVInterface::GetSingleton();
@@ -58,11 +60,13 @@ QString SubstanceStateWarning(TSubstanceState state)
     case TSubstanceState::Complete:
         return QString();
     case TSubstanceState::Incomplete:
-        return QStringLiteral("This substance lacks attributes the models need: its runs cannot be exported "
-                              "until the library completes it.");
+        return QCoreApplication::translate(
+            "substancestates", "This substance lacks attributes the models need: its runs cannot be exported "
+                               "until the library completes it.");
     case TSubstanceState::Ambiguous:
-        return QStringLiteral("The metabolite scheme of this substance is ambiguous: its runs cannot be "
-                              "exported until the scheme is mended.");
+        return QCoreApplication::translate(
+            "substancestates", "The metabolite scheme of this substance is ambiguous: its runs cannot be "
+                               "exported until the scheme is mended.");
     }
     return QString();
 }
@@ -73,7 +77,7 @@ bool CheckSubstanceComplete(const QString &substanceGUID, const std::function<vo
     TDRAVAttributeList attributes;
     drav.GetSubstanceInfoListByGUID(substanceGUID, false, attributes);
     if (attributes.IsEmpty()) {
-        ShowErrorBox(QStringLiteral("Unknown substance."));
+        ShowErrorBox(QCoreApplication::translate("substancestates", "Unknown substance."));
         return false;
     }
     const QString isTrue = drav.BooleanTrue();

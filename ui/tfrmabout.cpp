@@ -42,7 +42,7 @@ QPixmap Picture()
 TfrmAbout::TfrmAbout(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint)
 {
-    setWindowTitle(QStringLiteral("PLOVA 5 - About"));
+    setWindowTitle(tr("PLOVA 5 - About"));
     setProperty("helpTopic", 10002);
 
     auto *lblProduct = new QLabel(QStringLiteral("ORBIK PLOVA 5.3"), this);
@@ -61,13 +61,13 @@ TfrmAbout::TfrmAbout(QWidget *parent)
         label->setObjectName(name);
         values->addRow(caption, label);
     };
-    addValue(QStringLiteral("GUI Version:"), QStringLiteral("lblGuiVersion"), TfrmVersions::ProgramVersion());
-    addValue(QStringLiteral("Database Version:"), QStringLiteral("lblDatabaseVersion"), databaseVersion);
-    addValue(QStringLiteral("Date:"), QStringLiteral("lblDate"), QStringLiteral("April 2015"));
-    addValue(QStringLiteral("GUI Designed by:"), QStringLiteral("lblCredits"),
-             QStringLiteral("The PLOVA developers, for the ORBIK surface water scenarios"));
+    addValue(tr("GUI Version:"), QStringLiteral("lblGuiVersion"), TfrmVersions::ProgramVersion());
+    addValue(tr("Database Version:"), QStringLiteral("lblDatabaseVersion"), databaseVersion);
+    addValue(tr("Date:"), QStringLiteral("lblDate"), QStringLiteral("April 2015"));
+    addValue(tr("GUI Designed by:"), QStringLiteral("lblCredits"),
+             tr("The PLOVA developers, for the ORBIK surface water scenarios"));
 
-    auto *btnClose = new QPushButton(QStringLiteral("&Close"), this);
+    auto *btnClose = new QPushButton(tr("&Close"), this);
     btnClose->setObjectName(QStringLiteral("btnClose"));
     btnClose->setDefault(true);
     connect(btnClose, &QPushButton::clicked, this, &QDialog::accept);
@@ -78,7 +78,6 @@ TfrmAbout::TfrmAbout(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(head);
     layout->addLayout(values);
-    layout->addWidget(
-        new QLabel(QStringLiteral("Copyright the PLOVA developers. All rights reserved."), this));
+    layout->addWidget(new QLabel(tr("Copyright the PLOVA developers. All rights reserved."), this));
     layout->addWidget(btnClose, 0, Qt::AlignRight);
 }

@@ -82,9 +82,9 @@ bool TfrmDefaults::OpenDefaults(const QString &substanceCaption, const QString &
 
 void TfrmDefaults::reject()
 {
-    if (FModified
-        && !GoOnAfterSaveQuestion(QStringLiteral("Defaults are modified, do you want to save first?"),
-                                  [this] { return Save(); }))
+    if (FModified && !GoOnAfterSaveQuestion(tr("Defaults are modified, do you want to save first?"), [this] {
+            return Save();
+        }))
         return;
     ReleaseDefaults();
     QDialog::reject();
@@ -166,7 +166,7 @@ bool TfrmDefaults::Save()
     try {
         const int stored = SaveDefaultPatterns(SubstanceGUID, GridRows());
         FModified = false;
-        InfoMes(QStringLiteral("Saved %1 default application patterns.").arg(stored));
+        InfoMes(tr("Saved %1 default application patterns.").arg(stored));
         return true;
     } catch (const EPlovaError &error) {
         ShowErrorBox(error.Message());

@@ -38,7 +38,7 @@ void TfrmFileView::setFileName(const QString &name)
 {
     QFile file(name);
     if (!QFileInfo(name).isFile() || !file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        Warning(QStringLiteral("File: \"%1\" not found").arg(name));
+        Warning(tr("File: \"%1\" not found").arg(name));
         FFileName.clear();
         ui->edtFile->clear();
         return;

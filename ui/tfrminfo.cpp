@@ -40,8 +40,7 @@ TfrmInfo::TfrmInfo(int pageIndex, QWidget *parent)
 {
     ui->setupUi(this);
     ui->grdLocationsWithCrops->setHorizontalHeaderLabels(
-        {QStringLiteral("Scenario"), QStringLiteral("Weather station"), QStringLiteral("Emergence date"),
-         QStringLiteral("Harvest date")});
+        {tr("Scenario"), tr("Weather station"), tr("Emergence date"), tr("Harvest date")});
     FillTable(*ui->grdLocationsWithCrops, {}, cCropColumnWidths);
     for (QTableWidget *table : findChildren<QTableWidget *>())
         table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
@@ -116,7 +115,7 @@ void TfrmInfo::lstCropsRowChanged(int row)
     if (!FCrops || row < 0)
         return;
     FCrops->MoveTo(row);
-    ui->grpScenariosWith->setTitle(QStringLiteral(" Scenarios with ") + dmPlovaADO->GetCurrentCropCaption());
+    ui->grpScenariosWith->setTitle(tr(" Scenarios with ") + dmPlovaADO->GetCurrentCropCaption());
     TdmPlovaADO::TTextGrid grid;
     dmPlovaADO->GetLocationsWithCrops(grid);
     FillTable(*ui->grdLocationsWithCrops, grid.mid(1), cCropColumnWidths);
@@ -128,8 +127,7 @@ void TfrmInfo::grdLocationsRowChanged(int row, int previousRow)
         return;
     FLocations->MoveTo(row);
     const int locationID = dmPlovaADO->GetCurrentLocationID();
-    ui->grpCropsAt->setTitle(QStringLiteral(" Crops at ") + dmPlovaADO->currentLocationCaption
-                             + QLatin1Char(' '));
+    ui->grpCropsAt->setTitle(tr(" Crops at ") + dmPlovaADO->currentLocationCaption + QLatin1Char(' '));
     FillTable(*ui->grdCropsAtLocation, Rows(dmPlovaADO->GetCropsAtLocation(locationID),
                                             {QStringLiteral("Caption"), QStringLiteral("IrrigationUsed")}));
     ui->lstWaterbodyTypes->clear();
@@ -157,7 +155,7 @@ void TfrmInfo::btnShowMapClick()
     dmPlovaADO->GetCurrentLocationID();
     const QString mapFile = MapFile(dmPlovaADO->currentLocationCaption);
     if (mapFile.isEmpty() || !QFileInfo(mapFile).isFile()) {
-        InfoMes(QStringLiteral("No map available of this scenario."));
+        InfoMes(tr("No map available of this scenario."));
         return;
     }
     TfrmSiteMap siteMap(mapFile, this);

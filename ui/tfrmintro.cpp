@@ -13,12 +13,12 @@ TfrmIntro::TfrmIntro(QWidget *parent)
     : QDialog(parent)
     , edtIntro(new QTextBrowser(this))
 {
-    setWindowTitle(QStringLiteral("Introduction to PLOVA"));
+    setWindowTitle(tr("Introduction to PLOVA"));
     resize(640, 520);
     edtIntro->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     edtIntro->setOpenExternalLinks(true);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("&Close"));
+    buttons->button(QDialogButtonBox::Close)->setText(tr("&Close"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(edtIntro);
@@ -28,7 +28,7 @@ TfrmIntro::TfrmIntro(QWidget *parent)
     if (file.open(QIODevice::ReadOnly))
         edtIntro->setHtml(QString::fromUtf8(file.readAll()));
     else
-        ShowErrorBox(QStringLiteral("Cannot read %1: %2").arg(file.fileName(), file.errorString()));
+        ShowErrorBox(tr("Cannot read %1: %2").arg(file.fileName(), file.errorString()));
 }
 
 QString TfrmIntro::Text() const

@@ -38,10 +38,18 @@ struct TColumn
 };
 
 constexpr TColumn cProjectColumns[]
-    = {{"ID", 44}, {"Caption", 160}, {"Description", 325}, {"Created", 112}, {"Path", 233}, {"Status", 90}};
-constexpr TColumn cRunColumns[] = {{"ID", 64},         {"Caption", 224},     {"Substance", 89},
-                                   {"Crop", 152},      {"No in Season", 90}, {"Location", 64},
-                                   {"Waterlayer", 68}, {"# Appls.", 54},     {"Selected for Report", 124}};
+    = {{QT_TRANSLATE_NOOP("TfrmMain2", "ID"), 44},           {QT_TRANSLATE_NOOP("TfrmMain2", "Caption"), 160},
+       {QT_TRANSLATE_NOOP("TfrmMain2", "Description"), 325}, {QT_TRANSLATE_NOOP("TfrmMain2", "Created"), 112},
+       {QT_TRANSLATE_NOOP("TfrmMain2", "Path"), 233},        {QT_TRANSLATE_NOOP("TfrmMain2", "Status"), 90}};
+constexpr TColumn cRunColumns[] = {{QT_TRANSLATE_NOOP("TfrmMain2", "ID"), 64},
+                                   {QT_TRANSLATE_NOOP("TfrmMain2", "Caption"), 224},
+                                   {QT_TRANSLATE_NOOP("TfrmMain2", "Substance"), 89},
+                                   {QT_TRANSLATE_NOOP("TfrmMain2", "Crop"), 152},
+                                   {QT_TRANSLATE_NOOP("TfrmMain2", "No in Season"), 90},
+                                   {QT_TRANSLATE_NOOP("TfrmMain2", "Location"), 64},
+                                   {QT_TRANSLATE_NOOP("TfrmMain2", "Waterlayer"), 68},
+                                   {QT_TRANSLATE_NOOP("TfrmMain2", "# Appls."), 54},
+                                   {QT_TRANSLATE_NOOP("TfrmMain2", "Selected for Report"), 124}};
 
 constexpr int cIDColumn = 0;
 constexpr int cCaptionColumn = 1;
@@ -49,14 +57,16 @@ constexpr int cSelectedColumn = 8;
 
 QString SelectionText(bool selected)
 {
-    return selected ? QStringLiteral("True") : QStringLiteral("False");
+    return selected ? QCoreApplication::translate("TfrmMain2", "True")
+                    : QCoreApplication::translate("TfrmMain2", "False");
 }
 
 template<std::size_t N> void SetColumns(QTableWidget *grid, const TColumn (&columns)[N])
 {
     grid->setColumnCount(int(N));
     for (int c = 0; c < int(N); ++c) {
-        grid->setHorizontalHeaderItem(c, new QTableWidgetItem(QString::fromLatin1(columns[c].Caption)));
+        grid->setHorizontalHeaderItem(
+            c, new QTableWidgetItem(QCoreApplication::translate("TfrmMain2", columns[c].Caption)));
         grid->setColumnWidth(c, columns[c].Width);
     }
 }
@@ -137,7 +147,7 @@ TfrmMain2::TfrmMain2(QWidget *parent)
         SelectProjectRow(0);
     }
     if (loaded == 0)
-        ShowErrorBox(QStringLiteral("Please, first create projects"));
+        ShowErrorBox(tr("Please, first create projects"));
 }
 
 TfrmMain2::~TfrmMain2() = default;
@@ -172,8 +182,7 @@ void TfrmMain2::UpdateGridProjects()
         grid->setItem(row, 2, Cell(project.Description));
         grid->setItem(row, 3, Cell(locale.toString(project.CreationDate, QLocale::ShortFormat)));
         grid->setItem(row, 4, Cell(project.GetPath()));
-        QTableWidgetItem *status
-            = Cell(project.CanExport() ? QStringLiteral("OK") : QStringLiteral("Not OK"));
+        QTableWidgetItem *status = Cell(project.CanExport() ? tr("OK") : tr("Not OK"));
         status->setToolTip(ExportStatusReason(project));
         grid->setItem(row, 5, status);
     }
@@ -254,7 +263,7 @@ bool TfrmMain2::ResolvePendingRuns()
             SaveListedRuns(*currentProject, ListedRuns());
         return true;
     };
-    if (!GoOnAfterSaveQuestion(QStringLiteral("Runs are modified, do you want to save first?"), saveRuns))
+    if (!GoOnAfterSaveQuestion(tr("Runs are modified, do you want to save first?"), saveRuns))
         return false;
     ModifiedRun = false;
     return true;
@@ -303,7 +312,7 @@ void TfrmMain2::SaveProjects(bool showMessage)
         ModifiedProject = false;
     }
     if (showMessage)
-        InfoMes(QStringLiteral("All Projects and Runs are saved"));
+        InfoMes(tr("All Projects and Runs are saved"));
 }
 
 void TfrmMain2::Reload(int row)
@@ -319,7 +328,7 @@ bool TfrmMain2::SaveFirst()
 {
     if (!IsModified())
         return true;
-    if (!Confirm(QStringLiteral("Projects or Runs are modified, do you want to save first?")))
+    if (!Confirm(tr("Projects or Runs are modified, do you want to save first?")))
         return false;
     SaveProjects(true);
     return true;
@@ -334,11 +343,11 @@ bool TfrmMain2::CheckSubstanceComplete(const QString &substanceGUID) const
 void TfrmMain2::reject()
 {
     if (IsModified()
-        && !GoOnAfterSaveQuestion(
-            QStringLiteral("Projects and/or Runs are modified, do you want to save first?"), [this] {
-                SaveProjects(true);
-                return true;
-            }))
+        && !GoOnAfterSaveQuestion(tr("Projects and/or Runs are modified, do you want to save first?"),
+                                  [this] {
+                                      SaveProjects(true);
+                                      return true;
+                                  }))
         return;
     QDialog::reject();
 }
@@ -346,7 +355,7 @@ void TfrmMain2::reject()
 void TfrmMain2::btnViewReportClick()
 {
     if (!currentProject) {
-        Warning(QStringLiteral("No projects available."));
+        Warning(tr("No projects available."));
         return;
     }
     QString reportName;
@@ -382,7 +391,7 @@ void TfrmMain2::btnCopyProjectClick()
     if (!SaveFirst())
         return;
     if (!currentProject) {
-        Warning(QStringLiteral("No projects available."));
+        Warning(tr("No projects available."));
         return;
     }
     const int row = ui->grdProjects->currentRow();
@@ -402,7 +411,7 @@ void TfrmMain2::btnEditApplicationsClick()
         editor.SetSingleAppicationsProject(currentProject->SingleApp());
         editor.exec();
     } else {
-        Warning(QStringLiteral("No runs available."));
+        Warning(tr("No runs available."));
     }
     Reload(row);
 }
@@ -411,13 +420,13 @@ void TfrmMain2::btnRemoveProjectClick()
 {
     QTableWidget *grid = ui->grdProjects;
     if (grid->rowCount() == 0) {
-        Warning(QStringLiteral("No projects available."));
+        Warning(tr("No projects available."));
         return;
     }
     const int row = grid->currentRow();
     if (!Attempt([row] { CheckProjectRemovable(row); }))
         return;
-    if (!Ask(QStringLiteral("Are you sure?")))
+    if (!Ask(tr("Are you sure?")))
         return;
     // Pending run changes belong to this project, which goes as a whole.
     ModifiedRun = false;
@@ -433,7 +442,7 @@ void TfrmMain2::btnRemoveRunClick()
 {
     QTableWidget *runs = ui->grdRuns;
     if (runs->rowCount() == 0) {
-        Warning(QStringLiteral("No runs available."));
+        Warning(tr("No runs available."));
         return;
     }
     const int projectRow = ui->grdProjects->currentRow();
@@ -441,8 +450,8 @@ void TfrmMain2::btnRemoveRunClick()
         return;
     // The rows left in the grid count: runs removed before are still in the project.
     if (runs->rowCount() == 1) {
-        if (!Confirm(QStringLiteral(
-                "Remove of last run of the project includes removal of the whole project. Are you sure?")))
+        if (!Confirm(
+                tr("Remove of last run of the project includes removal of the whole project. Are you sure?")))
             return;
         {
             const QScopedValueRollback updating(FUpdatingProjects, true);
@@ -454,7 +463,7 @@ void TfrmMain2::btnRemoveRunClick()
     const int row = runs->currentRow();
     if (row < 0)
         return;
-    if (!Ask(QStringLiteral("Remove run: %1 ?").arg(runs->item(row, cCaptionColumn)->text())))
+    if (!Ask(tr("Remove run: %1 ?").arg(runs->item(row, cCaptionColumn)->text())))
         return;
     runs->removeRow(row);
     ModifiedRun = true;

@@ -131,7 +131,7 @@ void TfrmRuns2::showEvent(QShowEvent *event)
 void TfrmRuns2::OpenRuns()
 {
     if (FSingleAppicationsProject)
-        setWindowTitle(QStringLiteral("Applications (Nr of applications cannot be changed)"));
+        setWindowTitle(tr("Applications (Nr of applications cannot be changed)"));
     AllowRowChange = true;
     FEditor.LoadRuns(FProjectID);
     FillRunGrid();
@@ -195,7 +195,7 @@ void TfrmRuns2::FillApplicationGrid()
         grid->setColumnHidden(column, !runoff);
     FitColumnWidths(*grid, cApplicationColumnWidths);
     ui->lblPRZMInput->setVisible(runoff);
-    grid->setToolTip(runoff ? QStringLiteral("See help, subject CAM") : QString());
+    grid->setToolTip(runoff ? tr("See help, subject CAM") : QString());
 }
 
 QStringList TfrmRuns2::RunRowTexts(int row) const
@@ -292,16 +292,15 @@ bool TfrmRuns2::Save()
     const bool saved = FEditor.Save();
     QGuiApplication::restoreOverrideCursor();
     if (saved)
-        InfoMes(QStringLiteral("All Runs are saved"));
+        InfoMes(tr("All Runs are saved"));
     return saved;
 }
 
 void TfrmRuns2::reject()
 {
     if (FEditor.Modified()
-        && !GoOnAfterSaveQuestion(
-            QStringLiteral("Runs or applications are modified, do you want to save first?"),
-            [this] { return Save(); }))
+        && !GoOnAfterSaveQuestion(tr("Runs or applications are modified, do you want to save first?"),
+                                  [this] { return Save(); }))
         return;
     QDialog::reject();
 }
@@ -323,9 +322,8 @@ void TfrmRuns2::btnDefaultClick()
     TfrmDefaults defaults(this);
     if (!defaults.OpenDefaults(run.GetSubstanceCaption(), run.SubstanceGUID))
         return;
-    InfoMes(
-        QStringLiteral("When two waterbodies exist for the location the default application pattern must be "
-                       "defined for both waterbodies, and must be exactly the same."));
+    InfoMes(tr("When two waterbodies exist for the location the default application pattern must be "
+               "defined for both waterbodies, and must be exactly the same."));
     defaults.exec();
 }
 

@@ -71,10 +71,10 @@ void TfrmUserWizard::ConnectListPair(const TListPair &pair)
         button->setToolTip(
             QStringLiteral("%1 (%2)").arg(what, button->shortcut().toString(QKeySequence::NativeText)));
     };
-    setKey(pair.Add, Qt::ALT | Qt::Key_Right, QStringLiteral("Add the selected"));
-    setKey(pair.AddAll, Qt::ALT | Qt::SHIFT | Qt::Key_Right, QStringLiteral("Add all"));
-    setKey(pair.Remove, Qt::ALT | Qt::Key_Left, QStringLiteral("Remove the selected"));
-    setKey(pair.RemoveAll, Qt::ALT | Qt::SHIFT | Qt::Key_Left, QStringLiteral("Remove all"));
+    setKey(pair.Add, Qt::ALT | Qt::Key_Right, tr("Add the selected"));
+    setKey(pair.AddAll, Qt::ALT | Qt::SHIFT | Qt::Key_Right, tr("Add all"));
+    setKey(pair.Remove, Qt::ALT | Qt::Key_Left, tr("Remove the selected"));
+    setKey(pair.RemoveAll, Qt::ALT | Qt::SHIFT | Qt::Key_Left, tr("Remove all"));
     connect(pair.Add, &QPushButton::clicked, this, [this, pair] { MoveSelected(pair, pair.Available); });
     connect(pair.Available, &QListWidget::itemDoubleClicked, this,
             [this, pair] { MoveSelected(pair, pair.Available); });

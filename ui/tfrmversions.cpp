@@ -18,7 +18,7 @@ TfrmVersions::TfrmVersions(QWidget *parent)
     , FDatabaseVersion(
           QStringLiteral("v. %1 (internal version %2, April 2015)").arg(3).arg(dmPlovaADO->GetDBVersion()))
 {
-    setWindowTitle(QStringLiteral("Versions"));
+    setWindowTitle(tr("Versions"));
 
     auto *lblTitle = new QLabel(QStringLiteral("PLOVA"), this);
     QFont titleFont = lblTitle->font();
@@ -37,12 +37,12 @@ TfrmVersions::TfrmVersions(QWidget *parent)
     const TModelVersions kavren(GetPlovaDir() + QStringLiteral("KAVREN/versionnum.dat"));
     const QString drift = QString::fromLatin1(DriftVersion);
 
-    auto *grpInstalled = new QGroupBox(QStringLiteral(" Installed versions "), this);
+    auto *grpInstalled = new QGroupBox(tr(" Installed versions "), this);
     auto *installed = new QGridLayout(grpInstalled);
     const auto addModel = [&](const QString &model) {
         installed->addWidget(new QLabel(model, grpInstalled), installed->rowCount(), 0);
     };
-    addModel(QStringLiteral("Drift calculator:"));
+    addModel(tr("Drift calculator:"));
     AddValue(*installed, 1, QStringLiteral("model = shell:"), QStringLiteral("lblDriftModel"), drift);
     AddValue(*installed, 1, QStringLiteral("database:"), QStringLiteral("lblDriftDatabase"), drift);
     addModel(QStringLiteral("MACRO:"));
@@ -61,7 +61,7 @@ TfrmVersions::TfrmVersions(QWidget *parent)
     AddValue(*installed, 1, QStringLiteral("shell:"), QStringLiteral("lblKAVRENShell"), kavren.Value(3));
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("&Close"));
+    buttons->button(QDialogButtonBox::Close)->setText(tr("&Close"));
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto *layout = new QVBoxLayout(this);

@@ -2,6 +2,7 @@
 
 #include <util/eplovaerror.h>
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <array>
@@ -40,7 +41,7 @@ QDate ReadShortDate(const QString &text)
         if (date.isValid())
             return date;
     }
-    throw EPlovaError(QStringLiteral("'%1' is not a valid date").arg(text));
+    throw EPlovaError(QCoreApplication::translate("daynumbers", "'%1' is not a valid date").arg(text));
 }
 
 } // namespace
@@ -58,7 +59,8 @@ int DateToDayNrHarvest(const QDate &date)
 QString DayNrToDayStr(int dayNr)
 {
     if (dayNr < 1 || dayNr > 365)
-        throw EPlovaError(QStringLiteral("Invalid daynumber. Should be between 1 and 365"));
+        throw EPlovaError(
+            QCoreApplication::translate("daynumbers", "Invalid daynumber. Should be between 1 and 365"));
     return DayText(cDayOne.addDays(dayNr - 1));
 }
 

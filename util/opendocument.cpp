@@ -2,6 +2,7 @@
 
 #include <util/messages.h>
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -14,15 +15,19 @@ bool OpenDocument(const QUrl &url)
     if (url.isLocalFile()) {
         const QString file = QDir::toNativeSeparators(url.toLocalFile());
         if (!QFileInfo::exists(url.toLocalFile()))
-            Warning(
-                QStringLiteral("The document %1 could not be opened: the file does not exist.").arg(file));
+            Warning(QCoreApplication::translate(
+                        "opendocument", "The document %1 could not be opened: the file does not exist.")
+                        .arg(file));
         else
-            Warning(QStringLiteral("The document could not be opened: no program to show it was found.\n\n"
-                                   "The file is at %1")
+            Warning(QCoreApplication::translate(
+                        "opendocument",
+                        "The document could not be opened: no program to show it was found.\n\n"
+                        "The file is at %1")
                         .arg(file));
     } else {
-        Warning(QStringLiteral("%1 could not be opened: no program for it was found.\n\n"
-                               "Please open it yourself.")
+        Warning(QCoreApplication::translate("opendocument",
+                                            "%1 could not be opened: no program for it was found.\n\n"
+                                            "Please open it yourself.")
                     .arg(url.toString()));
     }
     return false;

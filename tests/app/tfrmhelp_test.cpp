@@ -4,6 +4,7 @@
 #include <drav_units/tdravinterface.h>
 #include <export/tdmmacroado.h>
 #include <ui/screenplacement.h>
+#include <ui/ttranslations.h>
 #include <util/eplovaerror.h>
 #include <util/models.h>
 #include <util/registry.h>
@@ -167,6 +168,35 @@ TEST_F(TfrmHelpTest, every_button_has_its_own_access_key_on_either_page)
     // The access key presses the button (it clicks a moment later, as a button does).
     QTest::keyClick(&window, Qt::Key_X, Qt::AltModifier);
     EXPECT_TRUE(Child<QPushButton>(window, "btnExit")->isDown());
+}
+
+TEST_F(TfrmHelpTest, speaks_german_under_the_german_catalogue_with_its_own_access_keys)
+{
+    const TTranslations german{QLocale(QLocale::German, QLocale::Germany)};
+    ASSERT_EQ(german.Language(), QStringLiteral("de_DE"));
+    TfrmHelp window;
+    ASSERT_TRUE(window.HelpWasCreatedOK());
+    window.show();
+
+    QStringList menus;
+    for (QAction *action : window.menuBar()->actions())
+        menus << action->text();
+    EXPECT_EQ(menus, (QStringList{"&Datei", "&Bearbeiten", "&Ansicht", "&Hilfe"}));
+    auto *pages = Child<QTabWidget>(window, "pgcMain");
+    EXPECT_EQ(pages->tabText(0), QStringLiteral(" Aktionen "));
+    EXPECT_EQ(pages->tabText(1), QStringLiteral(" Informationen "));
+    EXPECT_EQ(Child<QPushButton>(window, "btnRuns")->text(),
+              QStringLiteral("P&rojekte ansehen und Anwendungen festlegen"));
+    // Set in code when the window shows, not by the form.
+    EXPECT_EQ(Child<QPushButton>(window, "btnKAVREN")->toolTip(), QStringLiteral("KAVREN-Shell starten"));
+    for (int page = 0; page < pages->count(); ++page) {
+        pages->setCurrentIndex(page);
+        EXPECT_EQ(AccessKeyProblems(window), QStringList()) << page;
+    }
+
+    QTest::mouseClick(Child<QPushButton>(window, "btnDrift"), Qt::LeftButton);
+    EXPECT_EQ(FMessages->Texts(QStringLiteral("Information")),
+              QStringList{QStringLiteral("Geschieht automatisch beim Schreiben der KAVREN-Eingabedateien!")});
 }
 
 TEST_F(TfrmHelpTest, top_panel_drift_explains_that_it_is_automatic)

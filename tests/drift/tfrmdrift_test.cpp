@@ -5,6 +5,7 @@
 #include <drift/tfrmdrift.h>
 
 #include <db/tdmplovaado.h>
+#include <ui/ttranslations.h>
 
 #include <support/qstringprinter.h>
 #include <support/tscriptedmessages.h>
@@ -594,6 +595,20 @@ TEST_F(TfrmDriftTest, the_keyboard_reaches_every_input_and_button_in_order_and_b
     QApplication::setActiveWindow(&window);
     QTest::keyClick(&window, Qt::Key_W, Qt::AltModifier);
     EXPECT_EQ(QApplication::focusWidget(), Child<QWidget>("cmbWater"));
+}
+
+TEST_F(TfrmDriftTest, speaks_german_under_the_german_catalogue_and_shows_the_same_figures)
+{
+    Open();
+    const QStringList english = Outputs();
+    const TTranslations german{QLocale(QLocale::German, QLocale::Germany)};
+    TfrmDrift &window = Open();
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Berechnung des Abdrifteintrags in Oberflächengewässer"));
+    // The scenario's own distances, chosen by their German name.
+    EXPECT_EQ(Child<QComboBox>("cmbMitigation")->currentText(), QStringLiteral("ORBIK-Werte"));
+    EXPECT_EQ(Outputs(), english);
+    EXPECT_TRUE(FMessages->Texts().isEmpty()) << FMessages->Texts().join('\n').toStdString();
+    EXPECT_EQ(AccessKeyProblems(window), QStringList());
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <db/tdmplovaado.h>
 #include <domain/tproject.h>
 #include <domain/trun.h>
+#include <ui/ttranslations.h>
 #include <util/eplovaerror.h>
 #include <util/iprogress.h>
 
@@ -205,10 +206,13 @@ TEST_F(TProjectReportTest, golden_project_gives_the_expected_file_byte_for_byte)
     EXPECT_EQ(ReadFile(name).toStdString(), expected.toStdString());
 }
 
-TEST_F(TProjectReportTest, german_locale_gives_the_same_bytes)
+// The report is the models' document: English whatever the language of the windows.
+TEST_F(TProjectReportTest, german_locale_and_catalogue_give_the_same_bytes)
 {
     const auto project = GoldenProject();
     const TGermanLocale german;
+    const TTranslations translations{QLocale(QLocale::German, QLocale::Germany)};
+    ASSERT_EQ(translations.Language(), QStringLiteral("de_DE"));
     ASSERT_TRUE(german.Active()) << "locale de_DE.UTF-8 is not installed";
     ASSERT_EQ(PrintfOneDecimal(1.5), "1,5");
     ASSERT_EQ(QLocale().toString(1.5), QStringLiteral("1,5"));

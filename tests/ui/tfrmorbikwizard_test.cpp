@@ -3,6 +3,7 @@
 #include "twizardtest.h"
 
 #include <ui/tfrmorbikwizard.h>
+#include <ui/ttranslations.h>
 #include <util/plovadir.h>
 #include <util/registry.h>
 
@@ -115,6 +116,27 @@ TEST_F(TfrmOrbikWizardTest, an_empty_name_is_refused_and_nothing_is_stored)
     EXPECT_TRUE(FWindow->isVisible());
     EXPECT_EQ(FWindow->focusWidget(), Name());
     EXPECT_EQ(Projects(), before);
+}
+
+TEST_F(TfrmOrbikWizardTest, speaks_german_under_the_german_catalogue_down_to_the_name_rules)
+{
+    const TTranslations german{QLocale(QLocale::German, QLocale::Germany)};
+    TfrmOrbikWizard window;
+    window.show();
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("ORBIK-Assistent"));
+    EXPECT_EQ(ShownText(*Child<QPushButton>(window, "btnCreateRuns")), QStringLiteral("Läufe anlegen!"));
+    EXPECT_EQ(ShownText(*Child<QPushButton>(window, "btnCancel")), QStringLiteral("Abbrechen"));
+
+    QTest::mouseClick(Child<QPushButton>(window, "btnCreateRuns"), Qt::LeftButton);
+    auto *name = Child<QLineEdit>(window, "edtName");
+    QTest::keyClicks(name, QStringLiteral("EXAMPLE_winterCEREAL"));
+    QTest::mouseClick(Child<QPushButton>(window, "btnCreateRuns"), Qt::LeftButton);
+    EXPECT_EQ(FMessages->Texts(QStringLiteral("Warning")),
+              (QStringList{"Bitte einen Projektnamen eingeben", "Der Projektname existiert bereits"}));
+    name->clear();
+    QTest::keyClicks(name, QStringLiteral("my.project"));
+    EXPECT_EQ(FMessages->Texts(QStringLiteral("Error")),
+              QStringList{"ungültige Zeichen: <Leerzeichen> = / \\ ( ) * : ? \" < > | , . "});
 }
 
 TEST_F(TfrmOrbikWizardTest, a_stored_name_in_another_letter_case_is_refused)

@@ -6,6 +6,7 @@
 #include <support/windowchecks.h>
 
 #include <ui/tfrmuserwizard.h>
+#include <ui/ttranslations.h>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -286,6 +287,33 @@ TEST_F(TfrmUserWizardTest, every_step_has_its_own_access_keys_and_the_arrows_mov
     }
     QTest::keyClick(FWindow.get(), Qt::Key_A, Qt::AltModifier);
     EXPECT_EQ(FWindow->focusWidget(), Get<QLineEdit>("edtName"));
+}
+
+TEST_F(TfrmUserWizardTest, speaks_german_under_the_german_catalogue_with_its_own_access_keys_at_every_step)
+{
+    const TTranslations german{QLocale(QLocale::German, QLocale::Germany)};
+    Open();
+    EXPECT_EQ(FWindow->windowTitle(), QStringLiteral("Assistent"));
+    EXPECT_EQ(ShownText(*Button("btnBack")), QStringLiteral("< Zurück"));
+    EXPECT_EQ(ShownText(*Button("btnNext")), QStringLiteral("Weiter >"));
+    EXPECT_EQ(ShownText(*Button("btnFinish")), QStringLiteral("Fertigstellen"));
+    EXPECT_TRUE(Button("btnAddCrop")->toolTip().startsWith(QStringLiteral("Die ausgewählten hinzufügen (")));
+    const auto next = [this](const QString &pick) {
+        if (!pick.isEmpty())
+            DoubleClick(List(FWindow->Step() == 2 ? "lstAvailableCrops" : "lstAvailableScenarios"), pick);
+        Press("btnNext");
+    };
+    for (int step = 1; step <= 5; ++step) {
+        ASSERT_EQ(FWindow->Step(), step);
+        EXPECT_EQ(AccessKeyProblems(*FWindow), QStringList()) << step;
+        if (step == 2)
+            next(QStringLiteral("Maize"));
+        else if (step == 4)
+            next(QStringLiteral("D3_Ditch"));
+        else if (step < 5)
+            next(QString());
+    }
+    EXPECT_EQ(Get<QLabel>("lblName")->text(), QStringLiteral("&Name:"));
 }
 
 TEST_F(TfrmUserWizardTest, removing_a_crop_drops_the_scenarios_it_alone_allowed)

@@ -1,5 +1,6 @@
 // Every window of the program on a 1366x768 screen, the commonest laptop
-// size: it fits, and its buttons are in sight.
+// size: it fits, and its buttons are in sight, in English and in German
+// (longer texts, other access keys).
 #include <ui/tfrmabout.h>
 #include <ui/tfrmcopyproject.h>
 #include <ui/tfrmdefaults.h>
@@ -11,6 +12,7 @@
 #include <ui/tfrmruns2.h>
 #include <ui/tfrmuserwizard.h>
 #include <ui/tfrmversions.h>
+#include <ui/ttranslations.h>
 
 #include <support/tplovadatabase.h>
 #include <support/tscriptedmessages.h>
@@ -44,18 +46,30 @@ class TWindowFitTest : public ::testing::TestWithParam<TWindowCase>
 protected:
     void SetUp() override { FDatabase.LoadSubstanceLibrary(); }
 
+    void ExpectFits() const
+    {
+        const std::unique_ptr<QWidget> window = GetParam().Make();
+        window->show();
+        EXPECT_EQ(ScreenFitProblems(*window, cLaptop), QStringList());
+        if (GetParam().AccessKeys) {
+            EXPECT_EQ(AccessKeyProblems(*window), QStringList());
+        }
+    }
+
     TPlovaDatabase FDatabase;
     TScriptedMessages::TGuard FMessages;
 };
 
 TEST_P(TWindowFitTest, fits_a_1366x768_screen_with_its_buttons_in_sight)
 {
-    const std::unique_ptr<QWidget> window = GetParam().Make();
-    window->show();
-    EXPECT_EQ(ScreenFitProblems(*window, cLaptop), QStringList());
-    if (GetParam().AccessKeys) {
-        EXPECT_EQ(AccessKeyProblems(*window), QStringList());
-    }
+    ExpectFits();
+}
+
+TEST_P(TWindowFitTest, fits_the_same_screen_in_german)
+{
+    const TTranslations german{QLocale(QLocale::German, QLocale::Germany)};
+    ASSERT_EQ(german.Language(), QStringLiteral("de_DE"));
+    ExpectFits();
 }
 
 template<typename T> std::function<std::unique_ptr<QWidget>()> Make()
