@@ -2,6 +2,8 @@
 #include "ui_tfrmruns2.h"
 
 #include <db/tdmplovaado.h>
+#include <models/tapplicationgridmodel.h>
+#include <models/trungridmodel.h>
 #include <ui/gridcolumns.h>
 #include <ui/printtext.h>
 #include <ui/savequestion.h>
@@ -29,35 +31,11 @@ const QVector<int> cApplicationColumnWidths = {66, 70, 150, 105};
 constexpr int cGroundsprayPosition = 3;
 constexpr int cAirBlastPosition = 1;
 
-void SetColumnWidths(QTableWidget *grid, const QVector<int> &widths)
+void HideColumns(QTableView *grid, const QVector<int> &widths)
 {
-    for (int column = 0; column < grid->columnCount(); ++column)
+    for (int column = 0; column < int(widths.size()); ++column)
         grid->setColumnHidden(column, widths[column] == 0);
-    FitColumnWidths(*grid, widths);
     grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
-}
-
-void SetCell(QTableWidget *grid, int row, int column, const QString &text, bool editable,
-             const QBrush &background)
-{
-    QTableWidgetItem *item = grid->item(row, column);
-    if (!item) {
-        item = new QTableWidgetItem;
-        grid->setItem(row, column, item);
-    }
-    item->setText(text);
-    item->setFlags(editable ? item->flags() | Qt::ItemIsEditable : item->flags() & ~Qt::ItemIsEditable);
-    item->setBackground(background);
-}
-
-QStringList RowTexts(const QTableWidget *grid, int row)
-{
-    QStringList texts;
-    for (int column = 0; column < grid->columnCount(); ++column) {
-        const QTableWidgetItem *item = grid->item(row, column);
-        texts << (item ? item->text() : QString());
-    }
-    return texts;
 }
 
 } // namespace
@@ -69,36 +47,31 @@ TfrmRuns2::TfrmRuns2(int projectID, QWidget *parent)
 {
     ui->setupUi(this);
     setWindowFlag(Qt::WindowMaximizeButtonHint);
-    SetColumnWidths(ui->grdRuns, cRunColumnWidths);
-    SetColumnWidths(ui->grdApplications, cApplicationColumnWidths);
+    FRunModel = std::make_unique<TRunGridModel>(FEditor);
+    FRunModel->SetInfoBrush(palette().brush(QPalette::ToolTipBase));
+    ui->grdRuns->setModel(FRunModel.get());
+    HideColumns(ui->grdRuns, cRunColumnWidths);
+    FApplicationModel = std::make_unique<TApplicationGridModel>(FEditor);
+    ui->grdApplications->setModel(FApplicationModel.get());
+    HideColumns(ui->grdApplications, cApplicationColumnWidths);
 
     AppMeth_AirBlast = dmPlovaADO->GetApplicationMethodes(cGroundsprayPosition);
     AppMeth_Groundspray = dmPlovaADO->GetApplicationMethodes(cAirBlastPosition);
 
     FRunDelegate = new TPickListDelegate(ui->grdRuns);
-    FRunDelegate->SetCheck([this](const QModelIndex &index, const QString &text) {
-        return CheckRunCell(index.row(), index.column(), text);
-    });
     ui->grdRuns->setItemDelegate(FRunDelegate);
     FApplicationDelegate = new TPickListDelegate(ui->grdApplications);
-    FApplicationDelegate->SetCheck([this](const QModelIndex &index, const QString &text) {
-        return CheckApplicationCell(index.row(), index.column(), text);
-    });
     ui->grdApplications->setItemDelegate(FApplicationDelegate);
 
-    connect(ui->grdRuns, &QTableWidget::currentCellChanged, this, &TfrmRuns2::RunCellEntered);
-    connect(ui->grdRuns, &QTableWidget::cellChanged, this, [this] {
-        if (FUpdating || !UpdateRows)
-            return;
-        UpdateRows = false;
-        FillRunGrid();
-        UpdateRow(currentRun);
-    });
-    connect(ui->grdApplications, &QTableWidget::cellChanged, this, [this] {
-        if (FUpdating || !FUpdateApplications)
-            return;
-        FUpdateApplications = false;
-        FillApplicationGrid();
+    connect(ui->grdRuns->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &current, const QModelIndex &previous) {
+                RunCellEntered(current.row(), current.column(), previous.row(), previous.column());
+            });
+    connect(FRunModel.get(), &TRunGridModel::EditChecked, this, [this](const QModelIndex &, bool accepted) {
+        AllowRowChange = accepted;
+        // The pick lists and the application grid follow the new pattern.
+        if (accepted)
+            UpdateRow(currentRun);
     });
     connect(ui->btnCopy, &QPushButton::clicked, this, &TfrmRuns2::btnCopyClick);
     connect(ui->btnDefault, &QPushButton::clicked, this, &TfrmRuns2::btnDefaultClick);
@@ -123,7 +96,7 @@ void TfrmRuns2::showEvent(QShowEvent *event)
             resize(std::min(width() + missing, screen()->availableGeometry().width()), height());
     }
     // The label stands above the First and Last columns.
-    const QTableWidget *grid = ui->grdRuns;
+    const QTableView *grid = ui->grdRuns;
     ui->lblPossibleDays->setContentsMargins(grid->frameWidth() + grid->columnViewportPosition(rcFirstDay), 0,
                                             0, 0);
 }
@@ -133,82 +106,42 @@ void TfrmRuns2::OpenRuns()
     if (FSingleAppicationsProject)
         setWindowTitle(QStringLiteral("Applications (Nr of applications cannot be changed)"));
     AllowRowChange = true;
+    FRunModel->SetSingleApplications(FSingleAppicationsProject);
     FEditor.LoadRuns(FProjectID);
-    FillRunGrid();
+    {
+        const QScopedValueRollback updating(FUpdating, true);
+        FRunModel->Reset();
+    }
+    FitColumns();
     ui->grdRuns->setFocus();
     if (FEditor.RunCount() == 0) {
         UpdateRow(-1);
         return;
     }
     SelectRunCell(0, rcMethod);
-    ui->grdRuns->setToolTip(RunColumnHint(rcMethod, RunRowTexts(0).at(rcNrOfAppls)));
+    ui->grdRuns->setToolTip(RunColumnHint(rcMethod, FEditor.RunRow(0).at(rcNrOfAppls)));
     UpdateRow(0);
 }
 
-bool TfrmRuns2::IsEditableRunColumn(int column) const
+void TfrmRuns2::FitColumns()
 {
-    if (FSingleAppicationsProject && (column == rcNrOfAppls || column == rcMinInterval))
-        return false;
-    return column >= cFirstEditableRunColumn && column <= rcMinInterval;
-}
-
-bool TfrmRuns2::IsInfoRunColumn(int column) const
-{
-    if (FSingleAppicationsProject && (column == rcNrOfAppls || column == rcMinInterval))
-        return true;
-    return column < cFirstEditableRunColumn || column == rcEmergenceDay || column == rcHarvestDay;
-}
-
-void TfrmRuns2::FillRunGrid()
-{
-    const QScopedValueRollback updating(FUpdating, true);
-    QTableWidget *grid = ui->grdRuns;
-    const QBrush info = palette().brush(QPalette::ToolTipBase);
-    grid->setRowCount(FEditor.RunCount());
-    for (int row = 0; row < FEditor.RunCount(); ++row) {
-        const QStringList texts = FEditor.RunRow(row);
-        for (int column = 0; column < cRunColumnCount; ++column)
-            SetCell(grid, row, column, texts[column], IsEditableRunColumn(column),
-                    IsInfoRunColumn(column) ? info : QBrush());
-    }
-    FitColumnWidths(*grid, cRunColumnWidths);
+    FitColumnWidths(*ui->grdRuns, cRunColumnWidths, {{rcMethod, AppMeth_AirBlast + AppMeth_Groundspray}});
+    // With the runoff columns shown, so that they keep their width when a
+    // runoff run shows them again.
+    for (const int column : {acCAM, acDepth})
+        ui->grdApplications->setColumnHidden(column, false);
+    FitColumnWidths(*ui->grdApplications, cApplicationColumnWidths);
 }
 
 void TfrmRuns2::FillApplicationGrid()
 {
-    const QScopedValueRollback updating(FUpdating, true);
-    QTableWidget *grid = ui->grdApplications;
     const TRun *run = currentRun >= 0 ? &FEditor.Run(currentRun) : nullptr;
-    QVector<QStringList> rows;
-    if (run)
-        rows = TRunsEditor::ApplicationRows(*run);
-    const bool withApplications = !rows.isEmpty();
-    if (!withApplications)
-        rows << QStringList();
-    grid->setRowCount(int(rows.size()));
-    for (int row = 0; row < rows.size(); ++row)
-        for (int column = 0; column < cApplicationColumnCount; ++column)
-            SetCell(grid, row, column, rows[row].value(column), withApplications && column != acNr, QBrush());
-
+    FApplicationModel->SetRun(currentRun);
     const bool runoff = run && run->IsRunoff();
     for (const int column : {acCAM, acDepth})
-        grid->setColumnHidden(column, !runoff);
-    FitColumnWidths(*grid, cApplicationColumnWidths);
+        ui->grdApplications->setColumnHidden(column, !runoff);
     ui->lblPRZMInput->setVisible(runoff);
-    grid->setToolTip(runoff ? QStringLiteral("See help, subject CAM") : QString());
-}
-
-QStringList TfrmRuns2::RunRowTexts(int row) const
-{
-    return RowTexts(ui->grdRuns, row);
-}
-
-QVector<QStringList> TfrmRuns2::ApplicationGridRows() const
-{
-    QVector<QStringList> rows;
-    for (int row = 0; row < ui->grdApplications->rowCount(); ++row)
-        rows << RowTexts(ui->grdApplications, row);
-    return rows;
+    ui->grdApplications->setToolTip(runoff ? QStringLiteral("See help, subject CAM") : QString());
 }
 
 void TfrmRuns2::UpdateRow(int row)
@@ -241,7 +174,7 @@ void TfrmRuns2::RunCellEntered(int row, int column, int previousRow, int previou
         return;
     }
     AllowRowChange = true;
-    ui->grdRuns->setToolTip(RunColumnHint(column, RunRowTexts(row).at(rcNrOfAppls)));
+    ui->grdRuns->setToolTip(RunColumnHint(column, FEditor.RunRow(row).at(rcNrOfAppls)));
     if (row != previousRow)
         UpdateRow(row);
 }
@@ -249,7 +182,7 @@ void TfrmRuns2::RunCellEntered(int row, int column, int previousRow, int previou
 void TfrmRuns2::SelectRunCell(int row, int column)
 {
     const QScopedValueRollback updating(FUpdating, true);
-    ui->grdRuns->setCurrentCell(row, column);
+    ui->grdRuns->setCurrentIndex(FRunModel->index(row, column));
 }
 
 void TfrmRuns2::RestoreRunCell(int row, int column)
@@ -261,29 +194,6 @@ void TfrmRuns2::RestoreRunCell(int row, int column)
     // the kept one again once it is done.
     QMetaObject::invokeMethod(
         this, [this, row, column] { SelectRunCell(row, column); }, Qt::QueuedConnection);
-}
-
-bool TfrmRuns2::CheckRunCell(int row, int column, const QString &text)
-{
-    QStringList texts = RunRowTexts(row);
-    AllowRowChange = TRunsEditor::CheckRunEdit(texts, column, text);
-    if (!AllowRowChange)
-        return false;
-    FEditor.UpdateRunsWithSameGroupCode(row, texts);
-    UpdateRows = true;
-    return true;
-}
-
-bool TfrmRuns2::CheckApplicationCell(int row, int column, const QString &text)
-{
-    if (currentRun < 0)
-        return false;
-    QVector<QStringList> rows = ApplicationGridRows();
-    rows[row][column] = text;
-    if (!FEditor.UpdateApplications(currentRun, rows))
-        return false;
-    FUpdateApplications = true;
-    return true;
 }
 
 bool TfrmRuns2::Save()
@@ -311,7 +221,7 @@ void TfrmRuns2::btnCopyClick()
     if (currentRun < 0)
         return;
     FEditor.CopyPattern(currentRun);
-    FillRunGrid();
+    FRunModel->RunsChanged();
     UpdateRow(currentRun);
 }
 
