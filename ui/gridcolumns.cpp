@@ -1,24 +1,22 @@
 #include "gridcolumns.h"
 
+#include <QComboBox>
 #include <QHeaderView>
-#include <QStyle>
-#include <QStyleOptionComboBox>
+#include <QScreen>
 #include <QTableView>
 
 #include <algorithm>
 
 namespace {
 
-/// The width of a pick-list editor that shows the widest of `items` in full.
+/// The column width at which the pick-list editor shows the widest of
+/// `items` in full: the editor fills the cell, inside the grid line.
 int PickListWidth(const QTableView &grid, const QStringList &items)
 {
-    int text = 0;
-    for (const QString &item : items)
-        text = std::max(text, grid.fontMetrics().horizontalAdvance(item));
-    QStyleOptionComboBox option;
-    option.initFrom(&grid);
-    const QSize contents(text, grid.fontMetrics().height());
-    return grid.style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, nullptr).width();
+    QComboBox editor;
+    editor.setFont(grid.font());
+    editor.addItems(items);
+    return editor.sizeHint().width() + (grid.showGrid() ? 1 : 0);
 }
 
 } // namespace
@@ -35,4 +33,14 @@ void FitColumnWidths(QTableView &grid, const QVector<int> &leastWidths,
             width = std::max(width, PickListWidth(grid, pickLists.value(column)));
         grid.setColumnWidth(column, width);
     }
+}
+
+void WidenToShowColumns(QWidget &window, const QTableView &grid)
+{
+    const int missing = grid.horizontalHeader()->length() - grid.viewport()->width();
+    if (missing <= 0)
+        return;
+    const int frame = window.frameGeometry().width() - window.width();
+    const int room = window.screen()->availableGeometry().width() - frame;
+    window.resize(std::max(window.width(), std::min(window.width() + missing, room)), window.height());
 }

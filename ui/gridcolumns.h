@@ -7,6 +7,7 @@
 #include <QVector>
 
 class QTableView;
+class QWidget;
 
 /// Gives every shown column of `grid` the width of its header, its widest
 /// text or the pick-list editor of its widest entry in `pickLists`, but at
@@ -15,3 +16,7 @@ class QTableView;
 /// a grid is first filled: later fills keep the widths, the user's too.
 void FitColumnWidths(QTableView &grid, const QVector<int> &leastWidths,
                      const QHash<int, QStringList> &pickLists = {});
+
+/// Widens `window` (shown) so that `grid` shows every column without a
+/// horizontal scroll bar, as far as the screen allows. Never narrows it.
+void WidenToShowColumns(QWidget &window, const QTableView &grid);

@@ -92,6 +92,7 @@ void TfrmDefaults::reject()
 void TfrmDefaults::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    WidenToShowColumns(*this, *ui->grdDefaults);
     // The label stands above the First and Last columns.
     const QTableView *grid = ui->grdDefaults;
     ui->lblPossibleDays->setContentsMargins(grid->frameWidth() + grid->verticalHeader()->width()

@@ -120,6 +120,8 @@ void TfrmMain2::showEvent(QShowEvent *event)
     SelectProjectRow(FProjects->rowCount() - 1);
     // Once more for the runs now shown; from here on the widths stay.
     FitColumns();
+    WidenToShowColumns(*this, *ui->grdProjects);
+    WidenToShowColumns(*this, *ui->grdRuns);
 }
 
 void TfrmMain2::FitColumns()

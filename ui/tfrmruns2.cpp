@@ -16,9 +16,6 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QScopedValueRollback>
-#include <QScreen>
-
-#include <algorithm>
 
 namespace {
 
@@ -90,10 +87,7 @@ void TfrmRuns2::showEvent(QShowEvent *event)
     if (!FShown) {
         FShown = true;
         OpenRuns();
-        // Wide enough to show every run column, as far as the screen allows.
-        const int missing = ui->grdRuns->horizontalHeader()->length() - ui->grdRuns->viewport()->width();
-        if (missing > 0)
-            resize(std::min(width() + missing, screen()->availableGeometry().width()), height());
+        WidenToShowColumns(*this, *ui->grdRuns);
     }
     // The label stands above the First and Last columns.
     const QTableView *grid = ui->grdRuns;

@@ -27,6 +27,8 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QTest>
 
@@ -276,6 +278,48 @@ TEST_F(TfrmMain2Test, a_double_click_toggles_the_selection_and_save_stores_it)
     Click(window, "btnClose");
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(RunsNotSelected(added), 0);
+}
+
+TEST_F(TfrmMain2Test, a_click_on_the_check_box_or_space_toggles_the_selection)
+{
+    const int added = AddProject(QStringLiteral("Clicked"));
+    TfrmMain2 window;
+    ShowWithCurrent(window, added);
+    QTableView *runs = Runs(window);
+    const QModelIndex cell = runs->model()->index(0, cSelectedColumn);
+    QStyleOptionViewItem option;
+    option.initFrom(runs);
+    option.rect = runs->visualRect(cell);
+    option.features |= QStyleOptionViewItem::HasCheckIndicator;
+    const QRect box = runs->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, runs);
+    QTest::mouseClick(runs->viewport(), Qt::LeftButton, {}, box.center());
+    EXPECT_EQ(CheckState(runs, 0, cSelectedColumn), Qt::Unchecked);
+
+    ClickCell(runs, 1, 1);
+    QTest::keyClick(runs, Qt::Key_Space);
+    EXPECT_EQ(CheckState(runs, 1, cSelectedColumn), Qt::Unchecked);
+    EXPECT_EQ(CheckState(runs, 2, cSelectedColumn), Qt::Checked);
+    Click(window, "btnSave");
+    EXPECT_EQ(RunsNotSelected(added), 2);
+}
+
+TEST_F(TfrmMain2Test, the_column_widths_stay_across_a_reload)
+{
+    const int added = AddProject(QStringLiteral("Widths"));
+    TfrmMain2 window;
+    ShowWithCurrent(window, added);
+    QTableView *runs = Runs(window);
+    // The user widens the caption column.
+    runs->horizontalHeader()->resizeSection(1, 400);
+    QList<int> widths;
+    for (int column = 0; column < runs->model()->columnCount(); ++column)
+        widths << runs->columnWidth(column);
+    DoubleClickRow(runs, 0);
+    Click(window, "btnSave");
+    ASSERT_EQ(CurrentID(window), added);
+    for (int column = 0; column < runs->model()->columnCount(); ++column)
+        EXPECT_EQ(runs->columnWidth(column), widths[column]) << column;
+    ExpectColumnsFit(*runs, {64, 224, 89, 152, 90, 64, 68, 54, 124});
 }
 
 TEST_F(TfrmMain2Test, the_check_box_sets_every_run)
