@@ -1,5 +1,7 @@
 #include "tapplicationgridmodel.h"
 
+#include <domain/tapplicationscheme.h>
+
 #include <algorithm>
 
 TApplicationGridModel::TApplicationGridModel(TRunsEditor &editor, QObject *parent)
@@ -21,9 +23,15 @@ QVector<QStringList> TApplicationGridModel::Rows() const
     return FRun >= 0 ? TRunsEditor::ApplicationRows(FEditor.Run(FRun)) : QVector<QStringList>();
 }
 
+int TApplicationGridModel::ApplicationCount() const
+{
+    const TApplicationScheme *scheme = FRun >= 0 ? FEditor.Run(FRun).ApplicationScheme.get() : nullptr;
+    return scheme ? scheme->GetCount() : 0;
+}
+
 int TApplicationGridModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : std::max(1, int(Rows().size()));
+    return parent.isValid() ? 0 : std::max(1, ApplicationCount());
 }
 
 QVariant TApplicationGridModel::data(const QModelIndex &index, int role) const
@@ -36,7 +44,7 @@ QVariant TApplicationGridModel::data(const QModelIndex &index, int role) const
 Qt::ItemFlags TApplicationGridModel::flags(const QModelIndex &index) const
 {
     Qt::ItemFlags flags = QAbstractTableModel::flags(index);
-    if (index.isValid() && index.column() != acNr && HoldsApplications())
+    if (index.isValid() && index.column() != acNr && ApplicationCount() > 0)
         flags |= Qt::ItemIsEditable;
     return flags;
 }

@@ -17,7 +17,6 @@ public:
 
     /// Shows the applications of the editor's run `index`; none for -1.
     void SetRun(int index);
-    bool HoldsApplications() const { return !Rows().isEmpty(); }
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
@@ -27,6 +26,7 @@ public:
 
 private:
     QVector<QStringList> Rows() const;
+    int ApplicationCount() const;
 
     TRunsEditor &FEditor;
     int FRun = -1;

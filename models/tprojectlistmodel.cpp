@@ -44,7 +44,7 @@ QVariant TProjectListModel::data(const QModelIndex &index, int role) const
         return {};
     if (role == Qt::ToolTipRole && index.column() == colStatus)
         return ExportStatusReason(*project);
-    if (role != Qt::DisplayRole && role != SortRole)
+    if (role != Qt::DisplayRole)
         return {};
     switch (index.column()) {
     case colID:
@@ -54,8 +54,6 @@ QVariant TProjectListModel::data(const QModelIndex &index, int role) const
     case colDescription:
         return project->Description;
     case colCreated:
-        if (role == SortRole)
-            return project->CreationDate;
         return QLocale::system().toString(project->CreationDate, QLocale::ShortFormat);
     case colPath:
         return project->GetPath();
