@@ -42,5 +42,5 @@ void WidenToShowColumns(QWidget &window, const QTableView &grid)
         return;
     const int frame = window.frameGeometry().width() - window.width();
     const int room = window.screen()->availableGeometry().width() - frame;
-    window.resize(std::max(window.width(), std::min(window.width() + missing, room)), window.height());
+    window.resize(std::min(window.width() + missing, room), window.height());
 }

@@ -18,5 +18,6 @@ void FitColumnWidths(QTableView &grid, const QVector<int> &leastWidths,
                      const QHash<int, QStringList> &pickLists = {});
 
 /// Widens `window` (shown) so that `grid` shows every column without a
-/// horizontal scroll bar, as far as the screen allows. Never narrows it.
+/// horizontal scroll bar, as far as the screen allows; a window wider than
+/// the screen then takes the screen's width.
 void WidenToShowColumns(QWidget &window, const QTableView &grid);

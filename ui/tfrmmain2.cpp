@@ -64,19 +64,19 @@ TfrmMain2::TfrmMain2(QWidget *parent)
 {
     ui->setupUi(this);
     setWindowFlag(Qt::WindowMaximizeButtonHint);
-    FProjects = new TProjectListModel(this);
-    ui->grdProjects->setModel(FProjects);
-    FRuns = new TRunListModel(this);
-    FRunOrder = new QSortFilterProxyModel(this);
-    FRunOrder->setSourceModel(FRuns);
+    FProjects = std::make_unique<TProjectListModel>();
+    ui->grdProjects->setModel(FProjects.get());
+    FRuns = std::make_unique<TRunListModel>();
+    FRunOrder = std::make_unique<QSortFilterProxyModel>();
+    FRunOrder->setSourceModel(FRuns.get());
     FRunOrder->setSortRole(TGridModel::SortRole);
     // A toggled selection does not move its row: the order holds until the
     // next header click.
     FRunOrder->setDynamicSortFilter(false);
-    ui->grdRuns->setModel(FRunOrder);
+    ui->grdRuns->setModel(FRunOrder.get());
     ui->grdRuns->horizontalHeader()->setSectionsClickable(true);
-    connect(FRuns, &QAbstractItemModel::dataChanged, this, [this] { ModifiedRun = true; });
-    connect(FRuns, &QAbstractItemModel::rowsRemoved, this, [this] { ModifiedRun = true; });
+    connect(FRuns.get(), &QAbstractItemModel::dataChanged, this, [this] { ModifiedRun = true; });
+    connect(FRuns.get(), &QAbstractItemModel::rowsRemoved, this, [this] { ModifiedRun = true; });
 
     connect(ui->grdProjects->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &TfrmMain2::ProjectRowChanged);

@@ -99,11 +99,12 @@ private:
     std::vector<std::unique_ptr<TProject>> ProjectList;
     /// The project whose runs the run grid shows; null when none.
     TProject *currentProject = nullptr;
+    // The models point into ProjectList: declared after it, they go first.
     /// The project grid's rows: the loaded projects not removed.
-    TProjectListModel *FProjects = nullptr;
+    std::unique_ptr<TProjectListModel> FProjects;
     /// The run grid's rows with their pending selection, and their order.
-    TRunListModel *FRuns = nullptr;
-    QSortFilterProxyModel *FRunOrder = nullptr;
+    std::unique_ptr<TRunListModel> FRuns;
+    std::unique_ptr<QSortFilterProxyModel> FRunOrder;
     /// A project row was removed and not yet saved.
     bool ModifiedProject = false;
     /// The run grid was changed and not yet applied.

@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 
 namespace {
 
@@ -106,25 +107,37 @@ void TfrmRuns2::OpenRuns()
         const QScopedValueRollback updating(FUpdating, true);
         FRunModel->Reset();
     }
-    FitColumns();
     ui->grdRuns->setFocus();
     if (FEditor.RunCount() == 0) {
         UpdateRow(-1);
-        return;
+    } else {
+        SelectRunCell(0, rcMethod);
+        ui->grdRuns->setToolTip(RunColumnHint(rcMethod, FEditor.RunRow(0).at(rcNrOfAppls)));
+        UpdateRow(0);
     }
-    SelectRunCell(0, rcMethod);
-    ui->grdRuns->setToolTip(RunColumnHint(rcMethod, FEditor.RunRow(0).at(rcNrOfAppls)));
-    UpdateRow(0);
+    FitColumns();
 }
 
 void TfrmRuns2::FitColumns()
 {
-    FitColumnWidths(*ui->grdRuns, cRunColumnWidths, {{rcMethod, AppMeth_AirBlast + AppMeth_Groundspray}});
+    QStringList methods = AppMeth_AirBlast + AppMeth_Groundspray;
+    methods.removeDuplicates();
+    QStringList camTypes;
+    for (const QString &method : methods)
+        camTypes << dmPlovaADO->GetAllowedCAMTypes(method);
+    FitColumnWidths(*ui->grdRuns, cRunColumnWidths, {{rcMethod, methods}});
     // With the runoff columns shown, so that they keep their width when a
-    // runoff run shows them again.
+    // runoff run shows them.
+    const bool runoffShown = !ui->grdApplications->isColumnHidden(acCAM);
     for (const int column : {acCAM, acDepth})
         ui->grdApplications->setColumnHidden(column, false);
-    FitColumnWidths(*ui->grdApplications, cApplicationColumnWidths);
+    QTableView *applications = ui->grdApplications;
+    FitColumnWidths(*applications, cApplicationColumnWidths, {{acCAM, camTypes}});
+    // Room for a runoff run's columns beside the pattern group, a scroll bar for many applications included.
+    applications->setMinimumWidth(applications->horizontalHeader()->length() + 2 * applications->frameWidth()
+                                  + applications->verticalScrollBar()->sizeHint().width());
+    for (const int column : {acCAM, acDepth})
+        applications->setColumnHidden(column, !runoffShown);
 }
 
 void TfrmRuns2::FillApplicationGrid()

@@ -163,11 +163,14 @@ INSTANTIATE_TEST_SUITE_P(
                                 "grdRuns",
                                 {rcMethod},
                                 {}},
-                      TGridCase{"runs_editor_applications",
+                      TGridCase{"runs_editor_applications_of_a_runoff_run",
                                 [] { return std::make_unique<TfrmRuns2>(2); },
                                 "grdApplications",
-                                {},
-                                {}},
+                                {acCAM},
+                                // Run 11, the first runoff run of the pome fruit project.
+                                [](QWidget &window) {
+                                    ClickCell(Child<QTableView>(window, "grdRuns"), 3, rcMethod);
+                                }},
                       TGridCase{"defaults_editor",
                                 DefaultsOfExampleA,
                                 "grdDefaults",
