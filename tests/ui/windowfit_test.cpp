@@ -48,6 +48,18 @@ void PrintTo(const TWindowCase &c, std::ostream *out)
     *out << c.Name;
 }
 
+/// Whether the test runs on its screen; ctest gives it one, a run by hand
+/// names it: QT_QPA_PLATFORM=offscreen:configfile=tests/ui/laptopscreen.json.
+::testing::AssertionResult OnLaptopScreen()
+{
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+    if (screen == cLaptop)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the screen is " << screen.width() << "x" << screen.height()
+                                         << ", not 1366x738: run with QT_QPA_PLATFORM="
+                                            "offscreen:configfile=tests/ui/laptopscreen.json";
+}
+
 class TWindowTest : public ::testing::Test
 {
 protected:
@@ -63,7 +75,7 @@ class TWindowFitTest : public TWindowTest, public ::testing::WithParamInterface<
 
 TEST_P(TWindowFitTest, fits_a_1366x768_screen_with_its_buttons_in_sight)
 {
-    ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry().size(), cLaptop);
+    ASSERT_TRUE(OnLaptopScreen());
     const std::unique_ptr<QWidget> window = GetParam().Make();
     window->show();
     EXPECT_EQ(ScreenFitProblems(*window, cLaptop), QStringList());
@@ -121,7 +133,7 @@ class TGridFitTest : public TWindowTest, public ::testing::WithParamInterface<TG
 
 TEST_P(TGridFitTest, columns_show_headers_and_pick_lists_in_full_without_a_scroll_bar)
 {
-    ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry().size(), cLaptop);
+    ASSERT_TRUE(OnLaptopScreen());
     const TGridCase &gridCase = GetParam();
     const std::unique_ptr<QWidget> window = gridCase.Make();
     window->show();
