@@ -12,8 +12,8 @@ class TGridModel : public QAbstractTableModel
     Q_OBJECT
 
 public:
-    /// The value a column sorts by: numbers as numbers, days as day numbers,
-    /// check states as 0 and 2; the shown text otherwise.
+    /// The value a column sorts by, for the models that sort: numbers as
+    /// numbers, check states as 0 and 2, the shown text otherwise.
     static constexpr int SortRole = Qt::UserRole;
 
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;
