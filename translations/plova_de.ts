@@ -21,6 +21,64 @@
     </message>
 </context>
 <context>
+    <name>TApplicationGridModel</name>
+    <message>
+        <source>Nr of Appl.</source>
+        <translation>Nr. der Anw.</translation>
+    </message>
+    <message>
+        <source>Rate (kg/ha)</source>
+        <translation>Aufwandmenge (kg/ha)</translation>
+    </message>
+    <message>
+        <source>Chemical application Method</source>
+        <translation>Chemische Ausbringungsmethode</translation>
+    </message>
+    <message>
+        <source>Depth Incorporated</source>
+        <translation>Einarbeitungstiefe</translation>
+    </message>
+</context>
+<context>
+    <name>TDefaultPatternsModel</name>
+    <message>
+        <source>Crop</source>
+        <translation>Kultur</translation>
+    </message>
+    <message>
+        <source>Nr in season</source>
+        <translation>Nr. in Saison</translation>
+    </message>
+    <message>
+        <source>Scenario</source>
+        <translation>Szenario</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>Methode</translation>
+    </message>
+    <message>
+        <source># Appls</source>
+        <translation>Anz. Anw.</translation>
+    </message>
+    <message>
+        <source>First</source>
+        <translation>Erster</translation>
+    </message>
+    <message>
+        <source>DayNr</source>
+        <translation>TagNr</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Letzter</translation>
+    </message>
+    <message>
+        <source>Min. Interval (d)</source>
+        <translation>Mindestabstand (d)</translation>
+    </message>
+</context>
+<context>
     <name>TKavrenRuns</name>
     <message>
         <source>Preparing database for KAVREN</source>
@@ -143,6 +201,41 @@ Parameter des Wirkstoffs oder der Metaboliten sind nicht in Ordnung:<byte value=
     </message>
 </context>
 <context>
+    <name>TProjectListModel</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>Bezeichnung</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Angelegt</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>Pfad</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Not OK</source>
+        <translation>Nicht OK</translation>
+    </message>
+</context>
+<context>
     <name>TProjectReport</name>
     <message>
         <source>Creating report</source>
@@ -173,6 +266,112 @@ Parameter des Wirkstoffs oder der Metaboliten sind nicht in Ordnung:<byte value=
     <message>
         <source>Different number of applications for RunID: </source>
         <translation>Abweichende Zahl der Anwendungen für RunID: </translation>
+    </message>
+</context>
+<context>
+    <name>TRunGridModel</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Scenario</source>
+        <translation>Szenario</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Kultur</translation>
+    </message>
+    <message>
+        <source>Nr in season</source>
+        <translation>Nr. in Saison</translation>
+    </message>
+    <message>
+        <source>Waterbody</source>
+        <translation>Gewässer</translation>
+    </message>
+    <message>
+        <source>Appl. Method</source>
+        <translation>Anw.-Methode</translation>
+    </message>
+    <message>
+        <source># Appls.</source>
+        <translation>Anz. Anw.</translation>
+    </message>
+    <message>
+        <source>First</source>
+        <translation>Erster</translation>
+    </message>
+    <message>
+        <source>DayNr</source>
+        <translation>TagNr</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Letzter</translation>
+    </message>
+    <message>
+        <source>Min. Interval (d)</source>
+        <translation>Mindestabstand (d)</translation>
+    </message>
+    <message>
+        <source>Groupcode</source>
+        <translation>Gruppencode</translation>
+    </message>
+    <message>
+        <source>Emergence Day</source>
+        <translation>Auflauftag</translation>
+    </message>
+    <message>
+        <source>Emergence DayNr</source>
+        <translation>Auflauf TagNr</translation>
+    </message>
+    <message>
+        <source>Harvest Day</source>
+        <translation>Erntetag</translation>
+    </message>
+    <message>
+        <source>Harvest DayNr</source>
+        <translation>Ernte TagNr</translation>
+    </message>
+</context>
+<context>
+    <name>TRunListModel</name>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>Bezeichnung</translation>
+    </message>
+    <message>
+        <source>Substance</source>
+        <translation>Wirkstoff</translation>
+    </message>
+    <message>
+        <source>Crop</source>
+        <translation>Kultur</translation>
+    </message>
+    <message>
+        <source>No in Season</source>
+        <translation>Nr. in Saison</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Standort</translation>
+    </message>
+    <message>
+        <source>Waterlayer</source>
+        <translation>Gewässer</translation>
+    </message>
+    <message>
+        <source># Appls.</source>
+        <translation>Anz. Anw.</translation>
+    </message>
+    <message>
+        <source>Selected for Report</source>
+        <translation>Für Bericht ausgewählt</translation>
     </message>
 </context>
 <context>
@@ -384,42 +583,6 @@ Letzter Tag - Erster Tag &gt; 30 d + ((Anzahl_Anw.-1) * Mindestabstand)</transla
     <message>
         <source>-- Possible days of Applications --</source>
         <translation>-- Mögliche Anwendungstage --</translation>
-    </message>
-    <message>
-        <source>Crop</source>
-        <translation>Kultur</translation>
-    </message>
-    <message>
-        <source>Nr in season</source>
-        <translation>Nr. in Saison</translation>
-    </message>
-    <message>
-        <source>Scenario</source>
-        <translation>Szenario</translation>
-    </message>
-    <message>
-        <source>Method</source>
-        <translation>Methode</translation>
-    </message>
-    <message>
-        <source># Appls</source>
-        <translation>Anz. Anw.</translation>
-    </message>
-    <message>
-        <source>First</source>
-        <translation>Erster</translation>
-    </message>
-    <message>
-        <source>DayNr</source>
-        <translation>TagNr</translation>
-    </message>
-    <message>
-        <source>Last</source>
-        <translation>Letzter</translation>
-    </message>
-    <message>
-        <source>Min. Interval (d)</source>
-        <translation>Mindestabstand (d)</translation>
     </message>
     <message>
         <source>&amp;Add</source>
@@ -1048,76 +1211,8 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Sch&amp;ließen</translation>
     </message>
     <message>
-        <source>ID</source>
-        <translation>ID</translation>
-    </message>
-    <message>
-        <source>Caption</source>
-        <translation>Bezeichnung</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>Beschreibung</translation>
-    </message>
-    <message>
-        <source>Created</source>
-        <translation>Angelegt</translation>
-    </message>
-    <message>
-        <source>Path</source>
-        <translation>Pfad</translation>
-    </message>
-    <message>
-        <source>Status</source>
-        <translation>Status</translation>
-    </message>
-    <message>
-        <source>Substance</source>
-        <translation>Wirkstoff</translation>
-    </message>
-    <message>
-        <source>Crop</source>
-        <translation>Kultur</translation>
-    </message>
-    <message>
-        <source>No in Season</source>
-        <translation>Nr. in Saison</translation>
-    </message>
-    <message>
-        <source>Location</source>
-        <translation>Standort</translation>
-    </message>
-    <message>
-        <source>Waterlayer</source>
-        <translation>Gewässer</translation>
-    </message>
-    <message>
-        <source># Appls.</source>
-        <translation>Anz. Anw.</translation>
-    </message>
-    <message>
-        <source>Selected for Report</source>
-        <translation>Für Bericht ausgewählt</translation>
-    </message>
-    <message>
-        <source>True</source>
-        <translation>Ja</translation>
-    </message>
-    <message>
-        <source>False</source>
-        <translation>Nein</translation>
-    </message>
-    <message>
         <source>Please, first create projects</source>
         <translation>Bitte zuerst Projekte anlegen</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Not OK</source>
-        <translation>Nicht OK</translation>
     </message>
     <message>
         <source>Runs are modified, do you want to save first?</source>
@@ -1154,6 +1249,10 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Remove run: %1 ?</source>
         <translation>Lauf entfernen: %1 ?</translation>
+    </message>
+    <message>
+        <source>Report not available. Please create it with aid &apos;Export ORBIK input...&apos; button</source>
+        <translation>Kein Bericht vorhanden. Bitte mit der Schaltfläche &apos;ORBIK-Eingaben ... exportieren&apos; erstellen</translation>
     </message>
 </context>
 <context>
@@ -1249,92 +1348,12 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>- Mögliche Anwendungstage -</translation>
     </message>
     <message>
-        <source>ID</source>
-        <translation>ID</translation>
-    </message>
-    <message>
-        <source>Scenario</source>
-        <translation>Szenario</translation>
-    </message>
-    <message>
-        <source>Crop</source>
-        <translation>Kultur</translation>
-    </message>
-    <message>
-        <source>Nr in season</source>
-        <translation>Nr. in Saison</translation>
-    </message>
-    <message>
-        <source>Waterbody</source>
-        <translation>Gewässer</translation>
-    </message>
-    <message>
-        <source>Appl. Method</source>
-        <translation>Anw.-Methode</translation>
-    </message>
-    <message>
-        <source># Appls.</source>
-        <translation>Anz. Anw.</translation>
-    </message>
-    <message>
-        <source>First</source>
-        <translation>Erster</translation>
-    </message>
-    <message>
-        <source>DayNr</source>
-        <translation>TagNr</translation>
-    </message>
-    <message>
-        <source>Last</source>
-        <translation>Letzter</translation>
-    </message>
-    <message>
-        <source>Min. Interval (d)</source>
-        <translation>Mindestabstand (d)</translation>
-    </message>
-    <message>
-        <source>Groupcode</source>
-        <translation>Gruppencode</translation>
-    </message>
-    <message>
-        <source>Emergence Day</source>
-        <translation>Auflauftag</translation>
-    </message>
-    <message>
-        <source>Emergence DayNr</source>
-        <translation>Auflauf TagNr</translation>
-    </message>
-    <message>
-        <source>Harvest Day</source>
-        <translation>Erntetag</translation>
-    </message>
-    <message>
-        <source>Harvest DayNr</source>
-        <translation>Ernte TagNr</translation>
-    </message>
-    <message>
         <source>  Applications:  </source>
         <translation>  Anwendungen:  </translation>
     </message>
     <message>
         <source>&lt;----------------------  PRZM input ---------------------&gt;</source>
         <translation>&lt;----------------------  PRZM-Eingabe ---------------------&gt;</translation>
-    </message>
-    <message>
-        <source>Nr of Appl.</source>
-        <translation>Nr. der Anw.</translation>
-    </message>
-    <message>
-        <source>Rate (kg/ha)</source>
-        <translation>Aufwandmenge (kg/ha)</translation>
-    </message>
-    <message>
-        <source>Chemical application Method</source>
-        <translation>Chemische Ausbringungsmethode</translation>
-    </message>
-    <message>
-        <source>Depth Incorporated</source>
-        <translation>Einarbeitungstiefe</translation>
     </message>
     <message>
         <source> Application Pattern </source>

@@ -2,11 +2,22 @@
 // fonts; with these a day text or caption would be cut at them.
 #pragma once
 
+#include <QHash>
+#include <QStringList>
 #include <QVector>
 
-class QTableWidget;
+class QTableView;
+class QWidget;
 
-/// Gives every shown column of `grid` the width of its header or widest
-/// text, but at least its designed width in `leastWidths` (a column beyond
-/// the list has no least width). Hidden columns stay hidden.
-void FitColumnWidths(QTableWidget &grid, const QVector<int> &leastWidths);
+/// Gives every shown column of `grid` the width of its header, its widest
+/// text or the pick-list editor of its widest entry in `pickLists`, but at
+/// least its designed width in `leastWidths` (a column beyond the list has
+/// no least width). Hidden columns stay hidden. Windows call it once, when
+/// a grid is first filled: later fills keep the widths, the user's too.
+void FitColumnWidths(QTableView &grid, const QVector<int> &leastWidths,
+                     const QHash<int, QStringList> &pickLists = {});
+
+/// Widens `window` (shown) so that `grid` shows every column without a
+/// horizontal scroll bar, as far as the screen allows; a window wider than
+/// the screen then takes the screen's width.
+void WidenToShowColumns(QWidget &window, const QTableView &grid);

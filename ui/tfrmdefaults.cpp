@@ -4,6 +4,7 @@
 #include <commands/defaultpatterns.h>
 #include <db/tdataset.h>
 #include <db/tdmplovaado.h>
+#include <models/tdefaultpatternsmodel.h>
 #include <ui/gridcolumns.h>
 #include <ui/savequestion.h>
 #include <ui/tpicklistdelegate.h>
@@ -24,7 +25,8 @@ TfrmDefaults::TfrmDefaults(QWidget *parent)
     , ui(std::make_unique<Ui::TfrmDefaults>())
 {
     ui->setupUi(this);
-    FitColumnWidths(*ui->grdDefaults, cColumnWidths);
+    FModel = new TDefaultPatternsModel(this);
+    ui->grdDefaults->setModel(FModel);
     ui->grdDefaults->verticalHeader()->setDefaultSectionSize(ui->grdDefaults->fontMetrics().height() + 6);
 
     dmPlovaADO->GetCrops(false, Crops);
@@ -36,20 +38,18 @@ TfrmDefaults::TfrmDefaults(QWidget *parent)
     FDelegate->SetPickList(colNrInSeason, {QStringLiteral("1st"), QStringLiteral("2nd")});
     FDelegate->SetPickList(colScenario, Locations);
     FDelegate->SetPickList(colMethod, ApplMethods);
-    FDelegate->SetCheck([this](const QModelIndex &index, const QString &text) {
-        return CheckCellEdit(index.row(), index.column(), text);
-    });
     ui->grdDefaults->setItemDelegate(FDelegate);
+    FitColumns();
 
-    connect(ui->grdDefaults, &QTableWidget::currentCellChanged, this,
-            [this](int row, int column) { CellEntered(row, column); });
+    connect(ui->grdDefaults->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &current) { CellEntered(current.row(), current.column()); });
+    // An accepted edit, Add and Remove change rows; loading resets them.
+    connect(FModel, &QAbstractItemModel::dataChanged, this, [this] { FModified = true; });
     connect(ui->btnAdd, &QPushButton::clicked, this, &TfrmDefaults::btnAddClick);
     connect(ui->btnRemove, &QPushButton::clicked, this, &TfrmDefaults::btnRemoveClick);
     connect(ui->btnSave, &QPushButton::clicked, this, &TfrmDefaults::Save);
     connect(ui->btnClose, &QPushButton::clicked, this, &TfrmDefaults::reject);
 
-    ui->grdDefaults->setRowCount(1);
-    SetRowTexts(0, QStringList());
     SetButtons();
 }
 
@@ -67,13 +67,12 @@ bool TfrmDefaults::OpenDefaults(const QString &substanceCaption, const QString &
     if (!DefaultTable)
         return false;
 
-    const std::vector<TDefaultItem> patterns = LoadDefaultPatterns(*DefaultTable);
-    ui->grdDefaults->setRowCount(qMax(1, int(patterns.size())));
-    SetRowTexts(0, QStringList());
-    for (size_t row = 0; row < patterns.size(); ++row)
-        SetRowTexts(int(row), DefaultPatternRow(patterns[row]));
-    FitColumnWidths(*ui->grdDefaults, cColumnWidths);
-    ui->grdDefaults->setCurrentCell(0, 0);
+    QVector<QStringList> rows;
+    for (const TDefaultItem &pattern : LoadDefaultPatterns(*DefaultTable))
+        rows << DefaultPatternRow(pattern);
+    FModel->SetRows(rows);
+    FitColumns();
+    ui->grdDefaults->setCurrentIndex(FModel->index(0, 0));
     ui->grdDefaults->setFocus();
     FModified = false;
     SetButtons();
@@ -93,78 +92,41 @@ void TfrmDefaults::reject()
 void TfrmDefaults::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    WidenToShowColumns(*this, *ui->grdDefaults);
     // The label stands above the First and Last columns.
-    const QTableWidget *grid = ui->grdDefaults;
+    const QTableView *grid = ui->grdDefaults;
     ui->lblPossibleDays->setContentsMargins(grid->frameWidth() + grid->verticalHeader()->width()
                                                 + grid->columnViewportPosition(colFirstDay),
                                             0, 0, 0);
 }
 
-bool TfrmDefaults::HoldsPatterns() const
-{
-    const QTableWidget *grid = ui->grdDefaults;
-    return grid->rowCount() > 1 || (grid->rowCount() == 1 && !RowTexts(0).at(colCrop).isEmpty());
-}
-
 void TfrmDefaults::SetButtons()
 {
-    const bool holdsPatterns = HoldsPatterns();
+    const bool holdsPatterns = FModel->HoldsPatterns();
     ui->btnRemove->setEnabled(holdsPatterns);
     ui->grdDefaults->setEnabled(holdsPatterns);
 }
 
-QStringList TfrmDefaults::RowTexts(int row) const
+void TfrmDefaults::FitColumns()
 {
-    QStringList texts;
-    for (int column = 0; column < cDefaultsColumnCount; ++column) {
-        const QTableWidgetItem *item = ui->grdDefaults->item(row, column);
-        texts << (item ? item->text() : QString());
-    }
-    return texts;
-}
-
-void TfrmDefaults::SetRowTexts(int row, const QStringList &texts)
-{
-    for (int column = 0; column < cDefaultsColumnCount; ++column) {
-        const QString text = texts.value(column);
-        if (QTableWidgetItem *item = ui->grdDefaults->item(row, column))
-            item->setText(text);
-        else
-            ui->grdDefaults->setItem(row, column, new QTableWidgetItem(text));
-    }
-}
-
-QVector<QStringList> TfrmDefaults::GridRows() const
-{
-    QVector<QStringList> rows;
-    for (int row = 0; row < ui->grdDefaults->rowCount(); ++row)
-        rows << RowTexts(row);
-    return rows;
-}
-
-bool TfrmDefaults::CheckCellEdit(int row, int column, const QString &text)
-{
-    QStringList texts = RowTexts(row);
-    if (!CheckDefaultPatternEdit(texts, column, text))
-        return false;
-    // The delegate writes the edited cell itself; here go the derived ones.
-    texts[column] = RowTexts(row).at(column);
-    SetRowTexts(row, texts);
-    FModified = true;
-    return true;
+    FitColumnWidths(*ui->grdDefaults, cColumnWidths,
+                    {{colCrop, Crops},
+                     {colNrInSeason, FDelegate->PickList(colNrInSeason)},
+                     {colScenario, Locations},
+                     {colMethod, ApplMethods}});
 }
 
 void TfrmDefaults::CellEntered(int row, int column)
 {
     if (row < 0 || column < 0)
         return;
-    ui->grdDefaults->setToolTip(DefaultPatternHint(column, RowTexts(row).at(colNrOfAppls)));
+    ui->grdDefaults->setToolTip(DefaultPatternHint(column, FModel->Rows().value(row).value(colNrOfAppls)));
 }
 
 bool TfrmDefaults::Save()
 {
     try {
-        const int stored = SaveDefaultPatterns(SubstanceGUID, GridRows());
+        const int stored = SaveDefaultPatterns(SubstanceGUID, FModel->Rows());
         FModified = false;
         InfoMes(tr("Saved %1 default application patterns.").arg(stored));
         return true;
@@ -186,31 +148,17 @@ void TfrmDefaults::ReleaseDefaults()
 
 void TfrmDefaults::btnAddClick()
 {
-    QTableWidget *grid = ui->grdDefaults;
-    int row = 0;
-    if (HoldsPatterns()) {
-        row = grid->rowCount();
-        grid->insertRow(row);
-    } else {
-        grid->setRowCount(1);
-    }
-    SetRowTexts(row, NewDefaultPatternRow());
-    FitColumnWidths(*grid, cColumnWidths);
+    const int row = FModel->AddRow(NewDefaultPatternRow());
     dmPlovaADO->GetLocationsWithCrop(cNewPatternCropID, Locations);
     FDelegate->SetPickList(colScenario, Locations);
     FModified = true;
     SetButtons();
-    grid->setCurrentCell(row, colCrop);
+    ui->grdDefaults->setCurrentIndex(FModel->index(row, colCrop));
 }
 
 void TfrmDefaults::btnRemoveClick()
 {
-    QTableWidget *grid = ui->grdDefaults;
-    if (grid->rowCount() <= 1)
-        SetRowTexts(0, QStringList());
-    else if (grid->currentRow() >= 0)
-        grid->removeRow(grid->currentRow());
-    else
+    if (!FModel->RemovePattern(ui->grdDefaults->currentIndex().row()))
         return;
     // A removal is a change the close prompt must not lose.
     FModified = true;

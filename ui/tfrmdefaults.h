@@ -10,6 +10,7 @@
 #include <memory>
 
 class TDataSet;
+class TDefaultPatternsModel;
 class TPickListDelegate;
 
 namespace Ui {
@@ -42,13 +43,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    /// More than one row, or one row with a crop.
-    bool HoldsPatterns() const;
     void SetButtons();
-    QStringList RowTexts(int row) const;
-    void SetRowTexts(int row, const QStringList &texts);
-    QVector<QStringList> GridRows() const;
-    bool CheckCellEdit(int row, int column, const QString &text);
+    /// The columns to their headers, contents and pick lists.
+    void FitColumns();
     void CellEntered(int row, int column);
     /// Shows the outcome; false when nothing was stored.
     bool Save();
@@ -58,6 +55,7 @@ private:
     void btnRemoveClick();
 
     std::unique_ptr<Ui::TfrmDefaults> ui;
+    TDefaultPatternsModel *FModel = nullptr;
     TPickListDelegate *FDelegate = nullptr;
     QString SubstanceGUID;
     /// Owned by the data module.

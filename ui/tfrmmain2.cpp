@@ -1,7 +1,6 @@
 #include "tfrmmain2.h"
 #include "ui_tfrmmain2.h"
 
-#include <commands/reportfile.h>
 #include <db/tdataset.h>
 #include <db/tdmplovaado.h>
 #include <domain/taggregationlist.h>
@@ -9,6 +8,9 @@
 #include <domain/trun.h>
 #include <drav_units/tdravinterface.h>
 #include <export/texportwriters.h>
+#include <export/tprojectreport.h>
+#include <models/tprojectlistmodel.h>
+#include <models/trunlistmodel.h>
 #include <substances/substancestates.h>
 #include <ui/gridcolumns.h>
 #include <ui/savequestion.h>
@@ -19,78 +21,22 @@
 #include <util/eplovaerror.h>
 #include <util/messages.h>
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
-#include <QLocale>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
-#include <QSet>
+#include <QSortFilterProxyModel>
 
 #include <algorithm>
 
 namespace {
 
-struct TColumn
-{
-    const char *Caption;
-    int Width;
-};
-
-constexpr TColumn cProjectColumns[]
-    = {{QT_TRANSLATE_NOOP("TfrmMain2", "ID"), 44},           {QT_TRANSLATE_NOOP("TfrmMain2", "Caption"), 160},
-       {QT_TRANSLATE_NOOP("TfrmMain2", "Description"), 325}, {QT_TRANSLATE_NOOP("TfrmMain2", "Created"), 112},
-       {QT_TRANSLATE_NOOP("TfrmMain2", "Path"), 233},        {QT_TRANSLATE_NOOP("TfrmMain2", "Status"), 90}};
-constexpr TColumn cRunColumns[] = {{QT_TRANSLATE_NOOP("TfrmMain2", "ID"), 64},
-                                   {QT_TRANSLATE_NOOP("TfrmMain2", "Caption"), 224},
-                                   {QT_TRANSLATE_NOOP("TfrmMain2", "Substance"), 89},
-                                   {QT_TRANSLATE_NOOP("TfrmMain2", "Crop"), 152},
-                                   {QT_TRANSLATE_NOOP("TfrmMain2", "No in Season"), 90},
-                                   {QT_TRANSLATE_NOOP("TfrmMain2", "Location"), 64},
-                                   {QT_TRANSLATE_NOOP("TfrmMain2", "Waterlayer"), 68},
-                                   {QT_TRANSLATE_NOOP("TfrmMain2", "# Appls."), 54},
-                                   {QT_TRANSLATE_NOOP("TfrmMain2", "Selected for Report"), 124}};
-
-constexpr int cIDColumn = 0;
-constexpr int cCaptionColumn = 1;
-constexpr int cSelectedColumn = 8;
-
-QString SelectionText(bool selected)
-{
-    return selected ? QCoreApplication::translate("TfrmMain2", "True")
-                    : QCoreApplication::translate("TfrmMain2", "False");
-}
-
-template<std::size_t N> void SetColumns(QTableWidget *grid, const TColumn (&columns)[N])
-{
-    grid->setColumnCount(int(N));
-    for (int c = 0; c < int(N); ++c) {
-        grid->setHorizontalHeaderItem(
-            c, new QTableWidgetItem(QCoreApplication::translate("TfrmMain2", columns[c].Caption)));
-        grid->setColumnWidth(c, columns[c].Width);
-    }
-}
-
-template<std::size_t N> QVector<int> LeastWidths(const TColumn (&columns)[N])
-{
-    QVector<int> widths;
-    for (const TColumn &column : columns)
-        widths << column.Width;
-    return widths;
-}
-
-QTableWidgetItem *Cell(const QVariant &value)
-{
-    auto *item = new QTableWidgetItem;
-    item->setData(Qt::DisplayRole, value);
-    return item;
-}
-
-int RowID(const QTableWidget *grid, int row)
-{
-    const QTableWidgetItem *item = grid->item(row, cIDColumn);
-    return item ? item->data(Qt::DisplayRole).toInt() : 0;
-}
+// The designed widths, the least each column gets.
+const QVector<int> cProjectColumnWidths = {44, 160, 325, 112, 233, 90};
+const QVector<int> cRunColumnWidths = {64, 224, 89, 152, 90, 64, 68, 54, 124};
 
 /// Runs a command; a refusal is shown in the error box. False when refused.
 template<typename TCommand> bool Attempt(TCommand command)
@@ -118,14 +64,26 @@ TfrmMain2::TfrmMain2(QWidget *parent)
 {
     ui->setupUi(this);
     setWindowFlag(Qt::WindowMaximizeButtonHint);
-    SetColumns(ui->grdProjects, cProjectColumns);
-    SetColumns(ui->grdRuns, cRunColumns);
+    FProjects = std::make_unique<TProjectListModel>();
+    ui->grdProjects->setModel(FProjects.get());
+    FRuns = std::make_unique<TRunListModel>();
+    FRunOrder = std::make_unique<QSortFilterProxyModel>();
+    FRunOrder->setSourceModel(FRuns.get());
+    FRunOrder->setSortRole(TGridModel::SortRole);
+    // A toggled selection does not move its row: the order holds until the
+    // next header click.
+    FRunOrder->setDynamicSortFilter(false);
+    ui->grdRuns->setModel(FRunOrder.get());
     ui->grdRuns->horizontalHeader()->setSectionsClickable(true);
+    connect(FRuns.get(), &QAbstractItemModel::dataChanged, this, [this] { ModifiedRun = true; });
+    connect(FRuns.get(), &QAbstractItemModel::rowsRemoved, this, [this] { ModifiedRun = true; });
 
     connect(ui->grdProjects->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &TfrmMain2::ProjectRowChanged);
     ui->grdProjects->viewport()->installEventFilter(this);
-    connect(ui->grdRuns, &QTableWidget::cellDoubleClicked, this, [this](int row) { RunDoubleClicked(row); });
+    ui->grdRuns->installEventFilter(this);
+    connect(ui->grdRuns, &QTableView::doubleClicked, this,
+            [this](const QModelIndex &index) { ToggleSelected(index.row()); });
     connect(ui->grdRuns->horizontalHeader(), &QHeaderView::sectionClicked, this,
             &TfrmMain2::RunHeaderClicked);
     connect(ui->btnViewReport, &QPushButton::clicked, this, &TfrmMain2::btnViewReportClick);
@@ -145,6 +103,7 @@ TfrmMain2::TfrmMain2(QWidget *parent)
         loaded = LoadProjects();
         UpdateGridProjects();
         SelectProjectRow(0);
+        FitColumns();
     }
     if (loaded == 0)
         ShowErrorBox(tr("Please, first create projects"));
@@ -158,11 +117,27 @@ void TfrmMain2::showEvent(QShowEvent *event)
     if (FShown)
         return;
     FShown = true;
-    SelectProjectRow(ui->grdProjects->rowCount() - 1);
+    SelectProjectRow(FProjects->rowCount() - 1);
+    // Once more for the runs now shown; from here on the widths stay.
+    FitColumns();
+    WidenToShowColumns(*this, *ui->grdProjects);
+    WidenToShowColumns(*this, *ui->grdRuns);
+}
+
+void TfrmMain2::FitColumns()
+{
+    FitColumnWidths(*ui->grdProjects, cProjectColumnWidths);
+    FitColumnWidths(*ui->grdRuns, cRunColumnWidths);
 }
 
 int TfrmMain2::LoadProjects()
 {
+    {
+        // The grids show the projects about to be released.
+        const QScopedValueRollback updating(FUpdatingProjects, true);
+        FRuns->SetProject(nullptr);
+        FProjects->SetProjects({});
+    }
     currentProject = nullptr;
     ProjectList = dmPlovaADO->GetProjects();
     return int(ProjectList.size());
@@ -171,70 +146,29 @@ int TfrmMain2::LoadProjects()
 void TfrmMain2::UpdateGridProjects()
 {
     const QScopedValueRollback updating(FUpdatingProjects, true);
-    QTableWidget *grid = ui->grdProjects;
-    grid->setRowCount(0);
-    grid->setRowCount(int(ProjectList.size()));
-    const QLocale locale = QLocale::system();
-    for (int row = 0; row < int(ProjectList.size()); ++row) {
-        const TProject &project = *ProjectList[row];
-        grid->setItem(row, 0, Cell(project.ID));
-        grid->setItem(row, 1, Cell(project.GetName()));
-        grid->setItem(row, 2, Cell(project.Description));
-        grid->setItem(row, 3, Cell(locale.toString(project.CreationDate, QLocale::ShortFormat)));
-        grid->setItem(row, 4, Cell(project.GetPath()));
-        QTableWidgetItem *status = Cell(project.CanExport() ? tr("OK") : tr("Not OK"));
-        status->setToolTip(ExportStatusReason(project));
-        grid->setItem(row, 5, status);
-    }
+    FProjects->SetProjects(ProjectList);
 }
 
 void TfrmMain2::UpdateRow(int row)
 {
-    const int id = row >= 0 && row < ui->grdProjects->rowCount() ? RowID(ui->grdProjects, row) : 0;
-    const auto found
-        = std::find_if(ProjectList.begin(), ProjectList.end(),
-                       [id](const std::unique_ptr<TProject> &project) { return project->ID == id; });
-    currentProject = found == ProjectList.end() ? nullptr : found->get();
+    currentProject = FProjects->Project(row);
     FillRunGrid();
 }
 
 void TfrmMain2::FillRunGrid()
 {
-    QTableWidget *grid = ui->grdRuns;
-    grid->setRowCount(0);
-    FSelection.clear();
-    if (!currentProject || !currentProject->Runs)
-        return;
-    const TAggregationList &runs = *currentProject->Runs;
-    const QString substance = currentProject->GetSubstanceName();
-    grid->setRowCount(runs.size());
-    for (int i = runs.getFirstIndex(); i <= runs.getLastIndex(); ++i) {
-        const TRun &run = *runs.getItemAs<TRun>(i);
-        const int row = i - runs.getFirstIndex();
-        grid->setItem(row, 0, Cell(run.RunID));
-        grid->setItem(row, 1, Cell(run.Name));
-        grid->setItem(row, 2, Cell(substance));
-        grid->setItem(row, 3, Cell(run.GetCropCaption()));
-        grid->setItem(row, 4, Cell(run.CropNr));
-        grid->setItem(row, 5, Cell(run.GetLocationCaption()));
-        grid->setItem(row, 6, Cell(run.WaterbodyTypeCode));
-        grid->setItem(row, 7, Cell(run.NumberOfApplications));
-        FSelection.insert(run.RunID, run.SelectedForExport);
-        grid->setItem(row, cSelectedColumn, Cell(SelectionText(run.SelectedForExport)));
-    }
-    SortRuns();
-    FitColumnWidths(*grid, LeastWidths(cRunColumns));
-    if (grid->rowCount() > 0)
-        grid->setCurrentCell(0, 0);
+    FRuns->SetProject(currentProject);
+    if (FRuns->rowCount() > 0)
+        ui->grdRuns->setCurrentIndex(FRunOrder->index(0, 0));
 }
 
 void TfrmMain2::SelectProjectRow(int row)
 {
     {
         const QScopedValueRollback updating(FUpdatingProjects, true);
-        if (row >= 0 && row < ui->grdProjects->rowCount()) {
-            ui->grdProjects->setCurrentCell(row, 0);
-            ui->grdProjects->scrollToItem(ui->grdProjects->item(row, 0));
+        if (row >= 0 && row < FProjects->rowCount()) {
+            ui->grdProjects->setCurrentIndex(FProjects->index(row, 0));
+            ui->grdProjects->scrollTo(FProjects->index(row, 0));
         }
     }
     UpdateRow(row);
@@ -248,8 +182,14 @@ bool TfrmMain2::eventFilter(QObject *watched, QEvent *event)
         && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
         const QPoint position = static_cast<QMouseEvent *>(event)->position().toPoint();
         const int row = ui->grdProjects->indexAt(position).row();
-        if (row >= 0 && row != ui->grdProjects->currentRow() && !ResolvePendingRuns())
+        if (row >= 0 && row != CurrentRow() && !ResolvePendingRuns())
             return true;
+    }
+    // Space toggles the selection of the current run, whichever cell is current.
+    if (watched == ui->grdRuns && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Space) {
+        ToggleSelected(ui->grdRuns->currentIndex().row());
+        return true;
     }
     return QDialog::eventFilter(watched, event);
 }
@@ -277,7 +217,7 @@ void TfrmMain2::ProjectRowChanged(const QModelIndex &current, const QModelIndex 
         const int row = previous.row();
         const auto restore = [this, row] {
             const QScopedValueRollback updating(FUpdatingProjects, true);
-            ui->grdProjects->setCurrentCell(row, 0);
+            ui->grdProjects->setCurrentIndex(FProjects->index(row, 0));
         };
         restore();
         // The keyboard handler goes on selecting the refused row after this
@@ -291,24 +231,17 @@ void TfrmMain2::ProjectRowChanged(const QModelIndex &current, const QModelIndex 
 
 TListedRuns TfrmMain2::ListedRuns() const
 {
-    TListedRuns listed;
-    const QTableWidget *grid = ui->grdRuns;
-    for (int row = 0; row < grid->rowCount(); ++row)
-        listed.insert(RowID(grid, row), FSelection.value(RowID(grid, row)));
-    return listed;
+    return FRuns->ListedRuns();
 }
 
 void TfrmMain2::SaveProjects(bool showMessage)
 {
     {
         const auto cursor = BusyCursor();
-        QSet<int> gridIDs;
-        for (int row = 0; row < ui->grdProjects->rowCount(); ++row)
-            gridIDs.insert(RowID(ui->grdProjects, row));
         const TListedRuns listed = ListedRuns();
-        ::SaveProjects(ProjectList, gridIDs, currentProject, ModifiedRun ? &listed : nullptr);
+        ::SaveProjects(ProjectList, FProjects->ListedIDs(), currentProject, ModifiedRun ? &listed : nullptr);
         ModifiedRun = false;
-        Reload(ui->grdProjects->currentRow());
+        Reload(CurrentRow());
         ModifiedProject = false;
     }
     if (showMessage)
@@ -320,7 +253,7 @@ void TfrmMain2::Reload(int row)
     LoadProjects();
     UpdateGridProjects();
     ModifiedRun = false;
-    SelectProjectRow(std::clamp(row, 0, std::max(0, ui->grdProjects->rowCount() - 1)));
+    SelectProjectRow(std::clamp(row, 0, std::max(0, FProjects->rowCount() - 1)));
     ui->grdProjects->setFocus();
 }
 
@@ -343,11 +276,11 @@ bool TfrmMain2::CheckSubstanceComplete(const QString &substanceGUID) const
 void TfrmMain2::reject()
 {
     if (IsModified()
-        && !GoOnAfterSaveQuestion(tr("Projects and/or Runs are modified, do you want to save first?"),
-                                  [this] {
-                                      SaveProjects(true);
-                                      return true;
-                                  }))
+        && !GoOnAfterSaveQuestion(
+            tr("Projects and/or Runs are modified, do you want to save first?"), [this] {
+                SaveProjects(true);
+                return true;
+            }))
         return;
     QDialog::reject();
 }
@@ -358,14 +291,12 @@ void TfrmMain2::btnViewReportClick()
         Warning(tr("No projects available."));
         return;
     }
-    QString reportName;
-    try {
-        reportName = ExistingReportName(*currentProject);
-    } catch (const EPlovaError &missing) {
-        InfoMes(missing.Message());
-        return;
-    }
-    ViewTextFile(reportName, this);
+    const QString reportName = TProjectReport::GetReportName(*currentProject);
+    if (QFileInfo::exists(reportName))
+        ViewTextFile(reportName, this);
+    else
+        InfoMes(
+            tr("Report not available. Please create it with aid 'Export ORBIK input...' button"));
 }
 
 void TfrmMain2::btnExportClick()
@@ -375,7 +306,7 @@ void TfrmMain2::btnExportClick()
 
 int TfrmMain2::CurrentRow() const
 {
-    return ui->grdProjects->currentRow();
+    return ui->grdProjects->currentIndex().row();
 }
 
 std::optional<TExportOptions> TfrmMain2::ChooseOptions(const TProject &project)
@@ -394,7 +325,7 @@ void TfrmMain2::btnCopyProjectClick()
         Warning(tr("No projects available."));
         return;
     }
-    const int row = ui->grdProjects->currentRow();
+    const int row = CurrentRow();
     TfrmCopyProject dialog(currentProject->GetName(), currentProject->Description, this);
     if (dialog.exec() == QDialog::Accepted)
         Attempt([&] { CopyProjectAs(*currentProject, dialog.NewName(), dialog.NewDescription()); });
@@ -405,7 +336,7 @@ void TfrmMain2::btnEditApplicationsClick()
 {
     if (!SaveFirst())
         return;
-    const int row = ui->grdProjects->currentRow();
+    const int row = CurrentRow();
     if (currentProject && currentProject->Runs) {
         TfrmRuns2 editor(currentProject->ID, this);
         editor.SetSingleAppicationsProject(currentProject->SingleApp());
@@ -418,12 +349,11 @@ void TfrmMain2::btnEditApplicationsClick()
 
 void TfrmMain2::btnRemoveProjectClick()
 {
-    QTableWidget *grid = ui->grdProjects;
-    if (grid->rowCount() == 0) {
+    if (FProjects->rowCount() == 0) {
         Warning(tr("No projects available."));
         return;
     }
-    const int row = grid->currentRow();
+    const int row = CurrentRow();
     if (!Attempt([row] { CheckProjectRemovable(row); }))
         return;
     if (!Ask(tr("Are you sure?")))
@@ -432,68 +362,53 @@ void TfrmMain2::btnRemoveProjectClick()
     ModifiedRun = false;
     {
         const QScopedValueRollback updating(FUpdatingProjects, true);
-        grid->removeRow(row);
+        FProjects->removeRow(row);
     }
     ModifiedProject = true;
-    SelectProjectRow(std::min(row, grid->rowCount() - 1));
+    SelectProjectRow(std::min(row, FProjects->rowCount() - 1));
 }
 
 void TfrmMain2::btnRemoveRunClick()
 {
-    QTableWidget *runs = ui->grdRuns;
-    if (runs->rowCount() == 0) {
+    if (FRuns->rowCount() == 0) {
         Warning(tr("No runs available."));
         return;
     }
-    const int projectRow = ui->grdProjects->currentRow();
+    const int projectRow = CurrentRow();
     if (!Attempt([projectRow] { CheckRunRemovable(projectRow); }))
         return;
     // The rows left in the grid count: runs removed before are still in the project.
-    if (runs->rowCount() == 1) {
-        if (!Confirm(
-                tr("Remove of last run of the project includes removal of the whole project. Are you sure?")))
+    if (FRuns->rowCount() == 1) {
+        if (!Confirm(tr("Remove of last run of the project includes removal of the whole project. Are you sure?")))
             return;
         {
             const QScopedValueRollback updating(FUpdatingProjects, true);
-            ui->grdProjects->removeRow(projectRow);
+            FProjects->removeRow(projectRow);
         }
         SaveProjects(false);
         return;
     }
-    const int row = runs->currentRow();
+    const int row = FRunOrder->mapToSource(ui->grdRuns->currentIndex()).row();
     if (row < 0)
         return;
-    if (!Ask(tr("Remove run: %1 ?").arg(runs->item(row, cCaptionColumn)->text())))
+    const QString caption = FRuns->index(row, TRunListModel::colCaption).data().toString();
+    if (!Ask(tr("Remove run: %1 ?").arg(caption)))
         return;
-    runs->removeRow(row);
-    ModifiedRun = true;
-}
-
-void TfrmMain2::SetSelected(int runID, bool selected)
-{
-    FSelection.insert(runID, selected);
-    QTableWidget *grid = ui->grdRuns;
-    for (int row = 0; row < grid->rowCount(); ++row) {
-        if (RowID(grid, row) == runID)
-            grid->item(row, cSelectedColumn)->setText(SelectionText(selected));
-    }
-    ModifiedRun = true;
+    FRuns->removeRow(row);
 }
 
 void TfrmMain2::chkSelectAllClick(bool checked)
 {
-    const QList<int> runIDs = FSelection.keys();
-    for (const int runID : runIDs)
-        SetSelected(runID, checked);
+    FRuns->SetAllSelected(checked);
     ModifiedRun = true;
 }
 
-void TfrmMain2::RunDoubleClicked(int row)
+void TfrmMain2::ToggleSelected(int row)
 {
-    if (row < 0 || row >= ui->grdRuns->rowCount())
+    const QModelIndex cell = FRunOrder->mapToSource(FRunOrder->index(row, TRunListModel::colSelected));
+    if (!cell.isValid())
         return;
-    const int runID = RowID(ui->grdRuns, row);
-    SetSelected(runID, !FSelection.value(runID));
+    FRuns->setData(cell, FRuns->IsSelected(cell.row()) ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
 }
 
 void TfrmMain2::RunHeaderClicked(int column)
@@ -514,12 +429,9 @@ void TfrmMain2::SortRuns()
 {
     QHeaderView *header = ui->grdRuns->horizontalHeader();
     header->setSortIndicatorShown(FSortColumn >= 0);
-    if (FSortColumn < 0) {
-        // The project's run order is the order of the run IDs.
-        ui->grdRuns->sortItems(cIDColumn, Qt::AscendingOrder);
-        return;
-    }
+    // Column -1 gives back the project's run order.
     const Qt::SortOrder order = FSortDescending ? Qt::DescendingOrder : Qt::AscendingOrder;
-    header->setSortIndicator(FSortColumn, order);
-    ui->grdRuns->sortItems(FSortColumn, order);
+    if (FSortColumn >= 0)
+        header->setSortIndicator(FSortColumn, order);
+    FRunOrder->sort(FSortColumn, order);
 }

@@ -13,7 +13,10 @@
 #include <vector>
 
 class QModelIndex;
+class QSortFilterProxyModel;
 class TProject;
+class TProjectListModel;
+class TRunListModel;
 
 namespace Ui {
 class TfrmMain2;
@@ -65,6 +68,8 @@ private:
     /// The runs that the run grid lists, with their selection.
     TListedRuns ListedRuns() const;
     void FillRunGrid();
+    /// The columns to their contents; the widths stay from then on.
+    void FitColumns();
     void SelectProjectRow(int row);
     /// Reloads the projects and the grids, keeping the project row `row`.
     void Reload(int row) override;
@@ -83,10 +88,9 @@ private:
     void btnEditApplicationsClick();
     void btnRemoveProjectClick();
     void btnRemoveRunClick();
-    /// The run's pending selection, shown in every row of the run.
-    void SetSelected(int runID, bool selected);
     void chkSelectAllClick(bool checked);
-    void RunDoubleClicked(int row);
+    /// Turns the pending selection of the run in view row `row` over.
+    void ToggleSelected(int row);
     void RunHeaderClicked(int column);
     void SortRuns();
 
@@ -95,9 +99,12 @@ private:
     std::vector<std::unique_ptr<TProject>> ProjectList;
     /// The project whose runs the run grid shows; null when none.
     TProject *currentProject = nullptr;
-    /// The pending export selection of the run grid's runs, by run ID; the
-    /// grid's "Selected for Report" cells show it.
-    TListedRuns FSelection;
+    // The models point into ProjectList: declared after it, they go first.
+    /// The project grid's rows: the loaded projects not removed.
+    std::unique_ptr<TProjectListModel> FProjects;
+    /// The run grid's rows with their pending selection, and their order.
+    std::unique_ptr<TRunListModel> FRuns;
+    std::unique_ptr<QSortFilterProxyModel> FRunOrder;
     /// A project row was removed and not yet saved.
     bool ModifiedProject = false;
     /// The run grid was changed and not yet applied.

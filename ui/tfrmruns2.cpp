@@ -2,6 +2,8 @@
 #include "ui_tfrmruns2.h"
 
 #include <db/tdmplovaado.h>
+#include <models/tapplicationgridmodel.h>
+#include <models/trungridmodel.h>
 #include <ui/gridcolumns.h>
 #include <ui/printtext.h>
 #include <ui/savequestion.h>
@@ -14,9 +16,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QScopedValueRollback>
-#include <QScreen>
-
-#include <algorithm>
+#include <QScrollBar>
 
 namespace {
 
@@ -29,35 +29,11 @@ const QVector<int> cApplicationColumnWidths = {66, 70, 150, 105};
 constexpr int cGroundsprayPosition = 3;
 constexpr int cAirBlastPosition = 1;
 
-void SetColumnWidths(QTableWidget *grid, const QVector<int> &widths)
+void HideColumns(QTableView *grid, const QVector<int> &widths)
 {
-    for (int column = 0; column < grid->columnCount(); ++column)
+    for (int column = 0; column < int(widths.size()); ++column)
         grid->setColumnHidden(column, widths[column] == 0);
-    FitColumnWidths(*grid, widths);
     grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 6);
-}
-
-void SetCell(QTableWidget *grid, int row, int column, const QString &text, bool editable,
-             const QBrush &background)
-{
-    QTableWidgetItem *item = grid->item(row, column);
-    if (!item) {
-        item = new QTableWidgetItem;
-        grid->setItem(row, column, item);
-    }
-    item->setText(text);
-    item->setFlags(editable ? item->flags() | Qt::ItemIsEditable : item->flags() & ~Qt::ItemIsEditable);
-    item->setBackground(background);
-}
-
-QStringList RowTexts(const QTableWidget *grid, int row)
-{
-    QStringList texts;
-    for (int column = 0; column < grid->columnCount(); ++column) {
-        const QTableWidgetItem *item = grid->item(row, column);
-        texts << (item ? item->text() : QString());
-    }
-    return texts;
 }
 
 } // namespace
@@ -69,36 +45,31 @@ TfrmRuns2::TfrmRuns2(int projectID, QWidget *parent)
 {
     ui->setupUi(this);
     setWindowFlag(Qt::WindowMaximizeButtonHint);
-    SetColumnWidths(ui->grdRuns, cRunColumnWidths);
-    SetColumnWidths(ui->grdApplications, cApplicationColumnWidths);
+    FRunModel = std::make_unique<TRunGridModel>(FEditor);
+    FRunModel->SetInfoBrush(palette().brush(QPalette::ToolTipBase));
+    ui->grdRuns->setModel(FRunModel.get());
+    HideColumns(ui->grdRuns, cRunColumnWidths);
+    FApplicationModel = std::make_unique<TApplicationGridModel>(FEditor);
+    ui->grdApplications->setModel(FApplicationModel.get());
+    HideColumns(ui->grdApplications, cApplicationColumnWidths);
 
     AppMeth_AirBlast = dmPlovaADO->GetApplicationMethodes(cGroundsprayPosition);
     AppMeth_Groundspray = dmPlovaADO->GetApplicationMethodes(cAirBlastPosition);
 
     FRunDelegate = new TPickListDelegate(ui->grdRuns);
-    FRunDelegate->SetCheck([this](const QModelIndex &index, const QString &text) {
-        return CheckRunCell(index.row(), index.column(), text);
-    });
     ui->grdRuns->setItemDelegate(FRunDelegate);
     FApplicationDelegate = new TPickListDelegate(ui->grdApplications);
-    FApplicationDelegate->SetCheck([this](const QModelIndex &index, const QString &text) {
-        return CheckApplicationCell(index.row(), index.column(), text);
-    });
     ui->grdApplications->setItemDelegate(FApplicationDelegate);
 
-    connect(ui->grdRuns, &QTableWidget::currentCellChanged, this, &TfrmRuns2::RunCellEntered);
-    connect(ui->grdRuns, &QTableWidget::cellChanged, this, [this] {
-        if (FUpdating || !UpdateRows)
-            return;
-        UpdateRows = false;
-        FillRunGrid();
-        UpdateRow(currentRun);
-    });
-    connect(ui->grdApplications, &QTableWidget::cellChanged, this, [this] {
-        if (FUpdating || !FUpdateApplications)
-            return;
-        FUpdateApplications = false;
-        FillApplicationGrid();
+    connect(ui->grdRuns->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex &current, const QModelIndex &previous) {
+                RunCellEntered(current.row(), current.column(), previous.row(), previous.column());
+            });
+    connect(FRunModel.get(), &TRunGridModel::EditChecked, this, [this](const QModelIndex &, bool accepted) {
+        AllowRowChange = accepted;
+        // The pick lists and the application grid follow the new pattern.
+        if (accepted)
+            UpdateRow(currentRun);
     });
     connect(ui->btnCopy, &QPushButton::clicked, this, &TfrmRuns2::btnCopyClick);
     connect(ui->btnDefault, &QPushButton::clicked, this, &TfrmRuns2::btnDefaultClick);
@@ -117,13 +88,10 @@ void TfrmRuns2::showEvent(QShowEvent *event)
     if (!FShown) {
         FShown = true;
         OpenRuns();
-        // Wide enough to show every run column, as far as the screen allows.
-        const int missing = ui->grdRuns->horizontalHeader()->length() - ui->grdRuns->viewport()->width();
-        if (missing > 0)
-            resize(std::min(width() + missing, screen()->availableGeometry().width()), height());
+        WidenToShowColumns(*this, *ui->grdRuns);
     }
     // The label stands above the First and Last columns.
-    const QTableWidget *grid = ui->grdRuns;
+    const QTableView *grid = ui->grdRuns;
     ui->lblPossibleDays->setContentsMargins(grid->frameWidth() + grid->columnViewportPosition(rcFirstDay), 0,
                                             0, 0);
 }
@@ -133,82 +101,54 @@ void TfrmRuns2::OpenRuns()
     if (FSingleAppicationsProject)
         setWindowTitle(tr("Applications (Nr of applications cannot be changed)"));
     AllowRowChange = true;
+    FRunModel->SetSingleApplications(FSingleAppicationsProject);
     FEditor.LoadRuns(FProjectID);
-    FillRunGrid();
+    {
+        const QScopedValueRollback updating(FUpdating, true);
+        FRunModel->Reset();
+    }
     ui->grdRuns->setFocus();
     if (FEditor.RunCount() == 0) {
         UpdateRow(-1);
-        return;
+    } else {
+        SelectRunCell(0, rcMethod);
+        ui->grdRuns->setToolTip(RunColumnHint(rcMethod, FEditor.RunRow(0).at(rcNrOfAppls)));
+        UpdateRow(0);
     }
-    SelectRunCell(0, rcMethod);
-    ui->grdRuns->setToolTip(RunColumnHint(rcMethod, RunRowTexts(0).at(rcNrOfAppls)));
-    UpdateRow(0);
+    FitColumns();
 }
 
-bool TfrmRuns2::IsEditableRunColumn(int column) const
+void TfrmRuns2::FitColumns()
 {
-    if (FSingleAppicationsProject && (column == rcNrOfAppls || column == rcMinInterval))
-        return false;
-    return column >= cFirstEditableRunColumn && column <= rcMinInterval;
-}
-
-bool TfrmRuns2::IsInfoRunColumn(int column) const
-{
-    if (FSingleAppicationsProject && (column == rcNrOfAppls || column == rcMinInterval))
-        return true;
-    return column < cFirstEditableRunColumn || column == rcEmergenceDay || column == rcHarvestDay;
-}
-
-void TfrmRuns2::FillRunGrid()
-{
-    const QScopedValueRollback updating(FUpdating, true);
-    QTableWidget *grid = ui->grdRuns;
-    const QBrush info = palette().brush(QPalette::ToolTipBase);
-    grid->setRowCount(FEditor.RunCount());
-    for (int row = 0; row < FEditor.RunCount(); ++row) {
-        const QStringList texts = FEditor.RunRow(row);
-        for (int column = 0; column < cRunColumnCount; ++column)
-            SetCell(grid, row, column, texts[column], IsEditableRunColumn(column),
-                    IsInfoRunColumn(column) ? info : QBrush());
-    }
-    FitColumnWidths(*grid, cRunColumnWidths);
+    QStringList methods = AppMeth_AirBlast + AppMeth_Groundspray;
+    methods.removeDuplicates();
+    QStringList camTypes;
+    for (const QString &method : methods)
+        camTypes << dmPlovaADO->GetAllowedCAMTypes(method);
+    FitColumnWidths(*ui->grdRuns, cRunColumnWidths, {{rcMethod, methods}});
+    // With the runoff columns shown, so that they keep their width when a
+    // runoff run shows them.
+    const bool runoffShown = !ui->grdApplications->isColumnHidden(acCAM);
+    for (const int column : {acCAM, acDepth})
+        ui->grdApplications->setColumnHidden(column, false);
+    QTableView *applications = ui->grdApplications;
+    FitColumnWidths(*applications, cApplicationColumnWidths, {{acCAM, camTypes}});
+    // Room for a runoff run's columns beside the pattern group, a scroll bar for many applications included.
+    applications->setMinimumWidth(applications->horizontalHeader()->length() + 2 * applications->frameWidth()
+                                  + applications->verticalScrollBar()->sizeHint().width());
+    for (const int column : {acCAM, acDepth})
+        applications->setColumnHidden(column, !runoffShown);
 }
 
 void TfrmRuns2::FillApplicationGrid()
 {
-    const QScopedValueRollback updating(FUpdating, true);
-    QTableWidget *grid = ui->grdApplications;
     const TRun *run = currentRun >= 0 ? &FEditor.Run(currentRun) : nullptr;
-    QVector<QStringList> rows;
-    if (run)
-        rows = TRunsEditor::ApplicationRows(*run);
-    const bool withApplications = !rows.isEmpty();
-    if (!withApplications)
-        rows << QStringList();
-    grid->setRowCount(int(rows.size()));
-    for (int row = 0; row < rows.size(); ++row)
-        for (int column = 0; column < cApplicationColumnCount; ++column)
-            SetCell(grid, row, column, rows[row].value(column), withApplications && column != acNr, QBrush());
-
+    FApplicationModel->SetRun(currentRun);
     const bool runoff = run && run->IsRunoff();
     for (const int column : {acCAM, acDepth})
-        grid->setColumnHidden(column, !runoff);
-    FitColumnWidths(*grid, cApplicationColumnWidths);
+        ui->grdApplications->setColumnHidden(column, !runoff);
     ui->lblPRZMInput->setVisible(runoff);
-    grid->setToolTip(runoff ? tr("See help, subject CAM") : QString());
-}
-
-QStringList TfrmRuns2::RunRowTexts(int row) const
-{
-    return RowTexts(ui->grdRuns, row);
-}
-
-QVector<QStringList> TfrmRuns2::ApplicationGridRows() const
-{
-    QVector<QStringList> rows;
-    for (int row = 0; row < ui->grdApplications->rowCount(); ++row)
-        rows << RowTexts(ui->grdApplications, row);
-    return rows;
+    ui->grdApplications->setToolTip(runoff ? tr("See help, subject CAM") : QString());
 }
 
 void TfrmRuns2::UpdateRow(int row)
@@ -241,7 +181,7 @@ void TfrmRuns2::RunCellEntered(int row, int column, int previousRow, int previou
         return;
     }
     AllowRowChange = true;
-    ui->grdRuns->setToolTip(RunColumnHint(column, RunRowTexts(row).at(rcNrOfAppls)));
+    ui->grdRuns->setToolTip(RunColumnHint(column, FEditor.RunRow(row).at(rcNrOfAppls)));
     if (row != previousRow)
         UpdateRow(row);
 }
@@ -249,7 +189,7 @@ void TfrmRuns2::RunCellEntered(int row, int column, int previousRow, int previou
 void TfrmRuns2::SelectRunCell(int row, int column)
 {
     const QScopedValueRollback updating(FUpdating, true);
-    ui->grdRuns->setCurrentCell(row, column);
+    ui->grdRuns->setCurrentIndex(FRunModel->index(row, column));
 }
 
 void TfrmRuns2::RestoreRunCell(int row, int column)
@@ -261,29 +201,6 @@ void TfrmRuns2::RestoreRunCell(int row, int column)
     // the kept one again once it is done.
     QMetaObject::invokeMethod(
         this, [this, row, column] { SelectRunCell(row, column); }, Qt::QueuedConnection);
-}
-
-bool TfrmRuns2::CheckRunCell(int row, int column, const QString &text)
-{
-    QStringList texts = RunRowTexts(row);
-    AllowRowChange = TRunsEditor::CheckRunEdit(texts, column, text);
-    if (!AllowRowChange)
-        return false;
-    FEditor.UpdateRunsWithSameGroupCode(row, texts);
-    UpdateRows = true;
-    return true;
-}
-
-bool TfrmRuns2::CheckApplicationCell(int row, int column, const QString &text)
-{
-    if (currentRun < 0)
-        return false;
-    QVector<QStringList> rows = ApplicationGridRows();
-    rows[row][column] = text;
-    if (!FEditor.UpdateApplications(currentRun, rows))
-        return false;
-    FUpdateApplications = true;
-    return true;
 }
 
 bool TfrmRuns2::Save()
@@ -299,8 +216,9 @@ bool TfrmRuns2::Save()
 void TfrmRuns2::reject()
 {
     if (FEditor.Modified()
-        && !GoOnAfterSaveQuestion(tr("Runs or applications are modified, do you want to save first?"),
-                                  [this] { return Save(); }))
+        && !GoOnAfterSaveQuestion(
+            tr("Runs or applications are modified, do you want to save first?"),
+            [this] { return Save(); }))
         return;
     QDialog::reject();
 }
@@ -310,7 +228,7 @@ void TfrmRuns2::btnCopyClick()
     if (currentRun < 0)
         return;
     FEditor.CopyPattern(currentRun);
-    FillRunGrid();
+    FRunModel->RunsChanged();
     UpdateRow(currentRun);
 }
 
@@ -322,8 +240,9 @@ void TfrmRuns2::btnDefaultClick()
     TfrmDefaults defaults(this);
     if (!defaults.OpenDefaults(run.GetSubstanceCaption(), run.SubstanceGUID))
         return;
-    InfoMes(tr("When two waterbodies exist for the location the default application pattern must be "
-               "defined for both waterbodies, and must be exactly the same."));
+    InfoMes(
+        tr("When two waterbodies exist for the location the default application pattern must be "
+                       "defined for both waterbodies, and must be exactly the same."));
     defaults.exec();
 }
 

@@ -12,7 +12,9 @@
 #include <memory>
 
 class QPrinter;
+class TApplicationGridModel;
 class TPickListDelegate;
+class TRunGridModel;
 
 namespace Ui {
 class TfrmRuns2;
@@ -49,20 +51,16 @@ protected:
 private:
     /// Loads the runs of the project and shows the first.
     void OpenRuns();
-    void FillRunGrid();
+    /// The columns to their contents and pick lists, once the runs are
+    /// loaded; the widths stay from then on.
+    void FitColumns();
     void FillApplicationGrid();
-    QStringList RunRowTexts(int row) const;
-    QVector<QStringList> ApplicationGridRows() const;
-    bool IsEditableRunColumn(int column) const;
-    bool IsInfoRunColumn(int column) const;
     /// Makes the run of grid row `row` current (none for -1): pick lists,
     /// application grid and substance caption follow it.
     void UpdateRow(int row);
     void RunCellEntered(int row, int column, int previousRow, int previousColumn);
     void SelectRunCell(int row, int column);
     void RestoreRunCell(int row, int column);
-    bool CheckRunCell(int row, int column, const QString &text);
-    bool CheckApplicationCell(int row, int column, const QString &text);
     /// Shows "All Runs are saved"; false when nothing was stored (shown).
     bool Save();
 
@@ -73,6 +71,9 @@ private:
     std::unique_ptr<Ui::TfrmRuns2> ui;
     const int FProjectID;
     TRunsEditor FEditor;
+    // Declared after the editor they read: they go before it.
+    std::unique_ptr<TRunGridModel> FRunModel;
+    std::unique_ptr<TApplicationGridModel> FApplicationModel;
     TPickListDelegate *FRunDelegate = nullptr;
     TPickListDelegate *FApplicationDelegate = nullptr;
     /// The method pick lists of air-blast crops and of all other crops.
@@ -83,10 +84,6 @@ private:
     bool FSingleAppicationsProject = false;
     /// False after a refused edit: the next attempt to leave the row is refused.
     bool AllowRowChange = true;
-    /// An accepted run edit: the run grid is redrawn from the runs.
-    bool UpdateRows = false;
-    /// An accepted application edit: the application grid is redrawn.
-    bool FUpdateApplications = false;
     /// Set while the window itself fills the grids or moves their cursor.
     bool FUpdating = false;
     bool FShown = false;

@@ -6,8 +6,7 @@
 
 TPickListDelegate::TPickListDelegate(QObject *parent)
     : QStyledItemDelegate(parent)
-{
-}
+{}
 
 void TPickListDelegate::SetPickList(int column, const QStringList &items)
 {
@@ -42,7 +41,8 @@ void TPickListDelegate::setEditorData(QWidget *editor, const QModelIndex &index)
     combo->setCurrentIndex(position);
 }
 
-void TPickListDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, const QModelIndex &index) const
+void TPickListDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
+                                     const QModelIndex &index) const
 {
     QString text;
     if (auto *combo = qobject_cast<QComboBox *>(editor))
@@ -54,6 +54,5 @@ void TPickListDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
     if (FChecking || text == index.data(Qt::EditRole).toString())
         return;
     QScopedValueRollback<bool> checking(FChecking, true);
-    if (!FCheck || FCheck(index, text))
-        model->setData(index, text, Qt::EditRole);
+    model->setData(index, text, Qt::EditRole);
 }

@@ -3,27 +3,34 @@
 #pragma once
 
 #include <QHeaderView>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVector>
 
 #include <gtest/gtest.h>
 
 /// Width 0 in `leastWidths` means the column is hidden.
-inline void ExpectColumnsFit(const QTableWidget &grid, const QVector<int> &leastWidths)
+inline void ExpectColumnsFit(const QTableView &grid, const QVector<int> &leastWidths)
 {
-    ASSERT_EQ(grid.columnCount(), leastWidths.size());
-    for (int column = 0; column < grid.columnCount(); ++column) {
+    const QAbstractItemModel &model = *grid.model();
+    ASSERT_EQ(model.columnCount(), leastWidths.size());
+    for (int column = 0; column < model.columnCount(); ++column) {
         if (leastWidths[column] == 0) {
             EXPECT_TRUE(grid.isColumnHidden(column)) << column;
             continue;
         }
         EXPECT_GE(grid.columnWidth(column), leastWidths[column]) << column;
         EXPECT_GE(grid.columnWidth(column), grid.horizontalHeader()->sectionSizeHint(column)) << column;
-        for (int row = 0; row < grid.rowCount(); ++row) {
-            if (const QTableWidgetItem *item = grid.item(row, column)) {
-                EXPECT_GT(grid.columnWidth(column), grid.fontMetrics().horizontalAdvance(item->text()))
-                    << row << "," << column;
-            }
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const QString text = model.index(row, column).data().toString();
+            EXPECT_GT(grid.columnWidth(column), grid.fontMetrics().horizontalAdvance(text))
+                << row << "," << column;
         }
     }
+}
+
+/// No column cut and no horizontal scroll bar: every shown column lies
+/// within the grid's viewport.
+inline void ExpectAllColumnsInView(const QTableView &grid)
+{
+    EXPECT_LE(grid.horizontalHeader()->length(), grid.viewport()->width()) << grid.objectName().toStdString();
 }

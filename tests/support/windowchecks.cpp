@@ -1,15 +1,30 @@
 #include "windowchecks.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMap>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRect>
+#include <QTest>
 #include <QWidget>
 
 namespace {
+
+bool IsTabStop(const QWidget &window, const QWidget &widget)
+{
+    // A widget with a focus proxy hands the focus on: the proxy is the stop.
+    return (widget.focusPolicy() & Qt::TabFocus) && !widget.focusProxy() && widget.isVisibleTo(&window)
+           && widget.isEnabled();
+}
+
+QString Name(const QWidget &widget)
+{
+    return widget.objectName().isEmpty() ? QString::fromLatin1(widget.metaObject()->className())
+                                         : widget.objectName();
+}
 
 QString Describe(const QWidget &widget, const QString &text)
 {
@@ -67,4 +82,41 @@ QStringList ScreenFitProblems(const QWidget &window, const QSize &screen)
             problems << Describe(*button, button->text()) + QStringLiteral(" lies off the screen");
     }
     return problems;
+}
+
+QStringList TabStops(const QWidget &window)
+{
+    QStringList stops;
+    for (QWidget *widget = window.nextInFocusChain(); widget && widget != &window;
+         widget = widget->nextInFocusChain()) {
+        if (IsTabStop(window, *widget))
+            stops << Name(*widget);
+    }
+    return stops;
+}
+
+QStringList TabOrder(QWidget &window)
+{
+    QWidget *first = window.nextInFocusChain();
+    while (first && first != &window && !IsTabStop(window, *first))
+        first = first->nextInFocusChain();
+    if (!first || first == &window)
+        return {};
+    QApplication::setActiveWindow(&window);
+    first->setFocus(Qt::TabFocusReason);
+    QStringList visited;
+    QWidget *current = first;
+    for (int step = 0; step <= 2 * TabStops(window).size(); ++step) {
+        visited << Name(*current);
+        QTest::keyClick(current, Qt::Key_Tab);
+        QWidget *next = QApplication::focusWidget();
+        if (next == current || !next) {
+            visited.last() += QStringLiteral(" keeps Tab");
+            break;
+        }
+        if (next == first)
+            break;
+        current = next;
+    }
+    return visited;
 }

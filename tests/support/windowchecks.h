@@ -15,3 +15,12 @@ QStringList AccessKeyProblems(const QWidget &window);
 /// When `window` (shown) is larger than `screen` or one of its visible push
 /// buttons lies outside it, a line saying so (empty when it fits).
 QStringList ScreenFitProblems(const QWidget &window, const QSize &screen);
+
+/// The controls that Tab should reach in `window`: visible, enabled and
+/// taking the focus by Tab, each by its object name, in focus-chain order.
+QStringList TabStops(const QWidget &window);
+
+/// The controls that Tab visits in `window` (shown), starting from the first
+/// of TabStops and ending when Tab comes back to it; a control that keeps
+/// the focus on Tab ends the walk too, marked " keeps Tab".
+QStringList TabOrder(QWidget &window);

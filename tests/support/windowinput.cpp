@@ -3,9 +3,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
@@ -14,26 +15,56 @@ void Click(const QWidget &window, const char *button)
     QTest::mouseClick(Child<QPushButton>(window, button), Qt::LeftButton);
 }
 
-void ClickCell(QTableWidget *grid, int row, int column)
+QString CellText(const QTableView *grid, int row, int column)
 {
-    QTableWidgetItem *item = grid->item(row, column);
-    ASSERT_NE(item, nullptr);
-    grid->scrollToItem(item);
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(item).center());
+    return grid->model()->index(row, column).data().toString();
+}
+
+QString HeaderText(const QTableView *grid, int column)
+{
+    return grid->model()->headerData(column, Qt::Horizontal).toString();
+}
+
+int RowCount(const QTableView *grid)
+{
+    return grid->model()->rowCount();
+}
+
+int CurrentRow(const QTableView *grid)
+{
+    return grid->currentIndex().row();
+}
+
+int CurrentColumn(const QTableView *grid)
+{
+    return grid->currentIndex().column();
+}
+
+Qt::CheckState CheckState(const QTableView *grid, int row, int column)
+{
+    return Qt::CheckState(grid->model()->index(row, column).data(Qt::CheckStateRole).toInt());
+}
+
+void ClickCell(QTableView *grid, int row, int column)
+{
+    const QModelIndex cell = grid->model()->index(row, column);
+    ASSERT_TRUE(cell.isValid());
+    grid->scrollTo(cell);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
     // A refused move is undone once the view is done with the click.
     QApplication::processEvents();
 }
 
-QWidget *OpenEditor(QTableWidget *grid, int row, int column)
+QWidget *OpenEditor(QTableView *grid, int row, int column)
 {
     ClickCell(grid, row, column);
-    EXPECT_EQ(grid->currentRow(), row);
-    EXPECT_EQ(grid->currentColumn(), column);
+    EXPECT_EQ(CurrentRow(grid), row);
+    EXPECT_EQ(CurrentColumn(grid), column);
     QTest::keyClick(grid, Qt::Key_F2);
     return grid->indexWidget(grid->model()->index(row, column));
 }
 
-void TypeIntoCell(QTableWidget *grid, int row, int column, const QString &text)
+void TypeIntoCell(QTableView *grid, int row, int column, const QString &text)
 {
     auto *editor = qobject_cast<QLineEdit *>(OpenEditor(grid, row, column));
     ASSERT_NE(editor, nullptr) << "no text editor in column " << column;
@@ -44,7 +75,7 @@ void TypeIntoCell(QTableWidget *grid, int row, int column, const QString &text)
     QApplication::processEvents();
 }
 
-QStringList PickList(QTableWidget *grid, int row, int column)
+QStringList PickList(QTableView *grid, int row, int column)
 {
     auto *editor = qobject_cast<QComboBox *>(OpenEditor(grid, row, column));
     EXPECT_NE(editor, nullptr) << "no pick list in column " << column;
@@ -58,7 +89,7 @@ QStringList PickList(QTableWidget *grid, int row, int column)
     return items;
 }
 
-void PickInCell(QTableWidget *grid, int row, int column, const QString &text)
+void PickInCell(QTableView *grid, int row, int column, const QString &text)
 {
     auto *editor = qobject_cast<QComboBox *>(OpenEditor(grid, row, column));
     ASSERT_NE(editor, nullptr) << "no pick list in column " << column;

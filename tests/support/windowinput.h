@@ -13,7 +13,7 @@
 
 class QAbstractButton;
 class QObject;
-class QTableWidget;
+class QTableView;
 
 /// The child `name` of `window`; a failure when there is none.
 template<typename T> T *Child(const QWidget &window, const char *name)
@@ -28,20 +28,29 @@ void Click(const QWidget &window, const char *button);
 /// The button's text as shown: without the ampersand that marks its access key.
 QString ShownText(const QAbstractButton &button);
 
+/// What the grid shows: the text of a cell, a header, its rows, its current cell.
+QString CellText(const QTableView *grid, int row, int column);
+QString HeaderText(const QTableView *grid, int column);
+int RowCount(const QTableView *grid);
+int CurrentRow(const QTableView *grid);
+int CurrentColumn(const QTableView *grid);
+/// The check box of a cell.
+Qt::CheckState CheckState(const QTableView *grid, int row, int column);
+
 /// A click on the cell; a move the window refuses is undone before it returns.
-void ClickCell(QTableWidget *grid, int row, int column);
+void ClickCell(QTableView *grid, int row, int column);
 
 /// Opens the cell's editor with F2, as the user does; null when the cell cannot be edited.
-QWidget *OpenEditor(QTableWidget *grid, int row, int column);
+QWidget *OpenEditor(QTableView *grid, int row, int column);
 
 /// Replaces the cell's text as typed and confirmed with Return.
-void TypeIntoCell(QTableWidget *grid, int row, int column, const QString &text);
+void TypeIntoCell(QTableView *grid, int row, int column, const QString &text);
 
 /// The items of the cell's pick list, left with Escape.
-QStringList PickList(QTableWidget *grid, int row, int column);
+QStringList PickList(QTableView *grid, int row, int column);
 
 /// Picks `text` from the cell's pick list and confirms with Return.
-void PickInCell(QTableWidget *grid, int row, int column, const QString &text);
+void PickInCell(QTableView *grid, int row, int column, const QString &text);
 
 /// Runs `look` on the next modal window as soon as it is up.
 void WhenModal(QObject *context, std::function<void(QWidget *)> look, int tries = 1000);

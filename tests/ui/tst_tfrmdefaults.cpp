@@ -16,7 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 namespace {
@@ -47,19 +47,16 @@ TDefaultItem Pattern(const QString &guid, int cropID, int locationID, const QStr
 class TfrmDefaultsTest : public ::testing::Test
 {
 protected:
-    static QTableWidget *Grid(const TfrmDefaults &window)
-    {
-        return Child<QTableWidget>(window, "grdDefaults");
-    }
+    static QTableView *Grid(const TfrmDefaults &window) { return Child<QTableView>(window, "grdDefaults"); }
 
     static QVector<QStringList> Rows(const TfrmDefaults &window)
     {
-        const QTableWidget *grid = Grid(window);
+        const QTableView *grid = Grid(window);
         QVector<QStringList> rows;
-        for (int row = 0; row < grid->rowCount(); ++row) {
+        for (int row = 0; row < RowCount(grid); ++row) {
             QStringList texts;
-            for (int column = 0; column < grid->columnCount(); ++column)
-                texts << (grid->item(row, column) ? grid->item(row, column)->text() : QString());
+            for (int column = 0; column < grid->model()->columnCount(); ++column)
+                texts << CellText(grid, row, column);
             rows << texts;
         }
         return rows;
@@ -88,10 +85,10 @@ protected:
     // A click on a cell of the grid, which moves there.
     static void ClickCell(const TfrmDefaults &window, int row, int column)
     {
-        QTableWidget *grid = Grid(window);
+        QTableView *grid = Grid(window);
         ::ClickCell(grid, row, column);
-        ASSERT_EQ(grid->currentRow(), row);
-        ASSERT_EQ(grid->currentColumn(), column);
+        ASSERT_EQ(CurrentRow(grid), row);
+        ASSERT_EQ(CurrentColumn(grid), column);
     }
 
     void Open(TfrmDefaults &window, const QString &guid = cGUID)
@@ -117,12 +114,12 @@ TEST_F(TfrmDefaultsTest, shows_caption_headers_labels_and_the_substance)
     EXPECT_EQ(Child<QLabel>(window, "lblPossibleDays")->text(),
               QStringLiteral("-- Possible days of Applications --"));
 
-    QTableWidget *grid = Grid(window);
+    QTableView *grid = Grid(window);
     const QStringList headers = {"Crop",  "Nr in season", "Scenario", "Method", "# Appls",
                                  "First", "DayNr",        "Last",     "DayNr",  "Min. Interval (d)"};
-    ASSERT_EQ(grid->columnCount(), 10);
+    ASSERT_EQ(grid->model()->columnCount(), 10);
     for (int column = 0; column < 10; ++column)
-        EXPECT_EQ(grid->horizontalHeaderItem(column)->text(), headers[column]);
+        EXPECT_EQ(HeaderText(grid, column), headers[column]);
     ExpectColumnsFit(*grid, {170, 70, 85, 85, 45, 42, 37, 42, 37, 87});
     for (const char *button : {"btnAdd", "btnRemove", "btnSave", "btnClose"})
         EXPECT_TRUE(Child<QPushButton>(window, button)->isVisible()) << button;
@@ -387,7 +384,7 @@ TEST_F(TfrmDefaultsTest, entering_a_column_sets_its_hint)
     TfrmDefaults window;
     Open(window);
     Click(window, "btnAdd");
-    QTableWidget *grid = Grid(window);
+    QTableView *grid = Grid(window);
     for (int column = colCrop; column <= colNrOfAppls; ++column) {
         ClickCell(window, 0, column);
         EXPECT_EQ(grid->toolTip(), QStringLiteral("<click to edit>")) << column;

@@ -27,7 +27,9 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTableView>
 #include <QTest>
 
 #include <memory>
@@ -93,42 +95,50 @@ protected:
                                     "r.ProjectID = p.ProjectID WHERE p.Orbik = 'YES'"));
     }
 
-    static QTableWidget *Projects(const QWidget &window)
-    {
-        return Child<QTableWidget>(window, "grdProjects");
-    }
-    static QTableWidget *Runs(const QWidget &window) { return Child<QTableWidget>(window, "grdRuns"); }
+    static QTableView *Projects(const QWidget &window) { return Child<QTableView>(window, "grdProjects"); }
+    static QTableView *Runs(const QWidget &window) { return Child<QTableView>(window, "grdRuns"); }
 
-    static QStringList Column(const QTableWidget *grid, int column)
+    static QStringList Column(const QTableView *grid, int column)
     {
         QStringList texts;
-        for (int row = 0; row < grid->rowCount(); ++row)
-            texts << grid->item(row, column)->text();
+        for (int row = 0; row < RowCount(grid); ++row)
+            texts << CellText(grid, row, column);
         return texts;
     }
 
     static int CurrentID(const QWidget &window)
     {
-        return Projects(window)->item(Projects(window)->currentRow(), 0)->text().toInt();
+        return CellText(Projects(window), CurrentRow(Projects(window)), 0).toInt();
     }
 
-    static void ClickRow(QTableWidget *grid, int row)
+    static QPoint RowCentre(QTableView *grid, int row)
     {
-        QTableWidgetItem *item = grid->item(row, 1);
-        grid->scrollToItem(item);
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(item).center());
+        const QModelIndex cell = grid->model()->index(row, 1);
+        grid->scrollTo(cell);
+        return grid->visualRect(cell).center();
     }
 
-    static void DoubleClickRow(QTableWidget *grid, int row)
+    static void ClickRow(QTableView *grid, int row)
     {
-        QTableWidgetItem *item = grid->item(row, 1);
-        grid->scrollToItem(item);
-        const QPoint centre = grid->visualItemRect(item).center();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, RowCentre(grid, row));
+    }
+
+    static QList<Qt::CheckState> Selection(const QTableView *grid)
+    {
+        QList<Qt::CheckState> states;
+        for (int row = 0; row < RowCount(grid); ++row)
+            states << CheckState(grid, row, cSelectedColumn);
+        return states;
+    }
+
+    static void DoubleClickRow(QTableView *grid, int row)
+    {
+        const QPoint centre = RowCentre(grid, row);
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, centre);
         QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, centre);
     }
 
-    static void ClickHeader(QTableWidget *grid, int column)
+    static void ClickHeader(QTableView *grid, int column)
     {
         QHeaderView *header = grid->horizontalHeader();
         const QPoint centre(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
@@ -157,24 +167,24 @@ TEST_F(TfrmMain2Test, opening_lists_the_projects_and_shows_the_runs_of_the_last_
     TfrmMain2 window;
     window.show();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Overview of composed projects"));
-    QTableWidget *projects = Projects(window);
-    ASSERT_EQ(projects->rowCount(), ListedProjects());
-    EXPECT_EQ(projects->item(projects->rowCount() - 1, 1)->text(), QStringLiteral("Added"));
-    EXPECT_EQ(projects->currentRow(), projects->rowCount() - 1);
-    EXPECT_EQ(projects->item(projects->rowCount() - 1, 4)->text(), QDir(cProjectsPath).filePath("Added"));
+    QTableView *projects = Projects(window);
+    ASSERT_EQ(RowCount(projects), ListedProjects());
+    EXPECT_EQ(CellText(projects, RowCount(projects) - 1, 1), QStringLiteral("Added"));
+    EXPECT_EQ(CurrentRow(projects), RowCount(projects) - 1);
+    EXPECT_EQ(CellText(projects, RowCount(projects) - 1, 4), QDir(cProjectsPath).filePath("Added"));
 
     const std::unique_ptr<TProject> stored = dmPlovaADO->GetProject(added);
-    QTableWidget *runs = Runs(window);
-    ASSERT_EQ(runs->rowCount(), stored->Runs->size());
+    QTableView *runs = Runs(window);
+    ASSERT_EQ(RowCount(runs), stored->Runs->size());
     const TRun &first = *stored->Runs->getItemAs<TRun>(stored->Runs->getFirstIndex());
-    EXPECT_EQ(runs->item(0, 0)->text(), QString::number(first.RunID));
-    EXPECT_EQ(runs->item(0, 1)->text(), first.Name);
-    EXPECT_EQ(Column(runs, 2).removeDuplicates(), runs->rowCount() - 1);
-    EXPECT_EQ(runs->item(0, 2)->text(), stored->GetSubstanceName());
-    EXPECT_FALSE(runs->item(0, 2)->text().isEmpty());
-    EXPECT_EQ(runs->item(0, 3)->text(), first.GetCropCaption());
-    EXPECT_EQ(runs->item(0, 7)->text(), QString::number(first.NumberOfApplications));
-    EXPECT_EQ(Column(runs, cSelectedColumn), QStringList(runs->rowCount(), QStringLiteral("True")));
+    EXPECT_EQ(CellText(runs, 0, 0), QString::number(first.RunID));
+    EXPECT_EQ(CellText(runs, 0, 1), first.Name);
+    EXPECT_EQ(Column(runs, 2).removeDuplicates(), RowCount(runs) - 1);
+    EXPECT_EQ(CellText(runs, 0, 2), stored->GetSubstanceName());
+    EXPECT_FALSE(CellText(runs, 0, 2).isEmpty());
+    EXPECT_EQ(CellText(runs, 0, 3), first.GetCropCaption());
+    EXPECT_EQ(CellText(runs, 0, 7), QString::number(first.NumberOfApplications));
+    EXPECT_EQ(Selection(runs), QList<Qt::CheckState>(RowCount(runs), Qt::Checked));
     ExpectColumnsFit(*runs, {64, 224, 89, 152, 90, 64, 68, 54, 124});
     EXPECT_TRUE(FMessages->Texts().isEmpty());
 }
@@ -186,7 +196,7 @@ TEST_F(TfrmMain2Test, return_in_a_grid_or_on_a_button_starts_nothing)
     QApplication::setActiveWindow(&window);
     for (QPushButton *button : window.findChildren<QPushButton *>())
         EXPECT_FALSE(button->isDefault()) << button->objectName().toStdString();
-    for (QTableWidget *grid : {Projects(window), Runs(window)}) {
+    for (QTableView *grid : {Projects(window), Runs(window)}) {
         grid->setFocus();
         QTest::keyClick(grid, Qt::Key_Return);
     }
@@ -204,15 +214,16 @@ TEST_F(TfrmMain2Test, the_status_cell_says_why_a_project_may_not_be_exported)
 {
     {
         TfrmMain2 window;
-        const QTableWidgetItem *status = Projects(window)->item(0, 5);
-        EXPECT_EQ(status->text(), QStringLiteral("Not OK"));
-        EXPECT_EQ(status->toolTip(), QStringLiteral("The run status has not been checked yet."));
+        const QModelIndex status = Projects(window)->model()->index(0, 5);
+        EXPECT_EQ(status.data().toString(), QStringLiteral("Not OK"));
+        EXPECT_EQ(status.data(Qt::ToolTipRole).toString(),
+                  QStringLiteral("The run status has not been checked yet."));
     }
     UpdateRunStatusForAllProjects();
     TfrmMain2 window;
-    const QTableWidgetItem *status = Projects(window)->item(0, 5);
-    EXPECT_EQ(status->text(), QStringLiteral("OK"));
-    EXPECT_EQ(status->toolTip(), QString());
+    const QModelIndex status = Projects(window)->model()->index(0, 5);
+    EXPECT_EQ(status.data().toString(), QStringLiteral("OK"));
+    EXPECT_EQ(status.data(Qt::ToolTipRole).toString(), QString());
 }
 
 TEST_F(TfrmMain2Test, without_projects_the_window_opens_empty_and_has_nothing_to_remove)
@@ -222,8 +233,8 @@ TEST_F(TfrmMain2Test, without_projects_the_window_opens_empty_and_has_nothing_to
     window.show();
     EXPECT_EQ(FMessages->Texts(QStringLiteral("Error")),
               QStringList{QStringLiteral("Please, first create projects")});
-    EXPECT_EQ(Projects(window)->rowCount(), 0);
-    EXPECT_EQ(Runs(window)->rowCount(), 0);
+    EXPECT_EQ(RowCount(Projects(window)), 0);
+    EXPECT_EQ(RowCount(Runs(window)), 0);
     FMessages->Clear();
     Click(window, "btnRemoveProject");
     Click(window, "btnRemoveRun");
@@ -243,7 +254,7 @@ TEST_F(TfrmMain2Test, rows_one_and_two_refuse_both_removals)
     const QString project = QStringLiteral("Not allowed to delete example project");
     const QString run = QStringLiteral("Not allowed to delete a run from an example project");
     EXPECT_EQ(FMessages->Texts(QStringLiteral("Error")), (QStringList{project, run, project, run}));
-    EXPECT_EQ(Projects(window)->rowCount(), ListedProjects());
+    EXPECT_EQ(RowCount(Projects(window)), ListedProjects());
 }
 
 TEST_F(TfrmMain2Test, a_double_click_toggles_the_selection_and_save_stores_it)
@@ -251,15 +262,15 @@ TEST_F(TfrmMain2Test, a_double_click_toggles_the_selection_and_save_stores_it)
     const int added = AddProject(QStringLiteral("Toggled"));
     TfrmMain2 window;
     ShowWithCurrent(window, added);
-    QTableWidget *runs = Runs(window);
+    QTableView *runs = Runs(window);
     DoubleClickRow(runs, 0);
-    EXPECT_EQ(runs->item(0, cSelectedColumn)->text(), QStringLiteral("False"));
+    EXPECT_EQ(CheckState(runs, 0, cSelectedColumn), Qt::Unchecked);
     EXPECT_EQ(RunsNotSelected(added), 0);
     Click(window, "btnSave");
     EXPECT_EQ(FMessages->Texts(QStringLiteral("Information")), QStringList{cSaved});
     EXPECT_EQ(RunsNotSelected(added), 1);
     EXPECT_EQ(CurrentID(window), added);
-    EXPECT_EQ(Runs(window)->item(0, cSelectedColumn)->text(), QStringLiteral("False"));
+    EXPECT_EQ(CheckState(Runs(window), 0, cSelectedColumn), Qt::Unchecked);
 
     // Back again: a second double click and close with Yes.
     DoubleClickRow(Runs(window), 0);
@@ -267,6 +278,48 @@ TEST_F(TfrmMain2Test, a_double_click_toggles_the_selection_and_save_stores_it)
     Click(window, "btnClose");
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(RunsNotSelected(added), 0);
+}
+
+TEST_F(TfrmMain2Test, a_click_on_the_check_box_or_space_toggles_the_selection)
+{
+    const int added = AddProject(QStringLiteral("Clicked"));
+    TfrmMain2 window;
+    ShowWithCurrent(window, added);
+    QTableView *runs = Runs(window);
+    const QModelIndex cell = runs->model()->index(0, cSelectedColumn);
+    QStyleOptionViewItem option;
+    option.initFrom(runs);
+    option.rect = runs->visualRect(cell);
+    option.features |= QStyleOptionViewItem::HasCheckIndicator;
+    const QRect box = runs->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, runs);
+    QTest::mouseClick(runs->viewport(), Qt::LeftButton, {}, box.center());
+    EXPECT_EQ(CheckState(runs, 0, cSelectedColumn), Qt::Unchecked);
+
+    ClickCell(runs, 1, 1);
+    QTest::keyClick(runs, Qt::Key_Space);
+    EXPECT_EQ(CheckState(runs, 1, cSelectedColumn), Qt::Unchecked);
+    EXPECT_EQ(CheckState(runs, 2, cSelectedColumn), Qt::Checked);
+    Click(window, "btnSave");
+    EXPECT_EQ(RunsNotSelected(added), 2);
+}
+
+TEST_F(TfrmMain2Test, the_column_widths_stay_across_a_reload)
+{
+    const int added = AddProject(QStringLiteral("Widths"));
+    TfrmMain2 window;
+    ShowWithCurrent(window, added);
+    QTableView *runs = Runs(window);
+    // The user widens the caption column.
+    runs->horizontalHeader()->resizeSection(1, 400);
+    QList<int> widths;
+    for (int column = 0; column < runs->model()->columnCount(); ++column)
+        widths << runs->columnWidth(column);
+    DoubleClickRow(runs, 0);
+    Click(window, "btnSave");
+    ASSERT_EQ(CurrentID(window), added);
+    for (int column = 0; column < runs->model()->columnCount(); ++column)
+        EXPECT_EQ(runs->columnWidth(column), widths[column]) << column;
+    ExpectColumnsFit(*runs, {64, 224, 89, 152, 90, 64, 68, 54, 124});
 }
 
 TEST_F(TfrmMain2Test, the_check_box_sets_every_run)
@@ -278,8 +331,8 @@ TEST_F(TfrmMain2Test, the_check_box_sets_every_run)
     EXPECT_TRUE(all->isChecked());
     QTest::mouseClick(all, Qt::LeftButton, {}, QPoint(4, all->height() / 2));
     EXPECT_FALSE(all->isChecked());
-    QTableWidget *runs = Runs(window);
-    EXPECT_EQ(Column(runs, cSelectedColumn), QStringList(runs->rowCount(), QStringLiteral("False")));
+    QTableView *runs = Runs(window);
+    EXPECT_EQ(Selection(runs), QList<Qt::CheckState>(RowCount(runs), Qt::Unchecked));
     Click(window, "btnSave");
     EXPECT_EQ(RunsNotSelected(added), StoredRuns(added));
 }
@@ -295,7 +348,7 @@ TEST_F(TfrmMain2Test, closing_with_changes_asks_and_cancel_keeps_the_window_and_
     EXPECT_EQ(FMessages->Texts(QStringLiteral("AskYesNoCancel")),
               QStringList{QStringLiteral("Projects and/or Runs are modified, do you want to save first?")});
     EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(Runs(window)->item(0, cSelectedColumn)->text(), QStringLiteral("False"));
+    EXPECT_EQ(CheckState(Runs(window), 0, cSelectedColumn), Qt::Unchecked);
 
     FMessages->PlanYesNoCancel(TYesNoCancel::No);
     Click(window, "btnClose");
@@ -310,7 +363,7 @@ TEST_F(TfrmMain2Test, changing_the_project_row_with_no_drops_the_change_and_with
     const int second = AddProject(QStringLiteral("Second"));
     TfrmMain2 window;
     ShowWithCurrent(window, first);
-    const int firstRow = Projects(window)->currentRow();
+    const int firstRow = CurrentRow(Projects(window));
 
     DoubleClickRow(Runs(window), 0);
     FMessages->PlanYesNoCancel(TYesNoCancel::No);
@@ -319,7 +372,7 @@ TEST_F(TfrmMain2Test, changing_the_project_row_with_no_drops_the_change_and_with
     EXPECT_EQ(RunsNotSelected(first), 0);
 
     ClickRow(Projects(window), firstRow);
-    EXPECT_EQ(Runs(window)->item(0, cSelectedColumn)->text(), QStringLiteral("True"));
+    EXPECT_EQ(CheckState(Runs(window), 0, cSelectedColumn), Qt::Checked);
     DoubleClickRow(Runs(window), 0);
     FMessages->PlanYesNoCancel(TYesNoCancel::Yes);
     ClickRow(Projects(window), firstRow + 1);
@@ -339,13 +392,13 @@ TEST_F(TfrmMain2Test, cancel_at_the_row_change_keeps_the_row_and_the_change)
     AddProject(QStringLiteral("Second"));
     TfrmMain2 window;
     ShowWithCurrent(window, first);
-    const int firstRow = Projects(window)->currentRow();
+    const int firstRow = CurrentRow(Projects(window));
     DoubleClickRow(Runs(window), 0);
     FMessages->PlanYesNoCancel(TYesNoCancel::Cancel);
     ClickRow(Projects(window), firstRow + 1);
-    EXPECT_EQ(Projects(window)->currentRow(), firstRow);
+    EXPECT_EQ(CurrentRow(Projects(window)), firstRow);
     EXPECT_EQ(Projects(window)->selectionModel()->selectedRows().value(0).row(), firstRow);
-    EXPECT_EQ(Runs(window)->item(0, cSelectedColumn)->text(), QStringLiteral("False"));
+    EXPECT_EQ(CheckState(Runs(window), 0, cSelectedColumn), Qt::Unchecked);
     Click(window, "btnSave");
     EXPECT_EQ(RunsNotSelected(first), 1);
 }
@@ -356,14 +409,14 @@ TEST_F(TfrmMain2Test, cancel_at_a_row_change_by_keyboard_keeps_the_row)
     AddProject(QStringLiteral("Second"));
     TfrmMain2 window;
     ShowWithCurrent(window, first);
-    const int firstRow = Projects(window)->currentRow();
+    const int firstRow = CurrentRow(Projects(window));
     DoubleClickRow(Runs(window), 0);
     FMessages->PlanYesNoCancel(TYesNoCancel::Cancel);
     QTest::keyClick(Projects(window), Qt::Key_Down);
     QCoreApplication::processEvents();
-    EXPECT_EQ(Projects(window)->currentRow(), firstRow);
+    EXPECT_EQ(CurrentRow(Projects(window)), firstRow);
     EXPECT_EQ(Projects(window)->selectionModel()->selectedRows().value(0).row(), firstRow);
-    EXPECT_EQ(Runs(window)->item(0, cSelectedColumn)->text(), QStringLiteral("False"));
+    EXPECT_EQ(CheckState(Runs(window), 0, cSelectedColumn), Qt::Unchecked);
     EXPECT_EQ(FMessages->Texts(QStringLiteral("AskYesNoCancel")).size(), 1);
 }
 
@@ -378,8 +431,7 @@ TEST_F(TfrmMain2Test, removing_a_project_drops_its_pending_run_changes)
     Click(window, "btnRemoveProject");
     EXPECT_TRUE(FMessages->Texts(QStringLiteral("AskYesNoCancel")).isEmpty());
     EXPECT_EQ(CurrentID(window), second);
-    EXPECT_EQ(Column(Runs(window), cSelectedColumn),
-              QStringList(Runs(window)->rowCount(), QStringLiteral("True")));
+    EXPECT_EQ(Selection(Runs(window)), QList<Qt::CheckState>(RowCount(Runs(window)), Qt::Checked));
     FMessages->PlanYesNoCancel(TYesNoCancel::Yes);
     Click(window, "btnClose");
     EXPECT_EQ(ProjectRows(first), 0);
@@ -394,16 +446,16 @@ TEST_F(TfrmMain2Test, a_removed_project_goes_from_store_and_disk_at_the_save)
     ASSERT_TRUE(QFileInfo::exists(directory));
     TfrmMain2 window;
     ShowWithCurrent(window, added);
-    const int rows = Projects(window)->rowCount();
+    const int rows = RowCount(Projects(window));
 
     FMessages->PlanAnswer(false);
     Click(window, "btnRemoveProject");
-    EXPECT_EQ(Projects(window)->rowCount(), rows);
+    EXPECT_EQ(RowCount(Projects(window)), rows);
 
     FMessages->PlanAnswer(true);
     Click(window, "btnRemoveProject");
     EXPECT_EQ(FMessages->Texts(QStringLiteral("Ask")), QStringList(2, QStringLiteral("Are you sure?")));
-    EXPECT_EQ(Projects(window)->rowCount(), rows - 1);
+    EXPECT_EQ(RowCount(Projects(window)), rows - 1);
     EXPECT_FALSE(Column(Projects(window), 0).contains(QString::number(added)));
     EXPECT_EQ(ProjectRows(added), 1);
     EXPECT_TRUE(QFileInfo::exists(directory));
@@ -412,7 +464,7 @@ TEST_F(TfrmMain2Test, a_removed_project_goes_from_store_and_disk_at_the_save)
     EXPECT_EQ(ProjectRows(added), 0);
     EXPECT_EQ(StoredRuns(added), 0);
     EXPECT_FALSE(QFileInfo::exists(directory));
-    EXPECT_EQ(Projects(window)->rowCount(), rows - 1);
+    EXPECT_EQ(RowCount(Projects(window)), rows - 1);
     EXPECT_EQ(FMessages->Texts(QStringLiteral("Information")), QStringList{cSaved});
 }
 
@@ -423,22 +475,22 @@ TEST_F(TfrmMain2Test, a_removed_run_row_is_deleted_from_the_store_when_saved)
     ASSERT_GT(before, 1);
     TfrmMain2 window;
     ShowWithCurrent(window, added);
-    QTableWidget *runs = Runs(window);
-    const int rows = runs->rowCount();
+    QTableView *runs = Runs(window);
+    const int rows = RowCount(runs);
     ClickRow(runs, 1);
-    const QString caption = runs->item(1, 1)->text();
-    const int runID = runs->item(1, 0)->text().toInt();
+    const QString caption = CellText(runs, 1, 1);
+    const int runID = CellText(runs, 1, 0).toInt();
     FMessages->PlanAnswer(true);
     Click(window, "btnRemoveRun");
     EXPECT_EQ(FMessages->Texts(QStringLiteral("Ask")),
               QStringList{QStringLiteral("Remove run: %1 ?").arg(caption)});
-    EXPECT_EQ(runs->rowCount(), rows - 1);
+    EXPECT_EQ(RowCount(runs), rows - 1);
     EXPECT_EQ(StoredRuns(added), before);
 
     Click(window, "btnSave");
     EXPECT_EQ(StoredRuns(added), before - 1);
     EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM RunStatus WHERE RunID = ?"), {runID}), 0);
-    EXPECT_EQ(Runs(window)->rowCount(), rows - 1);
+    EXPECT_EQ(RowCount(Runs(window)), rows - 1);
 }
 
 TEST_F(TfrmMain2Test, removing_the_only_run_removes_the_project_at_once)
@@ -448,8 +500,8 @@ TEST_F(TfrmMain2Test, removing_the_only_run_removes_the_project_at_once)
     const QString directory = dmPlovaADO->GetProject(added)->GetPath();
     TfrmMain2 window;
     ShowWithCurrent(window, added);
-    ASSERT_EQ(Runs(window)->rowCount(), 1);
-    const int rows = Projects(window)->rowCount();
+    ASSERT_EQ(RowCount(Runs(window)), 1);
+    const int rows = RowCount(Projects(window));
 
     FMessages->PlanAnswer(false);
     Click(window, "btnRemoveRun");
@@ -463,7 +515,7 @@ TEST_F(TfrmMain2Test, removing_the_only_run_removes_the_project_at_once)
     EXPECT_EQ(ProjectRows(added), 0);
     EXPECT_EQ(StoredRuns(added), 0);
     EXPECT_FALSE(QFileInfo::exists(directory));
-    EXPECT_EQ(Projects(window)->rowCount(), rows - 1);
+    EXPECT_EQ(RowCount(Projects(window)), rows - 1);
     EXPECT_TRUE(FMessages->Texts(QStringLiteral("Information")).isEmpty());
     Click(window, "btnClose");
     EXPECT_FALSE(window.isVisible());
@@ -474,7 +526,7 @@ TEST_F(TfrmMain2Test, the_last_run_left_in_the_grid_takes_the_project_with_it)
     const int added = AddProject(QStringLiteral("Emptied"));
     TfrmMain2 window;
     ShowWithCurrent(window, added);
-    while (Runs(window)->rowCount() > 1) {
+    while (RowCount(Runs(window)) > 1) {
         FMessages->PlanAnswer(true);
         Click(window, "btnRemoveRun");
     }
@@ -490,7 +542,7 @@ TEST_F(TfrmMain2Test, copy_project_stores_a_copy_under_the_new_name)
     const int source = AddProject(QStringLiteral("Source"));
     TfrmMain2 window;
     ShowWithCurrent(window, source);
-    const int rows = Projects(window)->rowCount();
+    const int rows = RowCount(Projects(window));
     QString proposed;
     WhenModal(&window, [&](QWidget *modal) {
         auto *dialog = qobject_cast<TfrmCopyProject *>(modal);
@@ -511,9 +563,9 @@ TEST_F(TfrmMain2Test, copy_project_stores_a_copy_under_the_new_name)
     EXPECT_TRUE(QFileInfo::exists(QDir(cProjectsPath).filePath(QStringLiteral("Duplicate"))));
     EXPECT_EQ(FMessages->Texts(QStringLiteral("Information")).last(),
               QStringLiteral("New project created: Duplicate"));
-    EXPECT_EQ(Projects(window)->rowCount(), rows + 1);
+    EXPECT_EQ(RowCount(Projects(window)), rows + 1);
     EXPECT_TRUE(Column(Projects(window), 1).contains(QStringLiteral("Duplicate")));
-    EXPECT_EQ(Column(Projects(window), 2).value(Projects(window)->rowCount() - 1),
+    EXPECT_EQ(Column(Projects(window), 2).value(RowCount(Projects(window)) - 1),
               QStringLiteral("Copy_of_made by the test"));
 }
 
@@ -656,7 +708,7 @@ TEST_F(TfrmMain2Test, the_run_grid_sorts_by_a_clicked_column_and_a_third_click_u
     const int added = AddProject(QStringLiteral("Sorted"));
     TfrmMain2 window;
     ShowWithCurrent(window, added);
-    QTableWidget *runs = Runs(window);
+    QTableView *runs = Runs(window);
     const QStringList runOrder = Column(runs, 0);
     QStringList ascending = Column(runs, 1);
     ascending.sort();
@@ -673,7 +725,7 @@ TEST_F(TfrmMain2Test, the_run_grid_sorts_by_a_clicked_column_and_a_third_click_u
 
     // Sorted rows keep their runs: a toggled row is stored for its own run.
     ClickHeader(runs, 1);
-    const int runID = runs->item(0, 0)->text().toInt();
+    const int runID = CellText(runs, 0, 0).toInt();
     DoubleClickRow(runs, 0);
     Click(window, "btnSave");
     EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM Runs WHERE RunID = ? AND SelectedForExport = 'NO'"),

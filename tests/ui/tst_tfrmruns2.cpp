@@ -24,7 +24,7 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 namespace {
@@ -42,10 +42,10 @@ class TfrmRuns2Test : public ::testing::Test
 protected:
     void SetUp() override { FDatabase.LoadSubstanceLibrary(); }
 
-    static QTableWidget *Runs(const QWidget &window) { return Child<QTableWidget>(window, "grdRuns"); }
-    static QTableWidget *Applications(const QWidget &window)
+    static QTableView *Runs(const QWidget &window) { return Child<QTableView>(window, "grdRuns"); }
+    static QTableView *Applications(const QWidget &window)
     {
-        return Child<QTableWidget>(window, "grdApplications");
+        return Child<QTableView>(window, "grdApplications");
     }
 
     /// Shows the editor on the project, as the overview opens it.
@@ -55,24 +55,30 @@ protected:
         window.show();
     }
 
-    static QString Text(const QTableWidget *grid, int row, int column)
+    static QString Text(const QTableView *grid, int row, int column) { return CellText(grid, row, column); }
+
+    static QColor Background(const QTableView *grid, int row, int column)
     {
-        const QTableWidgetItem *item = grid->item(row, column);
-        return item ? item->text() : QString();
+        return grid->model()->index(row, column).data(Qt::BackgroundRole).value<QBrush>().color();
     }
 
-    static QStringList Column(const QTableWidget *grid, int column)
+    static bool IsEditable(const QTableView *grid, int row, int column)
+    {
+        return grid->model()->flags(grid->model()->index(row, column)) & Qt::ItemIsEditable;
+    }
+
+    static QStringList Column(const QTableView *grid, int column)
     {
         QStringList texts;
-        for (int row = 0; row < grid->rowCount(); ++row)
+        for (int row = 0; row < RowCount(grid); ++row)
             texts << Text(grid, row, column);
         return texts;
     }
 
-    static QStringList Row(const QTableWidget *grid, int row)
+    static QStringList Row(const QTableView *grid, int row)
     {
         QStringList texts;
-        for (int column = 0; column < grid->columnCount(); ++column)
+        for (int column = 0; column < grid->model()->columnCount(); ++column)
             texts << Text(grid, row, column);
         return texts;
     }
@@ -103,33 +109,33 @@ TEST_F(TfrmRuns2Test, opens_with_the_first_run_current_in_the_method_column)
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Applications"));
     EXPECT_EQ(window.property("helpTopic").toInt(), 10021);
 
-    QTableWidget *runs = Runs(window);
+    QTableView *runs = Runs(window);
     const QStringList headers
         = {"ID",           "Scenario",          "Crop",      "Nr in season",  "Waterbody",
            "Appl. Method", "# Appls.",          "First",     "DayNr",         "Last",
            "DayNr",        "Min. Interval (d)", "Groupcode", "Emergence Day", "Emergence DayNr",
            "Harvest Day",  "Harvest DayNr"};
-    ASSERT_EQ(runs->columnCount(), 17);
+    ASSERT_EQ(runs->model()->columnCount(), 17);
     for (int column = 0; column < 17; ++column)
-        EXPECT_EQ(runs->horizontalHeaderItem(column)->text(), headers[column]);
+        EXPECT_EQ(HeaderText(runs, column), headers[column]);
     ExpectColumnsFit(*runs, {50, 70, 130, 66, 72, 85, 45, 42, 37, 42, 37, 84, 0, 84, 0, 84, 0});
     EXPECT_EQ(Column(runs, rcID), (QStringList{"1", "2", "3", "4", "5", "6", "7"}));
     EXPECT_EQ(Row(runs, 0),
               (QStringList{"1", "D1_Ditch", "Cereals, winter", "1st", "D1_Ditch", "ground spray", "1",
                            "6-Oct", "279", "5-Nov", "309", "1", "D1", "20-Oct", "293", "15-Aug", "593"}));
-    EXPECT_EQ(runs->currentRow(), 0);
-    EXPECT_EQ(runs->currentColumn(), rcMethod);
+    EXPECT_EQ(CurrentRow(runs), 0);
+    EXPECT_EQ(CurrentColumn(runs), rcMethod);
     EXPECT_EQ(runs->toolTip(), QStringLiteral("<click to edit>"));
     // Read-only columns in the information colour.
     const QColor info = window.palette().color(QPalette::ToolTipBase);
     for (const int column : {rcID, rcWaterbody, rcEmergenceDay, rcHarvestDay})
-        EXPECT_EQ(runs->item(0, column)->background().color(), info) << column;
-    EXPECT_NE(runs->item(0, rcNrOfAppls)->background().color(), info);
-    EXPECT_FALSE(runs->item(0, rcCrop)->flags() & Qt::ItemIsEditable);
-    EXPECT_TRUE(runs->item(0, rcMinInterval)->flags() & Qt::ItemIsEditable);
+        EXPECT_EQ(Background(runs, 0, column), info) << column;
+    EXPECT_NE(Background(runs, 0, rcNrOfAppls), info);
+    EXPECT_FALSE(IsEditable(runs, 0, rcCrop));
+    EXPECT_TRUE(IsEditable(runs, 0, rcMinInterval));
 
-    QTableWidget *applications = Applications(window);
-    EXPECT_EQ(applications->horizontalHeaderItem(acRate)->text(), QStringLiteral("Rate (kg/ha)"));
+    QTableView *applications = Applications(window);
+    EXPECT_EQ(HeaderText(applications, acRate), QStringLiteral("Rate (kg/ha)"));
     EXPECT_EQ(Row(applications, 0), (QStringList{"1", "1", "soil applied, no canopy interception", "0"}));
     EXPECT_EQ(Child<QLabel>(window, "lblSubstance")->text(), QStringLiteral("ExampleA"));
     EXPECT_EQ(Child<QLabel>(window, "lblPossibleDays")->text(),
@@ -163,7 +169,7 @@ TEST_P(TfrmRuns2RowTest, the_row_sets_the_method_list_and_the_przm_columns)
     Open(window);
     EXPECT_EQ(PickList(Runs(window), row.Row, rcMethod), row.Methods);
 
-    QTableWidget *applications = Applications(window);
+    QTableView *applications = Applications(window);
     EXPECT_EQ(applications->isColumnHidden(acCAM), !row.Runoff);
     EXPECT_EQ(applications->isColumnHidden(acDepth), !row.Runoff);
     if (row.Runoff) {
@@ -188,7 +194,7 @@ TEST_F(TfrmRuns2Test, an_edit_shows_on_every_run_of_the_group)
 {
     TfrmRuns2 window(cCereals);
     Open(window);
-    QTableWidget *runs = Runs(window);
+    QTableView *runs = Runs(window);
     TypeIntoCell(runs, 0, rcLastDay, "6-dec");
     EXPECT_EQ(Column(runs, rcLastDay),
               (QStringList{"6-Dec", "6-Dec", "12-Nov", "19-Nov", "29-Oct", "3-Dec", "19-Nov"}));
@@ -204,7 +210,7 @@ TEST_F(TfrmRuns2Test, a_refused_edit_keeps_the_row_once_and_columns_before_the_m
 {
     TfrmRuns2 window(cCereals);
     Open(window);
-    QTableWidget *runs = Runs(window);
+    QTableView *runs = Runs(window);
     TypeIntoCell(runs, 0, rcLastDayNr, "300");
     EXPECT_EQ(
         FMessages->Texts("Error"),
@@ -213,14 +219,14 @@ TEST_F(TfrmRuns2Test, a_refused_edit_keeps_the_row_once_and_columns_before_the_m
     EXPECT_FALSE(window.Modified());
 
     ClickCell(runs, 3, rcMethod);
-    EXPECT_EQ(runs->currentRow(), 0);
-    EXPECT_EQ(runs->currentColumn(), rcLastDayNr);
+    EXPECT_EQ(CurrentRow(runs), 0);
+    EXPECT_EQ(CurrentColumn(runs), rcLastDayNr);
     ClickCell(runs, 3, rcMethod);
-    EXPECT_EQ(runs->currentRow(), 3);
+    EXPECT_EQ(CurrentRow(runs), 3);
 
     ClickCell(runs, 1, rcCrop);
-    EXPECT_EQ(runs->currentRow(), 3);
-    EXPECT_EQ(runs->currentColumn(), rcMethod);
+    EXPECT_EQ(CurrentRow(runs), 3);
+    EXPECT_EQ(CurrentColumn(runs), rcMethod);
     ClickCell(runs, 3, rcLastDay);
     EXPECT_EQ(runs->toolTip(), QStringLiteral("default is 30 days after first day."));
     ClickCell(runs, 3, rcNrOfAppls);
@@ -231,7 +237,7 @@ TEST_F(TfrmRuns2Test, a_refused_rate_shows_the_previous_rate_again)
 {
     TfrmRuns2 window(cCereals);
     Open(window);
-    QTableWidget *applications = Applications(window);
+    QTableView *applications = Applications(window);
     TypeIntoCell(applications, 0, acRate, "999.991");
     EXPECT_EQ(FMessages->Texts("Error"), (QStringList{"999.99 is not in valid range [0 .. 999.99]"}));
     EXPECT_EQ(Text(applications, 0, acRate), QStringLiteral("1"));
@@ -251,7 +257,7 @@ TEST_F(TfrmRuns2Test, a_refused_depth_shows_the_previous_depth_again)
     Open(window);
     // The first runoff run, whose grid shows the depth.
     ClickCell(Runs(window), 3, rcMethod);
-    QTableWidget *applications = Applications(window);
+    QTableView *applications = Applications(window);
     const QString before = Text(applications, 0, acDepth);
     TypeIntoCell(applications, 0, acDepth, "-1");
     EXPECT_EQ(FMessages->Texts("Error"), (QStringList{"-1 is not in valid range [0 .. 9999.9]"}));
@@ -270,11 +276,11 @@ TEST_F(TfrmRuns2Test, a_single_application_project_keeps_number_and_interval)
     TfrmRuns2 window(cCereals);
     Open(window, true);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Applications (Nr of applications cannot be changed)"));
-    QTableWidget *runs = Runs(window);
+    QTableView *runs = Runs(window);
     const QColor info = window.palette().color(QPalette::ToolTipBase);
     for (const int column : {rcNrOfAppls, rcMinInterval}) {
         EXPECT_EQ(OpenEditor(runs, 0, column), nullptr) << column;
-        EXPECT_EQ(runs->item(0, column)->background().color(), info) << column;
+        EXPECT_EQ(Background(runs, 0, column), info) << column;
     }
     TypeIntoCell(runs, 0, rcLastDayNr, "340");
     EXPECT_EQ(Text(runs, 1, rcLastDayNr), QStringLiteral("340"));
@@ -354,7 +360,7 @@ TEST_F(TfrmRuns2Test, copy_shows_the_method_on_every_run_of_the_crop)
 {
     TfrmRuns2 window(cPomeFruit);
     Open(window);
-    QTableWidget *runs = Runs(window);
+    QTableView *runs = Runs(window);
     PickInCell(runs, 3, rcMethod, "aerial appl.");
     EXPECT_EQ(Column(runs, rcMethod), (QStringList{"air blast", "air blast", "air blast", "aerial appl.",
                                                    "aerial appl.", "air blast"}));
@@ -401,7 +407,7 @@ TEST_F(TfrmRuns2Test, the_overview_opens_the_editor_on_its_current_project_and_r
 {
     TfrmMain2 overview;
     overview.show();
-    QTableWidget *projects = Child<QTableWidget>(overview, "grdProjects");
+    QTableView *projects = Child<QTableView>(overview, "grdProjects");
     ClickCell(projects, 1, 1);
     ASSERT_EQ(Text(projects, 1, 0), QStringLiteral("2"));
     auto *edit = Child<QPushButton>(overview, "btnEditApplications");
@@ -422,7 +428,7 @@ TEST_F(TfrmRuns2Test, the_overview_opens_the_editor_on_its_current_project_and_r
     EXPECT_EQ(ids, (QStringList{"8", "9", "10", "11", "12", "13"}));
     EXPECT_EQ(FMessages->Texts(QStringLiteral("Information")), (QStringList{cSaved}));
     // The overview shows the stored number of applications.
-    EXPECT_EQ(Text(Child<QTableWidget>(overview, "grdRuns"), 0, 7), QStringLiteral("2"));
+    EXPECT_EQ(Text(Child<QTableView>(overview, "grdRuns"), 0, 7), QStringLiteral("2"));
 }
 
 } // namespace

@@ -14,11 +14,20 @@
 #include <ui/tfrmversions.h>
 #include <ui/ttranslations.h>
 
+#include <commands/defaultpatterns.h>
+#include <commands/trunseditor.h>
+
+#include <support/columnfit.h>
 #include <support/tplovadatabase.h>
 #include <support/tscriptedmessages.h>
 #include <support/windowchecks.h>
+#include <support/windowinput.h>
 
 #include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include <functional>
 #include <memory>
@@ -41,13 +50,33 @@ void PrintTo(const TWindowCase &c, std::ostream *out)
     *out << c.Name;
 }
 
-class TWindowFitTest : public ::testing::TestWithParam<TWindowCase>
+/// Whether the test runs on its screen; ctest gives it one, a run by hand
+/// names it: QT_QPA_PLATFORM=offscreen:configfile=tests/ui/laptopscreen.json.
+::testing::AssertionResult OnLaptopScreen()
+{
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+    if (screen == cLaptop)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the screen is " << screen.width() << "x" << screen.height()
+                                         << ", not 1366x738: run with QT_QPA_PLATFORM="
+                                            "offscreen:configfile=tests/ui/laptopscreen.json";
+}
+
+class TWindowTest : public ::testing::Test
 {
 protected:
     void SetUp() override { FDatabase.LoadSubstanceLibrary(); }
 
+    TPlovaDatabase FDatabase;
+    TScriptedMessages::TGuard FMessages;
+};
+
+class TWindowFitTest : public TWindowTest, public ::testing::WithParamInterface<TWindowCase>
+{
+protected:
     void ExpectFits() const
     {
+        ASSERT_TRUE(OnLaptopScreen());
         const std::unique_ptr<QWidget> window = GetParam().Make();
         window->show();
         EXPECT_EQ(ScreenFitProblems(*window, cLaptop), QStringList());
@@ -55,9 +84,6 @@ protected:
             EXPECT_EQ(AccessKeyProblems(*window), QStringList());
         }
     }
-
-    TPlovaDatabase FDatabase;
-    TScriptedMessages::TGuard FMessages;
 };
 
 TEST_P(TWindowFitTest, fits_a_1366x768_screen_with_its_buttons_in_sight)
@@ -98,5 +124,94 @@ INSTANTIATE_TEST_SUITE_P(
                                   },
                                   true}),
     [](const ::testing::TestParamInfo<TWindowCase> &info) { return std::string(info.param.Name); });
+
+struct TGridCase
+{
+    const char *Name;
+    std::function<std::unique_ptr<QWidget>()> Make;
+    const char *Grid;
+    /// Columns whose pick-list editor must show every entry in full.
+    QList<int> PickColumns;
+    /// What the user does first, after the window is shown.
+    std::function<void(QWidget &)> Then;
+};
+
+void PrintTo(const TGridCase &c, std::ostream *out)
+{
+    *out << c.Name;
+}
+
+class TGridFitTest : public TWindowTest, public ::testing::WithParamInterface<TGridCase>
+{
+};
+
+TEST_P(TGridFitTest, columns_show_headers_and_pick_lists_in_full_without_a_scroll_bar)
+{
+    ASSERT_TRUE(OnLaptopScreen());
+    const TGridCase &gridCase = GetParam();
+    const std::unique_ptr<QWidget> window = gridCase.Make();
+    window->show();
+    if (gridCase.Then)
+        gridCase.Then(*window);
+    QTableView *grid = Child<QTableView>(*window, gridCase.Grid);
+    ASSERT_NE(grid, nullptr);
+    ExpectAllColumnsInView(*grid);
+    for (int column = 0; column < grid->model()->columnCount(); ++column) {
+        if (!grid->isColumnHidden(column)) {
+            EXPECT_GE(grid->columnWidth(column), grid->horizontalHeader()->sectionSizeHint(column))
+                << HeaderText(grid, column).toStdString();
+        }
+    }
+    for (const int column : gridCase.PickColumns) {
+        auto *editor = qobject_cast<QComboBox *>(OpenEditor(grid, 0, column));
+        ASSERT_NE(editor, nullptr) << column;
+        EXPECT_GE(editor->width(), editor->sizeHint().width()) << HeaderText(grid, column).toStdString();
+    }
+}
+
+std::unique_ptr<QWidget> DefaultsOfExampleA()
+{
+    auto window = std::make_unique<TfrmDefaults>();
+    window->OpenDefaults(QStringLiteral("ExampleA"),
+                         QStringLiteral("{6A1D0C2E-0001-4C00-9A00-00000000000A}"));
+    return window;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grids, TGridFitTest,
+    ::testing::Values(TGridCase{"runs_editor_ground_spray_crop",
+                                [] { return std::make_unique<TfrmRuns2>(1); },
+                                "grdRuns",
+                                {rcMethod},
+                                {}},
+                      TGridCase{"runs_editor_air_blast_crop",
+                                [] { return std::make_unique<TfrmRuns2>(2); },
+                                "grdRuns",
+                                {rcMethod},
+                                {}},
+                      TGridCase{"runs_editor_applications_of_a_runoff_run",
+                                [] { return std::make_unique<TfrmRuns2>(2); },
+                                "grdApplications",
+                                {acCAM},
+                                // Run 11, the first runoff run of the pome fruit project.
+                                [](QWidget &window) {
+                                    ClickCell(Child<QTableView>(window, "grdRuns"), 3, rcMethod);
+                                }},
+                      TGridCase{"defaults_editor",
+                                DefaultsOfExampleA,
+                                "grdDefaults",
+                                {colCrop, colNrInSeason, colScenario, colMethod},
+                                [](QWidget &window) {
+                                    Click(window, "btnAdd");
+                                }},
+                      TGridCase{"overview_projects", Make<TfrmMain2>(), "grdProjects", {}, {}},
+                      TGridCase{"overview_runs_after_a_reload",
+                                Make<TfrmMain2>(),
+                                "grdRuns",
+                                {},
+                                [](QWidget &window) {
+                                    Click(window, "btnSave");
+                                }}),
+    [](const ::testing::TestParamInfo<TGridCase> &info) { return std::string(info.param.Name); });
 
 } // namespace
