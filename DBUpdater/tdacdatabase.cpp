@@ -1,6 +1,7 @@
 #include "tdacdatabase.h"
 
 #include <db/firebirdlock.h>
+#include <db/tdatabasestore.h>
 #include <util/eplovaerror.h>
 #include <util/files.h>
 #include <util/messages.h>
@@ -75,6 +76,13 @@ void TDACDatabase::Connect(TDACServerDBTypes aDBType, const QString &aPath, cons
         FConnection.setPassword(aPassword);
         Open();
         break;
+    case TDACServerDBTypes::dtInterBase:
+        // A server database: the path is its connection string.
+        FConnection.setDatabaseName(aPath);
+        FConnection.setUserName(aUserName);
+        FConnection.setPassword(aPassword);
+        Open();
+        break;
     case TDACServerDBTypes::dtOracle:
     case TDACServerDBTypes::dtOpenODBCMSAccess:
         // No Oracle or ODBC desktop driver is part of this program.
@@ -97,6 +105,13 @@ void TDACDatabase::Connect(TDACServerDBTypes aDBType, const QString &aPath, cons
     }
     if (GetConnected())
         FSysTablesThere = InquireSysTables();
+}
+
+void TDACDatabase::Connect(const TDatabaseStore &aStore, bool aForceUpdates)
+{
+    aStore.ApplyTo(FConnection);
+    Connect(aStore.IsServer() ? TDACServerDBTypes::dtInterBase : TDACServerDBTypes::dtFirebirdEmbedded,
+            aStore.Database(), aStore.UserName(), aStore.Password(), aForceUpdates);
 }
 
 void TDACDatabase::Disconnect()

@@ -13,6 +13,8 @@
 
 #include <functional>
 
+class TDatabaseStore;
+
 class TDACDatabase
 {
 public:
@@ -29,6 +31,8 @@ public:
     /// Throws EPlovaError; the password never appears in an error text.
     void Connect(TDACServerDBTypes aDBType, const QString &aPath, const QString &aUserName,
                  const QString &aPassword, bool aForceUpdates);
+    /// The embedded file or, as dtInterBase, the server store with its role.
+    void Connect(const TDatabaseStore &aStore, bool aForceUpdates);
     void Disconnect();
     bool GetConnected() const;
 

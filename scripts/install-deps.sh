@@ -7,6 +7,7 @@ packages=(
   g++ cmake make pkg-config libgtest-dev
   qt6-base-dev libqt6sql6-ibase libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev
   firebird-dev firebird3.0-server-core libfbclient2 firebird3.0-utils
+  firebird3.0-server
   libsqlite3-dev fonts-dejavu-core
   xvfb xauth imagemagick poppler-utils locales
 )
