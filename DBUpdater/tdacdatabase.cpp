@@ -76,13 +76,6 @@ void TDACDatabase::Connect(TDACServerDBTypes aDBType, const QString &aPath, cons
         FConnection.setPassword(aPassword);
         Open();
         break;
-    case TDACServerDBTypes::dtInterBase:
-        // A server database: the path is its connection string.
-        FConnection.setDatabaseName(aPath);
-        FConnection.setUserName(aUserName);
-        FConnection.setPassword(aPassword);
-        Open();
-        break;
     case TDACServerDBTypes::dtOracle:
     case TDACServerDBTypes::dtOpenODBCMSAccess:
         // No Oracle or ODBC desktop driver is part of this program.
@@ -93,7 +86,31 @@ void TDACDatabase::Connect(TDACServerDBTypes aDBType, const QString &aPath, cons
     default:
         throw EPlovaError(QStringLiteral("%1: Unknown DBType").arg(Where("Connect")));
     }
+    RunUpdater(aForceUpdates);
+}
 
+void TDACDatabase::Connect(const TDatabaseStore &aStore, bool aForceUpdates)
+{
+    if (!aStore.IsServer()) {
+        aStore.ApplyTo(FConnection);
+        Connect(TDACServerDBTypes::dtFirebirdEmbedded, aStore.Database(), aStore.UserName(),
+                aStore.Password(), aForceUpdates);
+        return;
+    }
+    // A server database, named by its connection string: no file of ours
+    // to check, copy or lock.
+    Disconnect();
+    FDBType = TDACServerDBTypes::dtInterBase;
+    FDBPath = aStore.Database();
+    FSysTablesThere = false;
+    const TWaitCursor busy;
+    aStore.ApplyTo(FConnection);
+    Open();
+    RunUpdater(aForceUpdates);
+}
+
+void TDACDatabase::RunUpdater(bool aForceUpdates)
+{
     if (FDBUpdater) {
         try {
             if (!FDBUpdater(*this, DBVersion(), aForceUpdates))
@@ -105,13 +122,6 @@ void TDACDatabase::Connect(TDACServerDBTypes aDBType, const QString &aPath, cons
     }
     if (GetConnected())
         FSysTablesThere = InquireSysTables();
-}
-
-void TDACDatabase::Connect(const TDatabaseStore &aStore, bool aForceUpdates)
-{
-    aStore.ApplyTo(FConnection);
-    Connect(aStore.IsServer() ? TDACServerDBTypes::dtInterBase : TDACServerDBTypes::dtFirebirdEmbedded,
-            aStore.Database(), aStore.UserName(), aStore.Password(), aForceUpdates);
 }
 
 void TDACDatabase::Disconnect()
