@@ -176,9 +176,9 @@ int Run(const QCoreApplication &app, TBatchMessages &messages)
     const QCommandLineOption database(
         QStringLiteral("database"),
         QStringLiteral(
-            "The team store's Firebird connection string (HOST/PORT:DATABASE) instead of the "
+            "The team store's Firebird connection string instead of the "
             "Database setting; user and password from ISC_USER and ISC_PASSWORD, else the settings."),
-        QStringLiteral("SPEC"));
+        QStringLiteral("HOST/PORT:DATABASE"));
     parser.addOptions({programFolder, json, projectsDir, database});
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();

@@ -36,7 +36,7 @@ public:
     QString CreateDatabase(const QString &name) const;
     /// A Firebird user on the server, without any rights.
     void CreateUser(const QString &name, const QString &password) const;
-    /// A new database set up by `plova-batch --database SPEC init-store`
+    /// A new database set up by `plova-batch --database ... init-store`
     /// (run on `folder`); answers its connection string. Throws when the
     /// set-up fails.
     QString CreateTeamStore(const TTestProgramFolder &folder, const QString &name) const;
