@@ -8,6 +8,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -116,7 +117,11 @@ TEST_F(TTeamConcurrency, EightClientsCreatingAtOnceGetUniqueIdentifiers)
                 const QJsonObject created
                     = QJsonDocument::fromJson(client.Running->readAllStandardOutput()).object();
                 if (client.Running->exitStatus() != QProcess::NormalExit || client.Running->exitCode() != 0)
-                    failures << QString::fromLocal8Bit(client.Running->readAllStandardError());
+                    failures << QString::fromLocal8Bit(client.Running->readAllStandardError())
+                                    .remove(
+                                        QStringLiteral("PLOVA is started for the first time, please select a "
+                                                       "PLOVA projects directory in the next dialog.\n"))
+                                    .remove(QRegularExpression(QStringLiteral("transaction number is \\d+")));
                 else {
                     ids.insert(created.value(QStringLiteral("ProjectID")).toInt());
                     runCounts.insert(created.value(QStringLiteral("Runs")).toInt());
@@ -133,8 +138,9 @@ TEST_F(TTeamConcurrency, EightClientsCreatingAtOnceGetUniqueIdentifiers)
         }
     }
 
-    EXPECT_TRUE(failures.isEmpty()) << failures.size()
-                                    << " creates failed, the first: " << failures.value(0).toStdString();
+    failures.removeDuplicates();
+    EXPECT_TRUE(failures.isEmpty()) << "creates failed with " << failures.size() << " different messages:\n"
+                                    << failures.mid(0, 3).join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(ids.size(), cClients * cProjectsPerClient);
     EXPECT_EQ(
         Value(store, QStringLiteral("SELECT COUNT(*) FROM Projects WHERE Caption STARTING WITH 'Team_'"))
