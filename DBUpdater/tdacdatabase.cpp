@@ -1,6 +1,7 @@
 #include "tdacdatabase.h"
 
 #include <db/firebirdlock.h>
+#include <db/tdatabasestore.h>
 #include <util/eplovaerror.h>
 #include <util/files.h>
 #include <util/messages.h>
@@ -85,7 +86,31 @@ void TDACDatabase::Connect(TDACServerDBTypes aDBType, const QString &aPath, cons
     default:
         throw EPlovaError(QStringLiteral("%1: Unknown DBType").arg(Where("Connect")));
     }
+    RunUpdater(aForceUpdates);
+}
 
+void TDACDatabase::Connect(const TDatabaseStore &aStore, bool aForceUpdates)
+{
+    if (!aStore.IsServer()) {
+        aStore.ApplyTo(FConnection);
+        Connect(TDACServerDBTypes::dtFirebirdEmbedded, aStore.Database(), aStore.UserName(),
+                aStore.Password(), aForceUpdates);
+        return;
+    }
+    // A server database, named by its connection string: no file of ours
+    // to check, copy or lock.
+    Disconnect();
+    FDBType = TDACServerDBTypes::dtInterBase;
+    FDBPath = aStore.Database();
+    FSysTablesThere = false;
+    const TWaitCursor busy;
+    aStore.ApplyTo(FConnection);
+    Open();
+    RunUpdater(aForceUpdates);
+}
+
+void TDACDatabase::RunUpdater(bool aForceUpdates)
+{
     if (FDBUpdater) {
         try {
             if (!FDBUpdater(*this, DBVersion(), aForceUpdates))

@@ -13,6 +13,8 @@
 
 #include <functional>
 
+class TDatabaseStore;
+
 class TDACDatabase
 {
 public:
@@ -29,6 +31,9 @@ public:
     /// Throws EPlovaError; the password never appears in an error text.
     void Connect(TDACServerDBTypes aDBType, const QString &aPath, const QString &aUserName,
                  const QString &aPassword, bool aForceUpdates);
+    /// The embedded file as dtFirebirdEmbedded or the server store (its
+    /// connection string as the path) as dtInterBase, with its role.
+    void Connect(const TDatabaseStore &aStore, bool aForceUpdates);
     void Disconnect();
     bool GetConnected() const;
 
@@ -79,6 +84,8 @@ public:
 private:
     void CheckConnected(const char *operation) const;
     void InsertVersion(int aVersion);
+    /// The updater, then whether "SYSTABLES" is there; after opening.
+    void RunUpdater(bool aForceUpdates);
     void Open();
     void Reconnect();
     QVariant FirstValue(const QString &aSQL, const QString &aColumn, const char *operation);

@@ -50,8 +50,18 @@ void TDACDatabaseConnection::DestroySingleton()
 void TDACDatabaseConnection::Connect(TDACServerDBTypes aDBType, const QString &aPath,
                                      const QString &aUserName, const QString &aPassword, bool aForceUpdates)
 {
+    Connecting([&] { FDACDatabase.Connect(aDBType, aPath, aUserName, aPassword, aForceUpdates); });
+}
+
+void TDACDatabaseConnection::Connect(const TDatabaseStore &aStore, bool aForceUpdates)
+{
+    Connecting([&] { FDACDatabase.Connect(aStore, aForceUpdates); });
+}
+
+void TDACDatabaseConnection::Connecting(const std::function<void()> &connect)
+{
     try {
-        FDACDatabase.Connect(aDBType, aPath, aUserName, aPassword, aForceUpdates);
+        connect();
     } catch (const EPlovaError &error) {
         throw EPlovaError(CouldNotConnect(error.Message(), QStringLiteral("EPlovaError")));
     } catch (const std::exception &error) {

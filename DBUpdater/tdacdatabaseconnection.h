@@ -3,6 +3,8 @@
 
 #include <DBUpdater/tdacdatabase.h>
 
+#include <functional>
+
 class TDACDatabaseConnection
 {
 public:
@@ -27,8 +29,12 @@ public:
     /// error class ("EPlovaError", or "std::exception" for other failures).
     void Connect(TDACServerDBTypes aDBType, const QString &aPath, const QString &aUserName,
                  const QString &aPassword, bool aForceUpdates);
+    /// The same for the store's database, user, password and role.
+    void Connect(const TDatabaseStore &aStore, bool aForceUpdates);
 
 private:
+    void Connecting(const std::function<void()> &connect);
+
     struct TSingletonKey
     {
     };

@@ -11,16 +11,11 @@ bool TfrmDBUpdate::UpdateDB(TDACDatabase &database, int aCurrentDBVersion, bool 
 {
     if (aCurrentDBVersion == cCurrentDBVersion)
         return true;
-    const QString subject = QStringLiteral("The ") + FApplicationTitle
-                            + QStringLiteral(" database with version ") + QString::number(aCurrentDBVersion);
+    const QString needsUpdate = VersionText(FApplicationTitle, aCurrentDBVersion);
     if (aCurrentDBVersion > cCurrentDBVersion) {
-        Warning(subject
-                + QStringLiteral(" is too high for this application, try to use a newer "
-                                 "version of this application and try again."));
+        Warning(needsUpdate);
         return false;
     }
-    const QString needsUpdate
-        = subject + QStringLiteral(" needs updating to version %1.").arg(cCurrentDBVersion);
     if (aForceUpdates)
         InfoMes(needsUpdate);
     else if (!Confirm(needsUpdate
@@ -28,6 +23,17 @@ bool TfrmDBUpdate::UpdateDB(TDACDatabase &database, int aCurrentDBVersion, bool 
                                        "Do you want to continue updating this database ?")))
         return false;
     return Upgrade(database, aCurrentDBVersion);
+}
+
+QString TfrmDBUpdate::VersionText(const QString &applicationTitle, int aDBVersion)
+{
+    const QString subject = QStringLiteral("The ") + applicationTitle
+                            + QStringLiteral(" database with version ") + QString::number(aDBVersion);
+    if (aDBVersion > cCurrentDBVersion)
+        return subject
+               + QStringLiteral(" is too high for this application, try to use a newer "
+                                "version of this application and try again.");
+    return subject + QStringLiteral(" needs updating to version %1.").arg(cCurrentDBVersion);
 }
 
 const std::vector<TfrmDBUpdate::TUpdateStep> &TfrmDBUpdate::UpdateSteps()

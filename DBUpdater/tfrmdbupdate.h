@@ -41,6 +41,10 @@ public:
     /// first step.
     bool UpdateDB(TDACDatabase &database, int aCurrentDBVersion, bool aForceUpdates);
 
+    /// The text for a database at another version than this application's:
+    /// "too high" above it, "needs updating" below it.
+    static QString VersionText(const QString &applicationTitle, int aDBVersion);
+
     /// The update steps, in order.
     static const std::vector<TUpdateStep> &UpdateSteps();
 

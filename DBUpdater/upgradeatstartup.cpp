@@ -1,9 +1,10 @@
 #include "upgradeatstartup.h"
 
 #include <DBUpdater/tdacdatabaseconnection.h>
+#include <db/tdatabasestore.h>
+#include <util/eplovaerror.h>
 #include <util/failurelog.h>
 #include <util/logging.h>
-#include <util/registry.h>
 
 namespace {
 
@@ -26,15 +27,63 @@ private:
     TDACDatabase &FDatabase;
 };
 
+int Count(TDACDatabase &database, const QString &table, const QString &where)
+{
+    return database.SingleValueFetch(QStringLiteral("COUNT(*)"), table, where).toInt();
+}
+
+// The version of a server store, read without changing anything: the
+// updater's reading would create a missing version table.
+int ServerStoreVersion(TDACDatabase &database, const TDatabaseStore &store)
+{
+    const QString userTables = QStringLiteral("COALESCE(RDB$SYSTEM_FLAG, 0) = 0");
+    if (Count(database, QStringLiteral("RDB$RELATIONS"), userTables) == 0)
+        throw EPlovaError(QStringLiteral("The database %1 holds no PLOVA store yet: its administrator sets "
+                                         "it up with plova-batch --database %1 init-store.")
+                              .arg(store.Database()));
+    if (Count(database, QStringLiteral("RDB$RELATIONS"), QStringLiteral("RDB$RELATION_NAME = 'SYSDBINFO'"))
+        == 0)
+        return 1;
+    try {
+        return Count(database, QStringLiteral("SYSDBINFO"), QString()) == 0
+                   ? 1
+                   : database
+                         .SingleValueFetch(QStringLiteral("DBVERSION"), QStringLiteral("SYSDBINFO"),
+                                           QString())
+                         .toInt();
+    } catch (const EPlovaError &error) {
+        throw EPlovaError(
+            QStringLiteral("The user %1 may not use the team store %2: its administrator grants "
+                           "access with plova-batch --database %2 grant-user %1.\n(%3)")
+                .arg(store.UserName(), store.Database(), error.Message()));
+    }
+}
+
+void CheckServerStore(TDACDatabaseConnection &connection, const TDatabaseStore &store,
+                      const QString &applicationTitle)
+{
+    store.CheckCredentials();
+    connection.Connect(store, false);
+    const int version = ServerStoreVersion(connection.GetDACDatabase(), store);
+    if (version != TfrmDBUpdate::cCurrentDBVersion)
+        throw EPlovaError(TfrmDBUpdate::VersionText(applicationTitle, version));
+}
+
 } // namespace
 
-void CheckAndUpgradeDatabase(const QString &dbFile, const QString &applicationTitle,
+void CheckAndUpgradeDatabase(const TDatabaseStore &store, const QString &applicationTitle,
                              const TfrmDBUpdate::TLogFactory &makeLog)
 {
     TDACDatabaseConnection &connection = TDACDatabaseConnection::CreateSingleton();
     TDACDatabase &database = connection.GetDACDatabase();
     TfrmDBUpdate updater(makeLog);
     const TUpdaterRelease release(database);
+    qCDebug(lcDatabase) << "checking the schema version of" << store.Database();
+    if (store.IsServer()) {
+        LoggingFailures(QStringLiteral("Team store check"),
+                        [&] { CheckServerStore(connection, store, applicationTitle); });
+        return;
+    }
 
     database.SetBoolTrue(QStringLiteral("Yes"));
     database.SetBoolFalse(QStringLiteral("No"));
@@ -42,9 +91,5 @@ void CheckAndUpgradeDatabase(const QString &dbFile, const QString &applicationTi
     database.SetDBUpdater([&updater](TDACDatabase &db, int version, bool force) {
         return updater.UpdateDB(db, version, force);
     });
-    qCDebug(lcDatabase) << "checking the schema version of" << dbFile;
-    LoggingFailures(QStringLiteral("Database upgrade"), [&] {
-        connection.Connect(TDACServerDBTypes::dtFirebirdEmbedded, dbFile, QStringLiteral("SYSDBA"),
-                           DatabaseAdminPassword(), true);
-    });
+    LoggingFailures(QStringLiteral("Database upgrade"), [&] { connection.Connect(store, true); });
 }

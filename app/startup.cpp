@@ -28,11 +28,6 @@ QString WithSlash(const QString &folder)
 
 } // namespace
 
-QString DatabaseFilePath()
-{
-    return GetPlovaDataDir() + QStringLiteral("data/PLOVA.FDB");
-}
-
 void ProvideDatabaseFile(const QString &databaseFile)
 {
     const QString folder = QFileInfo(databaseFile).absolutePath();
@@ -72,14 +67,29 @@ QString ProvideProjectsDirectory()
     return WithSlash(path);
 }
 
-void RunMainWindowCreation(const TfrmDBUpdate::TLogFactory &makeLog)
+TDatabaseStore WithPassword(const TDatabaseStore &store)
+{
+    TDatabaseStore given = store;
+    if (!store.IsServer() || !store.Password().isEmpty() || store.UserName().isEmpty())
+        return given;
+    given.SetPassword(AskPassword(
+        QStringLiteral("The password of %1 on the team store %2:").arg(store.UserName(), store.Database())));
+    // Where the reconnection after the KAVREN shell and the shell itself
+    // find it, as every Firebird program does; never on a command line.
+    if (!given.Password().isEmpty())
+        qputenv("ISC_PASSWORD", given.Password().toUtf8());
+    return given;
+}
+
+void RunMainWindowCreation(const TfrmDBUpdate::TLogFactory &makeLog, const TDatabaseStore &chosen)
 {
     try {
-        const QString databaseFile = DatabaseFilePath();
-        ProvideDatabaseFile(databaseFile);
-        CheckAndUpgradeDatabase(databaseFile, cApplicationTitle, makeLog);
+        const TDatabaseStore store = WithPassword(chosen);
+        if (!store.IsServer())
+            ProvideDatabaseFile(store.Database());
+        CheckAndUpgradeDatabase(store, cApplicationTitle, makeLog);
         YieldNow();
-        dmPlovaADO->Connect(databaseFile);
+        dmPlovaADO->Connect(store);
         dmPlovaADO->ProvideIndexes();
         cProjectsPath = ProvideProjectsDirectory();
         // An export killed part-way leaves its staged or old project tree.

@@ -4,11 +4,9 @@
 #pragma once
 
 #include <DBUpdater/tfrmdbupdate.h>
+#include <db/tdatabasestore.h>
 
 #include <QString>
-
-/// data/PLOVA.FDB in the writable data folder (GetPlovaDataDir).
-QString DatabaseFilePath();
 
 /// Creates the database folder and, when the database file is missing,
 /// copies the pristine data/_PLOVA.FDB onto it, for the user only. An
@@ -20,7 +18,14 @@ void ProvideDatabaseFile(const QString &databaseFile);
 /// the user only); returns it with a trailing "/".
 QString ProvideProjectsDirectory();
 
-/// Runs every creation step in order, the schema upgrade logging through
-/// `makeLog`. A failure is rethrown with the "Error starting plova" lines
+/// `store` with the password the user gives when a server store has none
+/// in the settings or the environment; the given one is then also the
+/// process's ISC_PASSWORD. Unchanged for the embedded file.
+TDatabaseStore WithPassword(const TDatabaseStore &store);
+
+/// Runs every creation step in order on `store`, the schema upgrade logging
+/// through `makeLog`. A server store is neither copied nor upgraded, only
+/// checked. A failure is rethrown with the "Error starting plova" lines
 /// appended.
-void RunMainWindowCreation(const TfrmDBUpdate::TLogFactory &makeLog);
+void RunMainWindowCreation(const TfrmDBUpdate::TLogFactory &makeLog,
+                           const TDatabaseStore &store = TDatabaseStore::Chosen());

@@ -314,7 +314,7 @@ void TfrmHelp::RecreateDatabaseAndLibrary()
         InfoMes(tr("Already connected"));
         return;
     }
-    dmPlovaADO->Connect(DatabaseFilePath());
+    dmPlovaADO->Connect(TDatabaseStore::Chosen());
     TDRAVInterface::CreateSingleton(QStringLiteral("."));
     dmPlovaADO->iDrav = ActivateDrav(GetPlovaDir());
     UpdateRunStatusForAllProjects();

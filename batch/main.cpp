@@ -11,6 +11,8 @@
 #include <batch/tbatchprojectcommands.h>
 #include <batch/tbatchsession.h>
 #include <batch/tbatchstorecommands.h>
+#include <db/tdatabasestore.h>
+#include <db/tteamstoresetup.h>
 #include <util/eplovaerror.h>
 #include <util/messages.h>
 
@@ -46,7 +48,10 @@ const char cCommands[] = "Commands:\n"
                          "  drift --crop CROP --method METHOD --applications N --rate G_HA --water LAYER\n"
                          "        [--crop-distance M] [--bank-distance M]\n"
                          "  refresh\n"
-                         "  import-substances SUBSTANCES.csv [METABOLITES.csv]";
+                         "  import-substances SUBSTANCES.csv [METABOLITES.csv]\n"
+                         "Team store (the server's administrator):\n"
+                         "  init-store\n"
+                         "  grant-user NAME";
 
 struct TCommandContext
 {
@@ -56,6 +61,30 @@ struct TCommandContext
 };
 
 using TCommand = std::function<void(const TCommandContext &)>;
+
+// The commands that set up a team store work on the bare database: no
+// start-up steps, no schema check.
+using TStoreCommand = std::function<void(const QStringList &arguments, const TDatabaseStore &store)>;
+
+const std::map<QString, TStoreCommand> &StoreCommands()
+{
+    static const std::map<QString, TStoreCommand> commands{
+        {QStringLiteral("init-store"),
+         [](const QStringList &arguments, const TDatabaseStore &store) {
+             if (!arguments.isEmpty())
+                 throw EBatchUsage(QStringLiteral("init-store takes no arguments."));
+             TTeamStoreSetup::InitStore(store);
+             std::printf("The team store %s is set up.\n", store.Database().toLocal8Bit().constData());
+         }},
+        {QStringLiteral("grant-user"),
+         [](const QStringList &arguments, const TDatabaseStore &store) {
+             if (arguments.size() != 1)
+                 throw EBatchUsage(QStringLiteral("grant-user takes one user name."));
+             TTeamStoreSetup::GrantUser(store, arguments.first());
+         }},
+    };
+    return commands;
+}
 
 const std::map<QString, TCommand> &Commands()
 {
@@ -144,7 +173,13 @@ int Run(const QCoreApplication &app, TBatchMessages &messages)
         QStringLiteral("projects-dir"),
         QStringLiteral("The projects directory to choose when none is set yet (first start)."),
         QStringLiteral("DIR"));
-    parser.addOptions({programFolder, json, projectsDir});
+    const QCommandLineOption database(
+        QStringLiteral("database"),
+        QStringLiteral(
+            "The team store's Firebird connection string instead of the "
+            "Database setting; user and password from ISC_USER and ISC_PASSWORD, else the settings."),
+        QStringLiteral("HOST/PORT:DATABASE"));
+    parser.addOptions({programFolder, json, projectsDir, database});
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("The command and its arguments."),
@@ -160,13 +195,21 @@ int Run(const QCoreApplication &app, TBatchMessages &messages)
     if (arguments.isEmpty())
         throw EBatchUsage(QStringLiteral("No command given.\n") + QLatin1String(cCommands));
     const QString name = arguments.takeFirst();
+    // The embedded file's path follows from the program folder.
+    TBatchSession::UseProgramFolder(parser.value(programFolder));
+    const TDatabaseStore store = TDatabaseStore::Chosen(parser.value(database));
+    const auto storeCommand = StoreCommands().find(name);
+    if (storeCommand != StoreCommands().end()) {
+        storeCommand->second(arguments, store);
+        return cDone;
+    }
     const auto command = Commands().find(name);
     if (command == Commands().end())
         throw EBatchUsage(QStringLiteral("Unknown command '%1'.\n").arg(name) + QLatin1String(cCommands));
 
     messages.AnswerDirectory(QStringLiteral("projects-dir"), parser.value(projectsDir));
     TBatchOutput output(parser.isSet(json));
-    const TBatchSession session(parser.value(programFolder));
+    const TBatchSession session(parser.value(programFolder), store);
     if (messages.ErrorShown())
         return cFailed;
     command->second(TCommandContext{arguments, output, messages});

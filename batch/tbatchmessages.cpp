@@ -80,6 +80,11 @@ QString TBatchMessages::ChooseSaveFile(const QString &title, const QString &, co
     Unanswered(QString(), title);
 }
 
+QString TBatchMessages::AskPassword(const QString &)
+{
+    return {};
+}
+
 bool TBatchMessages::Answered(const QString &text)
 {
     for (const TRule &rule : FRules) {

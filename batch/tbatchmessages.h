@@ -34,6 +34,8 @@ public:
     QString ChooseDirectory(const QString &title, const QString &startFolder) override;
     QString ChooseOpenFile(const QString &title, const QString &startFolder, const QString &filter) override;
     QString ChooseSaveFile(const QString &title, const QString &startFile, const QString &filter) override;
+    /// Never asked here: a password comes from ISC_PASSWORD or the settings.
+    QString AskPassword(const QString &text) override;
 
 private:
     struct TRule

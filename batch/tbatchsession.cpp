@@ -69,7 +69,7 @@ public:
 
 } // namespace
 
-TBatchSession::TBatchSession(const QString &programFolder)
+TBatchSession::TBatchSession(const QString &programFolder, const TDatabaseStore &store)
 {
     UseProgramFolder(programFolder);
     SetRegionalSettings();
@@ -83,7 +83,7 @@ TBatchSession::TBatchSession(const QString &programFolder)
     dmPlovaADO = std::make_unique<TdmPlovaADO>();
     dmMacroADO = std::make_unique<TdmMacroADO>();
     try {
-        RunMainWindowCreation([] { return std::make_unique<TStandardErrorLog>(); });
+        RunMainWindowCreation([] { return std::make_unique<TStandardErrorLog>(); }, store);
         DetectInstalledModels();
     } catch (...) {
         TearDown();

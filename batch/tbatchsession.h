@@ -6,12 +6,15 @@
 
 #include <QString>
 
+class TDatabaseStore;
+
 class TBatchSession
 {
 public:
-    /// `programFolder` empty: the folder of the executable. Start-up
-    /// failures are raised with the program's start-up texts.
-    explicit TBatchSession(const QString &programFolder);
+    /// `programFolder` empty: the folder of the executable; the database is
+    /// `store`'s. Start-up failures are raised with the program's start-up
+    /// texts.
+    TBatchSession(const QString &programFolder, const TDatabaseStore &store);
     ~TBatchSession();
     TBatchSession(const TBatchSession &) = delete;
     TBatchSession &operator=(const TBatchSession &) = delete;

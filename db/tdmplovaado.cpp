@@ -1,9 +1,9 @@
 #include "tdmplovaado.h"
 
+#include <db/tdatabasestore.h>
 #include <util/eplovaerror.h>
 #include <util/logging.h>
 #include <util/messages.h>
-#include <util/registry.h>
 
 #include <QSqlError>
 
@@ -30,17 +30,21 @@ TdmPlovaADO::~TdmPlovaADO()
     QSqlDatabase::removeDatabase(FConnectionName);
 }
 
-void TdmPlovaADO::Connect(const QString &databaseFile)
+void TdmPlovaADO::Connect(const TDatabaseStore &store)
 {
+    store.CheckCredentials();
     QSqlDatabase db = QSqlDatabase::contains(FConnectionName)
         ? QSqlDatabase::database(FConnectionName, false)
         : QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), FConnectionName);
-    db.setDatabaseName(databaseFile);
-    db.setUserName(QStringLiteral("SYSDBA"));
-    db.setPassword(DatabaseAdminPassword());
-    qCDebug(lcDatabase) << "opening" << databaseFile;
+    store.ApplyTo(db);
+    qCDebug(lcDatabase) << "opening" << store.Database();
     if (!db.open())
         throw EPlovaError(db.lastError().text());
+}
+
+void TdmPlovaADO::Connect(const QString &databaseFile)
+{
+    Connect(TDatabaseStore::Embedded(databaseFile));
 }
 
 bool TdmPlovaADO::Connected() const

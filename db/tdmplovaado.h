@@ -32,6 +32,8 @@ class TRunApplication;
 class TSubstance;
 class TWaterLayer;
 
+class TDatabaseStore;
+
 class TdmPlovaADO
 {
 public:
@@ -42,8 +44,10 @@ public:
     TdmPlovaADO(const TdmPlovaADO &) = delete;
     TdmPlovaADO &operator=(const TdmPlovaADO &) = delete;
 
-    /// Opens the connection on the database file as the administrator.
-    /// Throws EPlovaError with the driver's message when it cannot.
+    /// Opens the connection on the store's database. Throws EPlovaError
+    /// with the driver's message when it cannot.
+    void Connect(const TDatabaseStore &store);
+    /// The embedded database file, as the administrator.
     void Connect(const QString &databaseFile);
     bool Connected() const;
     void CloseDataBasePLOVA();

@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev libqt6sql6-ibase libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev
   qt6-tools-dev qt6-l10n-tools qt6-tools-dev-tools qt6-translations-l10n
   firebird-dev firebird3.0-server-core libfbclient2 firebird3.0-utils
+  firebird3.0-server
   libsqlite3-dev fonts-dejavu-core
   xvfb xauth imagemagick poppler-utils locales
 )

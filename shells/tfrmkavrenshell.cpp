@@ -1,11 +1,11 @@
 #include "tfrmkavrenshell.h"
 
 #include <app/twindowbeacon.h>
+#include <db/tdatabasestore.h>
 #include <shells/querytable.h>
 #include <util/files.h>
 #include <util/messages.h>
 #include <util/plovadir.h>
-#include <util/registry.h>
 
 #include <QCloseEvent>
 #include <QFile>
@@ -79,7 +79,7 @@ TfrmKavrenShell::TfrmKavrenShell(const QString &programFolder, const QString &pl
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(
         new QLabel(QStringLiteral("Stand-in for the KAVREN shell: what PLOVA wrote for KAVREN into %1")
-                       .arg(FDataFolder + QStringLiteral("data/PLOVA.FDB")),
+                       .arg(Store().Database()),
                    this));
     layout->addWidget(pages);
     layout->addWidget(lblStatus);
@@ -117,9 +117,7 @@ void TfrmKavrenShell::ReadTables()
 {
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), FConnectionName);
-        db.setDatabaseName(FDataFolder + QStringLiteral("data/PLOVA.FDB"));
-        db.setUserName(QStringLiteral("SYSDBA"));
-        db.setPassword(DatabaseAdminPassword());
+        Store().ApplyTo(db);
         if (!db.open()) {
             lblStatus->setText(QStringLiteral("Cannot open the database: ") + db.lastError().text());
         } else {
@@ -146,6 +144,15 @@ void TfrmKavrenShell::ReadTables()
         db.close();
     }
     QSqlDatabase::removeDatabase(FConnectionName);
+}
+
+TDatabaseStore TfrmKavrenShell::Store() const
+{
+    // PLOVA's settings choose a team store; the file is the one beside our
+    // program folder.
+    const TDatabaseStore chosen = TDatabaseStore::Chosen();
+    return chosen.IsServer() ? chosen
+                             : TDatabaseStore::Embedded(FDataFolder + QStringLiteral("data/PLOVA.FDB"));
 }
 
 void TfrmKavrenShell::StartPlova()

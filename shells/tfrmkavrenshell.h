@@ -7,6 +7,8 @@
 // PLOVA does not run; it closes it again at once.
 #pragma once
 
+#include <db/tdatabasestore.h>
+
 #include <QWidget>
 
 class QLabel;
@@ -44,6 +46,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    /// The team store of the settings, else the file in the data folder.
+    TDatabaseStore Store() const;
     void ReadTables();
     void PlovaEnded();
     QString KavrenLockFile() const;

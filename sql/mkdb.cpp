@@ -3,10 +3,11 @@
 //   plova_mkdb firebird OUT.FDB file.sql...   embedded Firebird (the application database)
 //   plova_mkdb sqlite   OUT.mdb file.sql...   SQLite (MACRO's desktop database)
 //
-// A statement ends with a line whose last non-blank character is ";".
-// Lines starting with "--" are comments. The whole fill is one transaction.
+// The files are read and applied as TSqlScript does (one transaction each).
 
 #include <db/firebirdlock.h>
+#include <db/tsqlscript.h>
+#include <util/eplovaerror.h>
 
 #include <ibase.h>
 
@@ -16,8 +17,6 @@
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
-#include <QSqlQuery>
-#include <QTextStream>
 
 #include <cstdio>
 #include <cstdlib>
@@ -28,33 +27,6 @@ namespace {
 {
     std::fprintf(stderr, "plova_mkdb: %s\n", qPrintable(message));
     std::exit(1);
-}
-
-QStringList ReadStatements(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        Fail(QStringLiteral("cannot read %1").arg(path));
-    QTextStream in(&file);
-    in.setEncoding(QStringConverter::Utf8);
-    QStringList statements;
-    QString current;
-    while (!in.atEnd()) {
-        const QString line = in.readLine();
-        const QString trimmed = line.trimmed();
-        if (trimmed.isEmpty() || trimmed.startsWith(QLatin1String("--")))
-            continue;
-        current += line + QLatin1Char('\n');
-        if (trimmed.endsWith(QLatin1Char(';'))) {
-            current = current.trimmed();
-            current.chop(1);
-            statements << current;
-            current.clear();
-        }
-    }
-    if (!current.trimmed().isEmpty())
-        Fail(QStringLiteral("%1 ends inside a statement").arg(path));
-    return statements;
 }
 
 void CreateFirebirdFile(const QString &path)
@@ -106,17 +78,10 @@ int main(int argc, char *argv[])
     if (!db.open())
         Fail(QStringLiteral("cannot open %1: %2").arg(out, db.lastError().text()));
 
-    // Tables must exist before rows go in: Firebird wants DDL committed first.
-    for (int i = 3; i < args.size(); ++i) {
-        const QStringList statements = ReadStatements(args.at(i));
-        db.transaction();
-        QSqlQuery query(db);
-        for (const QString &statement : statements) {
-            if (!query.exec(statement))
-                Fail(QStringLiteral("%1: %2\n%3").arg(args.at(i), query.lastError().text(), statement));
-        }
-        if (!db.commit())
-            Fail(QStringLiteral("%1: commit failed: %2").arg(args.at(i), db.lastError().text()));
+    try {
+        TSqlScript::Apply(db, args.mid(3));
+    } catch (const EPlovaError &error) {
+        Fail(error.Message());
     }
     db.close();
     return 0;

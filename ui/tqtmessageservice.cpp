@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 
 namespace {
@@ -77,4 +79,9 @@ QString TQtMessageService::ChooseSaveFile(const QString &title, const QString &s
                                           const QString &filter)
 {
     return QFileDialog::getSaveFileName(Parent(), title, startFile, filter);
+}
+
+QString TQtMessageService::AskPassword(const QString &text)
+{
+    return QInputDialog::getText(Parent(), QStringLiteral("Password"), text, QLineEdit::Password);
 }

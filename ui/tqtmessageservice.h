@@ -16,4 +16,5 @@ public:
     QString ChooseDirectory(const QString &title, const QString &startFolder) override;
     QString ChooseOpenFile(const QString &title, const QString &startFolder, const QString &filter) override;
     QString ChooseSaveFile(const QString &title, const QString &startFile, const QString &filter) override;
+    QString AskPassword(const QString &text) override;
 };

@@ -17,9 +17,12 @@ QString FailureLogFile()
 void LogFailure(const QString &action, const QString &message)
 {
     QString text = message;
-    const QString password = DatabaseAdminPassword();
-    if (!password.isEmpty())
-        text.replace(password, QStringLiteral("***"));
+    // The team store's password may come from the environment, as for every
+    // Firebird tool.
+    for (const QString &password : {DatabaseAdminPassword(), qEnvironmentVariable("ISC_PASSWORD")}) {
+        if (!password.isEmpty())
+            text.replace(password, QStringLiteral("***"));
+    }
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(QLatin1Char('\n'), QStringLiteral("\n    "));
 

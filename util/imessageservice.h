@@ -31,4 +31,6 @@ public:
                                    const QString &filter) = 0;
     virtual QString ChooseSaveFile(const QString &title, const QString &startFile,
                                    const QString &filter) = 0;
+    /// A password, typed unseen. Empty text when the user cancels.
+    virtual QString AskPassword(const QString &text) = 0;
 };

@@ -34,6 +34,7 @@ public:
     QString ChooseDirectory(const QString &, const QString &) override { return {}; }
     QString ChooseOpenFile(const QString &, const QString &, const QString &) override { return {}; }
     QString ChooseSaveFile(const QString &, const QString &, const QString &) override { return {}; }
+    QString AskPassword(const QString &) override { return {}; }
 
 private:
     static void Print(const char *kind, const QString &text)
@@ -79,4 +80,9 @@ QString ChooseOpenFile(const QString &title, const QString &startFolder, const Q
 QString ChooseSaveFile(const QString &title, const QString &startFile, const QString &filter)
 {
     return Service()->ChooseSaveFile(title, startFile, filter);
+}
+
+QString AskPassword(const QString &text)
+{
+    return Service()->AskPassword(text);
 }

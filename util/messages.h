@@ -21,3 +21,5 @@ bool ErrorOkCancel(const QString &text);
 QString ChooseDirectory(const QString &title, const QString &startFolder);
 QString ChooseOpenFile(const QString &title, const QString &startFolder, const QString &filter);
 QString ChooseSaveFile(const QString &title, const QString &startFile, const QString &filter);
+/// Never log or show what it answers.
+QString AskPassword(const QString &text);

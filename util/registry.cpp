@@ -2,12 +2,12 @@
 
 #include <util/eplovaerror.h>
 
+#include <QFile>
 #include <QSettings>
 
 namespace {
 
 const QString cSoftwarePrefix = QStringLiteral("SOFTWARE\\");
-const QString cAdminPasswordName = QStringLiteral("DatabaseAdminPassword");
 const QString cAdminPasswordDefault = QStringLiteral("bluecanoe");
 
 // The stored spelling of `name`, or empty text when absent.
@@ -19,6 +19,14 @@ QString StoredName(const QSettings &settings, const QString &name)
             return key;
     }
     return {};
+}
+
+// A settings file that holds a password is the owner's only. Rewriting the
+// file (QSettings replaces it) gives it the default mode again.
+void ProtectPassword(const QSettings &settings)
+{
+    if (!StoredName(settings, cRegDatabasePassword).isEmpty())
+        QFile::setPermissions(settings.fileName(), QFile::ReadOwner | QFile::WriteOwner);
 }
 
 void CheckName(const QString &name)
@@ -77,6 +85,7 @@ void WriteRegistryKeyValue(TRootKey root, const QString &key, const QString &nam
         settings->remove(stored);
     settings->setValue(name, value);
     settings->sync();
+    ProtectPassword(*settings);
 }
 
 void DeleteRegistryKeyValue(TRootKey root, const QString &key, const QString &name)
@@ -88,6 +97,7 @@ void DeleteRegistryKeyValue(TRootKey root, const QString &key, const QString &na
          stored = StoredName(*settings, name))
         settings->remove(stored);
     settings->sync();
+    ProtectPassword(*settings);
 }
 
 bool HKCUVarExists(const QString &name, bool mustExist)
@@ -103,6 +113,16 @@ bool HKCUVarExists(const QString &name, bool mustExist)
 QString DatabaseAdminPassword()
 {
     const auto settings = OpenRegistryKey(TRootKey::CurrentUser, cRegSoftWareKey);
-    const QString stored = StoredName(*settings, cAdminPasswordName);
+    const QString stored = StoredName(*settings, cRegDatabasePassword);
     return stored.isEmpty() ? cAdminPasswordDefault : settings->value(stored).toString();
+}
+
+QString StoredDatabasePassword()
+{
+    const auto settings = OpenRegistryKey(TRootKey::CurrentUser, cRegSoftWareKey);
+    const QString stored = StoredName(*settings, cRegDatabasePassword);
+    if (stored.isEmpty())
+        return {};
+    ProtectPassword(*settings);
+    return settings->value(stored).toString();
 }

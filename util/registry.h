@@ -19,6 +19,14 @@ inline const QString cRegSoftWareKey = QStringLiteral("SOFTWARE\\Tolvane\\PLOVA"
 inline const QString cRegDataPath = QStringLiteral("Datapath");
 /// How the first-start dialog and the wizards spell the value.
 inline const QString cRegDataPathWritten = QStringLiteral("DataPath");
+/// The store: empty for the embedded file, else a Firebird connection
+/// string of a server database ("host/port:alias").
+inline const QString cRegDatabase = QStringLiteral("Database");
+/// The Firebird user of a server store.
+inline const QString cRegDatabaseUser = QStringLiteral("DatabaseUser");
+/// The administrator password of the embedded file, or the user's own
+/// password on a server store.
+inline const QString cRegDatabasePassword = QStringLiteral("DatabaseAdminPassword");
 
 /// The settings store behind a registry key.
 std::unique_ptr<QSettings> OpenRegistryKey(TRootKey root, const QString &key);
@@ -43,3 +51,6 @@ bool HKCUVarExists(const QString &name, bool mustExist);
 /// Password of the database administrator account; default "bluecanoe".
 /// Never log or show it.
 QString DatabaseAdminPassword();
+/// The password setting as stored, empty when there is none. Makes the
+/// settings file readable by its owner only while it holds the password.
+QString StoredDatabasePassword();

@@ -2,6 +2,7 @@
 
 #include <DBUpdater/tfrmdbupdatelog.h>
 #include <DBUpdater/upgradeatstartup.h>
+#include <db/tdatabasestore.h>
 #include <support/tscriptedmessages.h>
 
 #include <QPlainTextEdit>
@@ -158,7 +159,7 @@ TEST(TfrmDBUpdateLogUpgrade, shows_every_step_of_a_real_upgrade)
     QString shown;
     QString caption;
 
-    CheckAndUpgradeDatabase(folder.Database(), QStringLiteral("ORBIK_PLOVA"), [&] {
+    CheckAndUpgradeDatabase(TDatabaseStore::Embedded(folder.Database()), QStringLiteral("ORBIK_PLOVA"), [&] {
         ++windows;
         auto window = std::make_unique<TfrmDBUpdateLog>();
         auto *user = new TContinueWhenReady(*window);

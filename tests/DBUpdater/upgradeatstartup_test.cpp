@@ -4,6 +4,7 @@
 
 #include <DBUpdater/tdacdatabaseconnection.h>
 #include <DBUpdater/upgradeatstartup.h>
+#include <db/tdatabasestore.h>
 #include <support/tscriptedmessages.h>
 #include <util/registry.h>
 
@@ -38,7 +39,7 @@ protected:
 
     void Check(const QString &dbFile)
     {
-        CheckAndUpgradeDatabase(dbFile, cTitle, TRecordingUpdateLog::Factory(FLog));
+        CheckAndUpgradeDatabase(TDatabaseStore::Embedded(dbFile), cTitle, TRecordingUpdateLog::Factory(FLog));
     }
 
     TDBUpdateTestFolder FFolder;

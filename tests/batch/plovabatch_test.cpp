@@ -615,6 +615,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 2,
                                 "runs go into the export and the report together"},
                       TExitCase{{"create", "P1", "--substance", "x"}, 2, "--crop is required"},
+                      TExitCase{{"init-store", "extra"}, 2, "init-store takes no arguments."},
+                      TExitCase{{"grant-user"}, 2, "grant-user takes one user name."},
                       TExitCase{{"create", "P1", "--substance", "x", "--crop", "1", "--waterbodies", "D,X"},
                                 2,
                                 "--waterbodies takes D, P and S, not 'X'"},
@@ -633,6 +635,8 @@ INSTANTIATE_TEST_SUITE_P(
                   1,
                   "PRZM input cannot be created for this project."},
         TExitCase{{"import-substances", "missing.csv"}, 1, "missing.csv"},
+        TExitCase{{"init-store"}, 1, "init-store sets up a database on a Firebird server"},
+        TExitCase{{"grant-user", "alice"}, 1, "grant-user works on a team store on a Firebird server"},
         TExitCase{{"locations", "--crop", "Rice"}, 1, "Crop not found: Rice"},
         TExitCase{{"create", "P1", "--substance", "ExampleA", "--crop", "Rice"}, 1, "Crop not found: Rice"},
         TExitCase{

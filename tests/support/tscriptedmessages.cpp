@@ -87,6 +87,11 @@ QString TScriptedMessages::ChooseSaveFile(const QString &title, const QString &s
     return NextChoice(QStringLiteral("ChooseSaveFile"), title + QLatin1Char('|') + startFile);
 }
 
+QString TScriptedMessages::AskPassword(const QString &text)
+{
+    return NextChoice(QStringLiteral("AskPassword"), text);
+}
+
 bool TScriptedMessages::NextAnswer(const QString &kind, const QString &text)
 {
     FShown.push_back({kind, text});

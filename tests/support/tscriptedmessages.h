@@ -15,7 +15,8 @@ public:
     struct TShown
     {
         QString Kind; // "Warning", "Information", "Ask", "AskYesNoCancel", "Confirm", "Error",
-                      // "ErrorOkCancel", "ChooseDirectory", "ChooseOpenFile", "ChooseSaveFile"
+                      // "ErrorOkCancel", "ChooseDirectory", "ChooseOpenFile", "ChooseSaveFile",
+                      // "AskPassword"
         QString Text; // the message, or for choosers the title and start folder joined by "|"
     };
 
@@ -60,6 +61,8 @@ public:
     QString ChooseDirectory(const QString &title, const QString &startFolder) override;
     QString ChooseOpenFile(const QString &title, const QString &startFolder, const QString &filter) override;
     QString ChooseSaveFile(const QString &title, const QString &startFile, const QString &filter) override;
+    /// Answered from the planned choices.
+    QString AskPassword(const QString &text) override;
 
 private:
     bool NextAnswer(const QString &kind, const QString &text);

@@ -75,6 +75,16 @@ TEST_F(FailureLogTest, the_database_password_never_reaches_the_file)
         << text.toStdString();
 }
 
+TEST_F(FailureLogTest, a_team_store_password_from_the_environment_never_reaches_the_file)
+{
+    ASSERT_FALSE(qEnvironmentVariableIsSet("ISC_PASSWORD"));
+    qputenv("ISC_PASSWORD", "team-pw");
+    LogFailure(QStringLiteral("Team store check"), QStringLiteral("login alice/team-pw refused"));
+    qunsetenv("ISC_PASSWORD");
+    const QString text = LogText();
+    EXPECT_TRUE(text.contains(QStringLiteral("login alice/*** refused"))) << text.toStdString();
+}
+
 TEST_F(FailureLogTest, a_log_that_cannot_be_written_does_not_hide_the_failure)
 {
     // A plain file where the log's folder would go.

@@ -2,6 +2,7 @@
 #include <util/eplovaerror.h>
 #include <util/registry.h>
 
+#include <support/filemode.h>
 #include <support/qstringprinter.h>
 
 #include <gtest/gtest.h>
@@ -146,6 +147,22 @@ TEST_F(RegistryTest, admin_password_defaults_to_bluecanoe_until_set)
     WriteRegistryKeyValue(TRootKey::CurrentUser, cRegSoftWareKey, QStringLiteral("databaseadminpassword"),
                           QStringLiteral("s3cret"));
     EXPECT_EQ(DatabaseAdminPassword(), QStringLiteral("s3cret"));
+}
+
+TEST_F(RegistryTest, a_settings_file_that_holds_the_password_stays_the_owners_only)
+{
+    const TNoUmask everyone;
+    const QString file = OpenRegistryKey(TRootKey::CurrentUser, cRegSoftWareKey)->fileName();
+    WriteRegistryKeyValue(TRootKey::CurrentUser, cRegSoftWareKey, cRegDataPathWritten, QStringLiteral("/p/"));
+    ASSERT_NE(FileMode(file) & 0077, 0) << "the settings file starts readable by others";
+
+    WriteRegistryKeyValue(TRootKey::CurrentUser, cRegSoftWareKey, cRegDatabasePassword,
+                          QStringLiteral("pw1"));
+    EXPECT_EQ(FileMode(file), 0600);
+    // Writing another value replaces the file.
+    WriteRegistryKeyValue(TRootKey::CurrentUser, cRegSoftWareKey, cRegDatabase,
+                          QStringLiteral("dbhost:plova"));
+    EXPECT_EQ(FileMode(file), 0600);
 }
 
 } // namespace

@@ -1,0 +1,27 @@
+// Setting up a team store: an empty database that an administrator created
+// on a Firebird server gets the schema, the reference data and the example
+// projects of the pristine database, and the role its users work in.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class TDatabaseStore;
+
+class TTeamStoreSetup
+{
+public:
+    /// Fills the store's empty database from the program's SQL files and
+    /// creates the role cTeamStoreRole. Refuses an embedded store and a
+    /// database that already has tables. On failure what was made is removed
+    /// again. Throws EPlovaError.
+    static void InitStore(const TDatabaseStore &store);
+    /// Grants the role to the Firebird user `name` (a plain identifier:
+    /// anything else is refused). Throws EPlovaError.
+    static void GrantUser(const TDatabaseStore &store, const QString &name);
+
+    /// The tables the program writes; its users may only read the others.
+    static const QStringList &WrittenTables();
+    /// Whether `name` is a Firebird identifier that needs no quotes.
+    static bool IsPlainIdentifier(const QString &name);
+};
