@@ -29,6 +29,21 @@ namespace {
     std::exit(1);
 }
 
+// The embedded engine keeps every page it has read until the file is closed;
+// a cache of 256 pages (2 MB) bounds what a large store costs in memory, and
+// the system's file cache still serves the pages read again.
+constexpr int cPageBuffers = 256;
+
+[[noreturn]] void FailWithStatus(const QString &what, const ISC_STATUS_ARRAY status)
+{
+    char text[512];
+    const ISC_STATUS *vector = status;
+    QString message;
+    while (fb_interpret(text, sizeof text, &vector))
+        message += QString::fromLocal8Bit(text) + QLatin1Char(' ');
+    Fail(QStringLiteral("%1: %2").arg(what, message));
+}
+
 void CreateFirebirdFile(const QString &path)
 {
     ISC_STATUS_ARRAY status{};
@@ -38,14 +53,21 @@ void CreateFirebirdFile(const QString &path)
                                           "DEFAULT CHARACTER SET UTF8")
                                .arg(path)
                                .toUtf8();
-    if (isc_dsql_execute_immediate(status, &db, &tr, 0, sql.constData(), 3, nullptr)) {
-        char text[512];
-        const ISC_STATUS *vector = status;
-        QString message;
-        while (fb_interpret(text, sizeof text, &vector))
-            message += QString::fromLocal8Bit(text) + QLatin1Char(' ');
-        Fail(QStringLiteral("cannot create %1: %2").arg(path, message));
-    }
+    if (isc_dsql_execute_immediate(status, &db, &tr, 0, sql.constData(), 3, nullptr))
+        FailWithStatus(QStringLiteral("cannot create %1").arg(path), status);
+    isc_detach_database(status, &db);
+
+    // The cache size is kept in the file's header: every copy of it inherits it.
+    const char user[] = "SYSDBA";
+    QByteArray dpb;
+    dpb.append(char(isc_dpb_version1));
+    dpb.append(char(isc_dpb_user_name)).append(char(sizeof user - 1)).append(user, sizeof user - 1);
+    dpb.append(char(isc_dpb_set_page_buffers)).append(char(4));
+    for (int shift = 0; shift < 32; shift += 8)
+        dpb.append(char((cPageBuffers >> shift) & 0xff));
+    const QByteArray file = QFile::encodeName(path);
+    if (isc_attach_database(status, 0, file.constData(), &db, short(dpb.size()), dpb.constData()))
+        FailWithStatus(QStringLiteral("cannot set the page cache of %1").arg(path), status);
     isc_detach_database(status, &db);
 }
 
