@@ -85,14 +85,12 @@ void TBatchCreateCommand::Create(const QStringList &arguments, TBatchOutput &out
     if (parsed.IsSet(QStringLiteral("path")))
         SetPath(project, parsed.Value(QStringLiteral("path")));
 
-    bool created = false;
     try {
-        created = CreateProject(project);
+        CreateProject(project);
     } catch (const std::exception &error) {
-        ShowErrorBox(ExceptionMessage(error));
+        throw EPlovaError(ExceptionMessage(error) + QLatin1Char('\n')
+                          + QStringLiteral("Error creating runs"));
     }
-    if (!created)
-        throw EPlovaError(QStringLiteral("Error creating runs"));
     const TAggregationList &runs = *project.Runs;
     output.Record({QStringLiteral("ProjectID"), QStringLiteral("Runs")},
                   QJsonObject{{QStringLiteral("ProjectID"), project.ID},

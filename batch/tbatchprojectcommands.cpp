@@ -4,6 +4,8 @@
 #include <batch/tbatchlookup.h>
 #include <batch/tbatchmessages.h>
 #include <batch/tbatchoutput.h>
+#include <db/retryonce.h>
+#include <db/tdmplovaado.h>
 #include <domain/taggregationlist.h>
 #include <domain/tproject.h>
 #include <domain/trun.h>
@@ -114,7 +116,7 @@ void TBatchProjectCommands::Select(const QStringList &arguments)
         if (wanted.isEmpty() || wanted.contains(run.RunID))
             run.SelectedForExport = selected;
     }
-    project->UpdateRunSelection();
+    RetryOnce(*dmPlovaADO, [&] { project->UpdateRunSelection(); });
 }
 
 void TBatchProjectCommands::Export(const QStringList &arguments, TBatchMessages &messages)

@@ -25,18 +25,20 @@ void SelectAllowedLocations(TProject &project);
 /// project's crops and waterbody types: " with the name.
 void SelectNamedLocations(TProject &project, const QStringList &names);
 
-/// Stores a new project with its runs, directory and run status. False when
-/// the store refused a row (shown); other failures throw.
-bool CreateProject(TProject &project);
+/// Stores a new project with its runs, directory and run status, retried
+/// once after a conflict (RetryOnce). Throws EPlovaError with the store's
+/// text; nothing is then stored.
+void CreateProject(TProject &project);
 
 /// The run list that the overview shows for a project: run ID and whether
 /// the run is selected for export. Runs of the project missing from it are
 /// the ones the user removed.
 using TListedRuns = QHash<int, bool>;
 
-/// Gives every listed run of the project its selection, and deletes the
-/// runs that are not listed from the store and from the project. Joins the
-/// caller's transaction.
+/// Claims the project (TProject::ClaimChange), stores the selection of every
+/// listed run and deletes the runs that are not listed from the store; the
+/// project in memory follows once the outermost transaction commits.
+/// Joins the caller's transaction.
 void ApplyListedRuns(TProject &project, const TListedRuns &listed);
 
 /// The overview's "save first" of one project's run list: the listed runs

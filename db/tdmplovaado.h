@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 class TAggregationList;
@@ -54,6 +55,7 @@ public:
     void BeginTransaction();
     void CommitTransaction();
     void RollbackTransaction();
+    bool InTransaction() const { return FTransactionDepth > 0; }
     /// Makes `dir` (with missing parents) under its staging name just before
     /// the outermost commit and puts it in place right after it; when it
     /// cannot be made, that commit rolls back and throws EPlovaError. A
@@ -89,11 +91,12 @@ public:
 
     // ---- Projects and runs (tdmplovaado_store.cpp) ----
     //
-    // Objects handed out are new and belong to the caller. The inserts show
-    // a failure in the standard error box with the driver's message and
-    // return false (InsertProject -1); other failures pass to the caller as
-    // EPlovaError. Every write joins the caller's transaction; the writes
-    // that take several statements are one transaction themselves.
+    // Objects handed out are new and belong to the caller. Failures pass to
+    // the caller as EPlovaError (the inserts' naming the row beside the
+    // driver's message; EDbConflict for a conflict with another user's
+    // transaction) and show nothing. Every write joins the caller's
+    // transaction; the writes that take several statements are one
+    // transaction themselves.
 
     /// Reopens the project list: one row per ORBIK project with runs and per
     /// substance of its runs (ProjectID, Caption, Description, SubstanceGUID,
@@ -125,31 +128,46 @@ public:
     bool IsUniqueProjectName(const QString &ProjectName, int &aProjectID);
     /// 1 when SYSDBINFO has no row.
     int GetDBVersion();
+    /// The caption and change counter of a stored project (empty and 0 when not stored).
+    struct TProjectVersion
+    {
+        QString Caption;
+        int ChangeCount = 0;
+    };
+    TProjectVersion GetProjectVersion(int aProjectID);
+    /// Claims the project for the running transaction's save: counts its
+    /// change counter up when it still is `aChangeCount` (what the caller
+    /// loaded), else throws EPlovaError "The project "aCaption" was changed
+    /// by another user since you opened it. Reload it and make your change
+    /// again." Once per project and transaction; `aChangeCount` follows the
+    /// stored counter once the transaction commits, so it must outlive it.
+    void ClaimProjectChange(int aProjectID, const QString &aCaption, int &aChangeCount);
 
     /// Inserts the project under the next ProjectID and records that ID in
-    /// SysTables. Returns the ID, or -1 (shown).
+    /// SysTables; returns the ID. Throws EPlovaError naming the path when it
+    /// is too long for the column.
     int InsertProject(const QString &aCaption, const QString &aDescription, const QString &aPath,
                       const QString &aComment, const QDateTime &aCreationDate,
                       const QDateTime &aModificationDate);
     /// Inserts one run row, Selected "YES".
-    bool InsertRun(int aRunID, const QString &aCaption, int ProjectID, int LocationID,
+    void InsertRun(int aRunID, const QString &aCaption, int ProjectID, int LocationID,
                    int aLateralEntryTypeID, const QString &SubstanceGUID, const QString &SubstanceCheckSum,
                    int aCropID, int ApplicationSchemeID, const QDateTime &RunCreationDate,
                    const QDateTime &RunModificationDate, const QString &Comment, const QString &Description,
                    bool Locked, const QString &aOrbikCropNr, int aOrbikFirstDayYrApp, int aOrbikLastDayYrApp,
                    int OrbikMinIntervalYrApp, bool aSelectedForExport);
     /// Inserts the run's status row with its flags, "NO" unless given.
-    bool InsertRunStatus(int aRunID, bool aIncomplete = false, bool aChanged = false, bool aAmbiguous = false,
+    void InsertRunStatus(int aRunID, bool aIncomplete = false, bool aChanged = false, bool aAmbiguous = false,
                          bool aExport = false);
-    bool InsertApplicationScheme(int ApplicationSchemeID, const QString &aCaption, bool aLocked);
+    void InsertApplicationScheme(int ApplicationSchemeID, const QString &aCaption, bool aLocked);
     /// Inserts `Appl` as application `aID` of the scheme.
-    bool InsertAbsoluteApplications(int aID, int ApplicationSchemeID, const TRunApplication &Appl);
+    void InsertAbsoluteApplications(int aID, int ApplicationSchemeID, const TRunApplication &Appl);
     /// Rewrites the run's window and replaces its scheme's applications (for
     /// every run sharing the scheme) by the run's, numbered above the highest
     /// application ID in use; SysTables is the caller's. Throws EPlovaError
-    /// "Run with RunID n not found" when the run is not stored. False when an
-    /// application was refused (shown); nothing is then changed.
-    bool UpdateRun(const TRun &aRun);
+    /// "Run with RunID n not found" when the run is not stored; nothing is
+    /// then changed.
+    void UpdateRun(const TRun &aRun);
     /// Deletes the run with its status row, and its scheme with the scheme's
     /// applications when no other run uses the scheme.
     void RemoveRun(int aRunID);
@@ -200,7 +218,11 @@ public:
     /// key, and all rows only when none is left there. Both are this
     /// module's constants.
     static QString HighestIDQuery(const QString &table, const QString &column);
-    /// The highest ID in use; 0 for an empty table.
+    /// The highest ID in use; 0 for an empty table. Inside a transaction the
+    /// first call for a table takes its SysTables row until the transaction
+    /// ends, so that concurrent savers never number rows alike (a second one
+    /// waits, then meets EDbConflict), and the commit records the table's
+    /// highest ID in use there.
     int GetLastProjectID();
     int GetLastRunID();
     int GetLastApplicationSchemesID();
@@ -458,11 +480,22 @@ public:
     void UpdateCFUpstreamCatchmentInSysTables(int aCFID);
 
 private:
+    /// GetLast…ID of one table (and its SysTables row); see there.
+    int HighestID(const QString &table, const QString &column);
+    /// Writes the highest ID in use of each table allocated in the transaction into SysTables.
+    void RecordHighestIDs();
+    /// Forgets what belongs to the transaction that ends.
+    void ForgetTransaction();
+
     QString FConnectionName;
     int FTransactionDepth = 0;
     bool FRollbackOnly = false;
     TCommitWork FCommitWork;
     TPreparedStatements FStatements;
+    /// Tables whose SysTables row the transaction holds, with their ID column.
+    std::map<QString, QString> FAllocating;
+    /// Projects claimed by the transaction (ClaimProjectChange).
+    std::set<int> FClaimedProjects;
 
     // ---- Projects and runs: the lists left open for the caller ----
     TDataSet qryProjects;

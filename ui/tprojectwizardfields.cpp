@@ -103,24 +103,22 @@ bool TProjectWizardFields::NameIsFree()
 
 bool TProjectWizardFields::SaveProject(QWidget *cancel)
 {
-    bool saved = false;
     QString failure;
     {
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         const auto restoreCursor = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
         try {
-            saved = CreateProject(FProject);
+            CreateProject(FProject);
         } catch (const std::exception &error) {
             failure = ExceptionMessage(error);
         }
     }
-    if (!failure.isEmpty())
-        ShowErrorBox(failure);
-    if (!saved) {
-        ShowErrorBox(QStringLiteral("Error creating runs"));
-        cancel->setFocus();
-    }
-    return saved;
+    if (failure.isEmpty())
+        return true;
+    // One box: the cause, then what it means.
+    ShowErrorBox(failure + QLatin1Char('\n') + QStringLiteral("Error creating runs"));
+    cancel->setFocus();
+    return false;
 }
 
 void TProjectWizardFields::NameChanged()

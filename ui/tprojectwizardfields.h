@@ -57,7 +57,8 @@ public:
     /// project has the name in the field in any letter case.
     bool NameIsFree();
     /// Saves the project with run creation under the busy cursor. On
-    /// failure says "Error creating runs" and makes `cancel` active.
+    /// failure shows one box, the cause followed by "Error creating runs",
+    /// and makes `cancel` active.
     bool SaveProject(QWidget *cancel);
 
 private:

@@ -470,7 +470,7 @@ TEST_F(TProjectExportTest,
     {
         const std::unique_ptr<TProject> existing = dmPlovaADO->GetProject(1)->CopyProject(
             cExampleName + QStringLiteral("_1AP"), QStringLiteral("earlier copy"), false);
-        ASSERT_TRUE(existing->SaveProject(false));
+        existing->SaveProject(false);
     }
     MakeMultipleSprayRun();
     FMessages->Clear();

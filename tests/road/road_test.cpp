@@ -205,7 +205,7 @@ protected:
         }
         project.UpdateSelectedLocations(allowed.get(), scenarios);
         ASSERT_TRUE(project.Complete());
-        ASSERT_TRUE(::CreateProject(project));
+        ::CreateProject(project);
         FProjectID = project.ID;
         // As the main window does once the wizard is accepted.
         UpdateRunStatusForAllProjects();

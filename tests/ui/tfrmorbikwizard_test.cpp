@@ -213,7 +213,13 @@ TEST_F(TfrmOrbikWizardTest, a_failed_save_says_so_keeps_the_window_and_stores_no
     QTest::keyClicks(Name(), QStringLiteral("refused"));
     const int before = Projects();
     Click("btnCreateRuns");
-    EXPECT_EQ(FMessages->Texts(QStringLiteral("Error")).last(), QStringLiteral("Error creating runs"));
+    // One box: the store's refusal, then what it means.
+    const QStringList shown = FMessages->Texts();
+    ASSERT_EQ(shown.size(), 1) << shown.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(FMessages->Texts(QStringLiteral("Error")), shown);
+    EXPECT_TRUE(shown.first().startsWith(QStringLiteral("Inserting run "))) << shown.first().toStdString();
+    EXPECT_TRUE(shown.first().contains(QStringLiteral("INJECTED"))) << shown.first().toStdString();
+    EXPECT_TRUE(shown.first().endsWith(QStringLiteral("\nError creating runs")));
     EXPECT_TRUE(FWindow->isVisible());
     EXPECT_EQ(FWindow->focusWidget(), Child<QPushButton>(*FWindow, "btnCancel"));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
@@ -239,8 +245,8 @@ TEST_F(TfrmOrbikWizardTest, a_project_directory_that_cannot_be_made_is_an_error_
     QTest::keyClicks(Name(), QStringLiteral("blocked"));
     const int before = Projects();
     Click("btnCreateRuns");
-    EXPECT_EQ(FMessages->Texts(), (QStringList{QStringLiteral("Cannot create the directory ") + blocked,
-                                               QStringLiteral("Error creating runs")}));
+    EXPECT_EQ(FMessages->Texts(), (QStringList{QStringLiteral("Cannot create the directory ") + blocked
+                                               + QStringLiteral("\nError creating runs")}));
     EXPECT_TRUE(FWindow->isVisible());
     EXPECT_EQ(FWindow->focusWidget(), Child<QPushButton>(*FWindow, "btnCancel"));
     EXPECT_EQ(Projects(), before);
