@@ -3,7 +3,6 @@
 #include <db/edbconflict.h>
 #include <util/eplovaerror.h>
 #include <util/logging.h>
-#include <util/messages.h>
 #include <util/registry.h>
 
 #include <QSqlError>
@@ -195,15 +194,10 @@ bool TdmPlovaADO::SetDatabaseBoolStr(const QString &text)
     return text.toUpper() == QLatin1String("YES");
 }
 
-bool TdmPlovaADO::OpenDataSet(TDataSet &dataSet)
+void TdmPlovaADO::OpenDataSet(TDataSet &dataSet)
 {
     dataSet.Close();
-    try {
-        dataSet.Open(FStatements, Database());
-    } catch (const EPlovaError &error) {
-        ShowErrorBox(error.Message());
-    }
-    return dataSet.IsOpen();
+    dataSet.Open(FStatements, Database());
 }
 
 int TdmPlovaADO::Execute(const QString &sql, const QVariantList &values)

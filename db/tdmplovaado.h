@@ -71,9 +71,9 @@ public:
     /// True exactly when the upper-cased text is "YES".
     static bool SetDatabaseBoolStr(const QString &text);
 
-    /// Closes and reopens the dataset; a failure is shown in the standard
-    /// error box. Returns whether the dataset is open.
-    bool OpenDataSet(TDataSet &dataSet);
+    /// Closes and reopens the dataset. Throws EPlovaError with the driver's
+    /// message, the dataset closed.
+    void OpenDataSet(TDataSet &dataSet);
 
     /// Runs one statement with its bound values; throws EPlovaError with
     /// the driver's message on failure. Returns the rows affected.
@@ -115,7 +115,7 @@ public:
     /// The project with its runs; null when it has no runs.
     std::unique_ptr<TProject> GetProject(int aProjectID);
     /// Reopens the project list and loads each of its projects once
-    /// (GetProject), in list order; empty when the list fails (shown).
+    /// (GetProject), in list order. Throws as OpenProjects.
     std::vector<std::unique_ptr<TProject>> GetProjects();
     /// TRun elements by RunID: a run once per method of its applications,
     /// not at all without status row or applications.
@@ -239,8 +239,7 @@ public:
     // elements in a TAggregationList). Datasets handed out by pointer belong to
     // the module and stay open until their Close operation or the next call
     // that reopens them; the caller reads them and never frees them.
-    // Failures of the database pass to the caller as EPlovaError, except
-    // where an operation says that it shows them.
+    // Failures of the database pass to the caller as EPlovaError.
 
     /// Rows 1 onward: location caption, station caption, emergence and
     /// harvest date as "12-Sep"; row 0 holds the caller's headers.
@@ -305,21 +304,20 @@ public:
     std::unique_ptr<TWaterLayer> GetWaterLayer(const QString &caption);
     /// Locked locations whose water-layer caption has `code` as fourth
     /// character (any case): Locked, LocationCaption, MeteoStationsCaption,
-    /// Caption (water layer), HydrologyTypeCaption. Null when it could not
-    /// be opened (the failure is shown).
-    TDataSet *OpenLocationsAtWaterlayer(const QString &code);
+    /// Caption (water layer), HydrologyTypeCaption.
+    TDataSet &OpenLocationsAtWaterlayer(const QString &code);
 
     /// The information window's location list: GroupCode, LocationID,
     /// LocationCaption, TypeCaption, MeteoCaption, one row per locked
-    /// location and group code. Null when it could not be opened (shown).
-    TDataSet *OpenORBIKLocations();
+    /// location and group code.
+    TDataSet &OpenORBIKLocations();
     void CloseORBIKLocations();
     /// LocationID of the current row of that list, its caption going to
     /// currentLocationCaption; 0 when the list is closed.
     int GetCurrentLocationID();
     /// The information window's crop list: the offered crops with CropID
-    /// and Caption. Null when it could not be opened (shown).
-    TDataSet *OpenCrops();
+    /// and Caption.
+    TDataSet &OpenCrops();
     void CloseCrops();
     /// Of the current row of the crop list: 0 and "<unknown>" when closed.
     int GetCurrentCropID() const;
@@ -350,9 +348,8 @@ public:
                                      int &last, int &interval);
     /// The same for every location and season of the crop, in three queries.
     TDefaultPatterns GetDefaultApplicationPatterns(const QString &substanceGUID, int cropID);
-    /// The stored patterns of the substance, for the defaults editor. Null
-    /// when the query could not be opened (shown).
-    TDataSet *OpenDefaults(const QString &substanceGUID);
+    /// The stored patterns of the substance, for the defaults editor.
+    TDataSet &OpenDefaults(const QString &substanceGUID);
     void CloseDefaults();
     /// Stores one pattern with DefRate 1. Throws EPlovaError with the
     /// driver's message, nothing stored.
@@ -415,10 +412,13 @@ public:
     /// Writes PRZM's project list (PRZM/przm.prj): one 117-character line
     /// per row of the project list. Throws EPlovaError when it cannot.
     void UpdateProjectFile();
-    /// Rewrites PRZM's project list (a failure is shown, not passed on),
-    /// then the substance records and their count. True once written;
-    /// errors are raised and leave the previous record file in place.
-    bool ExportPRZM();
+    /// Rewrites PRZM's project list, then the substance records and their
+    /// count. A failure of the list does not stop the records: its text
+    /// ("Failed to update PRZM project-file (przm.prj)" and the cause) goes
+    /// to `projectListFailure` for the caller to show, else that is empty.
+    /// True once the records are written; their errors are raised and leave
+    /// the previous record file in place.
+    bool ExportPRZM(QString &projectListFailure);
 
     // ---- KAVREN input (tdmplovaado_kavren.cpp) ----
     // What the KAVREN shell reads besides the runs: their KAVREN columns,

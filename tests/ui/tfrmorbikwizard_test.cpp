@@ -212,6 +212,7 @@ TEST_F(TfrmOrbikWizardTest, a_failed_save_says_so_keeps_the_window_and_stores_no
     TPlovaDatabase::RefuseRows(QStringLiteral("Runs"), QStringLiteral("RunID < 0"));
     QTest::keyClicks(Name(), QStringLiteral("refused"));
     const int before = Projects();
+    const QStringList stored = TPlovaDatabase::UserTableContents();
     Click("btnCreateRuns");
     // One box: the store's refusal, then what it means.
     const QStringList shown = FMessages->Texts();
@@ -223,6 +224,7 @@ TEST_F(TfrmOrbikWizardTest, a_failed_save_says_so_keeps_the_window_and_stores_no
     EXPECT_TRUE(FWindow->isVisible());
     EXPECT_EQ(FWindow->focusWidget(), Child<QPushButton>(*FWindow, "btnCancel"));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(TPlovaDatabase::UserTableContents(), stored);
     TPlovaDatabase::DropRefusal(QStringLiteral("Runs"));
     EXPECT_EQ(Projects(), before);
     EXPECT_FALSE(QDir(cProjectsPath + QStringLiteral("refused")).exists());
