@@ -83,7 +83,7 @@ void ApplyListedRuns(TProject &project, const TListedRuns &listed)
     }
     // The project in memory changes only with the store, so that a second
     // run of the save after a conflict finds the same runs.
-    dmPlovaADO->AfterCommit([&project, &listed] {
+    dmPlovaADO->AfterCommit([&project, listed] {
         TAggregationList &kept = *project.Runs;
         for (int i = kept.getLastIndex(); i >= kept.getFirstIndex(); --i) {
             TRun &run = *kept.getItemAs<TRun>(i);
