@@ -13,8 +13,9 @@ extern const QString cDatabaseBusy;
 
 /// Runs `work` in one transaction of `module` and commits it. A conflict
 /// with another transaction (EDbConflict) rolls everything back and runs
-/// `work` once more in a new transaction; a second conflict throws
-/// EPlovaError cDatabaseBusy. Inside a running transaction `work` just joins
+/// `work` once more in a new transaction, which first takes the SysTables
+/// rows where the first run met the other saver (waiting for savers queued
+/// there); a second conflict throws EPlovaError cDatabaseBusy. Inside a running transaction `work` just joins
 /// it: the outermost action retries. `work` must leave nothing outside the
 /// database that a second run would miss (what must follow the commit goes
 /// to TdmPlovaADO::AfterCommit, which a rollback drops).

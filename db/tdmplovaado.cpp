@@ -147,6 +147,13 @@ int TdmPlovaADO::HighestID(const QString &table, const QString &column)
     return highest.isNull() ? 0 : highest.toInt();
 }
 
+void TdmPlovaADO::TakeAllocations(const TAllocations &tables)
+{
+    // In the map's order: savers that take several rows take them alike.
+    for (const auto &[table, column] : tables)
+        HighestID(table, column);
+}
+
 void TdmPlovaADO::RecordHighestIDs()
 {
     // Never below what the transaction recorded itself: numbers handed out

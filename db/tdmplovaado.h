@@ -56,6 +56,12 @@ public:
     void CommitTransaction();
     void RollbackTransaction();
     bool InTransaction() const { return FTransactionDepth > 0; }
+    /// Tables whose SysTables row the running transaction holds, with their ID column.
+    using TAllocations = std::map<QString, QString>;
+    const TAllocations &Allocations() const { return FAllocating; }
+    /// Takes the SysTables rows of `tables` for the running transaction, as
+    /// its first GetLast…ID of each would (throws EDbConflict as those).
+    void TakeAllocations(const TAllocations &tables);
     /// Makes `dir` (with missing parents) under its staging name just before
     /// the outermost commit and puts it in place right after it; when it
     /// cannot be made, that commit rolls back and throws EPlovaError. A
@@ -493,7 +499,7 @@ private:
     TCommitWork FCommitWork;
     TPreparedStatements FStatements;
     /// Tables whose SysTables row the transaction holds, with their ID column.
-    std::map<QString, QString> FAllocating;
+    TAllocations FAllocating;
     /// Projects claimed by the transaction (ClaimProjectChange).
     std::set<int> FClaimedProjects;
 

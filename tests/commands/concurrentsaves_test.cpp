@@ -21,7 +21,10 @@
 #include <QScopeGuard>
 #include <QSemaphore>
 
+#include <algorithm>
+#include <array>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -108,16 +111,25 @@ TEST_F(TConcurrentSavesTest, a_second_conflict_is_reported_as_busy_and_stores_no
     int attempts = 0;
     const QString raised = Raised([&] {
         RetryOnce(*dmPlovaADO, [&] {
-            ++attempts;
-            CommitProject(FOther, QStringLiteral("Other%1").arg(attempts));
-            CommitProject(*dmPlovaADO, QStringLiteral("Mine"));
+            // The second run holds the project numbers from its start; the
+            // other user then takes run numbers first.
+            if (++attempts == 1) {
+                CommitProject(FOther, QStringLiteral("Other"));
+            } else {
+                TDbTransaction other(FOther);
+                FOther.GetLastRunID();
+                other.Commit();
+            }
+            const int project = CommitProject(*dmPlovaADO, QStringLiteral("Mine"));
+            dmPlovaADO->Execute(QStringLiteral("INSERT INTO Runs (RunID, ProjectID) VALUES (?, ?)"),
+                                {dmPlovaADO->GetLastRunID() + 1, project});
         });
     });
     EXPECT_EQ(raised, cDatabaseBusy);
     EXPECT_EQ(attempts, 2);
     EXPECT_EQ(Value(QStringLiteral("SELECT COUNT(*) FROM Projects WHERE Caption = 'Mine'")), 0);
-    EXPECT_EQ(Value(QStringLiteral("SELECT COUNT(*) FROM Projects WHERE Caption LIKE 'Other%'")), 2);
-    EXPECT_EQ(HighestID(QStringLiteral("PROJECTS")), 5);
+    EXPECT_EQ(Value(QStringLiteral("SELECT COUNT(*) FROM Runs WHERE RunID > 19")), 0);
+    EXPECT_EQ(HighestID(QStringLiteral("PROJECTS")), 4);
     EXPECT_FALSE(dmPlovaADO->InTransaction());
 }
 
@@ -150,6 +162,46 @@ TEST_F(TConcurrentSavesTest, a_saver_waiting_for_anothers_ids_gets_the_next_ones
     EXPECT_EQ(attempts, 2);
     EXPECT_EQ(theirs, 21);
     EXPECT_EQ(HighestID(QStringLiteral("RUNS")), 21);
+}
+
+// Savers queued at one SysTables row all get through, one per commit, each
+// running its work at most twice.
+TEST_F(TConcurrentSavesTest, savers_queued_behind_one_another_all_store_their_projects)
+{
+    TDbTransaction holding(*dmPlovaADO);
+    dmPlovaADO->GetLastProjectID();
+
+    constexpr int cSavers = 3;
+    QSemaphore begun;
+    std::array<int, cSavers> ids{};
+    std::array<int, cSavers> attempts{};
+    std::array<QString, cSavers> failures;
+    std::vector<std::thread> savers;
+    for (int i = 0; i < cSavers; ++i)
+        savers.emplace_back([&, i] {
+            TdmPlovaADO module;
+            module.Connect(FDatabase.Folder.Database());
+            failures[i] = Raised([&] {
+                RetryOnce(module, [&] {
+                    if (++attempts[i] == 1)
+                        begun.release();
+                    ids[i] = CommitProject(module, QStringLiteral("Saver%1").arg(i));
+                });
+            });
+        });
+    begun.acquire(cSavers);
+    holding.Commit();
+    for (std::thread &saver : savers)
+        saver.join();
+
+    for (int i = 0; i < cSavers; ++i) {
+        EXPECT_TRUE(failures[i].isEmpty()) << failures[i].toStdString();
+        EXPECT_LE(attempts[i], 2);
+    }
+    std::array<int, cSavers> sorted = ids;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, (std::array<int, cSavers>{4, 5, 6}));
+    EXPECT_EQ(HighestID(QStringLiteral("PROJECTS")), 6);
 }
 
 // ---- The change counter ----
