@@ -44,6 +44,10 @@ const std::vector<TfrmDBUpdate::TUpdateStep> &TfrmDBUpdate::UpdateSteps()
          {QStringLiteral("update projects set path='' where projectid in (1,2,3)"),
           QStringLiteral("<commit>")}},
         {2, QStringLiteral("Update project 3"), {}},
+        {3,
+         QStringLiteral("Change counter of projects"),
+         {QStringLiteral("ALTER TABLE Projects ADD ChangeCount INTEGER DEFAULT 0 NOT NULL"),
+          QStringLiteral("<commit>")}},
     };
     return steps;
 }

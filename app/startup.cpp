@@ -2,6 +2,8 @@
 
 #include <DBUpdater/upgradeatstartup.h>
 #include <db/tdatasingleton.h>
+#include <db/edbbusy.h>
+#include <db/retryonce.h>
 #include <db/tdmplovaado.h>
 #include <drav_units/dravactivation.h>
 #include <substances/runstatusrefresh.h>
@@ -17,9 +19,23 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <functional>
+
 namespace {
 
 const QString cApplicationTitle = QStringLiteral("ORBIK_PLOVA");
+
+// Start-up's own writes (the example projects' paths, the run status) can
+// meet another user's start on a shared store: when the store stays busy
+// after the retry they are left to a later start rather than refuse this one.
+void Tidying(const std::function<void()> &work)
+{
+    try {
+        work();
+    } catch (const EDbBusy &busy) {
+        Warning(busy.Message());
+    }
+}
 
 QString WithSlash(const QString &folder)
 {
@@ -96,15 +112,19 @@ void RunMainWindowCreation(const TfrmDBUpdate::TLogFactory &makeLog, const TData
         TDirectorySwap::RecoverFolder(cProjectsPath);
         // Too long a directory must not stop every later start: the user
         // can only choose a shorter one in a running program.
-        if (!dmPlovaADO->UpdateExampleProjects(cProjectsPath))
-            Warning(QCoreApplication::translate(
-                        "startup",
-                        "The projects directory is too long for the paths of the example projects, "
-                        "which keep their previous paths: %1")
-                        .arg(cProjectsPath));
+        Tidying([] {
+            bool updated = true;
+            RetryOnce(*dmPlovaADO, [&updated] { updated = dmPlovaADO->UpdateExampleProjects(cProjectsPath); });
+            if (!updated)
+                Warning(QCoreApplication::translate(
+                            "startup",
+                            "The projects directory is too long for the paths of the example projects, "
+                            "which keep their previous paths: %1")
+                            .arg(cProjectsPath));
+        });
         dmPlovaADO->iDrav = ActivateDrav(GetPlovaDir());
         TDataSingleton::CreateSingleton();
-        UpdateRunStatusForAllProjects();
+        Tidying(UpdateRunStatusForAllProjects);
     } catch (const std::exception &error) {
         throw EPlovaError(ExceptionMessage(error)
                           + QStringLiteral("\n\nError starting plova \"THelp.Createform\""));

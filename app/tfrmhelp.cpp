@@ -252,8 +252,11 @@ void TfrmHelp::RunPRZMShell()
 {
     try {
         bool written = false;
+        QString projectListFailure;
         LoggingFailures(QStringLiteral("PRZM substance update"),
-                        [&written] { written = dmPlovaADO->ExportPRZM(); });
+                        [&] { written = dmPlovaADO->ExportPRZM(projectListFailure); });
+        if (!projectListFailure.isEmpty())
+            ShowErrorBox(projectListFailure);
         if (!written)
             return;
     } catch (const std::exception &error) {

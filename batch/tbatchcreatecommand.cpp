@@ -72,9 +72,8 @@ void TBatchCreateCommand::Create(const QStringList &arguments, TBatchOutput &out
     if (parsed.IsSet(QStringLiteral("path")))
         SetProjectFolder(project, parsed.Value(QStringLiteral("path")));
 
-    // The failure is said as an error: the tool ends with exit 1.
-    if (!CreateProject(project))
-        return;
+    // A failure reaches main as an error: the tool ends with exit 1.
+    CreateProject(project);
     const TAggregationList &runs = *project.Runs;
     output.Record({QStringLiteral("ProjectID"), QStringLiteral("Runs")},
                   QJsonObject{{QStringLiteral("ProjectID"), project.ID},

@@ -56,8 +56,7 @@ QString ProvideStore(int count)
         for (int i = 1; i <= count; ++i) {
             std::unique_ptr<TProject> project
                 = BenchProject(QStringLiteral("Bench%1").arg(i), {crops.at(i % crops.size())});
-            if (!project->SaveProject(true))
-                throw std::runtime_error("a bench project was not saved");
+            project->SaveProject(true);
             if (i % 500 == 0)
                 std::fprintf(stderr, "  %d projects, %.0f s\n", i, timer.elapsed() / 1000.0);
         }

@@ -1,5 +1,6 @@
 #include "projectcommands.h"
 
+#include <db/retryonce.h>
 #include <db/tdbtransaction.h>
 #include <db/tdmplovaado.h>
 #include <domain/taggregationlist.h>
@@ -131,23 +132,17 @@ void OfferAsDefaultProjectPath(const QString &folder)
     WriteRegistryKeyValue(TRootKey::CurrentUser, cRegSoftWareKey, cRegDataPathWritten, folder);
 }
 
-bool CreateProject(TProject &project)
+void CreateProject(TProject &project)
 {
-    bool saved = false;
-    QString failure;
-    {
+    // The cause and what it means, in one text: the wizards show it in one
+    // box, plova-batch prints it.
+    try {
         const TWaitCursor busy;
-        try {
-            saved = project.SaveProject(true);
-        } catch (const std::exception &error) {
-            failure = ExceptionMessage(error);
-        }
+        RetryOnce(*dmPlovaADO, [&] { project.SaveProject(true); });
+    } catch (const std::exception &error) {
+        throw EPlovaError(ExceptionMessage(error) + QLatin1Char('\n')
+                          + QCoreApplication::translate("projectcommands", "Error creating runs"));
     }
-    if (!failure.isEmpty())
-        ShowErrorBox(failure);
-    if (!saved)
-        ShowErrorBox(QCoreApplication::translate("projectcommands", "Error creating runs"));
-    return saved;
 }
 
 void ApplyListedRuns(TProject &project, const TListedRuns &listed)
@@ -155,49 +150,62 @@ void ApplyListedRuns(TProject &project, const TListedRuns &listed)
     if (!project.Runs)
         return;
     TDbTransaction transaction(*dmPlovaADO);
-    TAggregationList &runs = *project.Runs;
-    QSet<int> removedIDs;
-    for (int i = runs.getLastIndex(); i >= runs.getFirstIndex(); --i) {
-        TRun &run = *runs.getItemAs<TRun>(i);
-        const auto found = listed.constFind(run.RunID);
-        if (found != listed.constEnd()) {
-            run.SelectedForExport = found.value();
+    project.ClaimChange();
+    const TAggregationList &runs = *project.Runs;
+    // A run listed once per application method is one stored run.
+    QSet<int> done;
+    for (int i = runs.getFirstIndex(); i <= runs.getLastIndex(); ++i) {
+        const int runID = runs.getItemAs<TRun>(i)->RunID;
+        if (done.contains(runID))
             continue;
-        }
-        // A run listed once per application method is one stored run.
-        if (!removedIDs.contains(run.RunID))
-            dmPlovaADO->RemoveRun(run.RunID);
-        removedIDs.insert(run.RunID);
-        runs.deleteAt(i);
+        done.insert(runID);
+        const auto found = listed.constFind(runID);
+        if (found == listed.constEnd())
+            dmPlovaADO->RemoveRun(runID);
+        else if (!dmPlovaADO->UpdateRunSelectedForExport(runID, found.value()))
+            throw EPlovaError(QStringLiteral("Run with RunID %1 not found").arg(runID));
     }
+    // The project in memory changes only with the store, so that a second
+    // run of the save after a conflict finds the same runs.
+    dmPlovaADO->AfterCommit([&project, listed] {
+        TAggregationList &kept = *project.Runs;
+        for (int i = kept.getLastIndex(); i >= kept.getFirstIndex(); --i) {
+            TRun &run = *kept.getItemAs<TRun>(i);
+            const auto found = listed.constFind(run.RunID);
+            if (found == listed.constEnd())
+                kept.deleteAt(i);
+            else
+                run.SelectedForExport = found.value();
+        }
+    });
     transaction.Commit();
 }
 
 void SaveListedRuns(TProject &project, const TListedRuns &listed)
 {
-    TDbTransaction transaction(*dmPlovaADO);
-    ApplyListedRuns(project, listed);
-    project.UpdateRunSelection();
-    transaction.Commit();
+    RetryOnce(*dmPlovaADO, [&] { ApplyListedRuns(project, listed); });
 }
 
 void SaveProjects(const std::vector<std::unique_ptr<TProject>> &projects, const QSet<int> &kept,
                   TProject *current, const TListedRuns *listed)
 {
     std::vector<const TProject *> removed;
-    TDbTransaction transaction(*dmPlovaADO);
-    if (current && listed)
-        ApplyListedRuns(*current, *listed);
-    for (const std::unique_ptr<TProject> &project : projects) {
-        if (kept.contains(project->ID)) {
-            project->UpdateRunSelection();
-        } else {
-            dmPlovaADO->RemoveProject(project->ID);
-            removed.push_back(project.get());
+    RetryOnce(*dmPlovaADO, [&] {
+        removed.clear();
+        if (current && listed)
+            ApplyListedRuns(*current, *listed);
+        for (const std::unique_ptr<TProject> &project : projects) {
+            if (!kept.contains(project->ID)) {
+                // Nor is a project removed that another user changed meanwhile.
+                project->ClaimChange();
+                dmPlovaADO->RemoveProject(project->ID);
+                removed.push_back(project.get());
+            } else if (project.get() != current || !listed) {
+                project->UpdateRunSelection();
+            }
         }
-    }
-    dmPlovaADO->UpdateApplicationsinSysTables();
-    transaction.Commit();
+        dmPlovaADO->UpdateApplicationsinSysTables();
+    });
     // The directories go only once their projects' rows are gone for good.
     for (const TProject *project : removed)
         project->RemoveProjectDirectory();
@@ -220,15 +228,16 @@ void CheckRunRemovable(int projectRow)
 void CopyProjectAs(const TProject &project, const QString &newName, const QString &newDescription)
 {
     CheckPlainAscii(newName, newDescription);
-    TDbTransaction transaction(*dmPlovaADO);
     if (!dmPlovaADO->IsUniqueProjectName(newName)) {
         ErrorOkCancel(QCoreApplication::translate("projectcommands", "New project name is not unique."));
         throw EPlovaError(QCoreApplication::translate("projectcommands", cCopyFailed));
     }
-    const std::unique_ptr<TProject> copy = project.CopyProject(newName, newDescription, false);
-    if (!copy || !copy->SaveProject(false))
-        throw EPlovaError(QCoreApplication::translate("projectcommands", cCopyFailed));
-    transaction.Commit();
+    RetryOnce(*dmPlovaADO, [&] {
+        const std::unique_ptr<TProject> copy = project.CopyProject(newName, newDescription, false);
+        if (!copy)
+            throw EPlovaError(QCoreApplication::translate("projectcommands", cCopyFailed));
+        copy->SaveProject(false);
+    });
     InfoMes(QCoreApplication::translate("projectcommands", "New project created: ") + newName);
 }
 

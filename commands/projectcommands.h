@@ -61,19 +61,20 @@ void SetProjectFolder(TProject &project, const QString &folder);
 void OfferAsDefaultProjectPath(const QString &folder);
 
 /// Stores a new project with its runs, directory and run status under the
-/// busy cursor. When that fails, says why (when the store raised an error)
-/// and "Error creating runs" once the cursor is back, and gives false;
-/// nothing is stored then.
-bool CreateProject(TProject &project);
+/// busy cursor, retried once after a conflict (RetryOnce). Throws EPlovaError
+/// with the store's text and "Error creating runs" on its last line; nothing
+/// is stored then.
+void CreateProject(TProject &project);
 
 /// The run list that the overview shows for a project: run ID and whether
 /// the run is selected for export. Runs of the project missing from it are
 /// the ones the user removed.
 using TListedRuns = QHash<int, bool>;
 
-/// Gives every listed run of the project its selection, and deletes the
-/// runs that are not listed from the store and from the project. Joins the
-/// caller's transaction.
+/// Claims the project (TProject::ClaimChange), stores the selection of every
+/// listed run and deletes the runs that are not listed from the store; the
+/// project in memory follows once the outermost transaction commits.
+/// Joins the caller's transaction.
 void ApplyListedRuns(TProject &project, const TListedRuns &listed);
 
 /// The overview's "save first" of one project's run list: the listed runs

@@ -1,8 +1,8 @@
 #include "trunseditor.h"
 
 #include <commands/defaultpatterns.h>
+#include <db/retryonce.h>
 #include <db/tdataset.h>
-#include <db/tdbtransaction.h>
 #include <db/tdmplovaado.h>
 #include <domain/trunapplication.h>
 #include <util/daynumbers.h>
@@ -97,6 +97,10 @@ void TRunsEditor::LoadRuns(int projectID)
 {
     FRuns.clear();
     FModified = false;
+    const TdmPlovaADO::TProjectVersion version = dmPlovaADO->GetProjectVersion(projectID);
+    FProjectID = projectID;
+    FProjectCaption = version.Caption;
+    FChangeCount = version.ChangeCount;
     dmPlovaADO->OpenRuns(projectID);
     TDataSet &RunTable = dmPlovaADO->RunTable();
     for (RunTable.First(); !RunTable.Eof(); RunTable.Next()) {
@@ -371,21 +375,20 @@ void TRunsEditor::CopyPattern(int index)
 bool TRunsEditor::Save()
 {
     try {
-        TDbTransaction transaction(*dmPlovaADO);
-        const bool refused = std::any_of(FRuns.begin(), FRuns.end(), [](const std::unique_ptr<TRun> &run) {
-            return !dmPlovaADO->UpdateRun(*run);
-        });
-        if (!refused) {
+        RetryOnce(*dmPlovaADO, [this] {
+            dmPlovaADO->ClaimProjectChange(FProjectID, FProjectCaption, FChangeCount);
+            for (const std::unique_ptr<TRun> &run : FRuns)
+                dmPlovaADO->UpdateRun(*run);
             dmPlovaADO->UpdateApplicationsinSysTables();
-            transaction.Commit();
-            FModified = false;
-            return true;
-        }
+        });
     } catch (const EPlovaError &error) {
-        ShowErrorBox(error.Message());
+        // One box: the cause, then what it means for the edits.
+        ShowErrorBox(error.Message() + QLatin1Char('\n')
+                     + QCoreApplication::translate("TRunsEditor", "Runs are not saved."));
+        return false;
     }
-    ShowErrorBox(QCoreApplication::translate("TRunsEditor", "Runs are not saved."));
-    return false;
+    FModified = false;
+    return true;
 }
 
 QString RunColumnHint(int column, const QString &nrOfAppls)

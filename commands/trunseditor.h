@@ -88,9 +88,10 @@ public:
     /// others are listed in a warning.
     void CopyPattern(int index);
 
-    /// Stores every run in one transaction. False when the store refused one
-    /// (shown, with "Runs are not saved."): nothing of the save is kept and
-    /// Modified stays set.
+    /// Stores every run in one transaction (retried once after a conflict).
+    /// False when the store refused one or another user saved the project
+    /// since it was loaded: one error box with the cause and "Runs are not
+    /// saved.", nothing of the save is kept and Modified stays set.
     bool Save();
 
     /// Runs or applications changed since loading or saving.
@@ -103,6 +104,10 @@ private:
 
     std::vector<std::unique_ptr<TRun>> FRuns;
     bool FModified = false;
+    /// The loaded project and its change counter (TdmPlovaADO::ClaimProjectChange).
+    int FProjectID = 0;
+    QString FProjectCaption;
+    int FChangeCount = 0;
 };
 
 /// The hover hint of run grid `column`; `nrOfAppls` is the row's number of

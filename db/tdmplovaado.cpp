@@ -1,9 +1,9 @@
 #include "tdmplovaado.h"
 
+#include <db/edbconflict.h>
 #include <db/tdatabasestore.h>
 #include <util/eplovaerror.h>
 #include <util/logging.h>
-#include <util/messages.h>
 
 #include <QSqlError>
 
@@ -63,6 +63,7 @@ void TdmPlovaADO::CloseDataBasePLOVA()
     FTransactionDepth = 0;
     FRollbackOnly = false;
     FCommitWork.Clear();
+    ForgetTransaction();
     db.close();
 }
 
@@ -76,7 +77,7 @@ void TdmPlovaADO::BeginTransaction()
     if (FTransactionDepth == 0) {
         QSqlDatabase db = Database();
         if (!db.transaction())
-            throw EPlovaError(db.lastError().text());
+            ThrowDatabaseError(db.lastError());
         FRollbackOnly = false;
         FStatements.SetCaching(true);
     }
@@ -95,19 +96,24 @@ void TdmPlovaADO::CommitTransaction()
     if (FRollbackOnly) {
         db.rollback();
         FCommitWork.Clear();
+        ForgetTransaction();
         throw EPlovaError(QStringLiteral("Internal error: the transaction was rolled back"));
     }
     try {
+        RecordHighestIDs();
         FCommitWork.StageDirectories();
     } catch (...) {
         db.rollback();
+        FCommitWork.Clear();
+        ForgetTransaction();
         throw;
     }
+    ForgetTransaction();
     if (!db.commit()) {
-        const QString message = db.lastError().text();
+        const QSqlError error = db.lastError();
         db.rollback();
         FCommitWork.Clear();
-        throw EPlovaError(message);
+        ThrowDatabaseError(error);
     }
     FCommitWork.Finish();
 }
@@ -124,6 +130,44 @@ void TdmPlovaADO::RollbackTransaction()
     Database().rollback();
     FRollbackOnly = false;
     FCommitWork.Clear();
+    ForgetTransaction();
+}
+
+void TdmPlovaADO::ForgetTransaction()
+{
+    FAllocating.clear();
+    FClaimedProjects.clear();
+}
+
+int TdmPlovaADO::HighestID(const QString &table, const QString &column)
+{
+    // The first allocation of a table in a transaction takes its SysTables
+    // row until the commit: a second saver waits there, and meets an update
+    // conflict (retried) once the first has committed.
+    if (FTransactionDepth > 0 && FAllocating.emplace(table, column).second)
+        Execute(QStringLiteral("UPDATE SysTables SET HighestID = HighestID WHERE TableName = ?"),
+                {table.toUpper()});
+    const QVariant highest = SelectValue(HighestIDQuery(table, column));
+    return highest.isNull() ? 0 : highest.toInt();
+}
+
+void TdmPlovaADO::TakeAllocations(const TAllocations &tables)
+{
+    // In the map's order: savers that take several rows take them alike.
+    for (const auto &[table, column] : tables)
+        HighestID(table, column);
+}
+
+void TdmPlovaADO::RecordHighestIDs()
+{
+    // Never below what the transaction recorded itself: numbers handed out
+    // for rows stored later stay taken.
+    for (const auto &[table, column] : FAllocating) {
+        const int highest = HighestID(table, column);
+        Execute(QStringLiteral("UPDATE SysTables SET HighestID = ? WHERE TableName = ? "
+                               "AND (HighestID IS NULL OR HighestID < ?)"),
+                {highest, table.toUpper(), highest});
+    }
 }
 
 void TdmPlovaADO::CreateDirectoryAtCommit(const QString &dir)
@@ -161,15 +205,10 @@ bool TdmPlovaADO::SetDatabaseBoolStr(const QString &text)
     return text.toUpper() == QLatin1String("YES");
 }
 
-bool TdmPlovaADO::OpenDataSet(TDataSet &dataSet)
+void TdmPlovaADO::OpenDataSet(TDataSet &dataSet)
 {
     dataSet.Close();
-    try {
-        dataSet.Open(FStatements, Database());
-    } catch (const EPlovaError &error) {
-        ShowErrorBox(error.Message());
-    }
-    return dataSet.IsOpen();
+    dataSet.Open(FStatements, Database());
 }
 
 int TdmPlovaADO::Execute(const QString &sql, const QVariantList &values)

@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 class TAggregationList;
@@ -58,6 +59,13 @@ public:
     void BeginTransaction();
     void CommitTransaction();
     void RollbackTransaction();
+    bool InTransaction() const { return FTransactionDepth > 0; }
+    /// Tables whose SysTables row the running transaction holds, with their ID column.
+    using TAllocations = std::map<QString, QString>;
+    const TAllocations &Allocations() const { return FAllocating; }
+    /// Takes the SysTables rows of `tables` for the running transaction, as
+    /// its first GetLast…ID of each would (throws EDbConflict as those).
+    void TakeAllocations(const TAllocations &tables);
     /// Makes `dir` (with missing parents) under its staging name just before
     /// the outermost commit and puts it in place right after it; when it
     /// cannot be made, that commit rolls back and throws EPlovaError. A
@@ -73,9 +81,9 @@ public:
     /// True exactly when the upper-cased text is "YES".
     static bool SetDatabaseBoolStr(const QString &text);
 
-    /// Closes and reopens the dataset; a failure is shown in the standard
-    /// error box. Returns whether the dataset is open.
-    bool OpenDataSet(TDataSet &dataSet);
+    /// Closes and reopens the dataset. Throws EPlovaError with the driver's
+    /// message, the dataset closed.
+    void OpenDataSet(TDataSet &dataSet);
 
     /// Runs one statement with its bound values; throws EPlovaError with
     /// the driver's message on failure. Returns the rows affected.
@@ -93,11 +101,12 @@ public:
 
     // ---- Projects and runs (tdmplovaado_store.cpp) ----
     //
-    // Objects handed out are new and belong to the caller. The inserts show
-    // a failure in the standard error box with the driver's message and
-    // return false (InsertProject -1); other failures pass to the caller as
-    // EPlovaError. Every write joins the caller's transaction; the writes
-    // that take several statements are one transaction themselves.
+    // Objects handed out are new and belong to the caller. Failures pass to
+    // the caller as EPlovaError (the inserts' naming the row beside the
+    // driver's message; EDbConflict for a conflict with another user's
+    // transaction) and show nothing. Every write joins the caller's
+    // transaction; the writes that take several statements are one
+    // transaction themselves.
 
     /// Reopens the project list: one row per ORBIK project with runs and per
     /// substance of its runs (ProjectID, Caption, Description, SubstanceGUID,
@@ -116,7 +125,7 @@ public:
     /// The project with its runs; null when it has no runs.
     std::unique_ptr<TProject> GetProject(int aProjectID);
     /// Reopens the project list and loads each of its projects once
-    /// (GetProject), in list order; empty when the list fails (shown).
+    /// (GetProject), in list order. Throws as OpenProjects.
     std::vector<std::unique_ptr<TProject>> GetProjects();
     /// TRun elements by RunID: a run once per method of its applications,
     /// not at all without status row or applications.
@@ -129,31 +138,46 @@ public:
     bool IsUniqueProjectName(const QString &ProjectName, int &aProjectID);
     /// 1 when SYSDBINFO has no row.
     int GetDBVersion();
+    /// The caption and change counter of a stored project (empty and 0 when not stored).
+    struct TProjectVersion
+    {
+        QString Caption;
+        int ChangeCount = 0;
+    };
+    TProjectVersion GetProjectVersion(int aProjectID);
+    /// Claims the project for the running transaction's save: counts its
+    /// change counter up when it still is `aChangeCount` (what the caller
+    /// loaded), else throws EPlovaError "The project "aCaption" was changed
+    /// by another user since you opened it. Reload it and make your change
+    /// again." Once per project and transaction; `aChangeCount` follows the
+    /// stored counter once the transaction commits, so it must outlive it.
+    void ClaimProjectChange(int aProjectID, const QString &aCaption, int &aChangeCount);
 
     /// Inserts the project under the next ProjectID and records that ID in
-    /// SysTables. Returns the ID, or -1 (shown).
+    /// SysTables; returns the ID. Throws EPlovaError naming the path when it
+    /// is too long for the column.
     int InsertProject(const QString &aCaption, const QString &aDescription, const QString &aPath,
                       const QString &aComment, const QDateTime &aCreationDate,
                       const QDateTime &aModificationDate);
     /// Inserts one run row, Selected "YES".
-    bool InsertRun(int aRunID, const QString &aCaption, int ProjectID, int LocationID,
+    void InsertRun(int aRunID, const QString &aCaption, int ProjectID, int LocationID,
                    int aLateralEntryTypeID, const QString &SubstanceGUID, const QString &SubstanceCheckSum,
                    int aCropID, int ApplicationSchemeID, const QDateTime &RunCreationDate,
                    const QDateTime &RunModificationDate, const QString &Comment, const QString &Description,
                    bool Locked, const QString &aOrbikCropNr, int aOrbikFirstDayYrApp, int aOrbikLastDayYrApp,
                    int OrbikMinIntervalYrApp, bool aSelectedForExport);
     /// Inserts the run's status row with its flags, "NO" unless given.
-    bool InsertRunStatus(int aRunID, bool aIncomplete = false, bool aChanged = false, bool aAmbiguous = false,
+    void InsertRunStatus(int aRunID, bool aIncomplete = false, bool aChanged = false, bool aAmbiguous = false,
                          bool aExport = false);
-    bool InsertApplicationScheme(int ApplicationSchemeID, const QString &aCaption, bool aLocked);
+    void InsertApplicationScheme(int ApplicationSchemeID, const QString &aCaption, bool aLocked);
     /// Inserts `Appl` as application `aID` of the scheme.
-    bool InsertAbsoluteApplications(int aID, int ApplicationSchemeID, const TRunApplication &Appl);
+    void InsertAbsoluteApplications(int aID, int ApplicationSchemeID, const TRunApplication &Appl);
     /// Rewrites the run's window and replaces its scheme's applications (for
     /// every run sharing the scheme) by the run's, numbered above the highest
     /// application ID in use; SysTables is the caller's. Throws EPlovaError
-    /// "Run with RunID n not found" when the run is not stored. False when an
-    /// application was refused (shown); nothing is then changed.
-    bool UpdateRun(const TRun &aRun);
+    /// "Run with RunID n not found" when the run is not stored; nothing is
+    /// then changed.
+    void UpdateRun(const TRun &aRun);
     /// Deletes the run with its status row, and its scheme with the scheme's
     /// applications when no other run uses the scheme.
     void RemoveRun(int aRunID);
@@ -204,7 +228,11 @@ public:
     /// key, and all rows only when none is left there. Both are this
     /// module's constants.
     static QString HighestIDQuery(const QString &table, const QString &column);
-    /// The highest ID in use; 0 for an empty table.
+    /// The highest ID in use; 0 for an empty table. Inside a transaction the
+    /// first call for a table takes its SysTables row until the transaction
+    /// ends, so that concurrent savers never number rows alike (a second one
+    /// waits, then meets EDbConflict), and the commit records the table's
+    /// highest ID in use there.
     int GetLastProjectID();
     int GetLastRunID();
     int GetLastApplicationSchemesID();
@@ -221,8 +249,7 @@ public:
     // elements in a TAggregationList). Datasets handed out by pointer belong to
     // the module and stay open until their Close operation or the next call
     // that reopens them; the caller reads them and never frees them.
-    // Failures of the database pass to the caller as EPlovaError, except
-    // where an operation says that it shows them.
+    // Failures of the database pass to the caller as EPlovaError.
 
     /// Rows 1 onward: location caption, station caption, emergence and
     /// harvest date as "12-Sep"; row 0 holds the caller's headers.
@@ -287,21 +314,20 @@ public:
     std::unique_ptr<TWaterLayer> GetWaterLayer(const QString &caption);
     /// Locked locations whose water-layer caption has `code` as fourth
     /// character (any case): Locked, LocationCaption, MeteoStationsCaption,
-    /// Caption (water layer), HydrologyTypeCaption. Null when it could not
-    /// be opened (the failure is shown).
-    TDataSet *OpenLocationsAtWaterlayer(const QString &code);
+    /// Caption (water layer), HydrologyTypeCaption.
+    TDataSet &OpenLocationsAtWaterlayer(const QString &code);
 
     /// The information window's location list: GroupCode, LocationID,
     /// LocationCaption, TypeCaption, MeteoCaption, one row per locked
-    /// location and group code. Null when it could not be opened (shown).
-    TDataSet *OpenORBIKLocations();
+    /// location and group code.
+    TDataSet &OpenORBIKLocations();
     void CloseORBIKLocations();
     /// LocationID of the current row of that list, its caption going to
     /// currentLocationCaption; 0 when the list is closed.
     int GetCurrentLocationID();
     /// The information window's crop list: the offered crops with CropID
-    /// and Caption. Null when it could not be opened (shown).
-    TDataSet *OpenCrops();
+    /// and Caption.
+    TDataSet &OpenCrops();
     void CloseCrops();
     /// Of the current row of the crop list: 0 and "<unknown>" when closed.
     int GetCurrentCropID() const;
@@ -332,9 +358,8 @@ public:
                                      int &last, int &interval);
     /// The same for every location and season of the crop, in three queries.
     TDefaultPatterns GetDefaultApplicationPatterns(const QString &substanceGUID, int cropID);
-    /// The stored patterns of the substance, for the defaults editor. Null
-    /// when the query could not be opened (shown).
-    TDataSet *OpenDefaults(const QString &substanceGUID);
+    /// The stored patterns of the substance, for the defaults editor.
+    TDataSet &OpenDefaults(const QString &substanceGUID);
     void CloseDefaults();
     /// Stores one pattern with DefRate 1. Throws EPlovaError with the
     /// driver's message, nothing stored.
@@ -397,10 +422,13 @@ public:
     /// Writes PRZM's project list (PRZM/przm.prj): one 117-character line
     /// per row of the project list. Throws EPlovaError when it cannot.
     void UpdateProjectFile();
-    /// Rewrites PRZM's project list (a failure is shown, not passed on),
-    /// then the substance records and their count. True once written;
-    /// errors are raised and leave the previous record file in place.
-    bool ExportPRZM();
+    /// Rewrites PRZM's project list, then the substance records and their
+    /// count. A failure of the list does not stop the records: its text
+    /// ("Failed to update PRZM project-file (przm.prj)" and the cause) goes
+    /// to `projectListFailure` for the caller to show, else that is empty.
+    /// True once the records are written; their errors are raised and leave
+    /// the previous record file in place.
+    bool ExportPRZM(QString &projectListFailure);
 
     // ---- KAVREN input (tdmplovaado_kavren.cpp) ----
     // What the KAVREN shell reads besides the runs: their KAVREN columns,
@@ -462,11 +490,22 @@ public:
     void UpdateCFUpstreamCatchmentInSysTables(int aCFID);
 
 private:
+    /// GetLast…ID of one table (and its SysTables row); see there.
+    int HighestID(const QString &table, const QString &column);
+    /// Writes the highest ID in use of each table allocated in the transaction into SysTables.
+    void RecordHighestIDs();
+    /// Forgets what belongs to the transaction that ends.
+    void ForgetTransaction();
+
     QString FConnectionName;
     int FTransactionDepth = 0;
     bool FRollbackOnly = false;
     TCommitWork FCommitWork;
     TPreparedStatements FStatements;
+    /// Tables whose SysTables row the transaction holds, with their ID column.
+    TAllocations FAllocating;
+    /// Projects claimed by the transaction (ClaimProjectChange).
+    std::set<int> FClaimedProjects;
 
     // ---- Projects and runs: the lists left open for the caller ----
     TDataSet qryProjects;

@@ -119,10 +119,7 @@ bool TdmPlovaADO::GetCorrectionFactors(int aLocationID, double &aTemperature, in
 
 int TdmPlovaADO::GetLastCFUpstreamCatchmentID()
 {
-    // max() of an empty table is NULL, which reads as 0.
-    return SelectValue(
-               HighestIDQuery(QStringLiteral("CFMETABOLITEUPSTREAMCATCHMENT"), QStringLiteral("CFID")))
-        .toInt();
+    return HighestID(QStringLiteral("CFMETABOLITEUPSTREAMCATCHMENT"), QStringLiteral("CFID"));
 }
 
 void TdmPlovaADO::UpdateCFUpstreamCatchmentInSysTables(int aCFID)

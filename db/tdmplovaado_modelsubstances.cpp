@@ -13,7 +13,6 @@
 #include <substances/tsubstancecheck.h>
 #include <util/daynumbers.h>
 #include <util/eplovaerror.h>
-#include <util/messages.h>
 #include <util/plovadir.h>
 #include <util/textfunctions.h>
 
@@ -149,13 +148,14 @@ void TdmPlovaADO::UpdateProjectFile()
         throw EPlovaError(QStringLiteral("Cannot write %1: %2").arg(fileName, file.errorString()));
 }
 
-bool TdmPlovaADO::ExportPRZM()
+bool TdmPlovaADO::ExportPRZM(QString &projectListFailure)
 {
+    projectListFailure.clear();
     try {
         UpdateProjectFile();
     } catch (const std::exception &error) {
-        ShowErrorBox(QStringLiteral("Failed to update PRZM project-file (przm.prj)"));
-        ShowErrorBox(ExceptionMessage(error));
+        projectListFailure
+            = QStringLiteral("Failed to update PRZM project-file (przm.prj)\n") + ExceptionMessage(error);
     }
     const TPRZMSubstanceFile file;
     TSubstanceCheck check;

@@ -18,7 +18,6 @@
 #include <domain/waterbodytypes.h>
 #include <util/daynumbers.h>
 #include <util/eplovaerror.h>
-#include <util/messages.h>
 
 namespace {
 
@@ -52,13 +51,13 @@ int IntegerOr(const QVariant &value, int none)
     return value.isNull() ? none : value.toInt();
 }
 
-// Closes `dataSet`, gives it the statement and opens it with the error box
-// of OpenDataSet; the dataset when it is open, else null.
-TDataSet *Reopen(TdmPlovaADO &module, TDataSet &dataSet, const QString &sql, const QVariantList &values = {})
+// Closes `dataSet`, gives it the statement and opens it (OpenDataSet).
+TDataSet &Reopen(TdmPlovaADO &module, TDataSet &dataSet, const QString &sql, const QVariantList &values = {})
 {
     dataSet.SetSql(sql);
     dataSet.SetParameters(values);
-    return module.OpenDataSet(dataSet) ? &dataSet : nullptr;
+    module.OpenDataSet(dataSet);
+    return dataSet;
 }
 
 // The current row of a GetWaterLayer query as a water layer, or null past the end.
@@ -327,7 +326,7 @@ std::unique_ptr<TWaterLayer> TdmPlovaADO::GetWaterLayer(const QString &caption)
         Query(cWaterLayerColumns + QStringLiteral("WHERE w.Caption = ? ORDER BY w.WaterLayerID"), {caption}));
 }
 
-TDataSet *TdmPlovaADO::OpenLocationsAtWaterlayer(const QString &code)
+TDataSet &TdmPlovaADO::OpenLocationsAtWaterlayer(const QString &code)
 {
     return Reopen(
         *this, qryLocationsAtWaterlayer,
@@ -344,7 +343,7 @@ TDataSet *TdmPlovaADO::OpenLocationsAtWaterlayer(const QString &code)
         {code});
 }
 
-TDataSet *TdmPlovaADO::OpenORBIKLocations()
+TDataSet &TdmPlovaADO::OpenORBIKLocations()
 {
     return Reopen(*this, qryORBIKLocations,
                   QStringLiteral("SELECT DISTINCT s.LocationGroupCode AS GroupCode, l.LocationID, "
@@ -370,7 +369,7 @@ int TdmPlovaADO::GetCurrentLocationID()
     return qryORBIKLocations.FieldByName(QStringLiteral("LocationID")).toInt();
 }
 
-TDataSet *TdmPlovaADO::OpenCrops()
+TDataSet &TdmPlovaADO::OpenCrops()
 {
     return Reopen(*this, qryCrops, cOfferedCrops);
 }
@@ -510,7 +509,7 @@ TDefaultPatterns TdmPlovaADO::GetDefaultApplicationPatterns(const QString &subst
     return patterns;
 }
 
-TDataSet *TdmPlovaADO::OpenDefaults(const QString &substanceGUID)
+TDataSet &TdmPlovaADO::OpenDefaults(const QString &substanceGUID)
 {
     return Reopen(
         *this, qryDefaults,

@@ -2,6 +2,8 @@
 // status read in one pass, and the changed status rows written back.
 #include "tdmplovaado.h"
 
+#include <db/edbconflict.h>
+
 #include <db/tdbtransaction.h>
 #include <util/eplovaerror.h>
 
@@ -28,14 +30,14 @@ QSqlQuery Prepared(const QSqlDatabase &db, const QString &sql)
     QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!query.prepare(sql))
-        throw EPlovaError(query.lastError().text());
+        ThrowDatabaseError(query.lastError());
     return query;
 }
 
 void Run(QSqlQuery &query)
 {
     if (!query.exec())
-        throw EPlovaError(query.lastError().text());
+        ThrowDatabaseError(query.lastError());
 }
 
 // The distinct values of the first column, sorted: a few bytes per row,
@@ -122,7 +124,7 @@ void TdmPlovaADO::ForEachProjectRunStatus(const std::function<void(const TProjec
         project.Runs.push_back(run);
     }
     if (rows.lastError().isValid())
-        throw EPlovaError(rows.lastError().text());
+        ThrowDatabaseError(rows.lastError());
     if (any)
         finish();
 }

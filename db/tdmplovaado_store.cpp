@@ -1,6 +1,7 @@
 // Projects and runs: loading, saving, removing and identifier bookkeeping.
 #include "tdmplovaado.h"
 
+#include <db/edbconflict.h>
 #include <db/tdatasingleton.h>
 #include <db/tdbtransaction.h>
 #include <domain/taggregationlist.h>
@@ -9,7 +10,6 @@
 #include <domain/trun.h>
 #include <domain/trunapplication.h>
 #include <util/eplovaerror.h>
-#include <util/messages.h>
 
 #include <functional>
 #include <map>
@@ -78,18 +78,17 @@ int IntegerOrZero(const QVariant &value)
     return value.isNull() ? 0 : value.toInt();
 }
 
-// One write of the store: its own transaction (or part of the caller's,
-// which then cannot commit); a failure is shown and gives false.
-bool ShownWrite(TdmPlovaADO &module, const std::function<void()> &write)
+// One insert of the store, joining the caller's transaction: a failure
+// names the operation beside the driver's message (a conflict passes as it is,
+// for the caller's retry).
+void Insert(TdmPlovaADO &module, const QString &operation, const QString &sql, const QVariantList &values)
 {
     try {
-        TDbTransaction transaction(module);
-        write();
-        transaction.Commit();
-        return true;
+        module.Execute(sql, values);
+    } catch (const EDbConflict &) {
+        throw;
     } catch (const EPlovaError &error) {
-        ShowErrorBox(error.Message());
-        return false;
+        throw EPlovaError(operation + QStringLiteral(": ") + error.Message());
     }
 }
 
@@ -149,9 +148,10 @@ std::vector<std::unique_ptr<TProject>> TdmPlovaADO::GetProjects()
 std::unique_ptr<TProject> TdmPlovaADO::GetProject(int aProjectID)
 {
     const TDataSet row
-        = Query(QStringLiteral("SELECT DISTINCT p.ProjectID, p.Caption, p.Description, p.CreationDate, "
-                               "p.ModificationDate, p.Path, p.SingleApp, r.SubstanceGUID FROM Projects p "
-                               "JOIN Runs r ON r.ProjectID = p.ProjectID WHERE p.ProjectID = %1")
+        = Query(QStringLiteral(
+                    "SELECT DISTINCT p.ProjectID, p.Caption, p.Description, p.CreationDate, "
+                    "p.ModificationDate, p.Path, p.SingleApp, p.ChangeCount, r.SubstanceGUID FROM Projects p "
+                    "JOIN Runs r ON r.ProjectID = p.ProjectID WHERE p.ProjectID = %1")
                     .arg(aProjectID));
     if (row.Eof())
         return nullptr;
@@ -163,6 +163,7 @@ std::unique_ptr<TProject> TdmPlovaADO::GetProject(int aProjectID)
     project->ModificationDate = row.FieldByName(QStringLiteral("ModificationDate")).toDateTime();
     project->SetPath(row.FieldByName(QStringLiteral("Path")).toString());
     project->SetSingleApp(SetDatabaseBoolStr(row.FieldByName(QStringLiteral("SingleApp")).toString()));
+    project->ChangeCount = row.FieldByName(QStringLiteral("ChangeCount")).toInt();
     project->Runs = GetRuns(project->ID);
     if (project->Runs->size() > 0) {
         const auto *first = project->Runs->getItemAs<TRun>(project->Runs->getFirstIndex());
@@ -277,31 +278,55 @@ int TdmPlovaADO::GetDBVersion()
     return version.isNull() ? 1 : version.toInt();
 }
 
+TdmPlovaADO::TProjectVersion TdmPlovaADO::GetProjectVersion(int aProjectID)
+{
+    const TDataSet row = Query(
+        QStringLiteral("SELECT Caption, ChangeCount FROM Projects WHERE ProjectID = ?"), {aProjectID});
+    if (row.Eof())
+        return {};
+    return {row.Field(0).toString(), row.Field(1).toInt()};
+}
+
 // ---- Writing ----
+
+void TdmPlovaADO::ClaimProjectChange(int aProjectID, const QString &aCaption, int &aChangeCount)
+{
+    if (FTransactionDepth == 0)
+        throw EPlovaError(QStringLiteral("Internal error: a project is saved without a transaction"));
+    if (!FClaimedProjects.insert(aProjectID).second)
+        return;
+    // A concurrent save of the project that is still open makes this wait,
+    // and meet an update conflict once that one commits.
+    if (Execute(QStringLiteral("UPDATE Projects SET ChangeCount = ChangeCount + 1 "
+                               "WHERE ProjectID = ? AND ChangeCount = ?"),
+                {aProjectID, aChangeCount})
+        == 0)
+        throw EPlovaError(QStringLiteral("The project \"%1\" was changed by another user since you opened "
+                                         "it. Reload it and make your change again.")
+                              .arg(aCaption));
+    AfterCommit([&aChangeCount] { ++aChangeCount; });
+}
 
 int TdmPlovaADO::InsertProject(const QString &aCaption, const QString &aDescription, const QString &aPath,
                                const QString &aComment, const QDateTime &aCreationDate,
                                const QDateTime &aModificationDate)
 {
-    if (aPath.toUcs4().size() > cPathLength) {
-        ShowErrorBox(
+    if (aPath.toUcs4().size() > cPathLength)
+        throw EPlovaError(
             QStringLiteral("The project path is longer than %1 characters: %2").arg(cPathLength).arg(aPath));
-        return -1;
-    }
-    int projectID = -1;
-    const bool inserted = ShownWrite(*this, [&] {
-        const int newID = GetLastProjectID() + 1;
-        Execute(QStringLiteral("INSERT INTO Projects (ProjectID, Caption, Description, Path, CreationDate, "
-                               "ModificationDate, Comment, Orbik, Exported, SingleApp) "
-                               "VALUES (?, ?, ?, ?, ?, ?, ?, 'YES', 'NO', 'NO')"),
-                {newID, aCaption, aDescription, aPath, aCreationDate, aModificationDate, aComment});
-        UpdateProjectIDinSysTables(newID);
-        projectID = newID;
-    });
-    return inserted ? projectID : -1;
+    TDbTransaction transaction(*this);
+    const int newID = GetLastProjectID() + 1;
+    Insert(*this, QStringLiteral("Inserting project %1").arg(newID),
+           QStringLiteral("INSERT INTO Projects (ProjectID, Caption, Description, Path, CreationDate, "
+                          "ModificationDate, Comment, Orbik, Exported, SingleApp) "
+                          "VALUES (?, ?, ?, ?, ?, ?, ?, 'YES', 'NO', 'NO')"),
+           {newID, aCaption, aDescription, aPath, aCreationDate, aModificationDate, aComment});
+    UpdateProjectIDinSysTables(newID);
+    transaction.Commit();
+    return newID;
 }
 
-bool TdmPlovaADO::InsertRun(int aRunID, const QString &aCaption, int ProjectID, int LocationID,
+void TdmPlovaADO::InsertRun(int aRunID, const QString &aCaption, int ProjectID, int LocationID,
                             int aLateralEntryTypeID, const QString &SubstanceGUID,
                             const QString &SubstanceCheckSum, int aCropID, int ApplicationSchemeID,
                             const QDateTime &RunCreationDate, const QDateTime &RunModificationDate,
@@ -309,52 +334,46 @@ bool TdmPlovaADO::InsertRun(int aRunID, const QString &aCaption, int ProjectID, 
                             const QString &aOrbikCropNr, int aOrbikFirstDayYrApp, int aOrbikLastDayYrApp,
                             int OrbikMinIntervalYrApp, bool aSelectedForExport)
 {
-    return ShownWrite(*this, [&] {
-        Execute(
-            QStringLiteral("INSERT INTO Runs (RunID, Caption, ProjectID, LocationID, LateralEntryTypeID, "
-                           "SubstanceGUID, SubstanceCheckSum, CropID, ApplicationSchemeID, CreationDate, "
-                           "ModificationDate, Selected, Comment, Description, Locked, OrbikCropNr, "
-                           "OrbikFirstDayYrApp, OrbikLastDayYrApp, OrbikMinIntervalApps, SelectedForExport) "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'YES', ?, ?, ?, ?, ?, ?, ?, ?)"),
-            {aRunID, aCaption, ProjectID, LocationID, aLateralEntryTypeID, SubstanceGUID, SubstanceCheckSum,
-             aCropID, ApplicationSchemeID, RunCreationDate, RunModificationDate, Comment, Description,
-             GetDatabaseBoolStr(Locked), aOrbikCropNr, aOrbikFirstDayYrApp, aOrbikLastDayYrApp,
-             OrbikMinIntervalYrApp, GetDatabaseBoolStr(aSelectedForExport)});
-    });
+    Insert(*this, QStringLiteral("Inserting run %1").arg(aRunID),
+           QStringLiteral("INSERT INTO Runs (RunID, Caption, ProjectID, LocationID, LateralEntryTypeID, "
+                          "SubstanceGUID, SubstanceCheckSum, CropID, ApplicationSchemeID, CreationDate, "
+                          "ModificationDate, Selected, Comment, Description, Locked, OrbikCropNr, "
+                          "OrbikFirstDayYrApp, OrbikLastDayYrApp, OrbikMinIntervalApps, SelectedForExport) "
+                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'YES', ?, ?, ?, ?, ?, ?, ?, ?)"),
+           {aRunID, aCaption, ProjectID, LocationID, aLateralEntryTypeID, SubstanceGUID, SubstanceCheckSum,
+            aCropID, ApplicationSchemeID, RunCreationDate, RunModificationDate, Comment, Description,
+            GetDatabaseBoolStr(Locked), aOrbikCropNr, aOrbikFirstDayYrApp, aOrbikLastDayYrApp,
+            OrbikMinIntervalYrApp, GetDatabaseBoolStr(aSelectedForExport)});
 }
 
-bool TdmPlovaADO::InsertRunStatus(int aRunID, bool aIncomplete, bool aChanged, bool aAmbiguous, bool aExport)
+void TdmPlovaADO::InsertRunStatus(int aRunID, bool aIncomplete, bool aChanged, bool aAmbiguous, bool aExport)
 {
-    return ShownWrite(*this, [&] {
-        Execute(QStringLiteral("INSERT INTO RunStatus (RunID, Incomplete, Changed, Ambiguous, Export) "
-                               "VALUES (?, ?, ?, ?, ?)"),
-                {aRunID, GetDatabaseBoolStr(aIncomplete), GetDatabaseBoolStr(aChanged),
-                 GetDatabaseBoolStr(aAmbiguous), GetDatabaseBoolStr(aExport)});
-    });
+    Insert(*this, QStringLiteral("Inserting the status of run %1").arg(aRunID),
+           QStringLiteral("INSERT INTO RunStatus (RunID, Incomplete, Changed, Ambiguous, Export) "
+                          "VALUES (?, ?, ?, ?, ?)"),
+           {aRunID, GetDatabaseBoolStr(aIncomplete), GetDatabaseBoolStr(aChanged),
+            GetDatabaseBoolStr(aAmbiguous), GetDatabaseBoolStr(aExport)});
 }
 
-bool TdmPlovaADO::InsertApplicationScheme(int ApplicationSchemeID, const QString &aCaption, bool aLocked)
+void TdmPlovaADO::InsertApplicationScheme(int ApplicationSchemeID, const QString &aCaption, bool aLocked)
 {
-    return ShownWrite(*this, [&] {
-        Execute(QStringLiteral("INSERT INTO ApplicationSchemes (ApplicationSchemeID, Caption, Locked) "
-                               "VALUES (?, ?, ?)"),
-                {ApplicationSchemeID, aCaption, GetDatabaseBoolStr(aLocked)});
-    });
+    Insert(*this, QStringLiteral("Inserting application scheme %1").arg(ApplicationSchemeID),
+           QStringLiteral("INSERT INTO ApplicationSchemes (ApplicationSchemeID, Caption, Locked) "
+                          "VALUES (?, ?, ?)"),
+           {ApplicationSchemeID, aCaption, GetDatabaseBoolStr(aLocked)});
 }
 
-bool TdmPlovaADO::InsertAbsoluteApplications(int aID, int ApplicationSchemeID, const TRunApplication &Appl)
+void TdmPlovaADO::InsertAbsoluteApplications(int aID, int ApplicationSchemeID, const TRunApplication &Appl)
 {
-    return ShownWrite(*this, [&] {
-        Execute(
-            QStringLiteral("INSERT INTO AbsoluteApplications (AbsoluteApplicationID, ApplicationNr, "
-                           "ApplicationsSchemeID, Rate, DriftPerc, OrbikPrzmCAMTypeID, "
-                           "OrbikPrzmApplicationMethodID, OrbikPrzmDepi) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-            {aID, Appl.NrOfAppl, ApplicationSchemeID, Appl.Rate, Appl.Perc, Appl.CAMTypeID,
-             Appl.ApplicationMethodID, Appl.Depi});
-    });
+    Insert(*this, QStringLiteral("Inserting application %1").arg(aID),
+           QStringLiteral("INSERT INTO AbsoluteApplications (AbsoluteApplicationID, ApplicationNr, "
+                          "ApplicationsSchemeID, Rate, DriftPerc, OrbikPrzmCAMTypeID, "
+                          "OrbikPrzmApplicationMethodID, OrbikPrzmDepi) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
+           {aID, Appl.NrOfAppl, ApplicationSchemeID, Appl.Rate, Appl.Perc, Appl.CAMTypeID,
+            Appl.ApplicationMethodID, Appl.Depi});
 }
 
-bool TdmPlovaADO::UpdateRun(const TRun &aRun)
+void TdmPlovaADO::UpdateRun(const TRun &aRun)
 {
     TDbTransaction transaction(*this);
     const TDataSet stored
@@ -371,14 +390,10 @@ bool TdmPlovaADO::UpdateRun(const TRun &aRun)
         int applicationID = GetLastApplicationID();
         Execute(QStringLiteral("DELETE FROM AbsoluteApplications WHERE ApplicationsSchemeID = ?"),
                 {schemeID});
-        for (int i = 0; i < aRun.ApplicationScheme->GetCount(); ++i) {
-            if (!InsertAbsoluteApplications(++applicationID, schemeID,
-                                            *aRun.ApplicationScheme->GetApplication(i)))
-                return false;
-        }
+        for (int i = 0; i < aRun.ApplicationScheme->GetCount(); ++i)
+            InsertAbsoluteApplications(++applicationID, schemeID, *aRun.ApplicationScheme->GetApplication(i));
     }
     transaction.Commit();
-    return true;
 }
 
 void TdmPlovaADO::RemoveRun(int aRunID)
@@ -438,11 +453,13 @@ bool TdmPlovaADO::UpdateExampleProjects(const QString &aPath)
     if (folder.toUcs4().size() + longestCaption > cPathLength)
         return false;
     TDbTransaction transaction(*this);
+    // Only rows that differ: starts of other users on a shared store with
+    // the same folder then write nothing that could meet theirs.
     Execute(QStringLiteral("UPDATE Projects SET Path = CAST(? AS VARCHAR(%1)) || Caption "
-                           "WHERE ProjectID IN ")
+                           "WHERE Path IS DISTINCT FROM CAST(? AS VARCHAR(%1)) || Caption AND ProjectID IN ")
                     .arg(cPathLength)
                 + cExampleProjectIDs,
-            {folder});
+            {folder, folder});
     transaction.Commit();
     return true;
 }
@@ -473,25 +490,22 @@ bool TdmPlovaADO::SetProjectSingleApp(int aProjectID)
 
 int TdmPlovaADO::GetLastProjectID()
 {
-    return IntegerOrZero(
-        SelectValue(HighestIDQuery(QStringLiteral("Projects"), QStringLiteral("ProjectID"))));
+    return HighestID(QStringLiteral("Projects"), QStringLiteral("ProjectID"));
 }
 
 int TdmPlovaADO::GetLastRunID()
 {
-    return IntegerOrZero(SelectValue(HighestIDQuery(QStringLiteral("Runs"), QStringLiteral("RunID"))));
+    return HighestID(QStringLiteral("Runs"), QStringLiteral("RunID"));
 }
 
 int TdmPlovaADO::GetLastApplicationSchemesID()
 {
-    return IntegerOrZero(SelectValue(
-        HighestIDQuery(QStringLiteral("ApplicationSchemes"), QStringLiteral("ApplicationSchemeID"))));
+    return HighestID(QStringLiteral("ApplicationSchemes"), QStringLiteral("ApplicationSchemeID"));
 }
 
 int TdmPlovaADO::GetLastApplicationID()
 {
-    return IntegerOrZero(SelectValue(
-        HighestIDQuery(QStringLiteral("AbsoluteApplications"), QStringLiteral("AbsoluteApplicationID"))));
+    return HighestID(QStringLiteral("AbsoluteApplications"), QStringLiteral("AbsoluteApplicationID"));
 }
 
 void TdmPlovaADO::UpdateProjectIDinSysTables(int aProjectID)

@@ -1,6 +1,6 @@
 #include "tpreparedstatements.h"
 
-#include <util/eplovaerror.h>
+#include <db/edbconflict.h>
 
 #include <QSqlError>
 
@@ -36,7 +36,7 @@ void ExecutePrepared(QSqlQuery &query, const QVariantList &values)
     for (int i = 0; i < values.size(); ++i)
         query.bindValue(i, values.at(i));
     if (!query.exec())
-        throw EPlovaError(query.lastError().text());
+        ThrowDatabaseError(query.lastError());
 }
 
 QSqlQuery PrepareStatement(const QSqlDatabase &db, const QString &sql)
@@ -45,6 +45,6 @@ QSqlQuery PrepareStatement(const QSqlDatabase &db, const QString &sql)
     // Every result is read once from the start.
     query.setForwardOnly(true);
     if (!query.prepare(sql))
-        throw EPlovaError(query.lastError().text());
+        ThrowDatabaseError(query.lastError());
     return query;
 }

@@ -1,5 +1,6 @@
 #include <domain/createsingleapplicationproject.h>
 
+#include <db/edbconflict.h>
 #include <db/tdbtransaction.h>
 #include <db/tdmplovaado.h>
 #include <domain/tproject.h>
@@ -84,15 +85,18 @@ void CreateSingleApplicationProject(TProject *aProject, bool &SingleAppCreated, 
         dmPlovaADO->RemoveProject(replaced->ID);
     }
 
-    const std::unique_ptr<TProject> copy = aProject->CopyProject(newName, newDescription, false);
-    if (!copy) {
-        ErrorOkCancel(QStringLiteral("Failed to make a single application copy of the project: %1")
-                          .arg(aProject->GetName()));
-        return;
+    std::unique_ptr<TProject> copy;
+    try {
+        copy = aProject->CopyProject(newName, newDescription, false);
+    } catch (const EDbConflict &) {
+        throw;
+    } catch (const EPlovaError &error) {
+        throw EPlovaError(QStringLiteral("Failed to make a single application copy of the project: %1")
+                              .arg(aProject->GetName())
+                          + cLineBreak + error.Message());
     }
-    // A copy that could not be stored gets nothing more: its rows are gone.
-    if (!copy->SaveProject(false) || !copy->ResetRunApplications(method, rate))
-        return;
+    copy->SaveProject(false);
+    copy->ResetRunApplications(method, rate);
     copy->SetAsSingleApplicationProject();
     dmPlovaADO->UpdateApplicationsinSysTables();
     transaction.Commit();

@@ -170,7 +170,7 @@ bool TProject::GetDefaultApplicationValues(int aCropID, int aLocationID, const Q
     return true;
 }
 
-bool TProject::CreateRuns()
+void TProject::CreateRuns()
 {
     TDbTransaction transaction(*dmPlovaADO);
     auto runs = std::make_unique<TAggregationList>();
@@ -216,8 +216,7 @@ bool TProject::CreateRuns()
                 run->SelectedForExport = true;
                 run->CanExport = true;
                 run->Locked = true;
-                if (!run->CreateDefaultApps(run->NumberOfApplications, ++schemeCounter))
-                    return false;
+                run->CreateDefaultApps(run->NumberOfApplications, ++schemeCounter);
                 runs->add(run.release());
             }
         }
@@ -227,14 +226,13 @@ bool TProject::CreateRuns()
     wait->Stop();
     transaction.Commit();
     Runs = std::move(runs);
-    return true;
 }
 
-bool TProject::SaveRuns(bool doCreate)
+void TProject::SaveRuns(bool doCreate)
 {
     TDbTransaction transaction(*dmPlovaADO);
-    if (doCreate && !CreateRuns())
-        return false;
+    if (doCreate)
+        CreateRuns();
     const int count = RunCount();
 
     // A run read back once per application method appears in the list once
@@ -248,10 +246,10 @@ bool TProject::SaveRuns(bool doCreate)
     wait->Start();
     // Each status row is inserted with the project's flags at once.
     for (int i = 0; i < count; ++i) {
-        if (!isRepeated(i)
-            && (!RunAt(i)->SaveRun(ID)
-                || !RunAt(i)->InsertRunStatus(FIncomplete, FChanged, FAmbiguous, FCanExport)))
-            return false;
+        if (!isRepeated(i)) {
+            RunAt(i)->SaveRun(ID);
+            RunAt(i)->InsertRunStatus(FIncomplete, FChanged, FAmbiguous, FCanExport);
+        }
         wait->NextStep();
     }
     wait->Stop();
@@ -260,8 +258,8 @@ bool TProject::SaveRuns(bool doCreate)
     wait->Start();
     int applicationCounter = dmPlovaADO->GetLastApplicationID();
     for (int i = 0; i < count; ++i) {
-        if (!isRepeated(i) && !RunAt(i)->SaveRunApps(applicationCounter))
-            return false;
+        if (!isRepeated(i))
+            RunAt(i)->SaveRunApps(applicationCounter);
         wait->NextStep();
     }
     wait->Stop();
@@ -272,10 +270,9 @@ bool TProject::SaveRuns(bool doCreate)
     dmPlovaADO->AfterCommit(
         [count] { InfoMes(QCoreApplication::translate("TProject", "Created runs: %1").arg(count)); });
     transaction.Commit();
-    return true;
 }
 
-bool TProject::SaveProject(bool doCreateRuns)
+void TProject::SaveProject(bool doCreateRuns)
 {
     const QString previousPath = FPath;
     const int previousID = ID;
@@ -288,18 +285,16 @@ bool TProject::SaveProject(bool doCreateRuns)
     try {
         TDbTransaction transaction(*dmPlovaADO);
         ID = dmPlovaADO->InsertProject(FName, Description, FPath, QString(), CreationDate, ModificationDate);
-        if (ID > 0 && SaveRuns(doCreateRuns)) {
-            // Made at the commit: rows and directory are stored together or not at all.
-            dmPlovaADO->CreateDirectoryAtCommit(FPath);
-            transaction.Commit();
-            return true;
-        }
+        // A new project starts its change count afresh.
+        ChangeCount = 0;
+        SaveRuns(doCreateRuns);
+        // Made at the commit: rows and directory are stored together or not at all.
+        dmPlovaADO->CreateDirectoryAtCommit(FPath);
+        transaction.Commit();
     } catch (...) {
         undo();
         throw;
     }
-    undo();
-    return false;
 }
 
 void TProject::UpdateRunStatusQ()
@@ -347,9 +342,15 @@ bool TProject::HasR_scenarios() const
     return false;
 }
 
+void TProject::ClaimChange()
+{
+    dmPlovaADO->ClaimProjectChange(ID, FName, ChangeCount);
+}
+
 void TProject::UpdateRunSelection()
 {
     TDbTransaction transaction(*dmPlovaADO);
+    ClaimChange();
     for (int i = 0; i < RunCount(); ++i) {
         const TRun &run = *RunAt(i);
         if (!dmPlovaADO->UpdateRunSelectedForExport(run.RunID, run.SelectedForExport))
@@ -376,10 +377,7 @@ std::unique_ptr<TProject> TProject::CopyProject(const QString &newName, const QS
         // The store lists a run once per application method: such rows share one ID.
         if (i == 0 || RunAt(i)->RunID != RunAt(i - 1)->RunID)
             ++runCounter;
-        std::unique_ptr<TRun> runCopy = RunAt(i)->CopyRun(runCounter, aChangeNameRun);
-        if (!runCopy)
-            return nullptr;
-        copy->Runs->add(runCopy.release());
+        copy->Runs->add(RunAt(i)->CopyRun(runCounter, aChangeNameRun).release());
     }
     dmPlovaADO->UpdateRunIDinSysTables(runCounter);
     dmPlovaADO->UpdateProjectIDinSysTables(copy->ID);
@@ -395,15 +393,12 @@ void TProject::SetAsSingleApplicationProject()
                               .arg(ID));
 }
 
-bool TProject::ResetRunApplications(const QString &cAppMeth, double cRate)
+void TProject::ResetRunApplications(const QString &cAppMeth, double cRate)
 {
     TDbTransaction transaction(*dmPlovaADO);
-    for (int i = 0; i < RunCount(); ++i) {
-        if (!RunAt(i)->ResetApplicationToDefault(cAppMeth, cRate))
-            return false;
-    }
+    for (int i = 0; i < RunCount(); ++i)
+        RunAt(i)->ResetApplicationToDefault(cAppMeth, cRate);
     transaction.Commit();
-    return true;
 }
 
 void TProject::RemoveProjectDirectory() const

@@ -72,19 +72,19 @@ public:
 
     /// Replaces the runs by one run per selected crop × selected location ×
     /// scenario row of that pair, numbered on from the database's highest
-    /// run ID, each with its default scheme stored. False when the store
-    /// refused a scheme (shown); the database then keeps none of them.
-    bool CreateRuns();
+    /// run ID, each with its default scheme stored. When the store refuses
+    /// a scheme it throws EPlovaError and the database keeps none of them.
+    void CreateRuns();
     /// Stores the runs (created first when `doCreate`), their status rows and
     /// applications in one transaction and reports "Created runs: n" once
-    /// the outermost transaction has committed. False when something was
-    /// refused (shown); nothing is then kept.
-    bool SaveRuns(bool doCreate);
+    /// the outermost transaction has committed. Throws EPlovaError when
+    /// something was refused; nothing is then kept.
+    void SaveRuns(bool doCreate);
     /// Inserts the project and saves its runs; its directory under Path is
     /// made at the commit of the outermost transaction, all or nothing.
-    /// False when the store refused something (shown); throws EPlovaError
-    /// when the directory cannot be made (nothing is then stored).
-    bool SaveProject(bool doCreateRuns);
+    /// Throws EPlovaError when the store refused something or the directory
+    /// cannot be made; nothing is then stored and the project is as it was.
+    void SaveProject(bool doCreateRuns);
     /// Writes the project's four flags into the status row of each run.
     void UpdateRunStatusQ();
 
@@ -97,20 +97,24 @@ public:
     /// Some run selected for export is a drainage (D) / runoff (R) run.
     bool HasD_scenarios() const;
     bool HasR_scenarios() const;
-    /// Stores each run's SelectedForExport. Throws EPlovaError "Run with
-    /// RunID n not found" at a run without row; the runs before it keep theirs.
+    /// Claims the project (ClaimChange) and stores each run's
+    /// SelectedForExport. Throws EPlovaError "Run with RunID n not found" at
+    /// a run without row.
     void UpdateRunSelection();
+    /// Claims the stored project for the running transaction's save
+    /// (TdmPlovaADO::ClaimProjectChange): throws when another user saved it
+    /// since it was loaded.
+    void ClaimChange();
     /// A new, unsaved project with copies of the runs under new run IDs;
-    /// runs that share an ID share one in the copy. Null when the store
-    /// refused a copied scheme (shown). The caller saves it with SaveProject(false).
+    /// runs that share an ID share one in the copy. The caller saves it with SaveProject(false).
     std::unique_ptr<TProject> CopyProject(const QString &newName, const QString &newDesc,
                                           bool aChangeNameRun) const;
     /// Marks the stored project as a single-application project. Throws
     /// EPlovaError when its row is missing.
     void SetAsSingleApplicationProject();
     /// ResetApplicationToDefault(cAppMeth, cRate) on every run, all or
-    /// nothing; false when the store refused one (shown).
-    bool ResetRunApplications(const QString &cAppMeth, double cRate);
+    /// nothing (throws EPlovaError when the store refused one).
+    void ResetRunApplications(const QString &cAppMeth, double cRate);
     /// Removes Path with everything in it; never the projects directory itself.
     void RemoveProjectDirectory() const;
 
@@ -128,6 +132,8 @@ public:
     /// The substance library; not owned, may be null.
     TDRAVInterface *iDrav;
     int ID = 0;
+    /// The stored change counter as loaded (see ClaimChange).
+    int ChangeCount = 0;
     /// Free text; SetDescription checks it.
     QString Description;
     QString SelectedSubstanceGUID;

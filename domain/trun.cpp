@@ -71,47 +71,41 @@ bool TRun::CalculateDrift(TDriftLookups &lookups, int AppNr, double &Deposition,
                                  waterLayer, Deposition, MassLoading, Concentration);
 }
 
-bool TRun::CreateDefaultApps(int NrOfApps)
+void TRun::CreateDefaultApps(int NrOfApps)
 {
-    return CreateDefaultApps(NrOfApps, dmPlovaADO->GetLastApplicationSchemesID() + 1);
+    CreateDefaultApps(NrOfApps, dmPlovaADO->GetLastApplicationSchemesID() + 1);
 }
 
-bool TRun::CreateDefaultApps(int NrOfApps, int schemeID)
+void TRun::CreateDefaultApps(int NrOfApps, int schemeID)
 {
-    if (!dmPlovaADO->InsertApplicationScheme(schemeID, Name, Locked))
-        return false;
+    dmPlovaADO->InsertApplicationScheme(schemeID, Name, Locked);
     auto scheme = std::make_unique<TApplicationScheme>(schemeID, Name, Locked);
     for (int nr = 1; nr <= NrOfApps; ++nr)
         scheme->AddApplication(std::make_unique<TRunApplication>(nr, ApplicationMethod));
     ApplicationScheme = std::move(scheme);
-    return true;
 }
 
-bool TRun::SaveRun(int ProjID) const
+void TRun::SaveRun(int ProjID) const
 {
-    return dmPlovaADO->InsertRun(
+    dmPlovaADO->InsertRun(
         RunID, Name, ProjID, LocationID, LateralEntryTypeID, SubstanceGUID, SubstanceCheckSum, CropID,
         ApplicationScheme ? ApplicationScheme->ApplicationSchemeID() : 0, RunCreationDate,
         RunModificationDate, QString(), cDefaultDescription, Locked, CropNr, FirstDayInYearApplication,
         LastDayInYearApplication, MinimumIntervalBetweenApplications, SelectedForExport);
 }
 
-bool TRun::InsertRunStatus(bool aIncomplete, bool aChanged, bool aAmbiguous, bool aExport) const
+void TRun::InsertRunStatus(bool aIncomplete, bool aChanged, bool aAmbiguous, bool aExport) const
 {
-    return dmPlovaADO->InsertRunStatus(RunID, aIncomplete, aChanged, aAmbiguous, aExport);
+    dmPlovaADO->InsertRunStatus(RunID, aIncomplete, aChanged, aAmbiguous, aExport);
 }
 
-bool TRun::SaveRunApps(int &lastApplicationID) const
+void TRun::SaveRunApps(int &lastApplicationID) const
 {
     if (!ApplicationScheme)
-        return true;
-    for (int i = 0; i < ApplicationScheme->GetCount(); ++i) {
-        if (!dmPlovaADO->InsertAbsoluteApplications(++lastApplicationID,
-                                                    ApplicationScheme->ApplicationSchemeID(),
-                                                    *ApplicationScheme->GetApplication(i)))
-            return false;
-    }
-    return true;
+        return;
+    for (int i = 0; i < ApplicationScheme->GetCount(); ++i)
+        dmPlovaADO->InsertAbsoluteApplications(++lastApplicationID, ApplicationScheme->ApplicationSchemeID(),
+                                               *ApplicationScheme->GetApplication(i));
 }
 
 QString TRun::GetLocationCaption() const
@@ -195,8 +189,7 @@ std::unique_ptr<TRun> TRun::CopyRun(int newID, bool aChangeName) const
     copy->Locked = true;
 
     const int schemeID = dmPlovaADO->GetLastApplicationSchemesID() + 1;
-    if (!dmPlovaADO->InsertApplicationScheme(schemeID, Name, Locked))
-        return nullptr;
+    dmPlovaADO->InsertApplicationScheme(schemeID, Name, Locked);
     const QString sourceCaption = ApplicationScheme ? ApplicationScheme->Caption() : QString();
     auto scheme = std::make_unique<TApplicationScheme>(schemeID, cCopyPrefix + sourceCaption, Locked);
     if (ApplicationScheme) {
@@ -240,10 +233,10 @@ TDRAVGuidList TRun::GetListOfWaterMetabolites() const
     return metabolites;
 }
 
-bool TRun::ResetApplicationToDefault(const QString &cAppMeth, double cRate)
+void TRun::ResetApplicationToDefault(const QString &cAppMeth, double cRate)
 {
     if (!ApplicationScheme)
-        return true;
+        return;
     QString defaultMethod; // the single application keeps the method it is given
     dmPlovaADO->GetDefaultApplicationValues(SubstanceGUID, CropID, LocationID, CropNr, defaultMethod,
                                             NumberOfApplications, FirstDayInYearApplication,
@@ -258,7 +251,7 @@ bool TRun::ResetApplicationToDefault(const QString &cAppMeth, double cRate)
         cache.GetDefaultCAMValue(ApplicationMethod, application->CAMTypeID, defaultDepth);
         application->Rate = cRate;
     }
-    return dmPlovaADO->UpdateRun(*this);
+    dmPlovaADO->UpdateRun(*this);
 }
 
 bool TRun::IsVegetableWithSeasons() const

@@ -42,20 +42,19 @@ public:
                         double &Concentration) const;
     /// Gives the run a new scheme (next scheme ID, caption Name, Locked),
     /// stores the scheme row at once and fills it with `NrOfApps` default
-    /// applications of ApplicationMethod. False, with the run unchanged,
-    /// when the store refuses the scheme (it has shown why).
-    bool CreateDefaultApps(int NrOfApps);
+    /// applications of ApplicationMethod. When the store refuses the scheme
+    /// it throws EPlovaError and the run is unchanged.
+    void CreateDefaultApps(int NrOfApps);
     /// The same under the scheme ID `schemeID`, which the caller keeps above the highest in use.
-    bool CreateDefaultApps(int NrOfApps, int schemeID);
+    void CreateDefaultApps(int NrOfApps, int schemeID);
 
-    /// Inserts the run row for project `ProjID`; the store's result.
-    bool SaveRun(int ProjID) const;
-    /// Inserts the run's status row with the given flags; the store's result.
-    bool InsertRunStatus(bool aIncomplete, bool aChanged, bool aAmbiguous, bool aExport) const;
+    /// Inserts the run row for project `ProjID`.
+    void SaveRun(int ProjID) const;
+    /// Inserts the run's status row with the given flags.
+    void InsertRunStatus(bool aIncomplete, bool aChanged, bool aAmbiguous, bool aExport) const;
     /// Inserts the scheme's applications under the IDs following
-    /// `lastApplicationID` (the highest in use), which is left at the last
-    /// one used; false when the store refuses one (it has shown why).
-    bool SaveRunApps(int &lastApplicationID) const;
+    /// `lastApplicationID` (the highest in use), which is left at the last one used.
+    void SaveRunApps(int &lastApplicationID) const;
 
     QString GetLocationCaption() const;
     QString GetCropCaption() const;
@@ -78,7 +77,7 @@ public:
 
     /// A new, unsaved run with ID `newID` (recorded as the highest run ID)
     /// and a copy of this run's scheme under a new scheme ID, whose row is
-    /// stored at once. Null when the store refuses the scheme (shown).
+    /// stored at once.
     std::unique_ptr<TRun> CopyRun(int newID, bool aChangeName) const;
     /// The simulation period of the run's location (for locations 11 to 15
     /// also of the season of the first application day); other locations
@@ -91,9 +90,8 @@ public:
     TDRAVGuidList GetListOfWaterMetabolites() const;
     /// Back to the default window of the run's substance, crop and location
     /// with one application of method `cAppMeth`, its default CAM type and
-    /// rate `cRate`, written to the store. Nothing without a scheme. False
-    /// when the store refused the applications (shown).
-    bool ResetApplicationToDefault(const QString &cAppMeth, double cRate);
+    /// rate `cRate`, written to the store. Nothing without a scheme.
+    void ResetApplicationToDefault(const QString &cAppMeth, double cRate);
 
     /// Crop emergence and harvest day, set by the runs editor.
     int EmergenceDate() const { return FEmergenceDate; }

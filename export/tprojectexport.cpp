@@ -1,5 +1,7 @@
 #include "tprojectexport.h"
 
+#include <db/edbconflict.h>
+#include <db/retryonce.h>
 #include <db/tdbtransaction.h>
 #include <db/tdmplovaado.h>
 #include <domain/createsingleapplicationproject.h>
@@ -12,8 +14,8 @@
 #include <util/messages.h>
 #include <util/models.h>
 #include <util/plovadir.h>
-#include <util/twaitcursor.h>
 #include <util/tdirectoryswap.h>
+#include <util/twaitcursor.h>
 
 #include <QCursor>
 #include <QDir>
@@ -152,7 +154,10 @@ void TProjectExport::Execute()
     } catch (const std::exception &error) {
         qCDebug(lcExport) << "export failed:" << ExceptionMessage(error);
         LogFailure(QStringLiteral("Export"), ExceptionMessage(error));
-        throw EPlovaError(ExceptionMessage(error) + QStringLiteral("\r\n\r\n")
+        // Not run again by itself (its questions and files): the user tries again.
+        const QString cause
+            = dynamic_cast<const EDbConflict *>(&error) ? cDatabaseBusy : ExceptionMessage(error);
+        throw EPlovaError(cause + QStringLiteral("\r\n\r\n")
                           + QStringLiteral("Error in plova \"%1\"").arg(QStringLiteral("Export report")));
     }
 }
@@ -224,6 +229,8 @@ bool TProjectExport::WriteProject(TProject &project, TCursor &cursor)
     CreateProjectDir(project, swap.StagingPath());
     try {
         WriteOutputs(project, *options, swap.StagingPath());
+    } catch (const EDbConflict &) {
+        throw;
     } catch (const std::exception &error) {
         // The staged tree is gone when the message is read: it names the
         // files as they lie in the project's directory.

@@ -18,7 +18,9 @@ if [ "${PLOVA_SANITIZE:-0}" = 1 ]; then
   # The bench is built (and kept from rotting) by the normal run.
   # -O1 with line tables only, as sanitizer builds usually are: a third less
   # compile time than the default -O2 -g.
-  "$here/scripts/build.sh" -DPLOVA_SANITIZE=ON -DPLOVA_BUILD_BENCH=OFF \
+  # The many-client team tests run in the normal build only: eight clients
+  # under the sanitizers outlast the time CI has.
+  "$here/scripts/build.sh" -DPLOVA_SANITIZE=ON -DPLOVA_BUILD_BENCH=OFF -DPLOVA_TEAM_CONCURRENCY_TESTS=OFF \
     "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG"
 else
   "$here/scripts/build.sh"

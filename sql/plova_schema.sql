@@ -134,7 +134,10 @@ CREATE TABLE Projects (
   Comment VARCHAR(1000),
   Orbik VARCHAR(3),
   Exported VARCHAR(3),
-  SingleApp VARCHAR(3)
+  SingleApp VARCHAR(3),
+  -- Counted up by every save of the project or its runs: a save made from an
+  -- older load is refused rather than overwriting another user's.
+  ChangeCount INTEGER DEFAULT 0 NOT NULL
 );
 
 -- RunID must stay the first column: rows are found by their leading key column.

@@ -1,6 +1,6 @@
 #include "runstatusrefresh.h"
 
-#include <db/tdataset.h>
+#include <db/retryonce.h>
 #include <db/tdmplovaado.h>
 #include <drav_units/tdravinterface.h>
 #include <substances/metabolitewalk.h>
@@ -39,14 +39,13 @@ struct TSubstanceState
 
 // A project as kept between reading and writing: its listed runs are those
 // from the previous project's RunsEnd up to its own, the first of them
-// deciding the flags.
+// naming the substance.
 struct TStoredProject
 {
     int ListRows = 0;
     quint32 RunsEnd = 0;
     int Substance = 0;
     int Checksum = 0;
-    TFlagBits FirstSet = 0;
 };
 
 // Everything the refresh needs of the store, five bytes per run (its ID,
@@ -67,8 +66,6 @@ public:
             for (int i = 0; i < 4; ++i) {
                 yes |= *texts[i] == QLatin1String("YES") ? 1 << i : 0;
                 no |= *texts[i] == QLatin1String("NO") ? 1 << i : 0;
-                if (&run == &project.Runs.front())
-                    stored.FirstSet |= TDataSet::IsFlagSet(*texts[i]) ? 1 << i : 0;
             }
             FRunIDs.push_back(run.RunID);
             FRunFlags.push_back(TFlagBits(yes | no << 4));
@@ -146,15 +143,11 @@ TSubstanceState AskLibrary(TDRAVInterface &drav, const TSubstanceCheck &check, c
     return state;
 }
 
-// The flags of the project: from the library, or, for a substance it no
-// longer knows, the first run's stored flags without Export. A changed
+// The flags of a project whose substance the library knows. A changed
 // substance does not block the export.
-TFlagBits ProjectFlags(const TStoredProject &project, const QString &storedChecksum,
-                       const TSubstanceState &state)
+TFlagBits ProjectFlags(const QString &storedChecksum, const TSubstanceState &state)
 {
     const TFlagBits exportBit = 1 << 3;
-    if (!state.Known)
-        return project.FirstSet & ~exportBit;
     const bool changed = storedChecksum != state.Checksum;
     const bool canExport = !state.Incomplete && !state.Ambiguous;
     return TFlagBits((state.Incomplete ? 1 : 0) | (changed ? 2 : 0) | (state.Ambiguous ? 4 : 0)
@@ -207,10 +200,14 @@ void RefreshAllProjects()
                 state = substances.insert(
                     project.Substance,
                     AskLibrary(drav, check, stored.Text(project.Substance), incompleteName));
-            const TFlagBits flags = ProjectFlags(project, stored.Text(project.Checksum), *state);
-            for (quint32 run = runsBegin; run < project.RunsEnd; ++run) {
-                if (!stored.StoredAs(run, flags))
-                    changed.push_back(StatusRow(stored.RunID(run), flags));
+            // The store may be shared: a substance missing from this user's
+            // library says nothing of the project, which keeps its flags.
+            if (state->Known) {
+                const TFlagBits flags = ProjectFlags(stored.Text(project.Checksum), *state);
+                for (quint32 run = runsBegin; run < project.RunsEnd; ++run) {
+                    if (!stored.StoredAs(run, flags))
+                        changed.push_back(StatusRow(stored.RunID(run), flags));
+                }
             }
         }
         runsBegin = project.RunsEnd;
@@ -224,5 +221,7 @@ void RefreshAllProjects()
 
 void UpdateRunStatusForAllProjects()
 {
-    LoggingFailures(QStringLiteral("Run status refresh"), RefreshAllProjects);
+    // Other users' refreshes may write the same status rows at once: the
+    // second pass reads what they committed.
+    LoggingFailures(QStringLiteral("Run status refresh"), [] { RetryOnce(*dmPlovaADO, RefreshAllProjects); });
 }

@@ -5,7 +5,7 @@
 /// Recomputes Incomplete, Changed, Ambiguous and Export of every project in
 /// the project list and writes them into the status rows of those of its
 /// runs whose flags change, in one transaction, under the busy cursor and
-/// the "Updating projects" progress. A project whose substance the library no longer knows only
-/// loses Export. Errors of the library or the database reach the caller,
-/// with nothing written, the progress stopped and the cursor restored.
+/// the "Updating projects" progress. A project whose substance this user's
+/// library does not know (the store may be shared) keeps its flags. Errors of the library or the database
+/// reach the caller, with nothing written, the progress stopped and the cursor restored.
 void UpdateRunStatusForAllProjects();

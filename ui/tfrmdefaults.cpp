@@ -59,13 +59,11 @@ TfrmDefaults::~TfrmDefaults()
         dmPlovaADO->CloseDefaults();
 }
 
-bool TfrmDefaults::OpenDefaults(const QString &substanceCaption, const QString &substanceGUID)
+void TfrmDefaults::OpenDefaults(const QString &substanceCaption, const QString &substanceGUID)
 {
     ui->edtSubstance->setText(substanceCaption);
     SubstanceGUID = substanceGUID;
-    DefaultTable = dmPlovaADO->OpenDefaults(substanceGUID);
-    if (!DefaultTable)
-        return false;
+    DefaultTable = &dmPlovaADO->OpenDefaults(substanceGUID);
 
     QVector<QStringList> rows;
     for (const TDefaultItem &pattern : LoadDefaultPatterns(*DefaultTable))
@@ -76,7 +74,6 @@ bool TfrmDefaults::OpenDefaults(const QString &substanceCaption, const QString &
     ui->grdDefaults->setFocus();
     FModified = false;
     SetButtons();
-    return true;
 }
 
 void TfrmDefaults::reject()

@@ -28,9 +28,9 @@ public:
     ~TfrmDefaults() override;
 
     /// Shows the caption, keeps the GUID, opens the substance's stored
-    /// patterns and loads them into the grid. False when the query could not
-    /// be opened (the failure is shown); the window is then not to be shown.
-    bool OpenDefaults(const QString &substanceCaption, const QString &substanceGUID);
+    /// patterns and loads them into the grid. Throws EPlovaError when the
+    /// query cannot be opened; the window is then not to be shown.
+    void OpenDefaults(const QString &substanceCaption, const QString &substanceGUID);
 
     /// The grid was changed and not saved.
     bool Modified() const { return FModified; }

@@ -61,19 +61,15 @@ TfrmInfo::TfrmInfo(int pageIndex, QWidget *parent)
     connect(ui->btnShowMap, &QPushButton::clicked, this, &TfrmInfo::btnShowMapClick);
     connect(ui->btnClose, &QPushButton::clicked, this, &QDialog::reject);
 
-    FCrops = dmPlovaADO->OpenCrops();
-    if (FCrops) {
-        for (const QStringList &row : Rows(*FCrops, {QStringLiteral("Caption")}))
-            ui->lstCrops->addItem(row.first());
-        ui->lstCrops->setCurrentRow(0);
-    }
-    FLocations = dmPlovaADO->OpenORBIKLocations();
-    if (FLocations) {
-        FillTable(*ui->grdLocations,
-                  Rows(*FLocations, {QStringLiteral("LocationCaption"), QStringLiteral("TypeCaption"),
-                                     QStringLiteral("MeteoCaption")}));
-        ui->grdLocations->setCurrentCell(0, 0);
-    }
+    FCrops = &dmPlovaADO->OpenCrops();
+    for (const QStringList &row : Rows(*FCrops, {QStringLiteral("Caption")}))
+        ui->lstCrops->addItem(row.first());
+    ui->lstCrops->setCurrentRow(0);
+    FLocations = &dmPlovaADO->OpenORBIKLocations();
+    FillTable(*ui->grdLocations,
+              Rows(*FLocations, {QStringLiteral("LocationCaption"), QStringLiteral("TypeCaption"),
+                                 QStringLiteral("MeteoCaption")}));
+    ui->grdLocations->setCurrentCell(0, 0);
     ui->rbtDitch->setChecked(true);
     // The window's help topic is the active tab's, also for F1 on the Close button.
     const auto followTab = [this] {
@@ -136,11 +132,10 @@ void TfrmInfo::grdLocationsRowChanged(int row, int previousRow)
 
 void TfrmInfo::ShowScenariosWithWaterbodyType(const QString &code)
 {
-    TDataSet *scenarios = dmPlovaADO->OpenLocationsAtWaterlayer(code);
-    FillTable(*ui->grdScenarios, scenarios ? Rows(*scenarios, {QStringLiteral("LocationCaption"),
-                                                               QStringLiteral("HydrologyTypeCaption"),
-                                                               QStringLiteral("MeteoStationsCaption")})
-                                           : QVector<QStringList>());
+    FillTable(*ui->grdScenarios,
+              Rows(dmPlovaADO->OpenLocationsAtWaterlayer(code),
+                   {QStringLiteral("LocationCaption"), QStringLiteral("HydrologyTypeCaption"),
+                    QStringLiteral("MeteoStationsCaption")}));
 }
 
 void TfrmInfo::btnPrintClick()

@@ -238,8 +238,7 @@ void TfrmRuns2::btnDefaultClick()
         return;
     const TRun &run = FEditor.Run(currentRun);
     TfrmDefaults defaults(this);
-    if (!defaults.OpenDefaults(run.GetSubstanceCaption(), run.SubstanceGUID))
-        return;
+    defaults.OpenDefaults(run.GetSubstanceCaption(), run.SubstanceGUID);
     InfoMes(
         tr("When two waterbodies exist for the location the default application pattern must be "
                        "defined for both waterbodies, and must be exactly the same."));

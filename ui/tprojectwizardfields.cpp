@@ -94,8 +94,12 @@ bool TProjectWizardFields::NameAccepted(const std::function<void()> &check)
 
 bool TProjectWizardFields::SaveProject(QWidget *cancel)
 {
-    if (CreateProject(FProject))
+    try {
+        CreateProject(FProject);
         return true;
+    } catch (const EPlovaError &error) {
+        ShowErrorBox(error.Message());
+    }
     cancel->setFocus();
     return false;
 }

@@ -56,7 +56,8 @@ public:
     /// Runs a check of the project's name (commands/projectcommands); what
     /// it refuses is warned of and makes the name field active.
     bool NameAccepted(const std::function<void()> &check);
-    /// Saves the project with run creation (CreateProject); on failure
+    /// Saves the project with run creation (CreateProject). On failure
+    /// shows one box, the cause followed by "Error creating runs", and
     /// makes `cancel` active.
     bool SaveProject(QWidget *cancel);
 

@@ -4,12 +4,29 @@
 
 #include <QDir>
 
+namespace {
+
+// A file of a version before 4 has no change counter of its projects.
+void DropChangeCount(TDACDatabase &database)
+{
+    if (database
+            .SingleValueFetch(
+                QStringLiteral("COUNT(*)"), QStringLiteral("RDB$RELATION_FIELDS"),
+                QStringLiteral("RDB$RELATION_NAME = 'PROJECTS' AND RDB$FIELD_NAME = 'CHANGECOUNT'"))
+            .toInt()
+        > 0)
+        database.ExecuteDirect(QStringLiteral("ALTER TABLE Projects DROP ChangeCount"));
+}
+
+} // namespace
+
 void TDBUpdateTestFolder::RemoveVersionTable()
 {
     TDACDatabase database;
     ConnectTo(database);
     if (TableExists(database, QStringLiteral("SYSDBINFO")))
         database.ExecuteDirect(QStringLiteral("DROP TABLE SYSDBINFO"));
+    DropChangeCount(database);
 }
 
 std::string VersionGapName(const ::testing::TestParamInfo<TVersionTableGap> &info)
@@ -37,6 +54,8 @@ void TDBUpdateTestFolder::SetVersion(int version)
         database.ExecuteDirect(QStringLiteral("UPDATE SYSDBINFO SET DBVERSION=%1").arg(version));
     else
         database.CreateSysDbInfo(version);
+    if (version < 4)
+        DropChangeCount(database);
 }
 
 int TDBUpdateTestFolder::StoredVersion()

@@ -30,7 +30,7 @@ protected:
 
     static QString NeedsUpdating(int version)
     {
-        return QStringLiteral("The ORBIK_PLOVA database with version %1 needs updating to version 3.")
+        return QStringLiteral("The ORBIK_PLOVA database with version %1 needs updating to version 4.")
             .arg(version);
     }
 
@@ -45,7 +45,7 @@ protected:
 
 TEST_F(TfrmDBUpdateTest, accepts_a_current_database_without_a_word)
 {
-    EXPECT_TRUE(Update(3, true));
+    EXPECT_TRUE(Update(4, true));
 
     EXPECT_TRUE(FMessages->Texts().isEmpty());
     EXPECT_EQ(FLog.Created, 0);
@@ -71,9 +71,9 @@ TEST_P(TfrmDBUpdateTooNew, refuses_a_database_newer_than_the_application)
     EXPECT_EQ(FDatabase.DBVersion(), GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Versions, TfrmDBUpdateTooNew, ::testing::Values(4, 17));
+INSTANTIATE_TEST_SUITE_P(Versions, TfrmDBUpdateTooNew, ::testing::Values(5, 17));
 
-TEST_F(TfrmDBUpdateTest, upgrades_version_1_through_both_steps_after_a_backup)
+TEST_F(TfrmDBUpdateTest, upgrades_version_1_through_every_step_after_a_backup)
 {
     EXPECT_TRUE(Update(1, true));
 
@@ -81,14 +81,17 @@ TEST_F(TfrmDBUpdateTest, upgrades_version_1_through_both_steps_after_a_backup)
     EXPECT_EQ(FMessages->Texts().size(), 1);
     EXPECT_EQ(FLog.Created, 1);
     EXPECT_EQ(FLog.Title, cTitle);
-    EXPECT_EQ(FLog.Lines,
-              (QStringList{QStringLiteral("Starting database upgrade to version 2 (Clear project paths)..."),
-                           QStringLiteral("Finished database upgrade to version 2"),
-                           QStringLiteral("Starting database upgrade to version 3 (Update project 3)..."),
-                           QStringLiteral("Finished database upgrade to version 3"),
-                           QStringLiteral("The database upgrade is complete")}));
+    EXPECT_EQ(
+        FLog.Lines,
+        (QStringList{QStringLiteral("Starting database upgrade to version 2 (Clear project paths)..."),
+                     QStringLiteral("Finished database upgrade to version 2"),
+                     QStringLiteral("Starting database upgrade to version 3 (Update project 3)..."),
+                     QStringLiteral("Finished database upgrade to version 3"),
+                     QStringLiteral("Starting database upgrade to version 4 (Change counter of projects)..."),
+                     QStringLiteral("Finished database upgrade to version 4"),
+                     QStringLiteral("The database upgrade is complete")}));
     EXPECT_EQ(FLog.Finished, 1);
-    EXPECT_EQ(FDatabase.DBVersion(), 3);
+    EXPECT_EQ(FDatabase.DBVersion(), 4);
     EXPECT_EQ(FFolder.ExampleProjectsWithoutPath(), 3);
     const QStringList backups = FFolder.BackupFiles();
     ASSERT_EQ(backups.size(), 1);
@@ -96,19 +99,42 @@ TEST_F(TfrmDBUpdateTest, upgrades_version_1_through_both_steps_after_a_backup)
         << backups.first().toStdString();
 }
 
-TEST_F(TfrmDBUpdateTest, runs_only_the_last_step_for_version_2)
+TEST_F(TfrmDBUpdateTest, runs_only_the_later_steps_for_version_2)
 {
     EXPECT_TRUE(Update(2, true));
 
     EXPECT_EQ(FMessages->Texts(), QStringList{NeedsUpdating(2)});
-    EXPECT_EQ(FLog.Lines,
-              (QStringList{QStringLiteral("Starting database upgrade to version 3 (Update project 3)..."),
-                           QStringLiteral("Finished database upgrade to version 3"),
-                           QStringLiteral("The database upgrade is complete")}));
-    EXPECT_EQ(FDatabase.DBVersion(), 3);
+    EXPECT_EQ(
+        FLog.Lines,
+        (QStringList{QStringLiteral("Starting database upgrade to version 3 (Update project 3)..."),
+                     QStringLiteral("Finished database upgrade to version 3"),
+                     QStringLiteral("Starting database upgrade to version 4 (Change counter of projects)..."),
+                     QStringLiteral("Finished database upgrade to version 4"),
+                     QStringLiteral("The database upgrade is complete")}));
+    EXPECT_EQ(FDatabase.DBVersion(), 4);
     EXPECT_EQ(FFolder.ExampleProjectsWithoutPath(), 0);
     ASSERT_EQ(FFolder.BackupFiles().size(), 1);
     EXPECT_TRUE(FFolder.BackupFiles().first().startsWith(QLatin1String("PLOVA_Backup_v2_")));
+}
+
+TEST_F(TfrmDBUpdateTest, version_3_gets_a_change_counter_of_0_for_every_project)
+{
+    EXPECT_TRUE(Update(3, true));
+
+    EXPECT_EQ(
+        FLog.Lines,
+        (QStringList{QStringLiteral("Starting database upgrade to version 4 (Change counter of projects)..."),
+                     QStringLiteral("Finished database upgrade to version 4"),
+                     QStringLiteral("The database upgrade is complete")}));
+    EXPECT_EQ(FDatabase.DBVersion(), 4);
+    EXPECT_EQ(FDatabase
+                  .SingleValueFetch(QStringLiteral("COUNT(*)"), QStringLiteral("PROJECTS"),
+                                    QStringLiteral("CHANGECOUNT = 0"))
+                  .toInt(),
+              FDatabase.SingleValueFetch(QStringLiteral("COUNT(*)"), QStringLiteral("PROJECTS"), QString())
+                  .toInt());
+    ASSERT_EQ(FFolder.BackupFiles().size(), 1);
+    EXPECT_TRUE(FFolder.BackupFiles().first().startsWith(QLatin1String("PLOVA_Backup_v3_")));
 }
 
 TEST_F(TfrmDBUpdateTest, reports_an_incomplete_upgrade_for_a_version_without_steps)
@@ -166,7 +192,7 @@ TEST_P(TfrmDBUpdateAsks, before_an_upgrade_that_is_not_forced)
                           + QStringLiteral("\rPerforming this update could invalidate all output !\r\r"
                                            "Do you want to continue updating this database ?")});
     EXPECT_EQ(FMessages->Texts().size(), 1);
-    EXPECT_EQ(FDatabase.DBVersion(), GetParam().Answer ? 3 : 2);
+    EXPECT_EQ(FDatabase.DBVersion(), GetParam().Answer ? 4 : 2);
     EXPECT_EQ(FLog.Created, GetParam().Answer ? 1 : 0);
     EXPECT_EQ(FFolder.BackupFiles().size(), GetParam().Answer ? 1 : 0);
 }

@@ -176,6 +176,8 @@ TEST(TfrmDBUpdateLogUpgrade, shows_every_step_of_a_real_upgrade)
                                     "Finished database upgrade to version 2\n"
                                     "Starting database upgrade to version 3 (Update project 3)...\n"
                                     "Finished database upgrade to version 3\n"
+                                    "Starting database upgrade to version 4 (Change counter of projects)...\n"
+                                    "Finished database upgrade to version 4\n"
                                     "The database upgrade is complete"));
-    EXPECT_EQ(folder.StoredVersion(), 3);
+    EXPECT_EQ(folder.StoredVersion(), 4);
 }

@@ -54,13 +54,13 @@ class TUpgradeAtStartupGap : public TUpgradeAtStartupTest,
 {
 };
 
-TEST_P(TUpgradeAtStartupGap, brings_a_database_without_a_stored_version_to_version_3)
+TEST_P(TUpgradeAtStartupGap, brings_a_database_without_a_stored_version_to_version_4)
 {
     FFolder.MakeVersionGap(GetParam());
 
     Check(FFolder.Database());
 
-    EXPECT_EQ(FFolder.StoredVersion(), 3);
+    EXPECT_EQ(FFolder.StoredVersion(), 4);
     EXPECT_EQ(FFolder.ExampleProjectsWithoutPath(), 3);
     const QStringList backups = FFolder.BackupFiles();
     ASSERT_EQ(backups.size(), 1);
@@ -68,14 +68,17 @@ TEST_P(TUpgradeAtStartupGap, brings_a_database_without_a_stored_version_to_versi
         << backups.first().toStdString();
     EXPECT_EQ(
         FMessages->Texts(),
-        QStringList{QStringLiteral("The ORBIK_PLOVA database with version 1 needs updating to version 3.")});
+        QStringList{QStringLiteral("The ORBIK_PLOVA database with version 1 needs updating to version 4.")});
     EXPECT_EQ(FLog.Title, cTitle);
-    EXPECT_EQ(FLog.Lines,
-              (QStringList{QStringLiteral("Starting database upgrade to version 2 (Clear project paths)..."),
-                           QStringLiteral("Finished database upgrade to version 2"),
-                           QStringLiteral("Starting database upgrade to version 3 (Update project 3)..."),
-                           QStringLiteral("Finished database upgrade to version 3"),
-                           QStringLiteral("The database upgrade is complete")}));
+    EXPECT_EQ(
+        FLog.Lines,
+        (QStringList{QStringLiteral("Starting database upgrade to version 2 (Clear project paths)..."),
+                     QStringLiteral("Finished database upgrade to version 2"),
+                     QStringLiteral("Starting database upgrade to version 3 (Update project 3)..."),
+                     QStringLiteral("Finished database upgrade to version 3"),
+                     QStringLiteral("Starting database upgrade to version 4 (Change counter of projects)..."),
+                     QStringLiteral("Finished database upgrade to version 4"),
+                     QStringLiteral("The database upgrade is complete")}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Gaps, TUpgradeAtStartupGap,
@@ -84,11 +87,11 @@ INSTANTIATE_TEST_SUITE_P(Gaps, TUpgradeAtStartupGap,
 
 TEST_F(TUpgradeAtStartupTest, leaves_a_current_database_alone)
 {
-    FFolder.SetVersion(3);
+    FFolder.SetVersion(4);
 
     Check(FFolder.Database());
 
-    EXPECT_EQ(FFolder.StoredVersion(), 3);
+    EXPECT_EQ(FFolder.StoredVersion(), 4);
     EXPECT_EQ(FFolder.ExampleProjectsWithoutPath(), 0);
     EXPECT_TRUE(FMessages->Texts().isEmpty());
     EXPECT_EQ(FLog.Created, 0);
@@ -96,11 +99,11 @@ TEST_F(TUpgradeAtStartupTest, leaves_a_current_database_alone)
 
 TEST_F(TUpgradeAtStartupTest, lets_start_up_go_on_with_a_database_too_new)
 {
-    FFolder.SetVersion(4);
+    FFolder.SetVersion(5);
 
     Check(FFolder.Database());
 
-    EXPECT_EQ(FFolder.StoredVersion(), 4);
+    EXPECT_EQ(FFolder.StoredVersion(), 5);
     EXPECT_EQ(FMessages->Texts().size(), 1);
     EXPECT_TRUE(FMessages->Texts().first().contains(QLatin1String("is too high for this application")));
 }

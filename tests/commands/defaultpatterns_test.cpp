@@ -173,7 +173,7 @@ TEST_F(DefaultPatternsStore, patterns_load_from_the_defaults_query_with_every_fi
     stored.SetLastDayInYearApplication(200);
     stored.SetMinimumIntervalBetweenApplications(14);
     dmPlovaADO->InsertDefault(stored);
-    TDataSet *defaults = dmPlovaADO->OpenDefaults(cGUID);
+    TDataSet *defaults = &dmPlovaADO->OpenDefaults(cGUID);
     ASSERT_NE(defaults, nullptr);
     const std::vector<TDefaultItem> patterns = LoadDefaultPatterns(*defaults);
     dmPlovaADO->CloseDefaults();

@@ -80,7 +80,7 @@ TEST_F(TProjectCommandsTest, the_save_removes_the_projects_no_longer_kept_from_s
     for (const int id : {1, 2})
         projects.push_back(dmPlovaADO->GetProject(id));
     std::unique_ptr<TProject> copy = projects[0]->CopyProject(QStringLiteral("Gone"), QString(), false);
-    ASSERT_TRUE(copy->SaveProject(false));
+    copy->SaveProject(false);
     const QString directory = copy->GetPath();
     ASSERT_TRUE(QFileInfo(directory).isDir());
     const int goneID = copy->ID;

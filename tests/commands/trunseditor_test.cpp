@@ -441,8 +441,9 @@ TEST_F(TRunsEditorTest, a_run_the_store_refuses_keeps_nothing_of_the_save)
     TPlovaDatabase::RefuseRows(QStringLiteral("AbsoluteApplications"), QStringLiteral("Rate < 2"));
 
     EXPECT_FALSE(FEditor.Save());
-    ASSERT_EQ(FMessages->Texts("Error").size(), 2) << Shown(*FMessages).toStdString();
-    EXPECT_EQ(FMessages->Texts("Error").last(), QStringLiteral("Runs are not saved."));
+    ASSERT_EQ(FMessages->Texts("Error").size(), 1) << Shown(*FMessages).toStdString();
+    EXPECT_TRUE(FMessages->Texts("Error").first().contains(QStringLiteral("INJECTED")));
+    EXPECT_TRUE(FMessages->Texts("Error").first().endsWith(QStringLiteral("\nRuns are not saved.")));
     EXPECT_TRUE(FEditor.Modified());
     EXPECT_EQ(TPlovaDatabase::UserTableContents(), before);
     EXPECT_EQ(Cell(0, rcLastDayNr), QStringLiteral("340"));

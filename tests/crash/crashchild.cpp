@@ -136,7 +136,7 @@ void SaveNewProject(const QString &name)
     }
     Require(locations.size() == cLocations.size(), QStringLiteral("scenario locations not offered"));
     project.UpdateSelectedLocations(allowed.get(), locations);
-    Require(project.SaveProject(true), QStringLiteral("SaveProject failed"));
+    project.SaveProject(true);
 }
 
 // As the runs editor changes the pattern of winter cereals on D1 (the

@@ -74,13 +74,19 @@ TEST(TdmPlovaADOFlags, yes_in_any_case_and_nothing_else_is_true)
     EXPECT_EQ(TdmPlovaADO::GetDatabaseBoolStr(false), QStringLiteral("NO"));
 }
 
-TEST_F(TDataSetTest, a_failing_dataset_is_shown_and_reported_closed)
+TEST_F(TDataSetTest, a_failing_dataset_throws_the_drivers_message_and_stays_closed)
 {
     TScriptedMessages::TGuard messages;
     TDataSet broken(QStringLiteral("SELECT NoSuchColumn FROM KeyRows"));
-    EXPECT_FALSE(FModule.OpenDataSet(broken));
-    ASSERT_EQ(messages->Texts(QStringLiteral("Error")).size(), 1);
-    EXPECT_TRUE(messages->Texts().first().contains(QStringLiteral("NOSUCHCOLUMN")));
+    try {
+        FModule.OpenDataSet(broken);
+        ADD_FAILURE() << "no failure";
+    } catch (const EPlovaError &error) {
+        EXPECT_TRUE(error.Message().contains(QStringLiteral("NOSUCHCOLUMN")))
+            << error.Message().toStdString();
+    }
+    EXPECT_FALSE(broken.IsOpen());
+    EXPECT_TRUE(messages->Texts().isEmpty());
 }
 
 TEST_F(TDataSetTest, a_transaction_that_is_not_committed_leaves_nothing)

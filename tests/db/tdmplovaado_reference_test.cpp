@@ -203,7 +203,7 @@ TEST_F(TdmPlovaADOReferenceTest, stored_patterns_round_trip_and_are_removed_per_
                   .toDouble(),
               1.0);
 
-    TDataSet *defaults = FModule.OpenDefaults(cOtherSubstance);
+    TDataSet *defaults = &FModule.OpenDefaults(cOtherSubstance);
     ASSERT_NE(defaults, nullptr);
     ASSERT_EQ(defaults->RecordCount(), 2);
     EXPECT_EQ(defaults->FieldByName(QStringLiteral("SubstanceGUID")).toString(), cOtherSubstance);
@@ -225,9 +225,8 @@ TEST_F(TdmPlovaADOReferenceTest, stored_patterns_round_trip_and_are_removed_per_
     EXPECT_EQ(defaults->FieldByName(QStringLiteral("AppMethod")).toString(), QStringLiteral("air blast"));
 
     FModule.RemoveDefaults(cOtherSubstance);
-    ASSERT_NE(FModule.OpenDefaults(cOtherSubstance), nullptr);
-    EXPECT_EQ(FModule.OpenDefaults(cOtherSubstance)->RecordCount(), 0);
-    EXPECT_EQ(FModule.OpenDefaults(cSubstance)->RecordCount(), 1);
+    EXPECT_EQ(FModule.OpenDefaults(cOtherSubstance).RecordCount(), 0);
+    EXPECT_EQ(FModule.OpenDefaults(cSubstance).RecordCount(), 1);
     FModule.CloseDefaults();
     EXPECT_EQ(FModule.SelectValue(QStringLiteral("SELECT COUNT(*) FROM OrbikCrops")).toInt(), 29);
 }
@@ -458,7 +457,7 @@ TEST_F(TdmPlovaADOReferenceTest, water_layer_lists)
     EXPECT_EQ(FModule.GetLocationID(QStringLiteral("r1_pond")), -1);
 
     FModule.Execute(QStringLiteral("UPDATE Locations SET Locked = 'NO' WHERE LocationID = 8"));
-    TDataSet *ponds = FModule.OpenLocationsAtWaterlayer(QStringLiteral("p"));
+    TDataSet *ponds = &FModule.OpenLocationsAtWaterlayer(QStringLiteral("p"));
     ASSERT_NE(ponds, nullptr);
     EXPECT_EQ(ColumnOf(*ponds, QStringLiteral("LocationCaption")), (QStringList{"D4_Pond", "R1_Pond"}));
     ponds->First();
@@ -498,7 +497,7 @@ TEST_F(TdmPlovaADOReferenceTest, location_table_of_the_current_crop_in_grid_and_
 {
     EXPECT_EQ(FModule.GetCurrentCropID(), 0);
     EXPECT_EQ(FModule.GetCurrentCropCaption(), QStringLiteral("<unknown>"));
-    TDataSet *crops = FModule.OpenCrops();
+    TDataSet *crops = &FModule.OpenCrops();
     ASSERT_NE(crops, nullptr);
     crops->MoveTo(1);
     ASSERT_EQ(FModule.GetCurrentCropCaption(), QStringLiteral("Citrus"));
@@ -534,7 +533,7 @@ TEST_F(TdmPlovaADOReferenceTest, location_list_and_crops_at_a_location)
     EXPECT_EQ(FModule.currentLocationCaption, QStringLiteral("before"));
 
     FModule.Execute(QStringLiteral("UPDATE Locations SET Locked = 'NO' WHERE LocationID = 1"));
-    TDataSet *locations = FModule.OpenORBIKLocations();
+    TDataSet *locations = &FModule.OpenORBIKLocations();
     ASSERT_NE(locations, nullptr);
     EXPECT_EQ(locations->RecordCount(), 14);
     locations->MoveTo(9); // R1_Pond
@@ -557,12 +556,12 @@ TEST_F(TdmPlovaADOReferenceTest, location_list_and_crops_at_a_location)
     EXPECT_EQ(crops.FieldByName(QStringLiteral("IrrigationUsed")).toString(), QStringLiteral("YES"));
 }
 
-TEST_F(TdmPlovaADOReferenceTest, a_list_that_cannot_be_opened_is_shown_and_given_as_null)
+TEST_F(TdmPlovaADOReferenceTest, a_list_that_cannot_be_opened_throws_and_shows_nothing)
 {
     TScriptedMessages::TGuard messages;
     FModule.CloseDataBasePLOVA();
-    EXPECT_EQ(FModule.OpenDefaults(cSubstance), nullptr);
-    EXPECT_EQ(messages->Texts(QStringLiteral("Error")).size(), 1);
+    EXPECT_THROW(FModule.OpenDefaults(cSubstance), EPlovaError);
+    EXPECT_TRUE(messages->Texts().isEmpty());
     EXPECT_THROW(FModule.GetApplicationMethodes(-1), EPlovaError);
 }
 

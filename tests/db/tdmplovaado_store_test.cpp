@@ -64,7 +64,7 @@ TEST_F(TProjectStoreTest, identifiers_continue_from_the_highest_in_use)
     EXPECT_EQ(dmPlovaADO->GetLastRunID(), 19);
     EXPECT_EQ(dmPlovaADO->GetLastApplicationSchemesID(), 19);
     EXPECT_EQ(dmPlovaADO->GetLastApplicationID(), 19);
-    EXPECT_EQ(dmPlovaADO->GetDBVersion(), 3);
+    EXPECT_EQ(dmPlovaADO->GetDBVersion(), 4);
 
     dmPlovaADO->Execute(QStringLiteral("DELETE FROM AbsoluteApplications"));
     dmPlovaADO->Execute(QStringLiteral("DELETE FROM SYSDBINFO"));
@@ -297,13 +297,13 @@ TEST_F(TProjectStoreTest, rewriting_a_run_replaces_its_applications_above_the_hi
     run.LastDayInYearApplication = 200;
     run.MinimumIntervalBetweenApplications = 14;
     run.ApplicationScheme->AddApplication(run.ApplicationScheme->GetApplication(0)->CopyApplication(2));
-    ASSERT_TRUE(dmPlovaADO->UpdateRun(run));
+    dmPlovaADO->UpdateRun(run);
     EXPECT_EQ(ApplicationIDs(7), (QList<int>{20, 21}));
 
     // Its own rows are now the highest: the new ones still go above them.
     run.ApplicationScheme->AddApplication(run.ApplicationScheme->GetApplication(0)->CopyApplication(3));
     run.ApplicationScheme->GetApplication(2)->Rate = 2.5;
-    ASSERT_TRUE(dmPlovaADO->UpdateRun(run));
+    dmPlovaADO->UpdateRun(run);
     EXPECT_EQ(ApplicationIDs(7), (QList<int>{22, 23, 24}));
     EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM AbsoluteApplications")), 19 - 1 + 3);
     EXPECT_DOUBLE_EQ(dmPlovaADO
@@ -316,8 +316,9 @@ TEST_F(TProjectStoreTest, rewriting_a_run_replaces_its_applications_above_the_hi
                                                "|| OrbikMinIntervalApps FROM Runs WHERE RunID = 7"))
                   .toString(),
               QStringLiteral("100-200-14"));
-    // The bookkeeping is the caller's.
-    EXPECT_EQ(HighestID(QStringLiteral("ABSOLUTEAPPLICATIONS")), 19);
+    // SysTables holds the highest ID in use after the commit, for the KAVREN
+    // shell, which numbers its own rows from there.
+    EXPECT_EQ(HighestID(QStringLiteral("ABSOLUTEAPPLICATIONS")), 24);
 
     const std::unique_ptr<TProject> reread = dmPlovaADO->GetProject(1);
     EXPECT_EQ(reread->GetRun(7)->NumberOfApplications, 3);
@@ -330,7 +331,7 @@ TEST_F(TProjectStoreTest, rewriting_a_shared_scheme_changes_every_run_using_it)
     std::unique_ptr<TProject> project = dmPlovaADO->GetProject(1);
     TRun &run = *project->GetRun(1);
     run.ApplicationScheme->AddApplication(run.ApplicationScheme->GetApplication(0)->CopyApplication(2));
-    ASSERT_TRUE(dmPlovaADO->UpdateRun(run));
+    dmPlovaADO->UpdateRun(run);
     const std::unique_ptr<TProject> reread = dmPlovaADO->GetProject(1);
     EXPECT_EQ(reread->GetRun(1)->NumberOfApplications, 2);
     EXPECT_EQ(reread->GetRun(2)->NumberOfApplications, 2);
@@ -401,10 +402,15 @@ TEST_F(TProjectStoreTest, refused_application_leaves_the_run_as_it_was)
     run.ApplicationScheme->AddApplication(run.ApplicationScheme->GetApplication(0)->CopyApplication(2));
     TPlovaDatabase::RefuseRows(QStringLiteral("AbsoluteApplications"), QStringLiteral("ApplicationNr < 2"));
     const QStringList before = TPlovaDatabase::UserTableContents();
-    EXPECT_FALSE(dmPlovaADO->UpdateRun(run));
+    QString raised;
+    try {
+        dmPlovaADO->UpdateRun(run);
+    } catch (const EPlovaError &error) {
+        raised = error.Message();
+    }
     EXPECT_EQ(TPlovaDatabase::UserTableContents(), before);
-    ASSERT_EQ(FMessages->Texts(QStringLiteral("Error")).size(), 1);
-    EXPECT_TRUE(FMessages->Texts().first().contains(QStringLiteral("INJECTED")));
+    EXPECT_TRUE(raised.contains(QStringLiteral("INJECTED"))) << raised.toStdString();
+    EXPECT_TRUE(FMessages->Texts().isEmpty());
 }
 
 TEST_F(TProjectStoreTest, removing_runs_that_share_a_scheme_keeps_it_until_the_last_goes)
@@ -516,10 +522,15 @@ TEST_F(TProjectStoreTest, project_path_longer_than_the_column_is_refused_with_it
     const QDateTime now = QDateTime::currentDateTime();
     const QString path = QLatin1Char('/') + QString(1024, QLatin1Char('p'));
     const QStringList before = TPlovaDatabase::UserTableContents();
-    EXPECT_EQ(dmPlovaADO->InsertProject(QStringLiteral("Long"), QString(), path, QString(), now, now), -1);
+    try {
+        dmPlovaADO->InsertProject(QStringLiteral("Long"), QString(), path, QString(), now, now);
+        ADD_FAILURE() << "no refusal";
+    } catch (const EPlovaError &error) {
+        EXPECT_EQ(error.Message(),
+                  QStringLiteral("The project path is longer than 1024 characters: ") + path);
+    }
     EXPECT_EQ(TPlovaDatabase::UserTableContents(), before);
-    EXPECT_EQ(FMessages->Texts(),
-              QStringList{QStringLiteral("The project path is longer than 1024 characters: ") + path});
+    EXPECT_TRUE(FMessages->Texts().isEmpty());
 }
 
 TEST_F(TProjectStoreTest, stored_project_with_a_control_character_in_its_name_still_loads)
@@ -534,20 +545,32 @@ TEST_F(TProjectStoreTest, stored_project_with_a_control_character_in_its_name_st
     EXPECT_EQ(project->Description, QStringLiteral("tab\there"));
 }
 
-TEST_F(TProjectStoreTest, refused_insert_shows_the_drivers_message_and_reports_failure)
+// A refused insert throws the operation with the driver's message and shows
+// nothing: the caller at the user's action shows it once.
+TEST_F(TProjectStoreTest, refused_insert_throws_the_operation_and_the_drivers_message)
 {
     const QDateTime now = QDateTime::currentDateTime();
     TPlovaDatabase::RefuseRows(QStringLiteral("Projects"), QStringLiteral("Caption <> 'Refused'"));
     const QStringList before = TPlovaDatabase::UserTableContents();
-    EXPECT_EQ(dmPlovaADO->InsertProject(QStringLiteral("Refused"), QString(), QString(), QString(), now, now),
-              -1);
-    EXPECT_FALSE(dmPlovaADO->InsertRunStatus(1)); // the row exists
+    const auto raised = [](const std::function<void()> &write) {
+        try {
+            write();
+        } catch (const EPlovaError &error) {
+            return error.Message();
+        }
+        return QString();
+    };
+    const QString project = raised([&] {
+        dmPlovaADO->InsertProject(QStringLiteral("Refused"), QString(), QString(), QString(), now, now);
+    });
+    EXPECT_TRUE(project.startsWith(QStringLiteral("Inserting project 4: "))) << project.toStdString();
+    EXPECT_TRUE(project.contains(QStringLiteral("INJECTED"))) << project.toStdString();
+    // The row exists.
+    const QString status = raised([] { dmPlovaADO->InsertRunStatus(1); });
+    EXPECT_TRUE(status.startsWith(QStringLiteral("Inserting the status of run 1: "))) << status.toStdString();
+    EXPECT_TRUE(status.contains(QStringLiteral("PRIMARY"), Qt::CaseInsensitive)) << status.toStdString();
     EXPECT_EQ(TPlovaDatabase::UserTableContents(), before);
-    const QStringList errors = FMessages->Texts(QStringLiteral("Error"));
-    ASSERT_EQ(errors.size(), 2);
-    EXPECT_TRUE(errors[0].contains(QStringLiteral("INJECTED"))) << errors[0].toStdString();
-    EXPECT_TRUE(errors[1].contains(QStringLiteral("PRIMARY"), Qt::CaseInsensitive))
-        << errors[1].toStdString();
+    EXPECT_TRUE(FMessages->Texts().isEmpty());
 }
 
 TEST_F(TProjectStoreTest, flag_writes_report_a_missing_row)

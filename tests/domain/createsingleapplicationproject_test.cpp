@@ -56,6 +56,18 @@ protected:
         CreateSingleApplicationProject(project.get(), FCreated, FProceed);
     }
 
+    // Run, which is to fail: the text it raises for the caller to show.
+    QString Refused()
+    {
+        try {
+            Run();
+        } catch (const EPlovaError &error) {
+            return error.Message();
+        }
+        ADD_FAILURE() << "no failure";
+        return QString();
+    }
+
     static int CopyID()
     {
         int projectID = 0;
@@ -211,9 +223,9 @@ TEST_F(TSingleApplicationCopyTest, a_replacement_that_cannot_be_stored_keeps_the
     const QStringList before = TPlovaDatabase::UserTableContents();
     FMessages->PlanAnswer(true);
     FMessages->PlanAnswer(true);
-    Run();
+    EXPECT_TRUE(Refused().contains(QStringLiteral("INJECTED")));
     EXPECT_FALSE(FCreated);
-    ASSERT_EQ(FMessages->Texts(QStringLiteral("Error")).size(), 1);
+    EXPECT_TRUE(FMessages->Texts(QStringLiteral("Error")).isEmpty());
     EXPECT_EQ(TPlovaDatabase::UserTableContents(), before);
     EXPECT_TRUE(QFileInfo::exists(marker));
 }
@@ -225,15 +237,15 @@ TEST_F(TSingleApplicationCopyTest, copy_that_cannot_be_made_is_reported_and_leav
                                QStringLiteral("ApplicationSchemeID < 20"));
     const QStringList before = TPlovaDatabase::UserTableContents();
     FMessages->PlanAnswer(true);
-    FMessages->PlanAnswer(false); // Cancel on the failure box
-    Run();
+    // One text for the caller to show: what failed, then the driver's refusal.
+    const QString refused = Refused();
+    EXPECT_TRUE(refused.startsWith(
+        QStringLiteral("Failed to make a single application copy of the project: Example_WinterCereal\n\r")))
+        << refused.toStdString();
+    EXPECT_TRUE(refused.contains(QStringLiteral("INJECTED"))) << refused.toStdString();
     EXPECT_FALSE(FCreated);
-    EXPECT_TRUE(FProceed);
     EXPECT_EQ(TPlovaDatabase::UserTableContents(), before);
-    ASSERT_EQ(FMessages->Texts(QStringLiteral("Error")).size(), 1); // the driver's refusal
-    EXPECT_EQ(FMessages->Texts(QStringLiteral("ErrorOkCancel")),
-              QStringList{QStringLiteral(
-                  "Failed to make a single application copy of the project: Example_WinterCereal")});
+    EXPECT_EQ(FMessages->Texts(), QStringList{cOffer});
 }
 
 TEST_F(TSingleApplicationCopyTest, refusal_while_resetting_the_copy_leaves_nothing)
@@ -244,12 +256,10 @@ TEST_F(TSingleApplicationCopyTest, refusal_while_resetting_the_copy_leaves_nothi
                                QStringLiteral("AbsoluteApplicationID < 313"));
     const QStringList before = TPlovaDatabase::UserTableContents();
     FMessages->PlanAnswer(true);
-    Run();
+    EXPECT_TRUE(Refused().contains(QStringLiteral("INJECTED")));
     EXPECT_FALSE(FCreated);
-    EXPECT_TRUE(FProceed);
     EXPECT_EQ(TPlovaDatabase::UserTableContents(), before);
-    ASSERT_EQ(FMessages->Texts(QStringLiteral("Error")).size(), 1);
-    EXPECT_TRUE(FMessages->Texts(QStringLiteral("Error")).first().contains(QStringLiteral("INJECTED")));
+    EXPECT_TRUE(FMessages->Texts(QStringLiteral("Error")).isEmpty());
     // Neither a directory nor "Created runs" for rows that were not kept.
     EXPECT_FALSE(QFileInfo::exists(cProjectsPath + cCopyName));
     EXPECT_TRUE(FMessages->Texts(QStringLiteral("Information")).isEmpty());

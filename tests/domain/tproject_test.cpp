@@ -231,7 +231,7 @@ TEST_F(TProjectTest, pairs_without_scenario_rows_give_no_runs)
     progress.Install();
     // Hops grows only at R1 locations, tobacco only at R3_Stream.
     std::unique_ptr<TProject> project = MakeProject(QStringLiteral("P"), {"Hops", "Tobacco"}, {11, 14});
-    ASSERT_TRUE(project->CreateRuns());
+    project->CreateRuns();
     EXPECT_EQ(RunNames(*project), (QStringList{"Hops_R1_Pond", "Tobacco_R3_Stream"}));
     EXPECT_EQ(RunIDs(*project), (QList<int>{20, 21}));
     EXPECT_EQ(HighestID(QStringLiteral("RUNS")), 21);
@@ -269,7 +269,7 @@ TEST_F(TProjectTest, scenario_added_after_the_cache_was_filled_still_gives_its_r
         "EmergenceDate, HarvestDate, IrrigationUsed) VALUES (11, 19, '1st', 'R9', 3, '2001-05-01', "
         "'2001-09-01', 'NO')"));
     std::unique_ptr<TProject> project = MakeProject(QStringLiteral("P"), {"Tobacco"}, {11, 14});
-    ASSERT_TRUE(project->CreateRuns());
+    project->CreateRuns();
     EXPECT_EQ(RunNames(*project), (QStringList{"Tobacco_R1_Pond", "Tobacco_R3_Stream"}));
     const TRun &added = RunAt(*project, 0);
     EXPECT_EQ(added.LocationGroupCode, QStringLiteral("R9"));
@@ -286,7 +286,7 @@ TEST_F(TProjectTest, first_and_second_crop_give_two_runs_with_their_own_defaults
                        "VALUES (?, 22, 10, '2nd', 5, 3, 7, 200, 280, 1)"),
         {cExampleA});
     std::unique_ptr<TProject> project = MakeProject(QStringLiteral("P"), {"Vegetables, leafy"}, {10});
-    ASSERT_TRUE(project->CreateRuns());
+    project->CreateRuns();
     ASSERT_EQ(project->Runs->size(), 2);
     const TRun &first = RunAt(*project, 0);
     const TRun &second = RunAt(*project, 1);
@@ -310,7 +310,7 @@ TEST_F(TProjectTest, saved_project_reads_back_with_everything_stored)
     progress.Install();
     FDatabase.LoadSubstanceLibrary();
     std::unique_ptr<TProject> project = MakeProject(QStringLiteral("Saved"), {"Hops", "Tobacco"}, {11, 14});
-    ASSERT_TRUE(project->SaveProject(true));
+    project->SaveProject(true);
     EXPECT_EQ(project->ID, 4);
     EXPECT_EQ(project->GetPath(), cProjectsPath + QStringLiteral("Saved"));
     EXPECT_TRUE(QFileInfo(project->GetPath()).isDir());
@@ -376,7 +376,7 @@ TEST_P(TProjectSaveStatusTest, saved_runs_status_rows_carry_the_projects_flags)
     project->SetChanged(flags.Changed);
     project->SetAmbiguous(flags.Ambiguous);
     project->SetCanExport(flags.CanExport);
-    ASSERT_TRUE(project->SaveProject(true));
+    project->SaveProject(true);
 
     const auto yesNo = [](bool value) {
         return value ? QStringLiteral("YES") : QStringLiteral("NO");
@@ -408,7 +408,6 @@ struct TRefusalCase
     const char *Name;
     const char *Table;
     const char *Check;
-    bool Shown; // an insert shows the refusal; other writes raise it
 };
 
 void PrintTo(const TRefusalCase &c, std::ostream *out)
@@ -427,10 +426,9 @@ TEST_P(TProjectSaveRefusalTest, refusal_anywhere_leaves_the_database_and_project
     TPlovaDatabase::RefuseRows(QString::fromLatin1(c.Table), QString::fromLatin1(c.Check));
     const QStringList before = TPlovaDatabase::UserTableContents();
 
-    bool saved = true;
     QString raised;
     try {
-        saved = project->SaveProject(true);
+        project->SaveProject(true);
     } catch (const EPlovaError &error) {
         raised = error.Message();
     }
@@ -439,32 +437,26 @@ TEST_P(TProjectSaveRefusalTest, refusal_anywhere_leaves_the_database_and_project
     EXPECT_FALSE(QFileInfo::exists(cProjectsPath + QStringLiteral("Refused")));
     EXPECT_EQ(project->GetPath(), cProjectsPath);
     EXPECT_EQ(project->ID, 0);
-    if (c.Shown) {
-        EXPECT_FALSE(saved);
-        EXPECT_TRUE(raised.isEmpty());
-        ASSERT_EQ(FMessages->Texts(), QStringList{FMessages->Texts(QStringLiteral("Error")).value(0)});
-        EXPECT_TRUE(FMessages->Texts().first().contains(QStringLiteral("INJECTED")));
-    } else {
-        EXPECT_TRUE(raised.contains(QStringLiteral("INJECTED"))) << raised.toStdString();
-        EXPECT_TRUE(FMessages->Texts().isEmpty());
-    }
+    // Raised for the caller to show, shown by nobody here.
+    EXPECT_TRUE(raised.contains(QStringLiteral("INJECTED"))) << raised.toStdString();
+    EXPECT_TRUE(FMessages->Texts().isEmpty());
 
     // Nothing half-done stands in the way of a second try.
     TPlovaDatabase::DropRefusal(QString::fromLatin1(c.Table));
     FMessages->Clear();
-    ASSERT_TRUE(project->SaveProject(true));
+    project->SaveProject(true);
     EXPECT_EQ(RunIDs(*dmPlovaADO->GetProject(project->ID)), (QList<int>{20, 21}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, TProjectSaveRefusalTest,
-    ::testing::Values(TRefusalCase{"project", "Projects", "ProjectID < 4", true},
-                      TRefusalCase{"second_scheme", "ApplicationSchemes", "ApplicationSchemeID < 21", true},
-                      TRefusalCase{"second_run", "Runs", "RunID < 21", true},
-                      TRefusalCase{"second_status", "RunStatus", "RunID < 21", true},
-                      TRefusalCase{"second_application", "AbsoluteApplications", "AbsoluteApplicationID < 21",
-                                   true},
-                      TRefusalCase{"run_bookkeeping", "SysTables", "HighestID < 21", false}),
+    ::testing::Values(TRefusalCase{"project", "Projects", "ProjectID < 4"},
+                      TRefusalCase{"second_scheme", "ApplicationSchemes", "ApplicationSchemeID < 21"},
+                      TRefusalCase{"second_run", "Runs", "RunID < 21"},
+                      TRefusalCase{"second_status", "RunStatus", "RunID < 21"},
+                      TRefusalCase{"second_application", "AbsoluteApplications",
+                                   "AbsoluteApplicationID < 21"},
+                      TRefusalCase{"run_bookkeeping", "SysTables", "HighestID < 21"}),
     [](const ::testing::TestParamInfo<TRefusalCase> &info) { return std::string(info.param.Name); });
 
 // ---- The project directory and the commit ----
@@ -514,7 +506,7 @@ TEST_F(TProjectTest, directory_appears_only_with_the_committed_rows)
     const QString dir = cProjectsPath + QStringLiteral("Watched");
     {
         const TDirectoryWatch watch(dir);
-        ASSERT_TRUE(project->SaveProject(true));
+        project->SaveProject(true);
         // While the rows are uncommitted a kill would take them: no directory then.
         ASSERT_FALSE(watch.Seen().isEmpty());
         EXPECT_EQ(watch.Seen().count(true), 0);
@@ -529,7 +521,7 @@ TEST_F(TProjectTest, directory_and_message_wait_for_the_callers_commit)
     const QStringList before = TPlovaDatabase::UserTableContents();
     {
         TDbTransaction transaction(*dmPlovaADO);
-        ASSERT_TRUE(MakeProject(QStringLiteral("Held"), {"Hops"}, {11})->SaveProject(true));
+        MakeProject(QStringLiteral("Held"), {"Hops"}, {11})->SaveProject(true);
         EXPECT_FALSE(QFileInfo::exists(dir));
     } // rolled back
     EXPECT_EQ(TPlovaDatabase::UserTableContents(), before);
@@ -538,7 +530,7 @@ TEST_F(TProjectTest, directory_and_message_wait_for_the_callers_commit)
 
     {
         TDbTransaction transaction(*dmPlovaADO);
-        ASSERT_TRUE(MakeProject(QStringLiteral("Held"), {"Hops"}, {11})->SaveProject(true));
+        MakeProject(QStringLiteral("Held"), {"Hops"}, {11})->SaveProject(true);
         EXPECT_TRUE(FMessages->Texts().isEmpty());
         transaction.Commit();
     }
@@ -623,7 +615,7 @@ TEST_F(TProjectTest, copy_gives_new_ids_and_keeps_runs_that_share_one_id_togethe
     EXPECT_EQ(HighestID(QStringLiteral("PROJECTS")), 4);
     EXPECT_EQ(RunAt(*copy, 2).Name, QStringLiteral("copy_Pome/stone fruit, early applns_D4_Stream"));
 
-    ASSERT_TRUE(copy->SaveProject(false));
+    copy->SaveProject(false);
     EXPECT_EQ(FMessages->Texts(), QStringList{QStringLiteral("Created runs: 7")});
     const std::unique_ptr<TProject> stored = dmPlovaADO->GetProject(4);
     EXPECT_EQ(RunIDs(*stored), (QList<int>{20, 20, 21, 22, 23, 24, 25}));
@@ -643,7 +635,7 @@ TEST_F(TProjectTest, copy_stored_in_one_transaction_leaves_nothing_when_saving_f
         const std::unique_ptr<TProject> copy
             = source->CopyProject(QStringLiteral("Copied"), QString(), false);
         ASSERT_NE(copy, nullptr);
-        EXPECT_FALSE(copy->SaveProject(false));
+        EXPECT_THROW(copy->SaveProject(false), EPlovaError);
     }
     EXPECT_EQ(TPlovaDatabase::UserTableContents(), before);
 }
@@ -721,7 +713,7 @@ TEST_F(TProjectTest, directory_removal_takes_the_projects_own_folder_only)
     project->RemoveProjectDirectory(); // still the projects directory itself
     EXPECT_TRUE(QFileInfo::exists(other));
 
-    ASSERT_TRUE(project->SaveProject(true));
+    project->SaveProject(true);
     QFile(project->GetPath() + QStringLiteral("/KAVREN.txt")).open(QIODevice::WriteOnly);
     project->RemoveProjectDirectory();
     EXPECT_FALSE(QFileInfo::exists(project->GetPath()));

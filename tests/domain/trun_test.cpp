@@ -6,6 +6,7 @@
 #include <domain/tproject.h>
 #include <domain/trun.h>
 #include <domain/trunapplication.h>
+#include <util/eplovaerror.h>
 
 #include <support/qstringprinter.h>
 #include <support/tplovadatabase.h>
@@ -281,7 +282,7 @@ TEST_F(TRunTest, default_scheme_is_stored_at_once_with_its_applications_in_memor
     run.Name = QStringLiteral("Maize_D6_Ditch");
     run.Locked = true;
     run.ApplicationMethod = QStringLiteral("soil incorp.");
-    ASSERT_TRUE(run.CreateDefaultApps(3));
+    run.CreateDefaultApps(3);
     ASSERT_NE(run.ApplicationScheme, nullptr);
     EXPECT_EQ(run.ApplicationScheme->ApplicationSchemeID(), 20);
     EXPECT_EQ(run.ApplicationScheme->Caption(), QStringLiteral("Maize_D6_Ditch"));
@@ -298,9 +299,9 @@ TEST_F(TRunTest, default_scheme_is_stored_at_once_with_its_applications_in_memor
 
     TPlovaDatabase::RefuseRows(QStringLiteral("ApplicationSchemes"),
                                QStringLiteral("ApplicationSchemeID < 21"));
-    EXPECT_FALSE(run.CreateDefaultApps(1));
+    EXPECT_THROW(run.CreateDefaultApps(1), EPlovaError);
     EXPECT_EQ(run.ApplicationScheme->ApplicationSchemeID(), 20);
-    EXPECT_EQ(FMessages->Texts(QStringLiteral("Error")).size(), 1);
+    EXPECT_TRUE(FMessages->Texts().isEmpty());
 }
 
 TEST_F(TRunTest, copy_gets_the_new_id_a_new_scheme_and_copied_applications)
@@ -356,9 +357,9 @@ TEST_F(TRunTest, reset_leaves_one_application_of_the_given_method_and_rate)
     TRun &run = *project->GetRun(8);
     for (int nr = 2; nr <= 4; ++nr)
         run.ApplicationScheme->AddApplication(run.ApplicationScheme->GetApplication(0)->CopyApplication(nr));
-    ASSERT_TRUE(dmPlovaADO->UpdateRun(run));
+    dmPlovaADO->UpdateRun(run);
 
-    ASSERT_TRUE(run.ResetApplicationToDefault(QStringLiteral("ground spray"), 0.4));
+    run.ResetApplicationToDefault(QStringLiteral("ground spray"), 0.4);
     EXPECT_EQ(run.ApplicationMethod, QStringLiteral("ground spray"));
     EXPECT_EQ(run.FirstDayInYearApplication, 80);
     EXPECT_EQ(run.LastDayInYearApplication, 150);
@@ -376,7 +377,7 @@ TEST_F(TRunTest, reset_leaves_one_application_of_the_given_method_and_rate)
     EXPECT_EQ(application.CAMTypeID, 1);
 
     TRun withoutScheme = MakeRun(13, 5);
-    EXPECT_TRUE(withoutScheme.ResetApplicationToDefault(QStringLiteral("ground spray"), 0.4));
+    withoutScheme.ResetApplicationToDefault(QStringLiteral("ground spray"), 0.4);
     EXPECT_EQ(withoutScheme.FirstDayInYearApplication, 0);
 }
 

@@ -151,21 +151,21 @@ protected:
         EXPECT_GT(projectID, 0);
         for (const TStoredRun &stored : runs) {
             const int schemeID = dmPlovaADO->GetLastApplicationSchemesID() + 1;
-            EXPECT_TRUE(dmPlovaADO->InsertApplicationScheme(schemeID, QStringLiteral("scheme"), true));
+            dmPlovaADO->InsertApplicationScheme(schemeID, QStringLiteral("scheme"), true);
             for (int i = 0; i < stored.Applications.size(); ++i) {
                 TRunApplication application(i + 1);
                 application.Rate = stored.Applications[i].Rate;
                 application.CAMTypeID = stored.Applications[i].CAMTypeID;
                 application.Depi = stored.Applications[i].Depi;
                 application.ApplicationMethodID = cGroundSpray;
-                EXPECT_TRUE(dmPlovaADO->InsertAbsoluteApplications(dmPlovaADO->GetLastApplicationID() + 1,
-                                                                   schemeID, application));
+                dmPlovaADO->InsertAbsoluteApplications(dmPlovaADO->GetLastApplicationID() + 1, schemeID,
+                                                       application);
             }
-            EXPECT_TRUE(dmPlovaADO->InsertRun(
-                stored.RunID, QStringLiteral("run"), projectID, stored.LocationID, stored.LateralEntryTypeID,
-                substanceGUID, QString(), stored.CropID, schemeID, now, now, QString(), cDefaultDescription,
-                true, QStringLiteral("1st"), stored.FirstDay, stored.FirstDay + 60, 7, true));
-            EXPECT_TRUE(dmPlovaADO->InsertRunStatus(stored.RunID));
+            dmPlovaADO->InsertRun(stored.RunID, QStringLiteral("run"), projectID, stored.LocationID,
+                                  stored.LateralEntryTypeID, substanceGUID, QString(), stored.CropID,
+                                  schemeID, now, now, QString(), cDefaultDescription, true,
+                                  QStringLiteral("1st"), stored.FirstDay, stored.FirstDay + 60, 7, true);
+            dmPlovaADO->InsertRunStatus(stored.RunID);
         }
         auto project = dmPlovaADO->GetProject(projectID);
         EXPECT_TRUE(project);
@@ -358,8 +358,6 @@ TEST_P(TKavrenApplicationsTest, scheme_rows_are_rewritten_with_the_rounded_drift
                                "WHERE ApplicationsSchemeID <> ?"),
                 {schemeID})
               .toInt();
-    const int sysTablesBefore = SysTablesHighest(QStringLiteral("ABSOLUTEAPPLICATIONS"));
-
     Export(*project);
 
     TDataSet rows
@@ -379,7 +377,9 @@ TEST_P(TKavrenApplicationsTest, scheme_rows_are_rewritten_with_the_rounded_drift
         EXPECT_DOUBLE_EQ(rows.Field(5).toDouble(), c.Applications[i].Depi);
         EXPECT_DOUBLE_EQ(rows.Field(6).toDouble(), c.DriftPerc);
     }
-    EXPECT_EQ(SysTablesHighest(QStringLiteral("ABSOLUTEAPPLICATIONS")), sysTablesBefore);
+    // The KAVREN shell numbers its own rows from SysTables: it holds the highest in use.
+    EXPECT_EQ(SysTablesHighest(QStringLiteral("ABSOLUTEAPPLICATIONS")),
+              Value(QStringLiteral("SELECT max(AbsoluteApplicationID) FROM AbsoluteApplications")).toInt());
 }
 
 INSTANTIATE_TEST_SUITE_P(

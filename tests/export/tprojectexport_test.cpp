@@ -4,6 +4,8 @@
 // the wrapping of errors.
 #include <export/tprojectexport.h>
 
+#include <db/edbconflict.h>
+#include <db/retryonce.h>
 #include <db/tdmplovaado.h>
 #include <domain/taggregationlist.h>
 #include <domain/tproject.h>
@@ -470,7 +472,7 @@ TEST_F(TProjectExportTest,
     {
         const std::unique_ptr<TProject> existing = dmPlovaADO->GetProject(1)->CopyProject(
             cExampleName + QStringLiteral("_1AP"), QStringLiteral("earlier copy"), false);
-        ASSERT_TRUE(existing->SaveProject(false));
+        existing->SaveProject(false);
     }
     MakeMultipleSprayRun();
     FMessages->Clear();
@@ -591,6 +593,28 @@ INSTANTIATE_TEST_SUITE_P(
                                      };
                                  },
                                  {"PRZM", "MACRO", "KAVREN"}}));
+
+// Another user's save met in a writer: the export is not run again by
+// itself, and the user reads that the store is busy, not the driver's text.
+TEST_F(TProjectExportTest, a_conflict_with_another_users_save_ends_saying_the_database_is_busy)
+{
+    Execute();
+    FMessages->Clear();
+    FContent = "second";
+    FMessages->PlanAnswer(true);
+    TExportWriters writers = Writers();
+    writers.UpdateKAVRENRuns = [](const TProject &, const QString &) {
+        throw EDbConflict(QStringLiteral("deadlock - update conflicts with concurrent update"));
+    };
+    try {
+        TProjectExport(FOverview, writers).Execute();
+        FAIL() << "no error";
+    } catch (const EPlovaError &error) {
+        EXPECT_EQ(error.Message(), cDatabaseBusy + cErrorLine);
+    }
+    EXPECT_EQ(ReadFile(File(QStringLiteral("PRZM/Example.inp"))), "first");
+    EXPECT_EQ(ProjectParentEntries(), QStringList{cExampleName});
+}
 
 // The real writers on an example project with drainage, runoff and stream
 // runs; only the report is replaced, by one that may fail.

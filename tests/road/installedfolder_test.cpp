@@ -36,6 +36,15 @@
 
 namespace {
 
+// ExportPRZM as the PRZM shell's start runs it, the project list written too.
+bool ExportPRZM()
+{
+    QString projectListFailure;
+    const bool written = dmPlovaADO->ExportPRZM(projectListFailure);
+    EXPECT_TRUE(projectListFailure.isEmpty()) << projectListFailure.toStdString();
+    return written;
+}
+
 constexpr int cPomeFruitExample = 2; // runoff and drainage runs: every writer has work
 const QString cMacroConnection = QStringLiteral("installed-folder-macro");
 
@@ -168,7 +177,7 @@ protected:
         EXPECT_EQ(FMessages->Texts(), QStringList{QStringLiteral("Saved all files at subdirectory ")
                                                   + cProjectsPath + QStringLiteral("Example_PomeFruit")});
         EXPECT_TRUE(dmPlovaADO->ExportMacro());
-        EXPECT_TRUE(dmPlovaADO->ExportPRZM());
+        EXPECT_TRUE(ExportPRZM());
         EXPECT_EQ(FMessages->Texts(QStringLiteral("Error")), QStringList());
 
         TOutputs outputs{FilesUnder(FProjects.path()), FilesUnder(GetPlovaDataDir() + QStringLiteral("PRZM")),

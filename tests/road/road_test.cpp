@@ -197,7 +197,7 @@ protected:
             ASSERT_EQ(project.SelectedLocations.size(), scenarioIDs.size());
         }
         ASSERT_NO_THROW(CheckNewProjectComplete(project));
-        ASSERT_TRUE(::CreateProject(project));
+        ASSERT_NO_THROW(::CreateProject(project));
         FProjectID = project.ID;
         // As the main window does once the wizard is accepted.
         UpdateRunStatusForAllProjects();

@@ -23,6 +23,15 @@
 
 namespace {
 
+// ExportPRZM as the PRZM shell's start runs it, the project list written too.
+bool ExportPRZM()
+{
+    QString projectListFailure;
+    const bool written = dmPlovaADO->ExportPRZM(projectListFailure);
+    EXPECT_TRUE(projectListFailure.isEmpty()) << projectListFailure.toStdString();
+    return written;
+}
+
 class TModelSubstancesTest : public TLibraryFixture
 {
 protected:
@@ -163,7 +172,7 @@ TEST_F(TModelSubstancesTest, incomplete_ambiguous_and_deleted_substances_reach_n
     ASSERT_TRUE(dmPlovaADO->ExportMacro());
     EXPECT_TRUE(Rows(QStringLiteral("compound")).empty());
     EXPECT_TRUE(Rows(QStringLiteral("metab")).empty());
-    ASSERT_TRUE(dmPlovaADO->ExportPRZM());
+    ASSERT_TRUE(ExportPRZM());
     EXPECT_EQ(ReadFile(ChmDat()), QByteArray());
     EXPECT_EQ(ReadFile(ChmNum()), QByteArray("0\r\n"));
 }
@@ -282,7 +291,7 @@ QByteArray ExampleARecord()
 
 TEST_F(TModelSubstancesTest, przm_gets_one_record_per_used_substance_and_their_count)
 {
-    ASSERT_TRUE(dmPlovaADO->ExportPRZM());
+    ASSERT_TRUE(ExportPRZM());
     EXPECT_EQ(ReadFile(ChmDat()).size(), 3 * 760);
     EXPECT_EQ(ReadFile(ChmNum()), QByteArray("3\r\n"));
     EXPECT_EQ(Record(0), ExampleARecord());
@@ -294,7 +303,7 @@ TEST_F(TModelSubstancesTest, a_german_locale_writes_the_same_przm_bytes)
     const std::string cLocale = std::setlocale(LC_ALL, nullptr);
     ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr);
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    const bool written = dmPlovaADO->ExportPRZM();
+    const bool written = ExportPRZM();
     QLocale::setDefault(previous);
     std::setlocale(LC_ALL, cLocale.c_str());
     ASSERT_TRUE(written);
@@ -303,7 +312,7 @@ TEST_F(TModelSubstancesTest, a_german_locale_writes_the_same_przm_bytes)
 
 TEST_F(TModelSubstancesTest, scheme_2_names_one_metabolite_with_its_fraction)
 {
-    ASSERT_TRUE(dmPlovaADO->ExportPRZM());
+    ASSERT_TRUE(ExportPRZM());
     const QByteArray b = Record(1);
     EXPECT_EQ(b.mid(0, 20), "ExampleB            ");
     EXPECT_EQ(b.mid(43, 1), "2");
@@ -319,7 +328,7 @@ TEST_F(TModelSubstancesTest, scheme_2_names_one_metabolite_with_its_fraction)
 
 TEST_F(TModelSubstancesTest, scheme_4_chains_parent_metabolite_1_metabolite_2)
 {
-    ASSERT_TRUE(dmPlovaADO->ExportPRZM());
+    ASSERT_TRUE(ExportPRZM());
     const QByteArray c = Record(2);
     EXPECT_EQ(c.mid(0, 20), "ExampleC            ");
     EXPECT_EQ(c.mid(40, 1), "1"); // icheck1: OPTTRABIP True
@@ -340,7 +349,7 @@ TEST_F(TModelSubstancesTest, scheme_4_chains_parent_metabolite_1_metabolite_2)
 TEST_F(TModelSubstancesTest, scheme_3_forms_two_metabolites_from_the_parent)
 {
     UseSubstance(3, cExampleD);
-    ASSERT_TRUE(dmPlovaADO->ExportPRZM());
+    ASSERT_TRUE(ExportPRZM());
     const QByteArray d = Record(2);
     EXPECT_EQ(d.mid(0, 20), "ExampleD            ");
     EXPECT_EQ(d.mid(43, 1), "3");
@@ -354,14 +363,14 @@ TEST_F(TModelSubstancesTest, scheme_3_forms_two_metabolites_from_the_parent)
 TEST_F(TModelSubstancesTest, a_code_longer_than_twenty_characters_is_cut_in_subcode_and_name)
 {
     SetAttribute(cExampleA, QStringLiteral("SubstanceCode"), QStringLiteral("ExampleA-with-a-long-code"));
-    ASSERT_TRUE(dmPlovaADO->ExportPRZM());
+    ASSERT_TRUE(ExportPRZM());
     EXPECT_EQ(Record(0).mid(0, 40), "ExampleA-with-a-longExampleA-with-a-long");
 }
 
 TEST_F(TModelSubstancesTest, a_bad_attribute_value_ends_the_przm_export_and_keeps_the_old_files)
 {
     SetAttribute(cExampleCM2, QStringLiteral("DT50REF"), QStringLiteral(""));
-    EXPECT_THROW(dmPlovaADO->ExportPRZM(), EPlovaError);
+    EXPECT_THROW(ExportPRZM(), EPlovaError);
     EXPECT_EQ(ReadFile(ChmDat()), QByteArray("old records"));
     EXPECT_EQ(ReadFile(ChmNum()), QByteArray("9\r\n"));
 }
@@ -371,7 +380,7 @@ TEST_F(TModelSubstancesTest, a_count_that_cannot_be_written_leaves_the_old_recor
     ASSERT_TRUE(QFile::remove(ChmNum()));
     ASSERT_TRUE(QDir().mkpath(ChmNum())); // a folder cannot be replaced by the count
     try {
-        dmPlovaADO->ExportPRZM();
+        ExportPRZM();
         FAIL() << "no failure";
     } catch (const EPlovaError &error) {
         EXPECT_TRUE(error.Message().startsWith("Cannot write " + ChmNum())) << error.what();
@@ -385,7 +394,7 @@ TEST_F(TModelSubstancesTest, a_missing_record_file_is_reported_and_nothing_writt
 {
     QFile::remove(ChmDat());
     try {
-        dmPlovaADO->ExportPRZM();
+        ExportPRZM();
         FAIL() << "no failure";
     } catch (const EPlovaError &error) {
         EXPECT_EQ(error.Message(), "File not found: " + ChmDat());
@@ -396,7 +405,7 @@ TEST_F(TModelSubstancesTest, a_missing_record_file_is_reported_and_nothing_writt
 
 TEST_F(TModelSubstancesTest, przm_project_list_has_a_line_of_117_characters_per_project_and_substance)
 {
-    ASSERT_TRUE(dmPlovaADO->ExportPRZM());
+    ASSERT_TRUE(ExportPRZM());
     const QByteArray blanks80(80, ' ');
     EXPECT_EQ(ReadFile(Folder() + QStringLiteral("PRZM/przm.prj")), "Example_WinterCereal" + blanks80
                                                                         + "15-Jan-2010-00:00\r\n"
@@ -424,16 +433,18 @@ class TProjectListFailureTest : public TModelSubstancesTest,
 {
 };
 
-// One failure, one account of it: the two texts, no third box from the list.
+// One failure, one account of it, and the records written all the same.
 TEST_P(TProjectListFailureTest, a_failed_project_list_is_shown_once_and_the_records_still_written)
 {
     GetParam().Break(Folder());
-    ASSERT_TRUE(dmPlovaADO->ExportPRZM());
-    const QStringList errors = FMessages->Texts(QStringLiteral("Error"));
-    ASSERT_EQ(errors.size(), 2) << errors.join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(errors.at(0), "Failed to update PRZM project-file (przm.prj)");
-    EXPECT_TRUE(errors.at(1).contains(QLatin1String(GetParam().Reason), Qt::CaseInsensitive))
-        << errors.at(1).toStdString();
+    QString failure;
+    ASSERT_TRUE(dmPlovaADO->ExportPRZM(failure));
+    // The caller shows it, in one box.
+    EXPECT_TRUE(FMessages->Texts().isEmpty());
+    EXPECT_TRUE(failure.startsWith(QStringLiteral("Failed to update PRZM project-file (przm.prj)\n")))
+        << failure.toStdString();
+    EXPECT_TRUE(failure.contains(QLatin1String(GetParam().Reason), Qt::CaseInsensitive))
+        << failure.toStdString();
     EXPECT_EQ(ReadFile(ChmNum()), QByteArray("3\r\n"));
 }
 

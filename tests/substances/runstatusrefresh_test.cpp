@@ -185,15 +185,18 @@ TEST_F(TRunStatusRefreshTest, a_changed_substance_is_marked_changed_and_stays_ex
     EXPECT_EQ(Status(2), QStringList{"NO NO NO YES"});
 }
 
-TEST_F(TRunStatusRefreshTest, a_substance_deleted_from_the_library_only_loses_export)
+// The store may be shared: a project of a substance that this user's
+// library lacks is another user's to refresh, and keeps its flags.
+TEST_F(TRunStatusRefreshTest, a_substance_missing_from_the_library_leaves_its_project_as_it_is)
 {
     LoadLibrary();
     SetStatus(3, QStringLiteral("YES YES YES YES"));
+    SetStatus(1, QStringLiteral("YES YES YES YES"));
     EditLibraryStore(Folder(), QStringLiteral("DELETE FROM Substance WHERE SubstanceGUID = ?"), {cExampleC});
     ASSERT_TRUE(Drav().GetSubstanceCodeByGUID(cExampleC).isEmpty());
 
     UpdateRunStatusForAllProjects();
-    EXPECT_EQ(Status(3), QStringList{"YES YES YES NO"});
+    EXPECT_EQ(Status(3), QStringList{"YES YES YES YES"});
     EXPECT_EQ(Status(1), QStringList{"NO NO NO YES"});
 }
 

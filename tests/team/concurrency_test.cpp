@@ -251,7 +251,7 @@ TEST_F(TTeamConcurrency, TwoConcurrentEditsOfOneProjectSaveOneAndRefuseTheOther)
                                {QStringLiteral("set-applications"), QStringLiteral("Example_PomeFruit"), run,
                                 QStringLiteral("--rate"), rate}));
     // Both edits wait at their first write (or one has ended early).
-    for (int poll = 0; poll < 600; ++poll) {
+    for (int poll = 0; poll < 100; ++poll) {
         const int waiting = Value(store, QStringLiteral("SELECT COUNT(DISTINCT MON$ATTACHMENT_ID) FROM "
                                                         "MON$STATEMENTS WHERE MON$STATE = 1 AND "
                                                         "MON$ATTACHMENT_ID <> CURRENT_CONNECTION"))

@@ -40,7 +40,7 @@ TEST_F(TTeamStore, InitStoreGivesTheSchemaReferenceDataAndExampleProjects)
     EXPECT_EQ(listed, expected);
     // The same reference data as the pristine file.
     EXPECT_GT(Value(store, QStringLiteral("SELECT COUNT(*) FROM OrbikScenarios")).toInt(), 0);
-    EXPECT_EQ(Value(store, QStringLiteral("SELECT DBVERSION FROM SYSDBINFO")).toInt(), 3);
+    EXPECT_EQ(Value(store, QStringLiteral("SELECT DBVERSION FROM SYSDBINFO")).toInt(), 4);
 }
 
 TEST_F(TTeamStore, InitStoreRefusesADatabaseWithTablesAndChangesNothing)
@@ -179,9 +179,9 @@ TEST_P(TServerStoreVersion, IsRefusedAndNeverUpgraded)
 INSTANTIATE_TEST_SUITE_P(
     Versions, TServerStoreVersion,
     ::testing::Values(
-        TVersionCase{4, "The ORBIK_PLOVA database with version 4 is too high for this application, "
+        TVersionCase{5, "The ORBIK_PLOVA database with version 5 is too high for this application, "
                         "try to use a newer version of this application and try again."},
-        TVersionCase{1, "The ORBIK_PLOVA database with version 1 needs updating to version 3."}),
+        TVersionCase{3, "The ORBIK_PLOVA database with version 3 needs updating to version 4."}),
     [](const ::testing::TestParamInfo<TVersionCase> &info) {
         return "v" + std::to_string(info.param.Version);
     });

@@ -234,11 +234,19 @@ TEST_F(TfrmOrbikWizardTest, a_failed_save_says_so_keeps_the_window_and_stores_no
     TPlovaDatabase::RefuseRows(QStringLiteral("Runs"), QStringLiteral("RunID < 0"));
     QTest::keyClicks(Name(), QStringLiteral("refused"));
     const int before = Projects();
+    const QStringList stored = TPlovaDatabase::UserTableContents();
     Click("btnCreateRuns");
-    EXPECT_EQ(FMessages->Texts(QStringLiteral("Error")).last(), QStringLiteral("Error creating runs"));
+    // One box: the store's refusal, then what it means.
+    const QStringList shown = FMessages->Texts();
+    ASSERT_EQ(shown.size(), 1) << shown.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(FMessages->Texts(QStringLiteral("Error")), shown);
+    EXPECT_TRUE(shown.first().startsWith(QStringLiteral("Inserting run "))) << shown.first().toStdString();
+    EXPECT_TRUE(shown.first().contains(QStringLiteral("INJECTED"))) << shown.first().toStdString();
+    EXPECT_TRUE(shown.first().endsWith(QStringLiteral("\nError creating runs")));
     EXPECT_TRUE(FWindow->isVisible());
     EXPECT_EQ(FWindow->focusWidget(), Child<QPushButton>(*FWindow, "btnCancel"));
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(TPlovaDatabase::UserTableContents(), stored);
     TPlovaDatabase::DropRefusal(QStringLiteral("Runs"));
     EXPECT_EQ(Projects(), before);
     EXPECT_FALSE(QDir(cProjectsPath + QStringLiteral("refused")).exists());
@@ -261,8 +269,8 @@ TEST_F(TfrmOrbikWizardTest, a_project_directory_that_cannot_be_made_is_an_error_
     QTest::keyClicks(Name(), QStringLiteral("blocked"));
     const int before = Projects();
     Click("btnCreateRuns");
-    EXPECT_EQ(FMessages->Texts(), (QStringList{QStringLiteral("Cannot create the directory ") + blocked,
-                                               QStringLiteral("Error creating runs")}));
+    EXPECT_EQ(FMessages->Texts(), (QStringList{QStringLiteral("Cannot create the directory ") + blocked
+                                               + QStringLiteral("\nError creating runs")}));
     EXPECT_TRUE(FWindow->isVisible());
     EXPECT_EQ(FWindow->focusWidget(), Child<QPushButton>(*FWindow, "btnCancel"));
     EXPECT_EQ(Projects(), before);

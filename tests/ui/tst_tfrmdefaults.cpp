@@ -93,7 +93,7 @@ protected:
 
     void Open(TfrmDefaults &window, const QString &guid = cGUID)
     {
-        ASSERT_TRUE(window.OpenDefaults(QStringLiteral("ExampleA"), guid));
+        window.OpenDefaults(QStringLiteral("ExampleA"), guid);
         window.show();
     }
 
@@ -470,7 +470,7 @@ TEST_F(TfrmDefaultsTest, the_defaults_query_is_closed_when_the_window_closes)
 {
     TfrmDefaults window;
     Open(window);
-    TDataSet *defaults = dmPlovaADO->OpenDefaults(cGUID);
+    TDataSet *defaults = &dmPlovaADO->OpenDefaults(cGUID);
     ASSERT_NE(defaults, nullptr);
     Click(window, "btnClose");
     EXPECT_FALSE(defaults->IsOpen());

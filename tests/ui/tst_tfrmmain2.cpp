@@ -53,7 +53,7 @@ protected:
         const std::unique_ptr<TProject> source = dmPlovaADO->GetProject(fromID);
         const std::unique_ptr<TProject> copy
             = source->CopyProject(name, QStringLiteral("made by the test"), false);
-        EXPECT_TRUE(copy->SaveProject(false));
+        copy->SaveProject(false);
         FMessages->Clear();
         return copy->ID;
     }

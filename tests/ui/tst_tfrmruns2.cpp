@@ -350,7 +350,10 @@ TEST_F(TfrmRuns2Test, a_refused_save_on_closing_keeps_the_window_with_the_edits)
     window.close();
     EXPECT_TRUE(window.isVisible());
     EXPECT_TRUE(window.Modified());
-    EXPECT_EQ(FMessages->Texts("Error").value(1), QStringLiteral("Runs are not saved."));
+    // One box: the store's refusal, then what it means.
+    ASSERT_EQ(FMessages->Texts("Error").size(), 1);
+    EXPECT_TRUE(FMessages->Texts("Error").first().contains(QStringLiteral("INJECTED")));
+    EXPECT_TRUE(FMessages->Texts("Error").first().endsWith(QStringLiteral("\nRuns are not saved.")));
     EXPECT_TRUE(FMessages->Texts("Information").isEmpty());
     EXPECT_EQ(Text(Applications(window), 0, acRate), QStringLiteral("3"));
     EXPECT_EQ(StoredRates(cCereals), (QStringList{"1", "1", "1", "1", "1", "1", "1"}));

@@ -1,0 +1,24 @@
+#include "edbconflict.h"
+
+#include <QSqlError>
+
+namespace {
+
+// The driver gives the SQLCODE of the engine's status: -913 is a deadlock or
+// an update conflict (a waiting transaction whose row another one changed),
+// -901 with these engine codes a lock conflict of a transaction that does not wait.
+const QString cDeadlock = QStringLiteral("-913");
+
+} // namespace
+
+bool IsConflict(const QSqlError &error)
+{
+    return error.nativeErrorCode() == cDeadlock;
+}
+
+void ThrowDatabaseError(const QSqlError &error)
+{
+    if (IsConflict(error))
+        throw EDbConflict(error.text());
+    throw EPlovaError(error.text());
+}

@@ -1,0 +1,290 @@
+// Two users on one store: a second connection on the test's database file
+// stands in for the other user (the embedded engine shares the file within
+// the process). Identifiers stay unique, a conflict is retried once, and a
+// save made from an older load of a project is refused.
+#include <commands/projectcommands.h>
+#include <commands/trunseditor.h>
+#include <db/retryonce.h>
+#include <db/tdbtransaction.h>
+#include <db/tdmplovaado.h>
+#include <domain/taggregationlist.h>
+#include <domain/tproject.h>
+#include <domain/trun.h>
+#include <util/eplovaerror.h>
+
+#include <support/qstringprinter.h>
+#include <support/tplovadatabase.h>
+#include <support/tscriptedmessages.h>
+
+#include <gtest/gtest.h>
+
+#include <QScopeGuard>
+#include <QSemaphore>
+
+#include <algorithm>
+#include <array>
+#include <thread>
+#include <vector>
+
+namespace {
+
+const QString cChanged = QStringLiteral("The project \"Example_WinterCereal\" was changed by another user since "
+                                        "you opened it. Reload it and make your change again.");
+
+int Value(const QString &sql)
+{
+    return dmPlovaADO->SelectValue(sql).toInt();
+}
+
+int HighestID(const QString &table)
+{
+    return dmPlovaADO
+        ->SelectValue(QStringLiteral("SELECT HighestID FROM SysTables WHERE TableName = ?"), {table})
+        .toInt();
+}
+
+// One project row inserted and committed through `module`: its ID.
+int CommitProject(TdmPlovaADO &module, const QString &caption)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    TDbTransaction transaction(module);
+    const int id = module.InsertProject(caption, QString(), QString(), QString(), now, now);
+    transaction.Commit();
+    return id;
+}
+
+QString Raised(const std::function<void()> &action)
+{
+    try {
+        action();
+    } catch (const EPlovaError &error) {
+        return error.Message();
+    }
+    return QString();
+}
+
+class TConcurrentSavesTest : public ::testing::Test
+{
+protected:
+    TConcurrentSavesTest() { FOther.Connect(FDatabase.Folder.Database()); }
+
+    /// Runs `action` as the other user: the commands see the second connection.
+    void AsOtherUser(const std::function<void()> &action)
+    {
+        std::unique_ptr<TdmPlovaADO> own(&FOther);
+        dmPlovaADO.swap(own);
+        const auto back = qScopeGuard([&] {
+            dmPlovaADO.swap(own);
+            own.release();
+        });
+        action();
+    }
+
+    TPlovaDatabase FDatabase;
+    TScriptedMessages::TGuard FMessages;
+    TdmPlovaADO FOther;
+};
+
+// ---- Identifiers ----
+
+TEST_F(TConcurrentSavesTest, a_save_that_meets_another_users_new_ids_runs_once_more_above_them)
+{
+    int attempts = 0;
+    int other = 0;
+    int mine = 0;
+    RetryOnce(*dmPlovaADO, [&] {
+        // The other user commits after this transaction began: the numbers it
+        // could see are taken.
+        if (++attempts == 1)
+            other = CommitProject(FOther, QStringLiteral("Other"));
+        mine = CommitProject(*dmPlovaADO, QStringLiteral("Mine"));
+    });
+    EXPECT_EQ(attempts, 2);
+    EXPECT_EQ(other, 4);
+    EXPECT_EQ(mine, 5);
+    EXPECT_EQ(Value(QStringLiteral("SELECT COUNT(*) FROM Projects WHERE Caption = 'Mine'")), 1);
+    EXPECT_EQ(HighestID(QStringLiteral("PROJECTS")), 5);
+}
+
+TEST_F(TConcurrentSavesTest, a_second_conflict_is_reported_as_busy_and_stores_nothing_of_the_save)
+{
+    int attempts = 0;
+    const QString raised = Raised([&] {
+        RetryOnce(*dmPlovaADO, [&] {
+            // The second run holds the project numbers from its start; the
+            // other user then takes run numbers first.
+            if (++attempts == 1) {
+                CommitProject(FOther, QStringLiteral("Other"));
+            } else {
+                TDbTransaction other(FOther);
+                FOther.GetLastRunID();
+                other.Commit();
+            }
+            const int project = CommitProject(*dmPlovaADO, QStringLiteral("Mine"));
+            dmPlovaADO->Execute(QStringLiteral("INSERT INTO Runs (RunID, ProjectID) VALUES (?, ?)"),
+                                {dmPlovaADO->GetLastRunID() + 1, project});
+        });
+    });
+    EXPECT_EQ(raised, cDatabaseBusy);
+    EXPECT_EQ(attempts, 2);
+    EXPECT_EQ(Value(QStringLiteral("SELECT COUNT(*) FROM Projects WHERE Caption = 'Mine'")), 0);
+    EXPECT_EQ(Value(QStringLiteral("SELECT COUNT(*) FROM Runs WHERE RunID > 19")), 0);
+    EXPECT_EQ(HighestID(QStringLiteral("PROJECTS")), 4);
+    EXPECT_FALSE(dmPlovaADO->InTransaction());
+}
+
+TEST_F(TConcurrentSavesTest, a_saver_waiting_for_anothers_ids_gets_the_next_ones_after_its_commit)
+{
+    // This user holds the run numbers of an unfinished save.
+    TDbTransaction holding(*dmPlovaADO);
+    const int mine = dmPlovaADO->GetLastRunID() + 1;
+    ASSERT_EQ(mine, 20);
+
+    QSemaphore begun;
+    int attempts = 0;
+    int theirs = 0;
+    std::thread other([&] {
+        TdmPlovaADO module;
+        module.Connect(FDatabase.Folder.Database());
+        RetryOnce(module, [&] {
+            if (++attempts == 1)
+                begun.release();
+            // Waits for the holder's commit, then meets its rows.
+            theirs = module.GetLastRunID() + 1;
+            module.Execute(QStringLiteral("INSERT INTO Runs (RunID, ProjectID) VALUES (?, 3)"), {theirs});
+        });
+    });
+    begun.acquire();
+    dmPlovaADO->Execute(QStringLiteral("INSERT INTO Runs (RunID, ProjectID) VALUES (?, 3)"), {mine});
+    holding.Commit();
+    other.join();
+
+    EXPECT_EQ(attempts, 2);
+    EXPECT_EQ(theirs, 21);
+    EXPECT_EQ(HighestID(QStringLiteral("RUNS")), 21);
+}
+
+// Savers queued at one SysTables row all get through, one per commit, each
+// running its work at most twice.
+TEST_F(TConcurrentSavesTest, savers_queued_behind_one_another_all_store_their_projects)
+{
+    TDbTransaction holding(*dmPlovaADO);
+    dmPlovaADO->GetLastProjectID();
+
+    constexpr int cSavers = 3;
+    QSemaphore begun;
+    std::array<int, cSavers> ids{};
+    std::array<int, cSavers> attempts{};
+    std::array<QString, cSavers> failures;
+    std::vector<std::thread> savers;
+    for (int i = 0; i < cSavers; ++i)
+        savers.emplace_back([&, i] {
+            TdmPlovaADO module;
+            module.Connect(FDatabase.Folder.Database());
+            failures[i] = Raised([&] {
+                RetryOnce(module, [&] {
+                    if (++attempts[i] == 1)
+                        begun.release();
+                    ids[i] = CommitProject(module, QStringLiteral("Saver%1").arg(i));
+                });
+            });
+        });
+    begun.acquire(cSavers);
+    holding.Commit();
+    for (std::thread &saver : savers)
+        saver.join();
+
+    for (int i = 0; i < cSavers; ++i) {
+        EXPECT_TRUE(failures[i].isEmpty()) << failures[i].toStdString();
+        EXPECT_LE(attempts[i], 2);
+    }
+    std::array<int, cSavers> sorted = ids;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, (std::array<int, cSavers>{4, 5, 6}));
+    EXPECT_EQ(HighestID(QStringLiteral("PROJECTS")), 6);
+}
+
+// ---- The change counter ----
+
+class TConcurrentEditsTest : public TConcurrentSavesTest
+{
+protected:
+    // Rate of the first application of run 1, through the runs editor.
+    static void SetRate(TRunsEditor &editor, const QString &rate)
+    {
+        QVector<QStringList> rows = TRunsEditor::ApplicationRows(editor.Run(0));
+        rows[0][acRate] = rate;
+        ASSERT_TRUE(editor.UpdateApplications(0, rows));
+    }
+
+    static QString StoredRate()
+    {
+        return dmPlovaADO
+            ->SelectValue(QStringLiteral("SELECT a.Rate FROM AbsoluteApplications a JOIN Runs r "
+                                         "ON r.ApplicationSchemeID = a.ApplicationsSchemeID "
+                                         "WHERE r.RunID = 1 AND a.ApplicationNr = 1"))
+            .toString();
+    }
+};
+
+TEST_F(TConcurrentEditsTest, the_runs_editors_save_after_another_users_save_is_refused_and_keeps_theirs)
+{
+    TRunsEditor mine;
+    mine.LoadRuns(1);
+    SetRate(mine, QStringLiteral("3"));
+    AsOtherUser([] {
+        TRunsEditor theirs;
+        theirs.LoadRuns(1);
+        SetRate(theirs, QStringLiteral("5"));
+        ASSERT_TRUE(theirs.Save());
+    });
+    const QStringList before = TPlovaDatabase::UserTableContents();
+
+    EXPECT_FALSE(mine.Save());
+    EXPECT_EQ(FMessages->Texts(), QStringList{cChanged + QStringLiteral("\nRuns are not saved.")});
+    EXPECT_TRUE(mine.Modified());
+    EXPECT_EQ(StoredRate(), QStringLiteral("5"));
+    EXPECT_EQ(TPlovaDatabase::UserTableContents(), before);
+
+    // Loaded again, the edit goes through.
+    FMessages->Clear();
+    mine.LoadRuns(1);
+    SetRate(mine, QStringLiteral("3"));
+    EXPECT_TRUE(mine.Save());
+    EXPECT_EQ(StoredRate(), QStringLiteral("3"));
+}
+
+TEST_F(TConcurrentEditsTest, one_user_saves_again_and_again_from_one_load)
+{
+    TRunsEditor mine;
+    mine.LoadRuns(1);
+    for (const QString &rate : {QStringLiteral("2"), QStringLiteral("4")}) {
+        SetRate(mine, rate);
+        EXPECT_TRUE(mine.Save()) << FMessages->Texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(StoredRate(), rate);
+    }
+    EXPECT_EQ(dmPlovaADO->GetProjectVersion(1).ChangeCount, 2);
+}
+
+TEST_F(TConcurrentEditsTest, the_overviews_saves_after_another_users_save_are_refused_and_keep_theirs)
+{
+    const std::unique_ptr<TProject> mine = dmPlovaADO->GetProject(1);
+    std::vector<std::unique_ptr<TProject>> projects;
+    projects.push_back(dmPlovaADO->GetProject(1));
+    AsOtherUser([] {
+        const std::unique_ptr<TProject> theirs = dmPlovaADO->GetProject(1);
+        SaveListedRuns(*theirs, {{1, false}, {2, true}, {3, true}, {4, true}, {5, true}, {6, true}, {7, true}});
+    });
+    const QStringList before = TPlovaDatabase::UserTableContents();
+
+    // Removing run 7 and selecting run 1 again.
+    const TListedRuns listed{{1, true}, {2, true}, {3, true}, {4, true}, {5, true}, {6, true}};
+    EXPECT_EQ(Raised([&] { SaveListedRuns(*mine, listed); }), cChanged);
+    EXPECT_EQ(Raised([&] { SaveProjects(projects, {1}, projects.front().get(), &listed); }), cChanged);
+    EXPECT_EQ(Raised([&] { SaveProjects(projects, {}, nullptr, nullptr); }), cChanged);
+    EXPECT_EQ(TPlovaDatabase::UserTableContents(), before);
+    EXPECT_EQ(mine->Runs->size(), 7);
+    EXPECT_TRUE(FMessages->Texts().isEmpty());
+}
+
+} // namespace
