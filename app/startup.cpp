@@ -1,9 +1,9 @@
 #include "startup.h"
 
 #include <DBUpdater/upgradeatstartup.h>
-#include <db/tdatasingleton.h>
 #include <db/edbbusy.h>
 #include <db/retryonce.h>
+#include <db/tdatasingleton.h>
 #include <db/tdmplovaado.h>
 #include <drav_units/dravactivation.h>
 #include <substances/runstatusrefresh.h>
@@ -114,7 +114,8 @@ void RunMainWindowCreation(const TfrmDBUpdate::TLogFactory &makeLog, const TData
         // can only choose a shorter one in a running program.
         Tidying([] {
             bool updated = true;
-            RetryOnce(*dmPlovaADO, [&updated] { updated = dmPlovaADO->UpdateExampleProjects(cProjectsPath); });
+            RetryOnce(*dmPlovaADO,
+                      [&updated] { updated = dmPlovaADO->UpdateExampleProjects(cProjectsPath); });
             if (!updated)
                 Warning(QCoreApplication::translate(
                             "startup",

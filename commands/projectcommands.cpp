@@ -120,13 +120,15 @@ void SetProjectFolder(TProject &project, const QString &folder)
     if (!path.endsWith(QLatin1Char('/')))
         path += QLatin1Char('/');
     if (!ForceDirectories(path))
-        throw EPlovaError(QCoreApplication::translate("projectcommands", "Cannot create the directory %1").arg(path));
+        throw EPlovaError(
+            QCoreApplication::translate("projectcommands", "Cannot create the directory %1").arg(path));
     project.SetPath(path);
 }
 
 void OfferAsDefaultProjectPath(const QString &folder)
 {
-    if (folder == cProjectsPath || !Ask(QCoreApplication::translate("projectcommands", "Save as default project path?")))
+    if (folder == cProjectsPath
+        || !Ask(QCoreApplication::translate("projectcommands", "Save as default project path?")))
         return;
     cProjectsPath = folder;
     WriteRegistryKeyValue(TRootKey::CurrentUser, cRegSoftWareKey, cRegDataPathWritten, folder);

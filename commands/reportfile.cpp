@@ -10,7 +10,7 @@ QString ExistingReportName(const TProject &project)
 {
     const QString reportName = TProjectReport::GetReportName(project);
     if (!QFileInfo(reportName).isFile())
-        throw EPlovaError(
-            QCoreApplication::translate("reportfile", "Report not available. Please create it with aid 'Export ORBIK input...' button"));
+        throw EPlovaError(QCoreApplication::translate(
+            "reportfile", "Report not available. Please create it with aid 'Export ORBIK input...' button"));
     return reportName;
 }

@@ -21,8 +21,7 @@ int NextConnectionNumber()
 
 TdmPlovaADO::TdmPlovaADO()
     : FConnectionName(QStringLiteral("plova-%1").arg(NextConnectionNumber()))
-{
-}
+{}
 
 TdmPlovaADO::~TdmPlovaADO()
 {
@@ -34,8 +33,8 @@ void TdmPlovaADO::Connect(const TDatabaseStore &store)
 {
     store.CheckCredentials();
     QSqlDatabase db = QSqlDatabase::contains(FConnectionName)
-        ? QSqlDatabase::database(FConnectionName, false)
-        : QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), FConnectionName);
+                          ? QSqlDatabase::database(FConnectionName, false)
+                          : QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), FConnectionName);
     store.ApplyTo(db);
     qCDebug(lcDatabase) << "opening" << store.Database();
     if (!db.open())

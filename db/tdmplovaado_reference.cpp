@@ -502,7 +502,8 @@ TDefaultPatterns TdmPlovaADO::GetDefaultApplicationPatterns(const QString &subst
                            {stored.Field(2).toString(), stored.Field(3).toInt(), stored.Field(4).toInt(),
                             stored.Field(5).toInt(), stored.Field(6).toInt()});
     TDataSet scenarios = Query(
-        QStringLiteral("SELECT LocationID, CropNr, EmergenceDate FROM OrbikScenarios WHERE CropID = ?"), {cropID});
+        QStringLiteral("SELECT LocationID, CropNr, EmergenceDate FROM OrbikScenarios WHERE CropID = ?"),
+        {cropID});
     for (; !scenarios.Eof(); scenarios.Next())
         patterns.AddEmergence(scenarios.Field(0).toInt(), scenarios.Field(1).toString(),
                               scenarios.Field(2).toDate());

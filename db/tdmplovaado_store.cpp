@@ -185,16 +185,16 @@ std::unique_ptr<TAggregationList> TdmPlovaADO::GetRuns(int aProjectID)
             "r.SubstanceGUID, r.SubstanceCheckSum, r.Selected, r.SelectedForExport, "
             "s.Incomplete, s.Changed, s.Ambiguous, s.Export "
             "FROM Runs r JOIN RunStatus s ON s.RunID = r.RunID ")
-            + cRunJoins
-            + QStringLiteral(
-                  "WHERE r.ProjectID = %1 "
-                  "GROUP BY r.RunID, r.Caption, r.LocationID, r.CropID, r.OrbikCropNr, w.Caption, m.Method, "
-                  "r.OrbikFirstDayYrApp, r.OrbikLastDayYrApp, r.OrbikMinIntervalApps, r.ApplicationSchemeID, "
-                  "r.LateralEntryTypeID, r.SubstanceGUID, r.SubstanceCheckSum, r.Selected, "
-                  "r.SelectedForExport, "
-                  "s.Incomplete, s.Changed, s.Ambiguous, s.Export "
-                  "ORDER BY r.RunID, m.Method")
-                  .arg(aProjectID));
+        + cRunJoins
+        + QStringLiteral(
+              "WHERE r.ProjectID = %1 "
+              "GROUP BY r.RunID, r.Caption, r.LocationID, r.CropID, r.OrbikCropNr, w.Caption, m.Method, "
+              "r.OrbikFirstDayYrApp, r.OrbikLastDayYrApp, r.OrbikMinIntervalApps, r.ApplicationSchemeID, "
+              "r.LateralEntryTypeID, r.SubstanceGUID, r.SubstanceCheckSum, r.Selected, "
+              "r.SelectedForExport, "
+              "s.Incomplete, s.Changed, s.Ambiguous, s.Export "
+              "ORDER BY r.RunID, m.Method")
+              .arg(aProjectID));
     // The schemes of all these runs in one read, and where each one's rows start.
     TDataSet schemeRows
         = Query(QStringLiteral("SELECT DISTINCT ") + cSchemeApplicationColumns

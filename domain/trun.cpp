@@ -5,9 +5,9 @@
 #include <domain/tcrop.h>
 #include <domain/trunapplication.h>
 #include <domain/twaterlayer.h>
+#include <drav_units/tdravinterface.h>
 #include <drift/driftcalculation.h>
 #include <drift/tdriftlookups.h>
-#include <drav_units/tdravinterface.h>
 
 namespace {
 
@@ -53,8 +53,7 @@ double TRun::GetAppRate(int Appnr) const
     return application ? application->Rate : 0.0;
 }
 
-bool TRun::CalculateDrift(int AppNr, double &Deposition, double &MassLoading,
-                          double &Concentration) const
+bool TRun::CalculateDrift(int AppNr, double &Deposition, double &MassLoading, double &Concentration) const
 {
     TDriftLookups lookups(*dmPlovaADO);
     return CalculateDrift(lookups, AppNr, Deposition, MassLoading, Concentration);

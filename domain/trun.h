@@ -34,8 +34,7 @@ public:
     /// the run's method and number of applications: deposition in % of the
     /// rate, mass loading in mg/m2, concentration in ug/L. A missing
     /// application has rate 0. False when the crop or water body is unknown.
-    bool CalculateDrift(int AppNr, double &Deposition, double &MassLoading,
-                        double &Concentration) const;
+    bool CalculateDrift(int AppNr, double &Deposition, double &MassLoading, double &Concentration) const;
     /// The same with the water layer, methods and regressions from
     /// `lookups`, which the writers keep for all runs of one action.
     bool CalculateDrift(TDriftLookups &lookups, int AppNr, double &Deposition, double &MassLoading,

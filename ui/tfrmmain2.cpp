@@ -276,11 +276,11 @@ bool TfrmMain2::CheckSubstanceComplete(const QString &substanceGUID) const
 void TfrmMain2::reject()
 {
     if (IsModified()
-        && !GoOnAfterSaveQuestion(
-            tr("Projects and/or Runs are modified, do you want to save first?"), [this] {
-                SaveProjects(true);
-                return true;
-            }))
+        && !GoOnAfterSaveQuestion(tr("Projects and/or Runs are modified, do you want to save first?"),
+                                  [this] {
+                                      SaveProjects(true);
+                                      return true;
+                                  }))
         return;
     QDialog::reject();
 }
@@ -295,8 +295,7 @@ void TfrmMain2::btnViewReportClick()
     if (QFileInfo::exists(reportName))
         ViewTextFile(reportName, this);
     else
-        InfoMes(
-            tr("Report not available. Please create it with aid 'Export ORBIK input...' button"));
+        InfoMes(tr("Report not available. Please create it with aid 'Export ORBIK input...' button"));
 }
 
 void TfrmMain2::btnExportClick()
@@ -379,7 +378,8 @@ void TfrmMain2::btnRemoveRunClick()
         return;
     // The rows left in the grid count: runs removed before are still in the project.
     if (FRuns->rowCount() == 1) {
-        if (!Confirm(tr("Remove of last run of the project includes removal of the whole project. Are you sure?")))
+        if (!Confirm(
+                tr("Remove of last run of the project includes removal of the whole project. Are you sure?")))
             return;
         {
             const QScopedValueRollback updating(FUpdatingProjects, true);

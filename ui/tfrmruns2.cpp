@@ -216,9 +216,8 @@ bool TfrmRuns2::Save()
 void TfrmRuns2::reject()
 {
     if (FEditor.Modified()
-        && !GoOnAfterSaveQuestion(
-            tr("Runs or applications are modified, do you want to save first?"),
-            [this] { return Save(); }))
+        && !GoOnAfterSaveQuestion(tr("Runs or applications are modified, do you want to save first?"),
+                                  [this] { return Save(); }))
         return;
     QDialog::reject();
 }
@@ -239,9 +238,8 @@ void TfrmRuns2::btnDefaultClick()
     const TRun &run = FEditor.Run(currentRun);
     TfrmDefaults defaults(this);
     defaults.OpenDefaults(run.GetSubstanceCaption(), run.SubstanceGUID);
-    InfoMes(
-        tr("When two waterbodies exist for the location the default application pattern must be "
-                       "defined for both waterbodies, and must be exactly the same."));
+    InfoMes(tr("When two waterbodies exist for the location the default application pattern must be "
+               "defined for both waterbodies, and must be exactly the same."));
     defaults.exec();
 }
 

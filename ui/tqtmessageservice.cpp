@@ -27,9 +27,8 @@ void TQtMessageService::Information(const QString &text)
 
 bool TQtMessageService::Ask(const QString &text)
 {
-    return QMessageBox::question(Parent(), QObject::tr("Confirm"), text,
-                                 QMessageBox::Yes | QMessageBox::No)
-        == QMessageBox::Yes;
+    return QMessageBox::question(Parent(), QObject::tr("Confirm"), text, QMessageBox::Yes | QMessageBox::No)
+           == QMessageBox::Yes;
 }
 
 TYesNoCancel TQtMessageService::AskYesNoCancel(const QString &text)
@@ -49,7 +48,7 @@ bool TQtMessageService::Confirm(const QString &text)
 {
     return QMessageBox::question(Parent(), QObject::tr("Confirm"), text,
                                  QMessageBox::Ok | QMessageBox::Cancel)
-        == QMessageBox::Ok;
+           == QMessageBox::Ok;
 }
 
 void TQtMessageService::Error(const QString &text)
@@ -59,9 +58,8 @@ void TQtMessageService::Error(const QString &text)
 
 bool TQtMessageService::ErrorOkCancel(const QString &text)
 {
-    return QMessageBox::critical(Parent(), QObject::tr("Error"), text,
-                                 QMessageBox::Ok | QMessageBox::Cancel)
-        == QMessageBox::Ok;
+    return QMessageBox::critical(Parent(), QObject::tr("Error"), text, QMessageBox::Ok | QMessageBox::Cancel)
+           == QMessageBox::Ok;
 }
 
 QString TQtMessageService::ChooseDirectory(const QString &title, const QString &startFolder)

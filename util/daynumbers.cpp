@@ -11,8 +11,8 @@ namespace {
 
 const QDate cDayOne(1999, 1, 1);
 
-const std::array<const char *, 12> cMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+const std::array<const char *, 12> cMonths
+    = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 QString DayText(const QDate &date)
 {

@@ -27,10 +27,9 @@ public:
     /// Empty text when the user cancels.
     virtual QString ChooseDirectory(const QString &title, const QString &startFolder) = 0;
     /// `filter` in Qt form ("Text files (*.txt);;All files (*)"). Empty when cancelled.
-    virtual QString ChooseOpenFile(const QString &title, const QString &startFolder,
-                                   const QString &filter) = 0;
-    virtual QString ChooseSaveFile(const QString &title, const QString &startFile,
-                                   const QString &filter) = 0;
+    virtual QString ChooseOpenFile(const QString &title, const QString &startFolder, const QString &filter)
+        = 0;
+    virtual QString ChooseSaveFile(const QString &title, const QString &startFile, const QString &filter) = 0;
     /// A password, typed unseen. Empty text when the user cancels.
     virtual QString AskPassword(const QString &text) = 0;
 };

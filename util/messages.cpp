@@ -59,13 +59,34 @@ std::unique_ptr<IMessageService> InstallMessageService(std::unique_ptr<IMessageS
     return service;
 }
 
-void Warning(const QString &text) { Service()->Warning(text); }
-void InfoMes(const QString &text) { Service()->Information(text); }
-bool Ask(const QString &text) { return Service()->Ask(text); }
-TYesNoCancel AskYesNoCancel(const QString &text) { return Service()->AskYesNoCancel(text); }
-bool Confirm(const QString &text) { return Service()->Confirm(text); }
-void ShowErrorBox(const QString &text) { Service()->Error(text); }
-bool ErrorOkCancel(const QString &text) { return Service()->ErrorOkCancel(text); }
+void Warning(const QString &text)
+{
+    Service()->Warning(text);
+}
+void InfoMes(const QString &text)
+{
+    Service()->Information(text);
+}
+bool Ask(const QString &text)
+{
+    return Service()->Ask(text);
+}
+TYesNoCancel AskYesNoCancel(const QString &text)
+{
+    return Service()->AskYesNoCancel(text);
+}
+bool Confirm(const QString &text)
+{
+    return Service()->Confirm(text);
+}
+void ShowErrorBox(const QString &text)
+{
+    Service()->Error(text);
+}
+bool ErrorOkCancel(const QString &text)
+{
+    return Service()->ErrorOkCancel(text);
+}
 
 QString ChooseDirectory(const QString &title, const QString &startFolder)
 {

@@ -44,12 +44,13 @@ std::unique_ptr<QSettings> OpenRegistryKey(TRootKey root, const QString &key)
         path = path.mid(cSoftwarePrefix.size());
     const int split = path.indexOf(QLatin1Char('\\'));
     const QString organisation = split < 0 ? path : path.left(split);
-    const QString application = split < 0 ? QString() : path.mid(split + 1).replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QString application
+        = split < 0 ? QString() : path.mid(split + 1).replace(QLatin1Char('\\'), QLatin1Char('/'));
     auto settings = root == TRootKey::LocalMachine
-        ? std::make_unique<QSettings>(QSettings::IniFormat, QSettings::SystemScope, organisation,
-                                      application)
-        : std::make_unique<QSettings>(QSettings::defaultFormat(), QSettings::UserScope, organisation,
-                                      application);
+                        ? std::make_unique<QSettings>(QSettings::IniFormat, QSettings::SystemScope,
+                                                      organisation, application)
+                        : std::make_unique<QSettings>(QSettings::defaultFormat(), QSettings::UserScope,
+                                                      organisation, application);
     // A registry key holds only its own values: the per-user hive must not
     // show machine-wide ones, nor a key those of the organisation's store.
     settings->setFallbacksEnabled(false);
@@ -74,8 +75,7 @@ bool RegistryValueExists(TRootKey root, const QString &key, const QString &name)
     return !StoredName(*settings, name).isEmpty();
 }
 
-void WriteRegistryKeyValue(TRootKey root, const QString &key, const QString &name,
-                           const QString &value)
+void WriteRegistryKeyValue(TRootKey root, const QString &key, const QString &name, const QString &value)
 {
     if (root == TRootKey::LocalMachine)
         return;
@@ -105,8 +105,8 @@ bool HKCUVarExists(const QString &name, bool mustExist)
     CheckName(name);
     const bool exists = RegistryValueExists(TRootKey::CurrentUser, cRegSoftWareKey, name);
     if (!exists && mustExist)
-        throw EPlovaError(QStringLiteral("Key\\Variable: HKEY_CURRENT_USER\\%1\\%2 not found")
-                              .arg(cRegSoftWareKey, name));
+        throw EPlovaError(
+            QStringLiteral("Key\\Variable: HKEY_CURRENT_USER\\%1\\%2 not found").arg(cRegSoftWareKey, name));
     return exists;
 }
 

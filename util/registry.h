@@ -40,8 +40,7 @@ QString ReadRegistryKeyValue(TRootKey root, const QString &key, const QString &n
 bool RegistryValueExists(TRootKey root, const QString &key, const QString &name);
 /// Writes at once; replaces a value whose name differs only in case.
 /// The machine-wide hive is never written.
-void WriteRegistryKeyValue(TRootKey root, const QString &key, const QString &name,
-                           const QString &value);
+void WriteRegistryKeyValue(TRootKey root, const QString &key, const QString &name, const QString &value);
 void DeleteRegistryKeyValue(TRootKey root, const QString &key, const QString &name);
 
 /// True when the product's per-user key holds `name`; with `mustExist` a

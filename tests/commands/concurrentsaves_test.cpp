@@ -28,8 +28,9 @@
 
 namespace {
 
-const QString cChanged = QStringLiteral("The project \"Example_WinterCereal\" was changed by another user since "
-                                        "you opened it. Reload it and make your change again.");
+const QString cChanged
+    = QStringLiteral("The project \"Example_WinterCereal\" was changed by another user since "
+                     "you opened it. Reload it and make your change again.");
 
 int Value(const QString &sql)
 {
@@ -273,7 +274,8 @@ TEST_F(TConcurrentEditsTest, the_overviews_saves_after_another_users_save_are_re
     projects.push_back(dmPlovaADO->GetProject(1));
     AsOtherUser([] {
         const std::unique_ptr<TProject> theirs = dmPlovaADO->GetProject(1);
-        SaveListedRuns(*theirs, {{1, false}, {2, true}, {3, true}, {4, true}, {5, true}, {6, true}, {7, true}});
+        SaveListedRuns(*theirs,
+                       {{1, false}, {2, true}, {3, true}, {4, true}, {5, true}, {6, true}, {7, true}});
     });
     const QStringList before = TPlovaDatabase::UserTableContents();
 

@@ -18,8 +18,8 @@ protected:
         FModule.Connect(FFolder.Database());
         FModule.Execute(QStringLiteral("CREATE TABLE KeyRows (A INTEGER, B INTEGER, Flag VARCHAR(5))"));
         FModule.BeginTransaction();
-        const QList<QVariantList> rows = {{1, 1, "YES"}, {1, 2, "yes"}, {2, 1, "True"},
-                                          {3, 7, "NO"},  {4, 4, ""},    {5, 5, QVariant()}};
+        const QList<QVariantList> rows
+            = {{1, 1, "YES"}, {1, 2, "yes"}, {2, 1, "True"}, {3, 7, "NO"}, {4, 4, ""}, {5, 5, QVariant()}};
         for (const QVariantList &row : rows)
             FModule.Execute(QStringLiteral("INSERT INTO KeyRows VALUES (?, ?, ?)"), row);
         FModule.CommitTransaction();

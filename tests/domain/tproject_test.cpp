@@ -13,9 +13,9 @@
 #include <util/eplovaerror.h>
 #include <util/progress.h>
 
-#include <support/tprogressrecorder.h>
 #include <support/qstringprinter.h>
 #include <support/tplovadatabase.h>
+#include <support/tprogressrecorder.h>
 #include <support/tscriptedmessages.h>
 
 #include <QDir>
@@ -32,7 +32,6 @@ namespace {
 const QString cNameRule = QStringLiteral("invalid characters: <space> = / \\ ( ) * : ? \" < > | , . ");
 const QString cExampleA = QStringLiteral("{6A1D0C2E-0001-4C00-9A00-00000000000A}");
 const QString cExampleB = QStringLiteral("{6A1D0C2E-0002-4C00-9A00-00000000000B}");
-
 
 std::unique_ptr<TLocation> Location(int id, const QString &caption)
 {

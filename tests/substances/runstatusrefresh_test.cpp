@@ -9,8 +9,8 @@
 #include <util/iprogress.h>
 #include <util/progress.h>
 
-#include <support/tprogressrecorder.h>
 #include <support/qstringprinter.h>
+#include <support/tprogressrecorder.h>
 
 #include <QFile>
 #include <QGuiApplication>
@@ -18,7 +18,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
 
 class TRunStatusRefreshTest : public TLibraryFixture
 {

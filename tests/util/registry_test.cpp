@@ -56,8 +56,7 @@ TEST_F(RegistryTest, missing_values_and_keys_read_as_empty)
     EXPECT_EQ(ReadRegistryKeyValue(TRootKey::CurrentUser, QStringLiteral("SOFTWARE\\Nobody\\Nothing"),
                                    QStringLiteral("x")),
               QString());
-    EXPECT_EQ(ReadRegistryKeyValue(TRootKey::LocalMachine, cDravKey, QStringLiteral("drav_dll")),
-              QString());
+    EXPECT_EQ(ReadRegistryKeyValue(TRootKey::LocalMachine, cDravKey, QStringLiteral("drav_dll")), QString());
 }
 
 TEST_F(RegistryTest, writing_replaces_a_value_spelled_in_another_case)
@@ -102,15 +101,15 @@ TEST_F(RegistryTest, the_user_hive_does_not_see_machine_wide_values)
 {
     InstallMachineValue(cDravKey, QStringLiteral("drav_dll"), QStringLiteral("/opt/drav/libdrav.so"));
     InstallMachineValue(cRegSoftWareKey, cRegDataPathWritten, QStringLiteral("/machine/"));
-    EXPECT_EQ(ReadRegistryKeyValue(TRootKey::CurrentUser, cDravKey, QStringLiteral("drav_dll")),
-              QString());
+    EXPECT_EQ(ReadRegistryKeyValue(TRootKey::CurrentUser, cDravKey, QStringLiteral("drav_dll")), QString());
     EXPECT_FALSE(HKCUVarExists(cRegDataPath, false));
 }
 
 TEST_F(RegistryTest, deleting_removes_the_value_in_any_case)
 {
     WriteRegistryKeyValue(TRootKey::CurrentUser, cRegSoftWareKey, cRegDataPathWritten, QStringLiteral("/p/"));
-    WriteRegistryKeyValue(TRootKey::CurrentUser, cRegSoftWareKey, QStringLiteral("Other"), QStringLiteral("o"));
+    WriteRegistryKeyValue(TRootKey::CurrentUser, cRegSoftWareKey, QStringLiteral("Other"),
+                          QStringLiteral("o"));
     DeleteRegistryKeyValue(TRootKey::CurrentUser, cRegSoftWareKey, QStringLiteral("DATAPATH"));
     EXPECT_EQ(StoredNames(TRootKey::CurrentUser, cRegSoftWareKey), QStringList{QStringLiteral("Other")});
 }
@@ -130,8 +129,9 @@ TEST_F(RegistryTest, hkcu_var_exists_names_key_and_value_when_it_must_exist)
         HKCUVarExists(QStringLiteral("Missing"), true);
         FAIL() << "no failure";
     } catch (const EPlovaError &error) {
-        EXPECT_EQ(error.Message(),
-                  QStringLiteral("Key\\Variable: HKEY_CURRENT_USER\\SOFTWARE\\Tolvane\\PLOVA\\Missing not found"));
+        EXPECT_EQ(
+            error.Message(),
+            QStringLiteral("Key\\Variable: HKEY_CURRENT_USER\\SOFTWARE\\Tolvane\\PLOVA\\Missing not found"));
     }
 }
 
