@@ -380,8 +380,8 @@ void TfrmMain2::btnRemoveRunClick()
     // The grid's list counts: runs removed before are still in the project.
     TRunRemoval outcome = TRunRemoval::Declined;
     if (!Attempt([&] {
-            outcome = RemoveRuns(ProjectList, FProjects->ListedIDs(), *currentProject, projectRow, ListedRuns(),
-                                 {FRuns->RunID(row)});
+            outcome = RemoveRuns(ProjectList, FProjects->ListedIDs(), *currentProject, projectRow,
+                                 ListedRuns(), {FRuns->RunID(row)});
         }))
         return;
     if (outcome == TRunRemoval::Runs) {

@@ -392,6 +392,22 @@ TEST_F(TfrmHelpTest, the_przm_shell_is_not_started_when_its_substance_files_cann
     EXPECT_TRUE(window.isEnabled());
 }
 
+TEST_F(TfrmHelpTest, a_macro_database_that_does_not_open_is_shown_once_and_nothing_changes)
+{
+    WriteScript(QStringLiteral("MACRO/MACRO_Orbik"), QStringLiteral("pwd > ran-in.txt"));
+    const QString database = FFolder.File(QStringLiteral("MACRO/pest_orbik.mdb"));
+    ASSERT_TRUE(QFile::remove(database));
+    TfrmHelp window;
+    window.show();
+    QTest::mouseClick(Child<QPushButton>(window, "btnMACRO"), Qt::LeftButton);
+
+    EXPECT_EQ(FMessages->Texts(), QStringList{QStringLiteral("Unable to open MACRO database: ") + database});
+    EXPECT_EQ(FMessages->Texts(QStringLiteral("Error")).size(), 1);
+    EXPECT_FALSE(QFileInfo::exists(database));
+    EXPECT_FALSE(QFileInfo::exists(FFolder.File(QStringLiteral("MACRO/ran-in.txt"))));
+    EXPECT_TRUE(window.isEnabled());
+}
+
 TEST_F(TfrmHelpTest, the_kavren_shell_runs_with_everything_released_and_plova_builds_it_again)
 {
     WriteScript(QStringLiteral("KAVREN/KAVREN_GUI"),
