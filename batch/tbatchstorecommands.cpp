@@ -76,6 +76,7 @@ void TBatchStoreCommands::Remove(const QStringList &arguments, TBatchMessages &m
             RemoveProject(projects, projectID);
         return;
     }
+    // Refused before the run names are read, as the overview refuses before it asks.
     CheckRunRemovable(row);
     TListedRuns listed;
     const TAggregationList &runs = *project.Runs;
