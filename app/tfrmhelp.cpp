@@ -4,6 +4,7 @@
 #include <DBUpdater/tfrmdbupdatelog.h>
 #include <app/startup.h>
 #include <app/tapplicationevents.h>
+#include <commands/shellinput.h>
 #include <db/tdatasingleton.h>
 #include <db/tdmplovaado.h>
 #include <drav_units/dravactivation.h>
@@ -238,32 +239,25 @@ void TfrmHelp::ShowDriftCalculator()
 
 void TfrmHelp::RunMACROShell()
 {
-    // The shell reads the substances from its own database; a refused write does not stop it.
-    try {
-        LoggingFailures(QStringLiteral("MACRO substance update"), [] { dmPlovaADO->ExportMacro(); });
-    } catch (const std::exception &error) {
-        ShowErrorBox(ExceptionMessage(error));
-        return;
-    }
-    RunShellMinimised(iMACRO, tr("MACRO shell not found: "));
+    if (WriteShellInput(WriteMacroSubstances))
+        RunShellMinimised(iMACRO, tr("MACRO shell not found: "));
 }
 
 void TfrmHelp::RunPRZMShell()
 {
+    if (WriteShellInput(WritePrzmSubstances))
+        RunShellMinimised(iPRZM, tr("PRZM shell not found: "));
+}
+
+bool TfrmHelp::WriteShellInput(void (*write)())
+{
     try {
-        bool written = false;
-        QString projectListFailure;
-        LoggingFailures(QStringLiteral("PRZM substance update"),
-                        [&] { written = dmPlovaADO->ExportPRZM(projectListFailure); });
-        if (!projectListFailure.isEmpty())
-            ShowErrorBox(projectListFailure);
-        if (!written)
-            return;
-    } catch (const std::exception &error) {
-        ShowErrorBox(ExceptionMessage(error));
-        return;
+        write();
+        return true;
+    } catch (const EPlovaError &error) {
+        ShowErrorBox(error.Message());
+        return false;
     }
-    RunShellMinimised(iPRZM, tr("PRZM shell not found: "));
 }
 
 void TfrmHelp::RunKAVRENShell()

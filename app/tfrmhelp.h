@@ -54,6 +54,9 @@ private:
     void ShowDriftCalculator();
     void RunMACROShell();
     void RunPRZMShell();
+    /// Writes a shell's input before it starts; a failure is shown. Whether
+    /// the shell may start.
+    static bool WriteShellInput(void (*write)());
     /// The hand-over: no database connection and no substance library
     /// while the KAVREN shell runs; everything is built again afterwards,
     /// also when the shell could not be started.

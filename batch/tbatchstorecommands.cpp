@@ -25,12 +25,18 @@ int ProjectRow(const std::vector<std::unique_ptr<TProject>> &projects, int proje
     return int(found - projects.cbegin());
 }
 
+QSet<int> AllProjectIDs(const std::vector<std::unique_ptr<TProject>> &projects)
+{
+    QSet<int> ids;
+    for (const std::unique_ptr<TProject> &project : projects)
+        ids.insert(project->ID);
+    return ids;
+}
+
 /// The whole project goes, as the overview's save removes it.
 void RemoveProject(const std::vector<std::unique_ptr<TProject>> &projects, int projectID)
 {
-    QSet<int> kept;
-    for (const std::unique_ptr<TProject> &project : projects)
-        kept.insert(project->ID);
+    QSet<int> kept = AllProjectIDs(projects);
     kept.remove(projectID);
     SaveProjects(projects, kept, nullptr, nullptr);
 }
@@ -70,6 +76,7 @@ void TBatchStoreCommands::Remove(const QStringList &arguments, TBatchMessages &m
             RemoveProject(projects, projectID);
         return;
     }
+    // Refused before the run names are read, as the overview refuses before it asks.
     CheckRunRemovable(row);
     TListedRuns listed;
     const TAggregationList &runs = *project.Runs;
@@ -77,28 +84,20 @@ void TBatchStoreCommands::Remove(const QStringList &arguments, TBatchMessages &m
         const TRun &run = *runs.getItemAs<TRun>(i);
         listed.insert(run.RunID, run.SelectedForExport);
     }
-    QStringList captions;
+    QList<int> removed;
     for (const QString &name : runNames) {
         bool isNumber = false;
         const int id = name.toInt(&isNumber);
         if (!isNumber)
             parsed.Fail(QStringLiteral("a run is named by its RunID, not '%1'").arg(name));
-        const TRun *run = project.GetRun(id);
-        if (!run)
+        if (!project.GetRun(id))
             throw EPlovaError(
                 QStringLiteral("Run %1 is not a run of project %2").arg(name, project.GetName()));
-        listed.remove(id);
-        captions << run->Name;
+        removed << id;
     }
-    if (listed.isEmpty()) {
-        if (Confirm(QStringLiteral(
-                "Remove of last run of the project includes removal of the whole project. Are you sure?")))
-            RemoveProject(projects, projectID);
+    if (RemoveRuns(projects, AllProjectIDs(projects), project, row, listed, removed) != TRunRemoval::Runs)
         return;
-    }
-    for (const QString &caption : captions) {
-        if (!Ask(QStringLiteral("Remove run: %1 ?").arg(caption)))
-            return;
-    }
+    for (const int id : removed)
+        listed.remove(id);
     SaveListedRuns(project, listed);
 }

@@ -227,6 +227,33 @@ void CheckRunRemovable(int projectRow)
                                                       "Not allowed to delete a run from an example project"));
 }
 
+TRunRemoval RemoveRuns(const std::vector<std::unique_ptr<TProject>> &projects, const QSet<int> &kept,
+                       TProject &project, int row, const TListedRuns &listed, const QList<int> &removed)
+{
+    CheckRunRemovable(row);
+    TListedRuns left = listed;
+    for (const int runID : removed)
+        left.remove(runID);
+    if (left.isEmpty()) {
+        if (!Confirm(QCoreApplication::translate(
+                "projectcommands",
+                "Remove of last run of the project includes removal of the whole project. Are you sure?")))
+            return TRunRemoval::Declined;
+        QSet<int> staying = kept;
+        staying.remove(project.ID);
+        const TWaitCursor busy;
+        SaveProjects(projects, staying, &project, &listed);
+        return TRunRemoval::Project;
+    }
+    for (const int runID : removed) {
+        const TRun *run = project.GetRun(runID);
+        const QString caption = run ? run->Name : QString::number(runID);
+        if (!Ask(QCoreApplication::translate("projectcommands", "Remove run: %1 ?").arg(caption)))
+            return TRunRemoval::Declined;
+    }
+    return TRunRemoval::Runs;
+}
+
 void CopyProjectAs(const TProject &project, const QString &newName, const QString &newDescription)
 {
     CheckPlainAscii(newName, newDescription);

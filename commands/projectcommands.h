@@ -93,6 +93,21 @@ void SaveProjects(const std::vector<std::unique_ptr<TProject>> &projects, const 
 void CheckProjectRemovable(int row);
 void CheckRunRemovable(int projectRow);
 
+/// What a removal of runs came to.
+enum class TRunRemoval { Declined, Runs, Project };
+
+/// The overview's "Remove run" (and plova-batch remove with runs): the runs
+/// `removed` (RunIDs) leave `project`, the one in `row` of `projects`, whose
+/// run list shows `listed`. When no run is left, asks "Remove of last run of
+/// the project includes removal of the whole project. Are you sure?" and on
+/// OK removes the whole project at once (SaveProjects with `listed` applied,
+/// the projects in `kept` staying): Project. Otherwise asks "Remove run: %1
+/// ?" for each removed run: Runs when every answer is Yes, the caller taking
+/// them out of its list and storing it when it saves (SaveListedRuns).
+/// Throws CheckRunRemovable's refusal.
+TRunRemoval RemoveRuns(const std::vector<std::unique_ptr<TProject>> &projects, const QSet<int> &kept,
+                       TProject &project, int row, const TListedRuns &listed, const QList<int> &removed);
+
 /// Copies the project under the new name and description and stores the
 /// copy without run creation; says "New project created: " with the name.
 /// A name in use says "New project name is not unique." (error box with

@@ -408,8 +408,9 @@ public:
     // complete and pass the metabolite check, with their soil metabolites.
 
     /// Rewrites MACRO's tables compound and metab in one transaction. False
-    /// (nothing changed) when the database or its compound table does not
-    /// open; a library, attribute or database error is raised after a rollback.
+    /// (nothing changed) when its compound table does not open; a database
+    /// that does not open (TdmMacroADO::OpenDataBaseMACRO) and a library,
+    /// attribute or database error are raised, after a rollback.
     bool ExportMacro();
     /// Appends the substance's compound row unless the substance is incomplete.
     void ExportMACROSubstance(const QString &substanceGUID);

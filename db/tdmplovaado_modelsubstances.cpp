@@ -55,8 +55,7 @@ TMacroValues MacroProperties(const TDRAVAttributeList &a, const QString &table)
 bool TdmPlovaADO::ExportMacro()
 {
     TdmMacroADO &macro = *dmMacroADO;
-    if (!macro.OpenDataBaseMACRO())
-        return false;
+    macro.OpenDataBaseMACRO();
     bool written = false;
     try {
         macro.BeginTransaction();

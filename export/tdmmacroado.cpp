@@ -1,7 +1,6 @@
 #include "tdmmacroado.h"
 
 #include <util/eplovaerror.h>
-#include <util/messages.h>
 #include <util/plovadir.h>
 
 #include <QFileInfo>
@@ -62,15 +61,7 @@ TdmMacroADO::~TdmMacroADO()
     QSqlDatabase::removeDatabase(FConnectionName);
 }
 
-bool TdmMacroADO::OpenDataBaseMACRO()
-{
-    if (Open())
-        return true;
-    ShowErrorBox(OpenFailure());
-    return false;
-}
-
-void TdmMacroADO::ConnectDataBaseMACRO()
+void TdmMacroADO::OpenDataBaseMACRO()
 {
     if (!Open())
         throw EPlovaError(OpenFailure());
@@ -219,7 +210,12 @@ bool TdmMacroADO::Open()
 
 QString TdmMacroADO::OpenFailure() const
 {
-    return QStringLiteral("Unable to open MACRO database: ") + FDbDirFileNameExt;
+    QString text = QStringLiteral("Unable to open MACRO database: ") + FDbDirFileNameExt;
+    // A missing file never reached the driver.
+    const QString driver = Database().lastError().text();
+    if (QFileInfo::exists(FDbDirFileNameExt) && !driver.isEmpty())
+        text += QLatin1Char('\n') + driver;
+    return text;
 }
 
 bool TdmMacroADO::EmptyTable(const QString &table)

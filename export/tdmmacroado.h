@@ -26,12 +26,10 @@ public:
     TdmMacroADO(const TdmMacroADO &) = delete;
     TdmMacroADO &operator=(const TdmMacroADO &) = delete;
 
-    /// Opens the connection; on failure shows "Unable to open MACRO
-    /// database: " with the file name. Returns whether it is open.
-    bool OpenDataBaseMACRO();
-    /// As OpenDataBaseMACRO, but raises EPlovaError with that text instead
-    /// of showing it, for steps whose caller reports the failure.
-    void ConnectDataBaseMACRO();
+    /// Opens the connection. Throws EPlovaError "Unable to open MACRO
+    /// database: " with the file name and, below, the driver's message;
+    /// the caller at the user's action shows it.
+    void OpenDataBaseMACRO();
     /// Closes the connection, unless a transaction keeps it open.
     void CloseDataBaseMACRO();
     QSqlDatabase Database() const;

@@ -49,7 +49,7 @@ void TMacroRuns::UpdateMACROruns(const TProject &project, const QString &outputD
 {
     const QStringList methods = dmPlovaADO->GetApplicationMethodes(-1);
     TdmMacroADO &macro = *dmMacroADO;
-    macro.ConnectDataBaseMACRO();
+    macro.OpenDataBaseMACRO();
     const int runCount = project.Runs ? project.Runs->size() : 0;
     const std::unique_ptr<IProgress> wait
         = progress(QCoreApplication::translate("TMacroRuns", "Updating MACRO database"), runCount);

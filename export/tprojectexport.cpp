@@ -79,7 +79,7 @@ public:
 
     void BeginMacro()
     {
-        dmMacroADO->ConnectDataBaseMACRO();
+        dmMacroADO->OpenDataBaseMACRO();
         dmMacroADO->BeginTransaction();
         FMacro = true;
     }

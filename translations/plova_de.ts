@@ -1243,14 +1243,6 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Sind Sie sicher?</translation>
     </message>
     <message>
-        <source>Remove of last run of the project includes removal of the whole project. Are you sure?</source>
-        <translation>Das Entfernen des letzten Laufs entfernt das ganze Projekt. Sind Sie sicher?</translation>
-    </message>
-    <message>
-        <source>Remove run: %1 ?</source>
-        <translation>Lauf entfernen: %1 ?</translation>
-    </message>
-    <message>
         <source>Report not available. Please create it with aid &apos;Export ORBIK input...&apos; button</source>
         <translation>Kein Bericht vorhanden. Bitte mit der Schaltfläche &apos;ORBIK-Eingaben ... exportieren&apos; erstellen</translation>
     </message>
@@ -1719,6 +1711,14 @@ Bitte öffnen Sie es selbst.</translation>
     <message>
         <source>Error creating runs</source>
         <translation>Fehler beim Anlegen der Läufe</translation>
+    </message>
+    <message>
+        <source>Remove of last run of the project includes removal of the whole project. Are you sure?</source>
+        <translation>Das Entfernen des letzten Laufs entfernt das ganze Projekt. Sind Sie sicher?</translation>
+    </message>
+    <message>
+        <source>Remove run: %1 ?</source>
+        <translation>Lauf entfernen: %1 ?</translation>
     </message>
 </context>
 <context>

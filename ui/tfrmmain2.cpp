@@ -374,27 +374,27 @@ void TfrmMain2::btnRemoveRunClick()
         return;
     }
     const int projectRow = CurrentRow();
-    if (!Attempt([projectRow] { CheckRunRemovable(projectRow); }))
+    const int row = FRuns->rowCount() == 1 ? 0 : FRunOrder->mapToSource(ui->grdRuns->currentIndex()).row();
+    if (row < 0 || !currentProject)
         return;
-    // The rows left in the grid count: runs removed before are still in the project.
-    if (FRuns->rowCount() == 1) {
-        if (!Confirm(
-                tr("Remove of last run of the project includes removal of the whole project. Are you sure?")))
-            return;
+    // The grid's list counts: runs removed before are still in the project.
+    TRunRemoval outcome = TRunRemoval::Declined;
+    if (!Attempt([&] {
+            outcome = RemoveRuns(ProjectList, FProjects->ListedIDs(), *currentProject, projectRow,
+                                 ListedRuns(), {FRuns->RunID(row)});
+        }))
+        return;
+    if (outcome == TRunRemoval::Runs) {
+        FRuns->removeRow(row);
+    } else if (outcome == TRunRemoval::Project) {
         {
             const QScopedValueRollback updating(FUpdatingProjects, true);
             FProjects->removeRow(projectRow);
         }
-        SaveProjects(false);
-        return;
+        const auto cursor = BusyCursor();
+        Reload(CurrentRow());
+        ModifiedProject = false;
     }
-    const int row = FRunOrder->mapToSource(ui->grdRuns->currentIndex()).row();
-    if (row < 0)
-        return;
-    const QString caption = FRuns->index(row, TRunListModel::colCaption).data().toString();
-    if (!Ask(tr("Remove run: %1 ?").arg(caption)))
-        return;
-    FRuns->removeRow(row);
 }
 
 void TfrmMain2::chkSelectAllClick(bool checked)

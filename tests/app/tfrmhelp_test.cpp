@@ -392,6 +392,40 @@ TEST_F(TfrmHelpTest, the_przm_shell_is_not_started_when_its_substance_files_cann
     EXPECT_TRUE(window.isEnabled());
 }
 
+TEST_F(TfrmHelpTest, a_macro_database_that_does_not_open_is_shown_once_and_nothing_changes)
+{
+    WriteScript(QStringLiteral("MACRO/MACRO_Orbik"), QStringLiteral("pwd > ran-in.txt"));
+    const QString database = FFolder.File(QStringLiteral("MACRO/pest_orbik.mdb"));
+    ASSERT_TRUE(QFile::remove(database));
+    TfrmHelp window;
+    window.show();
+    QTest::mouseClick(Child<QPushButton>(window, "btnMACRO"), Qt::LeftButton);
+
+    EXPECT_EQ(FMessages->Texts(), QStringList{QStringLiteral("Unable to open MACRO database: ") + database});
+    EXPECT_EQ(FMessages->Texts(QStringLiteral("Error")).size(), 1);
+    EXPECT_FALSE(QFileInfo::exists(database));
+    EXPECT_FALSE(QFileInfo::exists(FFolder.File(QStringLiteral("MACRO/ran-in.txt"))));
+    EXPECT_TRUE(window.isEnabled());
+}
+
+TEST_F(TfrmHelpShellTest, a_przm_project_list_that_cannot_be_written_is_shown_and_the_shell_still_runs)
+{
+    WriteScript(QStringLiteral("PRZM/pfsw"), QStringLiteral("pwd > ran-in.txt"));
+    // A folder in the project list's place: the list cannot be written, the records can.
+    ASSERT_TRUE(QDir().mkpath(FFolder.File(QStringLiteral("PRZM/przm.prj"))));
+    TfrmHelp window;
+    window.show();
+    QTest::mouseClick(Child<QPushButton>(window, "btnPRZM"), Qt::LeftButton);
+
+    const QStringList errors = FMessages->Texts(QStringLiteral("Error"));
+    ASSERT_EQ(errors.size(), 1) << errors.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(errors.first().startsWith(QStringLiteral("Failed to update PRZM project-file (przm.prj)\n")));
+    // The three complete substances of the example runs.
+    EXPECT_EQ(ReadText(QStringLiteral("PRZM/wpic/chmnum.dat")), QStringLiteral("3"));
+    EXPECT_TRUE(QFileInfo::exists(FFolder.File(QStringLiteral("PRZM/ran-in.txt"))));
+    EXPECT_TRUE(window.isEnabled());
+}
+
 TEST_F(TfrmHelpTest, the_kavren_shell_runs_with_everything_released_and_plova_builds_it_again)
 {
     WriteScript(QStringLiteral("KAVREN/KAVREN_GUI"),

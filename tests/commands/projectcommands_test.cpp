@@ -140,6 +140,86 @@ INSTANTIATE_TEST_SUITE_P(Rows, TRemovalRuleTest,
                          ::testing::Values(TRemovalCase{0, true}, TRemovalCase{1, true},
                                            TRemovalCase{2, false}, TRemovalCase{7, false}));
 
+struct TRunRemovalCase
+{
+    const char *Name;
+    int Row; // the project's row in the overview: 0 and 1 hold the examples
+    bool AllRuns;
+    bool Answer;
+    TRunRemoval Outcome;
+};
+
+void PrintTo(const TRunRemovalCase &c, std::ostream *out)
+{
+    *out << c.Name;
+}
+
+class TRunRemovalTest : public TProjectCommandsTest, public ::testing::WithParamInterface<TRunRemovalCase>
+{
+};
+
+TEST_P(TRunRemovalTest, the_last_run_takes_the_project_after_its_question_and_a_no_changes_nothing)
+{
+    const TRunRemovalCase c = GetParam();
+    std::vector<std::unique_ptr<TProject>> projects;
+    for (const int id : {1, cPomeFruit})
+        projects.push_back(dmPlovaADO->GetProject(id));
+    std::unique_ptr<TProject> copy = projects[1]->CopyProject(QStringLiteral("Trimmed"), QString(), false);
+    copy->SaveProject(false);
+    projects.push_back(std::move(copy));
+    FMessages->Clear();
+    TProject &project = *projects.at(c.Row);
+    const int projectID = project.ID;
+    const QString directory = project.GetPath();
+    // The examples' folders are not made in the test's program folder.
+    const bool hadDirectory = QFileInfo::exists(directory);
+    ASSERT_TRUE(hadDirectory || c.Row < 2);
+    const QList<int> runs = StoredRunIDs(projectID);
+    TListedRuns listed;
+    for (const int id : RunIDs(project))
+        listed.insert(id, true);
+    const QList<int> removed = c.AllRuns ? RunIDs(project) : QList<int>{runs.first()};
+    const QString firstName = project.GetRun(runs.first())->Name;
+    FMessages->PlanAnswer(c.Answer);
+
+    TRunRemoval outcome = TRunRemoval::Declined;
+    QString refusal;
+    try {
+        outcome = RemoveRuns(projects, {1, cPomeFruit, projectID}, project, c.Row, listed, removed);
+    } catch (const EPlovaError &error) {
+        refusal = error.Message();
+    }
+
+    EXPECT_EQ(outcome, c.Outcome);
+    const bool example = c.Row < 2;
+    EXPECT_EQ(refusal,
+              example ? QStringLiteral("Not allowed to delete a run from an example project") : QString());
+    EXPECT_EQ(FMessages->Texts(QStringLiteral("Confirm")),
+              !example && c.AllRuns ? QStringList{"Remove of last run of the project includes removal of the "
+                                                  "whole project. Are you sure?"}
+                                    : QStringList());
+    EXPECT_EQ(FMessages->Texts(QStringLiteral("Ask")),
+              !example && !c.AllRuns ? QStringList{"Remove run: " + firstName + " ?"} : QStringList());
+    const bool gone = c.Outcome == TRunRemoval::Project;
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM Projects WHERE ProjectID = ?"), {projectID}),
+              gone ? 0 : 1);
+    // Runs that stay listed are the caller's to store.
+    EXPECT_EQ(StoredRunIDs(projectID), gone ? QList<int>() : runs);
+    EXPECT_EQ(QFileInfo::exists(directory), hadDirectory && !gone);
+    EXPECT_EQ(StoredRunIDs(1).size(), 7);
+    EXPECT_EQ(StoredRunIDs(cPomeFruit), (QList<int>{8, 9, 10, 11, 12, 13}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TRunRemovalTest,
+    ::testing::Values(TRunRemovalCase{"one_run_yes", 2, false, true, TRunRemoval::Runs},
+                      TRunRemovalCase{"one_run_no", 2, false, false, TRunRemoval::Declined},
+                      TRunRemovalCase{"last_runs_ok", 2, true, true, TRunRemoval::Project},
+                      TRunRemovalCase{"last_runs_cancel", 2, true, false, TRunRemoval::Declined},
+                      TRunRemovalCase{"example_first_row", 0, true, true, TRunRemoval::Declined},
+                      TRunRemovalCase{"example_second_row", 1, false, true, TRunRemoval::Declined}),
+    [](const ::testing::TestParamInfo<TRunRemovalCase> &info) { return std::string(info.param.Name); });
+
 TEST_F(TProjectCommandsTest, a_copy_under_a_taken_name_stores_nothing_and_says_both_texts)
 {
     const std::unique_ptr<TProject> source = dmPlovaADO->GetProject(1);

@@ -352,9 +352,9 @@ TEST_F(TMacroRunsTest, second_export_replaces_the_projects_rows_and_leaves_other
 // opening it again ends them, and the writes still arrive.
 TEST_F(TMacroRunsTest, writes_go_on_when_the_open_database_is_opened_again)
 {
-    dmMacroADO->ConnectDataBaseMACRO();
+    dmMacroADO->OpenDataBaseMACRO();
     dmMacroADO->PostApplication(30, 1, 100.0);
-    dmMacroADO->ConnectDataBaseMACRO();
+    dmMacroADO->OpenDataBaseMACRO();
     dmMacroADO->PostApplication(30, 1, 200.0);
     dmMacroADO->PostApplication(30, 2, 300.0);
     dmMacroADO->CloseDataBaseMACRO();
@@ -388,7 +388,7 @@ TEST_P(TMacroRunsOuterTransactionTest, rows_count_once_the_caller_commits_and_na
     const QString outputDir = cProjectsPath + QStringLiteral("Staged.new");
     ASSERT_TRUE(QDir().mkpath(outputDir + QStringLiteral("/MACRO")));
 
-    dmMacroADO->ConnectDataBaseMACRO();
+    dmMacroADO->OpenDataBaseMACRO();
     dmMacroADO->BeginTransaction();
     TMacroRuns::UpdateMACROruns(*project, outputDir, FProgress.Factory());
     EXPECT_TRUE(RunIDs().isEmpty()) << "committed before the caller";
@@ -420,7 +420,7 @@ TEST_F(TMacroRunsTest, failure_inside_a_callers_transaction_rolls_it_back_and_it
     Macro(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON run "
                          "BEGIN SELECT RAISE(ABORT, 'run refused'); END"));
 
-    dmMacroADO->ConnectDataBaseMACRO();
+    dmMacroADO->OpenDataBaseMACRO();
     dmMacroADO->BeginTransaction();
     EXPECT_TRUE(ExportError(*project).contains(QStringLiteral("run refused")));
     EXPECT_THROW(dmMacroADO->CommitTransaction(), EPlovaError);

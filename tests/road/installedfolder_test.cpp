@@ -2,6 +2,7 @@
 // user's data location. The same export from such a folder and from a
 // writable one must write the same bytes, and nothing into the folder.
 #include <app/startup.h>
+#include <commands/shellinput.h>
 #include <db/tdatasingleton.h>
 #include <db/tdmplovaado.h>
 #include <domain/tproject.h>
@@ -35,15 +36,6 @@
 #include <utility>
 
 namespace {
-
-// ExportPRZM as the PRZM shell's start runs it, the project list written too.
-bool ExportPRZM()
-{
-    QString projectListFailure;
-    const bool written = dmPlovaADO->ExportPRZM(projectListFailure);
-    EXPECT_TRUE(projectListFailure.isEmpty()) << projectListFailure.toStdString();
-    return written;
-}
 
 constexpr int cPomeFruitExample = 2; // runoff and drainage runs: every writer has work
 const QString cMacroConnection = QStringLiteral("installed-folder-macro");
@@ -176,8 +168,9 @@ protected:
         TProjectExport(overview, TExportWriters::Standard()).Execute();
         EXPECT_EQ(FMessages->Texts(), QStringList{QStringLiteral("Saved all files at subdirectory ")
                                                   + cProjectsPath + QStringLiteral("Example_PomeFruit")});
-        EXPECT_TRUE(dmPlovaADO->ExportMacro());
-        EXPECT_TRUE(ExportPRZM());
+        // As the main window starts the shells; a project list it cannot write is an error box.
+        EXPECT_NO_THROW(WriteMacroSubstances());
+        EXPECT_NO_THROW(WritePrzmSubstances());
         EXPECT_EQ(FMessages->Texts(QStringLiteral("Error")), QStringList());
 
         TOutputs outputs{FilesUnder(FProjects.path()), FilesUnder(GetPlovaDataDir() + QStringLiteral("PRZM")),

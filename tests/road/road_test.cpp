@@ -5,6 +5,7 @@
 // KAVREN shell stand-ins reading what was written.
 #include <commands/projectcommands.h>
 #include <commands/reportfile.h>
+#include <commands/shellinput.h>
 #include <commands/trunseditor.h>
 #include <db/tdataset.h>
 #include <db/tdmplovaado.h>
@@ -630,7 +631,7 @@ TEST_F(TRoadTest, the_macro_and_kavren_stand_ins_read_what_the_export_wrote)
     const TProject &project = *overview->Project;
 
     // As the main window starts the MACRO shell: the substances first.
-    ASSERT_TRUE(dmPlovaADO->ExportMacro());
+    ASSERT_NO_THROW(WriteMacroSubstances());
     const TfrmMacroShell macro(FDatabase.Folder.File(QStringLiteral("MACRO/pest_orbik.mdb")));
     QList<int> macroRuns;
     for (const QMap<QString, QString> &row : GridRows(*macro.Table(QStringLiteral("run")))) {

@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -75,7 +76,7 @@ protected:
     // Runs a statement on MACRO's database behind the module's back.
     void Macro(const QString &sql) const
     {
-        ASSERT_TRUE(dmMacroADO->OpenDataBaseMACRO());
+        ASSERT_NO_THROW(dmMacroADO->OpenDataBaseMACRO());
         QSqlQuery query(dmMacroADO->Database());
         EXPECT_TRUE(query.exec(sql)) << sql.toStdString();
         dmMacroADO->CloseDataBaseMACRO();
@@ -84,7 +85,7 @@ protected:
     std::vector<QSqlRecord> Rows(const QString &table) const
     {
         std::vector<QSqlRecord> rows;
-        EXPECT_TRUE(dmMacroADO->OpenDataBaseMACRO());
+        EXPECT_NO_THROW(dmMacroADO->OpenDataBaseMACRO());
         QSqlQuery query(dmMacroADO->Database());
         EXPECT_TRUE(query.exec(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(table)));
         while (query.next())
@@ -211,12 +212,17 @@ TEST_F(TModelSubstancesTest, without_a_compound_table_nothing_is_changed_and_the
     EXPECT_EQ(Names(Rows(QStringLiteral("metab"))), QStringList{"Kept"});
 }
 
-TEST_F(TModelSubstancesTest, without_the_macro_database_the_answer_is_false_after_a_message)
+TEST_F(TModelSubstancesTest, without_the_macro_database_the_export_throws_and_shows_nothing)
 {
     QFile::remove(Folder() + QStringLiteral("MACRO/pest_orbik.mdb"));
-    EXPECT_FALSE(dmPlovaADO->ExportMacro());
-    EXPECT_EQ(FMessages->Texts(QStringLiteral("Error")),
-              QStringList{"Unable to open MACRO database: " + Folder() + "MACRO/pest_orbik.mdb"});
+    try {
+        dmPlovaADO->ExportMacro();
+        FAIL() << "no failure";
+    } catch (const EPlovaError &error) {
+        EXPECT_EQ(error.Message(), "Unable to open MACRO database: " + Folder() + "MACRO/pest_orbik.mdb");
+    }
+    EXPECT_EQ(FMessages->Texts(), QStringList());
+    EXPECT_FALSE(QFileInfo::exists(Folder() + QStringLiteral("MACRO/pest_orbik.mdb")));
 }
 
 TEST_F(TModelSubstancesTest, a_bad_attribute_value_ends_the_macro_export_and_keeps_the_old_rows)

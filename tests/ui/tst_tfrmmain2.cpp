@@ -521,6 +521,29 @@ TEST_F(TfrmMain2Test, removing_the_only_run_removes_the_project_at_once)
     EXPECT_FALSE(window.isVisible());
 }
 
+TEST_F(TfrmMain2Test, a_refused_removal_of_the_last_run_keeps_the_project_in_both_grids)
+{
+    const int added = AddProject(QStringLiteral("Contested"));
+    KeepOneRun(added);
+    TfrmMain2 window;
+    ShowWithCurrent(window, added);
+    const int rows = RowCount(Projects(window));
+    // Another user saves the project meanwhile.
+    dmPlovaADO->Execute(
+        QStringLiteral("UPDATE Projects SET ChangeCount = ChangeCount + 1 WHERE ProjectID = ?"), {added});
+
+    FMessages->PlanAnswer(true);
+    Click(window, "btnRemoveRun");
+    EXPECT_EQ(FMessages->Texts(QStringLiteral("Error")),
+              QStringList{QStringLiteral("The project \"Contested\" was changed by another user since you "
+                                         "opened it. Reload it and make your change again.")});
+    EXPECT_EQ(ProjectRows(added), 1);
+    EXPECT_EQ(StoredRuns(added), 1);
+    EXPECT_EQ(RowCount(Projects(window)), rows);
+    EXPECT_EQ(CurrentID(window), added);
+    EXPECT_EQ(RowCount(Runs(window)), 1);
+}
+
 TEST_F(TfrmMain2Test, the_last_run_left_in_the_grid_takes_the_project_with_it)
 {
     const int added = AddProject(QStringLiteral("Emptied"));

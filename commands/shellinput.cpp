@@ -1,0 +1,38 @@
+#include "shellinput.h"
+
+#include <db/tdmplovaado.h>
+#include <util/eplovaerror.h>
+#include <util/failurelog.h>
+#include <util/messages.h>
+
+#include <functional>
+
+namespace {
+
+void Handover(const QString &action, const std::function<void()> &work)
+{
+    try {
+        LoggingFailures(action, work);
+    } catch (const EPlovaError &) {
+        throw;
+    } catch (const std::exception &error) {
+        throw EPlovaError(ExceptionMessage(error));
+    }
+}
+
+} // namespace
+
+void WriteMacroSubstances()
+{
+    Handover(QStringLiteral("MACRO substance update"), [] { dmPlovaADO->ExportMacro(); });
+}
+
+void WritePrzmSubstances()
+{
+    Handover(QStringLiteral("PRZM substance update"), [] {
+        QString projectListFailure;
+        dmPlovaADO->ExportPRZM(projectListFailure);
+        if (!projectListFailure.isEmpty())
+            ShowErrorBox(projectListFailure);
+    });
+}

@@ -1,0 +1,16 @@
+// What the main window writes before it starts the MACRO or the PRZM shell:
+// the substances of the stored runs that the shell reads from its own store.
+// A failure is logged and thrown as EPlovaError with the user's text; the
+// store then is as it was.
+#pragma once
+
+/// MACRO's tables compound and metab rewritten from the library in one
+/// transaction (TdmPlovaADO::ExportMacro). A database without a compound
+/// table is left as it is.
+void WriteMacroSubstances();
+
+/// PRZM's project list, then its substance records and their count
+/// (TdmPlovaADO::ExportPRZM). A project list that cannot be written is shown
+/// ("Failed to update PRZM project-file (przm.prj)" and the cause) and the
+/// records are written still.
+void WritePrzmSubstances();
