@@ -467,16 +467,16 @@ public:
     bool UpdateKAVRENRunColumns(int aRunID, const TKavrenRunColumns &columns);
     /// Deletes every application row of the scheme; the rows deleted.
     int DeleteSchemeApplications(int aSchemeID);
-    /// Whether an application row has this ID.
-    bool HasApplication(int aID);
+    /// By scheme of the project's runs that has application rows, the highest of their IDs.
+    std::map<int, int> GetSchemeApplicationHighestIDs(int aProjectID);
     /// Inserts `Appl` as application `aID`, number `aApplicationNr` of the
     /// scheme, with the drift percentage `aDriftPerc`.
     void InsertKAVRENApplication(int aID, int aApplicationNr, int aSchemeID, const TRunApplication &Appl,
                                  double aDriftPerc);
     /// Deletes the run's correction-factor rows; the rows deleted.
     int DeleteCFUpstreamCatchment(int aRunID);
-    /// Whether a correction-factor row has this ID.
-    bool HasCFUpstreamCatchment(int aCFID);
+    /// By run of the project that has correction-factor rows, the highest of their CFIDs.
+    std::map<int, int> GetRunCFUpstreamCatchmentHighestIDs(int aProjectID);
     void InsertCFUpstreamCatchment(int aCFID, int aRunID, const QString &aSubstanceGUID,
                                    double aCorrectionFactor);
     /// Sets Exported "YES"; false when the project is not stored.

@@ -12,6 +12,15 @@ QVariant TimestampValue(const QDate &date)
     return date.isValid() ? QVariant(date.startOfDay()) : QVariant(QMetaType::fromType<QDateTime>());
 }
 
+// Rows of (owner, highest ID) as a map.
+std::map<int, int> HighestIDsByOwner(TDataSet rows)
+{
+    std::map<int, int> highest;
+    for (rows.First(); !rows.Eof(); rows.Next())
+        highest.emplace(rows.Field(0).toInt(), rows.Field(1).toInt());
+    return highest;
+}
+
 } // namespace
 
 bool TdmPlovaADO::UpdateKAVRENRunColumns(int aRunID, const TKavrenRunColumns &columns)
@@ -60,11 +69,14 @@ int TdmPlovaADO::DeleteSchemeApplications(int aSchemeID)
                    {aSchemeID});
 }
 
-bool TdmPlovaADO::HasApplication(int aID)
+std::map<int, int> TdmPlovaADO::GetSchemeApplicationHighestIDs(int aProjectID)
 {
-    return !SelectValue(QStringLiteral("SELECT 1 FROM AbsoluteApplications WHERE AbsoluteApplicationID = ?"),
-                        {aID})
-                .isNull();
+    return HighestIDsByOwner(
+        Query(QStringLiteral("SELECT r.ApplicationSchemeID, max(a.AbsoluteApplicationID) "
+                             "FROM Runs r JOIN AbsoluteApplications a "
+                             "ON a.ApplicationsSchemeID = r.ApplicationSchemeID "
+                             "WHERE r.ProjectID = ? GROUP BY r.ApplicationSchemeID"),
+              {aProjectID}));
 }
 
 void TdmPlovaADO::InsertKAVRENApplication(int aID, int aApplicationNr, int aSchemeID,
@@ -82,10 +94,12 @@ int TdmPlovaADO::DeleteCFUpstreamCatchment(int aRunID)
     return Execute(QStringLiteral("DELETE FROM CFMETABOLITEUPSTREAMCATCHMENT WHERE RUNID = ?"), {aRunID});
 }
 
-bool TdmPlovaADO::HasCFUpstreamCatchment(int aCFID)
+std::map<int, int> TdmPlovaADO::GetRunCFUpstreamCatchmentHighestIDs(int aProjectID)
 {
-    return !SelectValue(QStringLiteral("SELECT 1 FROM CFMETABOLITEUPSTREAMCATCHMENT WHERE CFID = ?"), {aCFID})
-                .isNull();
+    return HighestIDsByOwner(Query(QStringLiteral("SELECT r.RunID, max(c.CFID) FROM Runs r "
+                                                  "JOIN CFMETABOLITEUPSTREAMCATCHMENT c ON c.RUNID = r.RunID "
+                                                  "WHERE r.ProjectID = ? GROUP BY r.RunID"),
+                                   {aProjectID}));
 }
 
 void TdmPlovaADO::InsertCFUpstreamCatchment(int aCFID, int aRunID, const QString &aSubstanceGUID,

@@ -131,9 +131,12 @@ void TKavrenRuns::UpdateKAVRENRuns(const TProject &project, const TProgressFacto
         = progress(QCoreApplication::translate("TKavrenRuns", "Preparing database for KAVREN"), runCount);
     wait->Start();
     TDbTransaction transaction(*dmPlovaADO);
-    // New rows are numbered above the highest IDs in use, read here once.
-    int lastCFID = dmPlovaADO->GetLastCFUpstreamCatchmentID();
-    int lastApplicationID = dmPlovaADO->GetLastApplicationID();
+    // New rows are numbered above the highest IDs in use, read here once
+    // with the rows the project's runs and schemes already have.
+    TNumbering factors(dmPlovaADO->GetLastCFUpstreamCatchmentID(),
+                       dmPlovaADO->GetRunCFUpstreamCatchmentHighestIDs(project.ID));
+    TNumbering applications(dmPlovaADO->GetLastApplicationID(),
+                            dmPlovaADO->GetSchemeApplicationHighestIDs(project.ID));
     // SysTables keeps the highest correction-factor ID as it stood after the
     // last stream run; written once.
     std::optional<int> recordedCFID;
@@ -143,9 +146,9 @@ void TKavrenRuns::UpdateKAVRENRuns(const TProject &project, const TProgressFacto
         const TRun &run = *project.Runs->getItemAs<TRun>(project.Runs->getFirstIndex() + i);
         if (!dmPlovaADO->UpdateKAVRENRunColumns(run.RunID, KavrenColumns(project, run)))
             throw EPlovaError(QStringLiteral("Run with RunID %1 not found").arg(run.RunID));
-        if (UpdateCFUpstreamCatchment(run, lastCFID, waterMetabolites))
-            recordedCFID = lastCFID;
-        UpdateKAVRENApplications(run, lastApplicationID, lookups);
+        if (UpdateCFUpstreamCatchment(run, factors, waterMetabolites))
+            recordedCFID = factors.Last();
+        UpdateKAVRENApplications(run, applications, lookups);
         wait->NextStep();
     }
     if (recordedCFID)
@@ -157,32 +160,59 @@ void TKavrenRuns::UpdateKAVRENRuns(const TProject &project, const TProgressFacto
     wait->Stop();
 }
 
-void TKavrenRuns::UpdateKAVRENApplications(const TRun &aRun, int &lastApplicationID, TDriftLookups &lookups)
+TKavrenRuns::TNumbering::TNumbering(int last, std::map<int, int> highestOfOwner)
+    : FLast(last)
+    , FHighestOfOwner(std::move(highestOfOwner))
+{}
+
+void TKavrenRuns::TNumbering::RemoveRows(int owner, const std::function<void()> &remove,
+                                         const std::function<int()> &highestLeft)
+{
+    const auto found = FHighestOfOwner.find(owner);
+    if (found == FHighestOfOwner.end())
+        return;
+    // No ID in use is above FLast: the owner held FLast exactly when its highest is FLast.
+    const bool heldLast = found->second == FLast;
+    FHighestOfOwner.erase(found);
+    remove();
+    if (heldLast)
+        FLast = highestLeft();
+}
+
+int TKavrenRuns::TNumbering::Next(int owner)
+{
+    FHighestOfOwner[owner] = ++FLast;
+    return FLast;
+}
+
+void TKavrenRuns::UpdateKAVRENApplications(const TRun &aRun, TNumbering &applications, TDriftLookups &lookups)
 {
     if (!aRun.ApplicationScheme)
         return;
     const TApplicationScheme &scheme = *aRun.ApplicationScheme;
+    const int schemeID = scheme.ApplicationSchemeID();
     const double factor = IsWaterbodyType(aRun.WaterbodyTypeCode, STREAM_STEM) ? cStreamUpstreamFactor : 1.0;
-    if (dmPlovaADO->DeleteSchemeApplications(scheme.ApplicationSchemeID()) > 0
-        && !dmPlovaADO->HasApplication(lastApplicationID))
-        lastApplicationID = dmPlovaADO->GetLastApplicationID();
+    applications.RemoveRows(
+        schemeID, [schemeID] { dmPlovaADO->DeleteSchemeApplications(schemeID); },
+        [] { return dmPlovaADO->GetLastApplicationID(); });
     for (int AppNr = 1; AppNr <= scheme.GetCount(); ++AppNr) {
         double deposition = 0;
         double massLoading = 0;
         double concentration = 0;
         aRun.CalculateDrift(lookups, AppNr, deposition, massLoading, concentration);
-        dmPlovaADO->InsertKAVRENApplication(++lastApplicationID, AppNr, scheme.ApplicationSchemeID(),
+        dmPlovaADO->InsertKAVRENApplication(applications.Next(schemeID), AppNr, schemeID,
                                             *scheme.GetApplication(AppNr - 1),
                                             RoundedToSignificantDigits(factor * deposition, 4));
     }
 }
 
-bool TKavrenRuns::UpdateCFUpstreamCatchment(const TRun &aRun, int &lastCFID,
+bool TKavrenRuns::UpdateCFUpstreamCatchment(const TRun &aRun, TNumbering &factors,
                                             std::map<QString, TDRAVGuidList> &waterMetabolites)
 {
-    if (dmPlovaADO->DeleteCFUpstreamCatchment(aRun.RunID) > 0
-        && !dmPlovaADO->HasCFUpstreamCatchment(lastCFID))
-        lastCFID = dmPlovaADO->GetLastCFUpstreamCatchmentID();
+    const int runID = aRun.RunID;
+    factors.RemoveRows(
+        runID, [runID] { dmPlovaADO->DeleteCFUpstreamCatchment(runID); },
+        [] { return dmPlovaADO->GetLastCFUpstreamCatchmentID(); });
     if (!IsWaterbodyType(aRun.GetLocationCaption(), STREAM_STEM))
         return false;
     auto found = waterMetabolites.find(aRun.SubstanceGUID);
@@ -200,7 +230,7 @@ bool TKavrenRuns::UpdateCFUpstreamCatchment(const TRun &aRun, int &lastCFID,
                 = WaterTransformation(metabolite.Attributes.value_or(TDRAVAttributeList()));
             const double CF
                 = lfCalculateCF(aRun.LocationID, water.Tref, water.DT50, parent.Tref, parent.DT50);
-            dmPlovaADO->InsertCFUpstreamCatchment(++lastCFID, aRun.RunID, metabolite.GUID,
+            dmPlovaADO->InsertCFUpstreamCatchment(factors.Next(runID), runID, metabolite.GUID,
                                                   RoundedToDecimals(CF, 3));
         }
     }

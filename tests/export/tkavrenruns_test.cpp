@@ -179,6 +179,14 @@ protected:
         return Value(QStringLiteral("SELECT ApplicationSchemeID FROM Runs WHERE RunID = ?"), {runID}).toInt();
     }
 
+    static int HighestApplicationIDOutside(int schemeID)
+    {
+        return Value(QStringLiteral("SELECT max(AbsoluteApplicationID) FROM AbsoluteApplications "
+                                    "WHERE ApplicationsSchemeID <> ?"),
+                     {schemeID})
+            .toInt();
+    }
+
     // CFID per metabolite GUID of the run's correction-factor rows.
     static QMap<QString, double> CorrectionFactors(int runID)
     {
@@ -353,11 +361,7 @@ TEST_P(TKavrenApplicationsTest, scheme_rows_are_rewritten_with_the_rounded_drift
     const auto project
         = StoreProject(cExampleA, {TStoredRun{101, c.LocationID, cDrainage, c.CropID, 100, c.Applications}});
     const int schemeID = SchemeOf(101);
-    const int highestElsewhere
-        = Value(QStringLiteral("SELECT max(AbsoluteApplicationID) FROM AbsoluteApplications "
-                               "WHERE ApplicationsSchemeID <> ?"),
-                {schemeID})
-              .toInt();
+    const int highestElsewhere = HighestApplicationIDOutside(schemeID);
     Export(*project);
 
     TDataSet rows
@@ -391,6 +395,37 @@ INSTANTIATE_TEST_SUITE_P(
         TDriftCase{"cereals_on_ditch", cDitch, cCereals, {{1.0, 2, 0.0}}, 1.927},
         TDriftCase{"cereals_on_stream", cStream, cCereals, {{1.0, 2, 0.0}}, 1.716}),
     CaseName<TDriftCase>);
+
+// A run whose applications have two methods is in the project once per
+// method, under one scheme: its second pass replaces the rows of its first.
+TEST_F(TKavrenRunsTest, run_listed_once_per_method_keeps_one_set_of_scheme_rows_numbered_on)
+{
+    const auto stored = StoreProject(
+        cExampleA, {TStoredRun{101, cDitch, cDrainage, cFlatDrift, 100, {{0.5, 1, 0.0}, {1.5, 1, 0.0}}}});
+    const int schemeID = SchemeOf(101);
+    dmPlovaADO->Execute(QStringLiteral("UPDATE AbsoluteApplications SET OrbikPrzmApplicationMethodID = 3 "
+                                       "WHERE ApplicationsSchemeID = ? AND ApplicationNr = 2"),
+                        {schemeID});
+    const auto project = dmPlovaADO->GetProject(stored->ID);
+    ASSERT_TRUE(project);
+    ASSERT_EQ(project->Runs->size(), 2);
+    const int highestElsewhere = HighestApplicationIDOutside(schemeID);
+
+    Export(*project);
+
+    const int count
+        = project->Runs->getItemAs<TRun>(project->Runs->getLastIndex())->ApplicationScheme->GetCount();
+    TDataSet rows
+        = Query(QStringLiteral("SELECT AbsoluteApplicationID, ApplicationNr FROM AbsoluteApplications "
+                               "WHERE ApplicationsSchemeID = ? ORDER BY AbsoluteApplicationID"),
+                {schemeID});
+    ASSERT_EQ(rows.RecordCount(), count);
+    for (int i = 0; i < count; ++i, rows.Next()) {
+        EXPECT_EQ(rows.Field(0).toInt(), highestElsewhere + i + 1);
+        EXPECT_EQ(rows.Field(1).toInt(), i + 1);
+    }
+    EXPECT_EQ(SysTablesHighest(QStringLiteral("ABSOLUTEAPPLICATIONS")), highestElsewhere + count);
+}
 
 // ---- Correction factors ----
 
