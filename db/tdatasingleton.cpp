@@ -94,17 +94,6 @@ QString TDataSingleton::GetLocationGroupCode(int cropID, int locationID) const
     return scenario != nullptr ? scenario->LocationGroupCode() : QString();
 }
 
-std::vector<const TOrbikScenario *> TDataSingleton::GetScenarios(int cropID, int locationID) const
-{
-    std::vector<const TOrbikScenario *> scenarios;
-    for (int i = FOrbikScenarioList.getFirstIndex(); i <= FOrbikScenarioList.getLastIndex(); ++i) {
-        const auto *scenario = FOrbikScenarioList.getItemAs<TOrbikScenario>(i);
-        if (scenario->CropID() == cropID && scenario->LocationID() == locationID)
-            scenarios.push_back(scenario);
-    }
-    return scenarios;
-}
-
 int TDataSingleton::GetApplicationMethodID(const QString &method) const
 {
     const auto *found = FindFirst<TApplicationMethod>(

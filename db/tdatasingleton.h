@@ -14,9 +14,6 @@
 
 #include <map>
 #include <memory>
-#include <vector>
-
-class TOrbikScenario;
 
 class TDataSingleton : public TRootObject
 {
@@ -50,8 +47,6 @@ public:
     QString GetLocationCaption(int locationID) const;
     /// Of the first scenario of the crop at the location; empty when none.
     QString GetLocationGroupCode(int cropID, int locationID) const;
-    /// The scenarios of the crop at the location, first crop before second.
-    std::vector<const TOrbikScenario *> GetScenarios(int cropID, int locationID) const;
     /// ID of the method with exactly that name (letter case counts); 0 when none.
     int GetApplicationMethodID(const QString &method) const;
     /// The default CAM type and depth of incorporation of the method; false,

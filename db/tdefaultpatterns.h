@@ -1,13 +1,17 @@
-// The default application patterns of one substance on one crop at every
-// location and season, read at once (TdmPlovaADO::GetDefaultApplicationPatterns)
-// so that creating the runs of a crop asks the store once, not once per run.
+// The default application patterns of one substance, with the scenario rows
+// they are composed from, read at once (TdmPlovaADO::GetDefaultApplicationPatterns)
+// so that creating the runs of a project asks the store three times, not
+// once per crop or run.
 #pragma once
 
 #include <QDate>
 #include <QString>
 
 #include <map>
+#include <set>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 class TDefaultPatterns
 {
@@ -27,23 +31,37 @@ public:
         }
     };
 
-    explicit TDefaultPatterns(bool airBlast);
+    /// What a run takes from its row of the scenario table.
+    struct TScenario
+    {
+        QString CropNr;
+        QString LocationGroupCode;
+        int LateralEntryTypeID = 0;
+        QDate Emergence;
+    };
 
-    /// The substance's stored pattern at the location and season.
-    void AddStored(int locationID, const QString &cropNr, const TPattern &pattern);
-    /// The crop's emergence at the location and season.
-    void AddEmergence(int locationID, const QString &cropNr, const QDate &emergence);
+    void AddAirBlastCrop(int cropID);
+    /// The substance's stored pattern on the crop at the location and season.
+    void AddStored(int cropID, int locationID, const QString &cropNr, const TPattern &pattern);
+    /// Added first crop before second crop.
+    void AddScenario(int cropID, int locationID, const TScenario &scenario);
 
     /// The stored pattern, or the composed default: "air blast" or "ground
     /// spray" by the crop's flag, one application, interval 1, a window from
     /// the emergence day (the whole year without a scenario).
-    TPattern Get(int locationID, const QString &cropNr) const;
+    TPattern Get(int cropID, int locationID, const QString &cropNr) const;
+    /// The crop's scenarios at the location, first crop before second crop.
+    std::vector<TScenario> Scenarios(int cropID, int locationID) const;
 
 private:
-    using TKey = std::pair<int, QString>;
+    using TPlace = std::pair<int, int>;
+    using TKey = std::tuple<int, int, QString>;
 
-    bool FAirBlast;
+    /// The crop's scenario at the location in that season, or null.
+    const TScenario *Find(int cropID, int locationID, const QString &cropNr) const;
+
+    std::set<int> FAirBlastCrops;
     /// The first of each key, as a query without order would give it.
     std::map<TKey, TPattern> FStored;
-    std::map<TKey, QDate> FEmergence;
+    std::map<TPlace, std::vector<TScenario>> FScenarios;
 };

@@ -356,8 +356,10 @@ public:
     void GetDefaultApplicationValues(const QString &substanceGUID, int cropID, int locationID,
                                      const QString &cropNr, QString &method, int &number, int &first,
                                      int &last, int &interval);
-    /// The same for every location and season of the crop, in three queries.
-    TDefaultPatterns GetDefaultApplicationPatterns(const QString &substanceGUID, int cropID);
+    /// The same for every location and season of the crop, or of every crop,
+    /// with the scenario rows, in three queries.
+    TDefaultPatterns GetDefaultApplicationPatterns(const QString &substanceGUID,
+                                                   std::optional<int> cropID = std::nullopt);
     /// The stored patterns of the substance, for the defaults editor.
     TDataSet &OpenDefaults(const QString &substanceGUID);
     void CloseDefaults();

@@ -134,17 +134,14 @@ void TdmPlovaADO::GetSingletonLocations(TAggregationList &list)
 
 void TdmPlovaADO::GetSingletonOrbikScenarios(TAggregationList &list)
 {
-    for (TDataSet scenarios
-         = Query(QStringLiteral("SELECT LocationGroupCode, LocationID, "
-                                "CropID, CropNr, LateralEntryTypeID FROM OrbikScenarios ORDER BY "
-                                "LocationID, CropID, CropNr"));
+    for (TDataSet scenarios = Query(QStringLiteral("SELECT LocationGroupCode, LocationID, "
+                                                   "CropID FROM OrbikScenarios ORDER BY "
+                                                   "LocationID, CropID, CropNr"));
          !scenarios.Eof(); scenarios.Next()) {
         auto scenario = std::make_unique<TOrbikScenario>();
         scenario->SetLocationGroupCode(scenarios.FieldByName(QStringLiteral("LocationGroupCode")).toString());
         scenario->SetLocationID(scenarios.FieldByName(QStringLiteral("LocationID")).toInt());
         scenario->SetCropID(scenarios.FieldByName(QStringLiteral("CropID")).toInt());
-        scenario->SetCropNr(scenarios.FieldByName(QStringLiteral("CropNr")).toString());
-        scenario->SetLateralEntryTypeID(scenarios.FieldByName(QStringLiteral("LateralEntryTypeID")).toInt());
         list.add(scenario.release());
     }
 }
@@ -480,7 +477,7 @@ void TdmPlovaADO::GetDefaultApplicationValues(const QString &substanceGUID, int 
                                               int &last, int &interval)
 {
     const TDefaultPatterns::TPattern pattern
-        = GetDefaultApplicationPatterns(substanceGUID, cropID).Get(locationID, cropNr);
+        = GetDefaultApplicationPatterns(substanceGUID, cropID).Get(cropID, locationID, cropNr);
     method = pattern.Method;
     number = pattern.Number;
     first = pattern.First;
@@ -488,25 +485,40 @@ void TdmPlovaADO::GetDefaultApplicationValues(const QString &substanceGUID, int 
     interval = pattern.Interval;
 }
 
-TDefaultPatterns TdmPlovaADO::GetDefaultApplicationPatterns(const QString &substanceGUID, int cropID)
+TDefaultPatterns TdmPlovaADO::GetDefaultApplicationPatterns(const QString &substanceGUID,
+                                                            std::optional<int> cropID)
 {
-    TDefaultPatterns patterns(IsCropWithAirBlast(cropID));
-    TDataSet stored = Query(
-        QStringLiteral("SELECT d.LocationID, d.CropNr, m.Method, d.DefNumberOfApps, d.DefFirstDayYrApp, "
-                       "d.DefLastDayYrApp, d.DefMinIntervalApps FROM OrbikSubstancexCropxLocation d "
-                       "JOIN OrbikPrzmApplicationMethods m ON m.ApplicationMethodID = d.DefAppMethodID "
-                       "WHERE d.SubstanceGUID = ? AND d.CropID = ?"),
-        {substanceGUID, cropID});
-    for (; !stored.Eof(); stored.Next())
-        patterns.AddStored(stored.Field(0).toInt(), stored.Field(1).toString(),
-                           {stored.Field(2).toString(), stored.Field(3).toInt(), stored.Field(4).toInt(),
-                            stored.Field(5).toInt(), stored.Field(6).toInt()});
-    TDataSet scenarios = Query(
-        QStringLiteral("SELECT LocationID, CropNr, EmergenceDate FROM OrbikScenarios WHERE CropID = ?"),
-        {cropID});
-    for (; !scenarios.Eof(); scenarios.Next())
-        patterns.AddEmergence(scenarios.Field(0).toInt(), scenarios.Field(1).toString(),
-                              scenarios.Field(2).toDate());
+    // Fixed texts only: the crop is a bound value.
+    const QString ofCrop = cropID ? QStringLiteral(" AND CropID = ?") : QString();
+    const QVariantList crop = cropID ? QVariantList{*cropID} : QVariantList();
+    TDefaultPatterns patterns;
+    for (TDataSet crops
+         = Query(QStringLiteral("SELECT CropID, AirBlast FROM OrbikCrops WHERE 1 = 1") + ofCrop, crop);
+         !crops.Eof(); crops.Next()) {
+        if (crops.FieldAsFlag(QStringLiteral("AirBlast")))
+            patterns.AddAirBlastCrop(crops.Field(0).toInt());
+    }
+    for (TDataSet stored = Query(
+             QStringLiteral("SELECT d.CropID, d.LocationID, d.CropNr, m.Method, d.DefNumberOfApps, "
+                            "d.DefFirstDayYrApp, d.DefLastDayYrApp, d.DefMinIntervalApps "
+                            "FROM OrbikSubstancexCropxLocation d "
+                            "JOIN OrbikPrzmApplicationMethods m ON m.ApplicationMethodID = d.DefAppMethodID "
+                            "WHERE d.SubstanceGUID = ?")
+                 + (cropID ? QStringLiteral(" AND d.CropID = ?") : QString()),
+             QVariantList{substanceGUID} + crop);
+         !stored.Eof(); stored.Next())
+        patterns.AddStored(stored.Field(0).toInt(), stored.Field(1).toInt(), stored.Field(2).toString(),
+                           {stored.Field(3).toString(), stored.Field(4).toInt(), stored.Field(5).toInt(),
+                            stored.Field(6).toInt(), stored.Field(7).toInt()});
+    for (TDataSet scenarios
+         = Query(QStringLiteral("SELECT CropID, LocationID, CropNr, LocationGroupCode, LateralEntryTypeID, "
+                                "EmergenceDate FROM OrbikScenarios WHERE 1 = 1")
+                     + ofCrop + QStringLiteral(" ORDER BY CropID, LocationID, CropNr"),
+                 crop);
+         !scenarios.Eof(); scenarios.Next())
+        patterns.AddScenario(scenarios.Field(0).toInt(), scenarios.Field(1).toInt(),
+                             {scenarios.Field(2).toString(), scenarios.Field(3).toString(),
+                              scenarios.Field(4).toInt(), scenarios.Field(5).toDate()});
     return patterns;
 }
 

@@ -12,16 +12,9 @@ public:
     void SetLocationID(int value) { FLocationID = value; }
     int CropID() const { return FCropID; }
     void SetCropID(int value) { FCropID = value; }
-    /// "1st" or "2nd" crop of the season.
-    const QString &CropNr() const { return FCropNr; }
-    void SetCropNr(const QString &value) { FCropNr = value; }
-    int LateralEntryTypeID() const { return FLateralEntryTypeID; }
-    void SetLateralEntryTypeID(int value) { FLateralEntryTypeID = value; }
 
 private:
     QString FLocationGroupCode;
     int FLocationID = 0;
     int FCropID = 0;
-    QString FCropNr;
-    int FLateralEntryTypeID = 0;
 };

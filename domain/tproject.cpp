@@ -1,12 +1,10 @@
 #include <domain/tproject.h>
 
-#include <db/tdatasingleton.h>
 #include <db/tdbtransaction.h>
 #include <db/tdefaultpatterns.h>
 #include <db/tdmplovaado.h>
 #include <domain/tcrop.h>
 #include <domain/tlocation.h>
-#include <domain/torbikscenario.h>
 #include <domain/trun.h>
 #include <domain/waterbodytypes.h>
 #include <drav_units/tdravinterface.h>
@@ -28,30 +26,6 @@ namespace {
 
 const char *const cInvalidCharacters
     = QT_TRANSLATE_NOOP("TProject", "invalid characters: <space> = / \\ ( ) * : ? \" < > | , . ");
-
-// What a run takes from its row of the scenario table.
-struct TScenarioRow
-{
-    int LateralEntryTypeID;
-    QString LocationGroupCode;
-    QString CropNr;
-};
-
-std::vector<TScenarioRow> ScenarioRows(int cropID, int locationID)
-{
-    std::vector<TScenarioRow> rows;
-    for (const TOrbikScenario *scenario : TDataSingleton::GetSingleton().GetScenarios(cropID, locationID))
-        rows.push_back({scenario->LateralEntryTypeID(), scenario->LocationGroupCode(), scenario->CropNr()});
-    if (!rows.empty())
-        return rows;
-    // A scenario the reference cache does not hold is asked of the store.
-    TDataSet &scenarios = dmPlovaADO->GetCropLocation(cropID, locationID);
-    for (scenarios.First(); !scenarios.Eof(); scenarios.Next())
-        rows.push_back({scenarios.FieldByName(QStringLiteral("LateralEntryTypeID")).toInt(),
-                        scenarios.FieldByName(QStringLiteral("LocationGroupCode")).toString(),
-                        scenarios.FieldByName(QStringLiteral("CropNr")).toString()});
-    return rows;
-}
 
 QString WithSeparator(const QString &folder)
 {
@@ -182,19 +156,20 @@ void TProject::CreateRuns()
     int schemeCounter = dmPlovaADO->GetLastApplicationSchemesID();
     // Every run of one creation stores the same checksum: ask the library once.
     std::optional<QString> checksum;
+    // The scenarios and patterns of every crop, location and season in one read.
+    const TDefaultPatterns patterns = dmPlovaADO->GetDefaultApplicationPatterns(SelectedSubstanceGUID);
     for (int c = SelectedCrops.getFirstIndex(); c <= SelectedCrops.getLastIndex(); ++c) {
         const auto &crop = *SelectedCrops.getItemAs<TCrop>(c);
-        // The patterns of every location and season of the crop in one read.
-        const TDefaultPatterns patterns
-            = dmPlovaADO->GetDefaultApplicationPatterns(SelectedSubstanceGUID, crop.CropID());
         for (int l = SelectedLocations.getFirstIndex(); l <= SelectedLocations.getLastIndex(); ++l) {
             const auto &location = *SelectedLocations.getItemAs<TLocation>(l);
-            const std::vector<TScenarioRow> rows = ScenarioRows(crop.CropID(), location.LocationID());
+            const std::vector<TDefaultPatterns::TScenario> rows
+                = patterns.Scenarios(crop.CropID(), location.LocationID());
             for (std::size_t r = 0; r < rows.size(); ++r) {
                 auto run = std::make_unique<TRun>(iDrav);
                 run->RunID = ++runCounter;
-                const TDefaultPatterns::TPattern pattern = patterns.Get(
-                    location.LocationID(), r == 0 ? QStringLiteral("1st") : QStringLiteral("2nd"));
+                const TDefaultPatterns::TPattern pattern
+                    = patterns.Get(crop.CropID(), location.LocationID(),
+                                   r == 0 ? QStringLiteral("1st") : QStringLiteral("2nd"));
                 run->ApplicationMethod = pattern.Method;
                 run->NumberOfApplications = pattern.Number;
                 run->FirstDayInYearApplication = pattern.First;

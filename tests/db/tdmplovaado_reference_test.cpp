@@ -167,27 +167,37 @@ TEST_F(TdmPlovaADOReferenceTest, a_stored_pattern_wins_for_its_substance_crop_lo
     EXPECT_EQ(DefaultPattern(cOtherSubstance, 1, 1, QStringLiteral("2nd")).Number, 1);
 }
 
-TEST_F(TdmPlovaADOReferenceTest, one_read_of_a_crop_answers_each_location_and_season_apart)
+// One read for every crop, or for one, answers each crop, location and season apart.
+TEST_F(TdmPlovaADOReferenceTest, one_read_answers_each_crop_location_and_season_apart)
 {
     FModule.InsertDefault(Pattern(cOtherSubstance, 1, 1, QStringLiteral("1st"), 5, 3, 100, 200, 7));
     FModule.InsertDefault(Pattern(cOtherSubstance, 1, 2, QStringLiteral("2nd"), 2, 2, 120, 150, 10));
-    // Another crop's and another substance's rows at the same places stay theirs.
     FModule.InsertDefault(Pattern(cOtherSubstance, 4, 2, QStringLiteral("1st"), 2, 4, 50, 60, 3));
+    // Another substance's row at the same place stays its own.
     FModule.InsertDefault(Pattern(cSubstance, 1, 2, QStringLiteral("1st"), 2, 6, 10, 20, 2));
 
     const QString cWithoutPatterns = QStringLiteral("{6A1D0C2E-0001-4C00-9A00-0000000000FF}");
-    const TDefaultPatterns patterns = FModule.GetDefaultApplicationPatterns(cOtherSubstance, 1);
-    const auto get = [&](int locationID, const QString &cropNr) {
-        return patterns.Get(locationID, cropNr);
-    };
-    EXPECT_EQ(get(1, QStringLiteral("1st")), (TPattern{QStringLiteral("soil incorp."), 3, 100, 200, 7}));
-    EXPECT_EQ(get(2, QStringLiteral("2nd")), (TPattern{QStringLiteral("air blast"), 2, 120, 150, 10}));
-    for (const auto &[locationID, cropNr] : {std::pair<int, QString>{1, QStringLiteral("2nd")},
-                                             {2, QStringLiteral("1st")},
-                                             {10, QStringLiteral("1st")}})
-        EXPECT_EQ(get(locationID, cropNr), DefaultPattern(cWithoutPatterns, 1, locationID, cropNr))
-            << locationID << " " << cropNr.toStdString();
-    EXPECT_EQ(get(2, QStringLiteral("1st")).Method, QStringLiteral("ground spray"));
+    const TDefaultPatterns everyCrop = FModule.GetDefaultApplicationPatterns(cOtherSubstance);
+    const TDefaultPatterns cropOne = FModule.GetDefaultApplicationPatterns(cOtherSubstance, 1);
+    for (const TDefaultPatterns *patterns : {&everyCrop, &cropOne}) {
+        const auto get = [&](int locationID, const QString &cropNr) {
+            return patterns->Get(1, locationID, cropNr);
+        };
+        EXPECT_EQ(get(1, QStringLiteral("1st")), (TPattern{QStringLiteral("soil incorp."), 3, 100, 200, 7}));
+        EXPECT_EQ(get(2, QStringLiteral("2nd")), (TPattern{QStringLiteral("air blast"), 2, 120, 150, 10}));
+        for (const auto &[locationID, cropNr] : {std::pair<int, QString>{1, QStringLiteral("2nd")},
+                                                 {2, QStringLiteral("1st")},
+                                                 {10, QStringLiteral("1st")}})
+            EXPECT_EQ(get(locationID, cropNr), DefaultPattern(cWithoutPatterns, 1, locationID, cropNr))
+                << locationID << " " << cropNr.toStdString();
+        EXPECT_EQ(get(2, QStringLiteral("1st")).Method, QStringLiteral("ground spray"));
+    }
+    EXPECT_EQ(everyCrop.Get(4, 2, QStringLiteral("1st")),
+              (TPattern{QStringLiteral("air blast"), 4, 50, 60, 3}));
+    // The read of one crop holds nothing of the others.
+    EXPECT_EQ(cropOne.Get(4, 2, QStringLiteral("1st")),
+              (TPattern{QStringLiteral("ground spray"), 1, 1, 365, 1}));
+    EXPECT_TRUE(cropOne.Scenarios(22, 10).empty());
 }
 
 // ---- Stored patterns ----
@@ -478,6 +488,14 @@ TEST_F(TdmPlovaADOReferenceTest, scenario_rows_and_dates_of_a_crop_at_a_location
     rows.First();
     EXPECT_EQ(rows.FieldByName(QStringLiteral("LocationGroupCode")).toString(), QStringLiteral("D6"));
     EXPECT_EQ(rows.FieldByName(QStringLiteral("LateralEntryTypeID")).toInt(), 1);
+    // The patterns' read holds the same rows in the same order.
+    const std::vector<TDefaultPatterns::TScenario> scenarios
+        = FModule.GetDefaultApplicationPatterns(cSubstance).Scenarios(22, 10);
+    ASSERT_EQ(scenarios.size(), 2u);
+    EXPECT_EQ(scenarios[0].CropNr, QStringLiteral("1st"));
+    EXPECT_EQ(scenarios[1].CropNr, QStringLiteral("2nd"));
+    EXPECT_EQ(scenarios[0].LocationGroupCode, QStringLiteral("D6"));
+    EXPECT_EQ(scenarios[0].LateralEntryTypeID, 1);
 
     QDate emergence;
     QDate harvest;
