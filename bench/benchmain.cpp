@@ -69,6 +69,37 @@ void MeasurePair(const TOptions &options, const char *name, const std::function<
     PrintPair(name, program, baseline);
 }
 
+// The save on the empty store and on the 1,000-project store, run alternately
+// so that the machine's load falls on both alike; a third line compares the
+// program's save on the two.
+void MeasureSaves(const TOptions &options)
+{
+    const bool empty = options.Wanted(QStringLiteral("save_largest_empty"));
+    const bool large = options.Wanted(QStringLiteral("save_largest_1000"));
+    TSamples emptyProgram;
+    TSamples emptyBaseline;
+    TSamples largeProgram;
+    TSamples largeBaseline;
+    for (int i = 0; i < options.Runs; ++i) {
+        if (empty) {
+            const TTimedPair pair = MeasureSaveLargest(QString());
+            emptyProgram.Values.push_back(pair.ProgramMs);
+            emptyBaseline.Values.push_back(pair.BaselineMs);
+        }
+        if (large) {
+            const TTimedPair pair = MeasureSaveLargest(ProvideStore(1000));
+            largeProgram.Values.push_back(pair.ProgramMs);
+            largeBaseline.Values.push_back(pair.BaselineMs);
+        }
+    }
+    if (empty)
+        PrintPair("save_largest_empty", emptyProgram, emptyBaseline);
+    if (large)
+        PrintPair("save_largest_1000", largeProgram, largeBaseline);
+    if (empty && large)
+        PrintPair("save_largest_1000_vs_empty", largeProgram, emptyProgram);
+}
+
 TOptions ParseOptions(const QStringList &arguments)
 {
     TOptions options;
@@ -112,8 +143,7 @@ int RunBench(const TOptions &options)
 
     MeasurePair(options, "refresh_1000", [] { return MeasureRefresh(ProvideStore(1000), false); });
     MeasurePair(options, "refresh_1000_all_changed", [] { return MeasureRefresh(ProvideStore(1000), true); });
-    MeasurePair(options, "save_largest_empty", [] { return MeasureSaveLargest(QString()); });
-    MeasurePair(options, "save_largest_1000", [] { return MeasureSaveLargest(ProvideStore(1000)); });
+    MeasureSaves(options);
     MeasurePair(options, "export_largest", [] { return MeasureExportLargest(); });
     return 0;
 }

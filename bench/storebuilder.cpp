@@ -50,16 +50,27 @@ QString ProvideStore(int count)
     QElapsedTimer timer;
     timer.start();
     const TBenchFolder folder;
+    const auto save = [](int i, const QStringList &crops) {
+        BenchProject(QStringLiteral("Bench%1").arg(i), {crops.at(i % crops.size())})->SaveProject(true);
+    };
     {
         const TBenchSession session(folder.Path());
         const QStringList crops = OfferedCrops();
-        for (int i = 1; i <= count; ++i) {
-            std::unique_ptr<TProject> project
-                = BenchProject(QStringLiteral("Bench%1").arg(i), {crops.at(i % crops.size())});
-            project->SaveProject(true);
+        for (int i = 1; i < count; ++i) {
+            save(i, crops);
             if (i % 500 == 0)
                 std::fprintf(stderr, "  %d projects, %.0f s\n", i, timer.elapsed() / 1000.0);
         }
+        UpdateRunStatusForAllProjects();
+    }
+    {
+        // The program started again (its start-up refresh reads every status
+        // row, and the engine collects the versions the refresh above left)
+        // and a last project made through the wizard, after which the main
+        // window refreshes: the status pages are left as daily use leaves them.
+        const TBenchSession session(folder.Path());
+        UpdateRunStatusForAllProjects();
+        save(count, OfferedCrops());
         UpdateRunStatusForAllProjects();
     }
     QDir().mkpath(QFileInfo(cached).absolutePath());

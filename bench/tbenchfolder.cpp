@@ -11,6 +11,8 @@
 
 #include <stdexcept>
 
+#include <unistd.h>
+
 namespace {
 
 void CopyOrThrow(const QString &source, const QString &target)
@@ -20,6 +22,11 @@ void CopyOrThrow(const QString &source, const QString &target)
     if (!QFile::copy(source, target))
         throw std::runtime_error("cannot copy " + source.toStdString());
     QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+    // On the disk before any figure starts: the synchronous writes of a timed
+    // commit would otherwise flush the fresh copy too, more the larger it is.
+    QFile copy(target);
+    if (!copy.open(QIODevice::ReadOnly) || ::fsync(copy.handle()) != 0)
+        throw std::runtime_error("cannot sync " + target.toStdString());
 }
 
 QString UserSettingsFolder(const QString &folder)
