@@ -12,7 +12,6 @@
 #include <substances/runstatusrefresh.h>
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QSet>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -218,8 +217,8 @@ TTimedPair MeasureExportLargest()
         dmPlovaADO->CloseDataBasePLOVA();
         preExport = programFolder.Path() + QStringLiteral("pre-export.fdb");
         preExportMacro = programFolder.Path() + QStringLiteral("pre-export.mdb");
-        QFile::copy(programFolder.Database(), preExport);
-        QFile::copy(programFolder.Path() + QStringLiteral("MACRO/pest_orbik.mdb"), preExportMacro);
+        CopySynced(programFolder.Database(), preExport);
+        CopySynced(programFolder.Path() + QStringLiteral("MACRO/pest_orbik.mdb"), preExportMacro);
         dmPlovaADO->Connect(programFolder.Database());
 
         TBenchOverview overview(projectID);
@@ -252,8 +251,7 @@ TTimedPair MeasureExportLargest()
                  int(files.size()), int(macroRuns.Values.size()), int(macroApplications.Values.size()),
                  int(runs.Values.size()), int(applications.Values.size()), int(factors.Values.size()));
     const TBenchFolder baselineFolder(preExport);
-    QFile::remove(baselineFolder.Path() + QStringLiteral("MACRO/pest_orbik.mdb"));
-    QFile::copy(preExportMacro, baselineFolder.Path() + QStringLiteral("MACRO/pest_orbik.mdb"));
+    CopySynced(preExportMacro, baselineFolder.Path() + QStringLiteral("MACRO/pest_orbik.mdb"));
     {
         const TBenchSession session(baselineFolder.Path());
         const QSqlDatabase db = dmPlovaADO->Database();

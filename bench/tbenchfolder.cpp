@@ -13,21 +13,19 @@
 
 #include <unistd.h>
 
-namespace {
-
-void CopyOrThrow(const QString &source, const QString &target)
+void CopySynced(const QString &source, const QString &target)
 {
     QDir().mkpath(QFileInfo(target).absolutePath());
     QFile::remove(target);
     if (!QFile::copy(source, target))
         throw std::runtime_error("cannot copy " + source.toStdString());
     QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
-    // On the disk before any figure starts: the synchronous writes of a timed
-    // commit would otherwise flush the fresh copy too, more the larger it is.
     QFile copy(target);
     if (!copy.open(QIODevice::ReadOnly) || ::fsync(copy.handle()) != 0)
         throw std::runtime_error("cannot sync " + target.toStdString());
 }
+
+namespace {
 
 QString UserSettingsFolder(const QString &folder)
 {
@@ -41,14 +39,14 @@ TBenchFolder::TBenchFolder(const QString &store)
     if (!FDir.isValid())
         throw std::runtime_error("cannot create a temp folder");
     const QString pristine = QStringLiteral(PLOVA_PROGRAM_DIR "/data/_PLOVA.FDB");
-    CopyOrThrow(pristine, Path() + QStringLiteral("data/_PLOVA.FDB"));
-    CopyOrThrow(store.isEmpty() ? pristine : store, Database());
-    CopyOrThrow(QStringLiteral(MACRO_PRISTINE_DB), Path() + QStringLiteral("MACRO/pest_orbik.mdb"));
+    CopySynced(pristine, Path() + QStringLiteral("data/_PLOVA.FDB"));
+    CopySynced(store.isEmpty() ? pristine : store, Database());
+    CopySynced(QStringLiteral(MACRO_PRISTINE_DB), Path() + QStringLiteral("MACRO/pest_orbik.mdb"));
     const QString library
         = Path() + QStringLiteral("DRAV/") + QFileInfo(QStringLiteral(DRAV_LIBRARY)).fileName();
-    CopyOrThrow(QStringLiteral(DRAV_LIBRARY), library);
+    CopySynced(QStringLiteral(DRAV_LIBRARY), library);
     for (const QString &csv : {QStringLiteral("Substances.csv"), QStringLiteral("Metabolites.csv")})
-        CopyOrThrow(QStringLiteral(PLOVA_PROGRAM_DIR "/") + csv, Path() + csv);
+        CopySynced(QStringLiteral(PLOVA_PROGRAM_DIR "/") + csv, Path() + csv);
     QDir().mkpath(ProjectsPath());
 
     QSettings machine(Path() + QStringLiteral("settings/Tolvane/DRAV.ini"), QSettings::IniFormat);

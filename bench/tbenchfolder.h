@@ -6,6 +6,10 @@
 #include <QString>
 #include <QTemporaryDir>
 
+/// Copies the file, replacing `target`, and syncs the copy: the synchronous
+/// writes of a timed commit would otherwise flush it too. Throws on failure.
+void CopySynced(const QString &source, const QString &target);
+
 class TBenchFolder
 {
 public:
