@@ -89,24 +89,22 @@ void TdmPlovaADO::CommitTransaction()
         throw EPlovaError(QStringLiteral("Internal error: commit without a transaction"));
     if (--FTransactionDepth > 0)
         return;
-    // The driver's statements belong to the transaction that ends now.
-    FStatements.SetCaching(false);
     QSqlDatabase db = Database();
-    if (FRollbackOnly) {
-        db.rollback();
-        FCommitWork.Clear();
-        ForgetTransaction();
-        throw EPlovaError(QStringLiteral("Internal error: the transaction was rolled back"));
-    }
     try {
+        if (FRollbackOnly)
+            throw EPlovaError(QStringLiteral("Internal error: the transaction was rolled back"));
+        // With the statements the transaction has prepared already.
         RecordHighestIDs();
         FCommitWork.StageDirectories();
     } catch (...) {
+        FStatements.SetCaching(false);
         db.rollback();
         FCommitWork.Clear();
         ForgetTransaction();
         throw;
     }
+    // The driver's statements belong to the transaction that ends now.
+    FStatements.SetCaching(false);
     ForgetTransaction();
     if (!db.commit()) {
         const QSqlError error = db.lastError();
