@@ -46,11 +46,17 @@ struct TOptions
     bool Wanted(const QString &figure) const { return figure.startsWith(Only); }
 };
 
+// paired_ratio: the median of each run's own ratio; the two sides of a run
+// are measured back to back, so a slow minute of the machine falls on both.
 void PrintPair(const char *name, const TSamples &program, const TSamples &baseline)
 {
-    std::printf("figure=%s program_ms=%.1f baseline_ms=%.1f ratio=%.2f program_range=%s baseline_range=%s\n",
+    TSamples paired;
+    for (std::size_t i = 0; i < program.Values.size(); ++i)
+        paired.Values.push_back(program.Values[i] / baseline.Values[i]);
+    std::printf("figure=%s program_ms=%.1f baseline_ms=%.1f ratio=%.2f program_range=%s baseline_range=%s "
+                "paired_ratio=%.2f\n",
                 name, program.Median(), baseline.Median(), program.Median() / baseline.Median(),
-                qPrintable(program.Range()), qPrintable(baseline.Range()));
+                qPrintable(program.Range()), qPrintable(baseline.Range()), paired.Median());
     std::fflush(stdout);
 }
 

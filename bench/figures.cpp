@@ -20,10 +20,14 @@
 #include <functional>
 #include <stdexcept>
 
+#include <unistd.h>
+
 namespace {
 
 double TimeMs(const std::function<void()> &work)
 {
+    // What earlier work left for the disk is written first, not inside the figure.
+    ::sync();
     QElapsedTimer timer;
     timer.start();
     work();
