@@ -488,32 +488,32 @@ void TdmPlovaADO::GetDefaultApplicationValues(const QString &substanceGUID, int 
 TDefaultPatterns TdmPlovaADO::GetDefaultApplicationPatterns(const QString &substanceGUID,
                                                             std::optional<int> cropID)
 {
-    // Fixed texts only: the crop is a bound value.
-    const QString ofCrop = cropID ? QStringLiteral(" AND CropID = ?") : QString();
+    // Fixed texts only: the crop is a bound value. Each table is read as t.
+    const QString ofCrop = cropID ? QStringLiteral(" AND t.CropID = ?") : QString();
     const QVariantList crop = cropID ? QVariantList{*cropID} : QVariantList();
     TDefaultPatterns patterns;
     for (TDataSet crops
-         = Query(QStringLiteral("SELECT CropID, AirBlast FROM OrbikCrops WHERE 1 = 1") + ofCrop, crop);
+         = Query(QStringLiteral("SELECT t.CropID, t.AirBlast FROM OrbikCrops t WHERE 1 = 1") + ofCrop, crop);
          !crops.Eof(); crops.Next()) {
         if (crops.FieldAsFlag(QStringLiteral("AirBlast")))
             patterns.AddAirBlastCrop(crops.Field(0).toInt());
     }
     for (TDataSet stored = Query(
-             QStringLiteral("SELECT d.CropID, d.LocationID, d.CropNr, m.Method, d.DefNumberOfApps, "
-                            "d.DefFirstDayYrApp, d.DefLastDayYrApp, d.DefMinIntervalApps "
-                            "FROM OrbikSubstancexCropxLocation d "
-                            "JOIN OrbikPrzmApplicationMethods m ON m.ApplicationMethodID = d.DefAppMethodID "
-                            "WHERE d.SubstanceGUID = ?")
-                 + (cropID ? QStringLiteral(" AND d.CropID = ?") : QString()),
+             QStringLiteral("SELECT t.CropID, t.LocationID, t.CropNr, m.Method, t.DefNumberOfApps, "
+                            "t.DefFirstDayYrApp, t.DefLastDayYrApp, t.DefMinIntervalApps "
+                            "FROM OrbikSubstancexCropxLocation t "
+                            "JOIN OrbikPrzmApplicationMethods m ON m.ApplicationMethodID = t.DefAppMethodID "
+                            "WHERE t.SubstanceGUID = ?")
+                 + ofCrop,
              QVariantList{substanceGUID} + crop);
          !stored.Eof(); stored.Next())
         patterns.AddStored(stored.Field(0).toInt(), stored.Field(1).toInt(), stored.Field(2).toString(),
                            {stored.Field(3).toString(), stored.Field(4).toInt(), stored.Field(5).toInt(),
                             stored.Field(6).toInt(), stored.Field(7).toInt()});
     for (TDataSet scenarios
-         = Query(QStringLiteral("SELECT CropID, LocationID, CropNr, LocationGroupCode, LateralEntryTypeID, "
-                                "EmergenceDate FROM OrbikScenarios WHERE 1 = 1")
-                     + ofCrop + QStringLiteral(" ORDER BY CropID, LocationID, CropNr"),
+         = Query(QStringLiteral("SELECT t.CropID, t.LocationID, t.CropNr, t.LocationGroupCode, "
+                                "t.LateralEntryTypeID, t.EmergenceDate FROM OrbikScenarios t WHERE 1 = 1")
+                     + ofCrop + QStringLiteral(" ORDER BY t.CropID, t.LocationID, t.CropNr"),
                  crop);
          !scenarios.Eof(); scenarios.Next())
         patterns.AddScenario(scenarios.Field(0).toInt(), scenarios.Field(1).toInt(),
