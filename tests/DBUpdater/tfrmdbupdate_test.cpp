@@ -81,15 +81,7 @@ TEST_F(TfrmDBUpdateTest, upgrades_version_1_through_every_step_after_a_backup)
     EXPECT_EQ(FMessages->Texts().size(), 1);
     EXPECT_EQ(FLog.Created, 1);
     EXPECT_EQ(FLog.Title, cTitle);
-    EXPECT_EQ(
-        FLog.Lines,
-        (QStringList{QStringLiteral("Starting database upgrade to version 2 (Clear project paths)..."),
-                     QStringLiteral("Finished database upgrade to version 2"),
-                     QStringLiteral("Starting database upgrade to version 3 (Update project 3)..."),
-                     QStringLiteral("Finished database upgrade to version 3"),
-                     QStringLiteral("Starting database upgrade to version 4 (Change counter of projects)..."),
-                     QStringLiteral("Finished database upgrade to version 4"),
-                     QStringLiteral("The database upgrade is complete")}));
+    EXPECT_EQ(FLog.Lines, TRecordingUpdateLog::CompleteUpgradeLines(1));
     EXPECT_EQ(FLog.Finished, 1);
     EXPECT_EQ(FDatabase.DBVersion(), 4);
     EXPECT_EQ(FFolder.ExampleProjectsWithoutPath(), 3);
@@ -104,13 +96,7 @@ TEST_F(TfrmDBUpdateTest, runs_only_the_later_steps_for_version_2)
     EXPECT_TRUE(Update(2, true));
 
     EXPECT_EQ(FMessages->Texts(), QStringList{NeedsUpdating(2)});
-    EXPECT_EQ(
-        FLog.Lines,
-        (QStringList{QStringLiteral("Starting database upgrade to version 3 (Update project 3)..."),
-                     QStringLiteral("Finished database upgrade to version 3"),
-                     QStringLiteral("Starting database upgrade to version 4 (Change counter of projects)..."),
-                     QStringLiteral("Finished database upgrade to version 4"),
-                     QStringLiteral("The database upgrade is complete")}));
+    EXPECT_EQ(FLog.Lines, TRecordingUpdateLog::CompleteUpgradeLines(2));
     EXPECT_EQ(FDatabase.DBVersion(), 4);
     EXPECT_EQ(FFolder.ExampleProjectsWithoutPath(), 0);
     ASSERT_EQ(FFolder.BackupFiles().size(), 1);
@@ -121,11 +107,7 @@ TEST_F(TfrmDBUpdateTest, version_3_gets_a_change_counter_of_0_for_every_project)
 {
     EXPECT_TRUE(Update(3, true));
 
-    EXPECT_EQ(
-        FLog.Lines,
-        (QStringList{QStringLiteral("Starting database upgrade to version 4 (Change counter of projects)..."),
-                     QStringLiteral("Finished database upgrade to version 4"),
-                     QStringLiteral("The database upgrade is complete")}));
+    EXPECT_EQ(FLog.Lines, TRecordingUpdateLog::CompleteUpgradeLines(3));
     EXPECT_EQ(FDatabase.DBVersion(), 4);
     EXPECT_EQ(FDatabase
                   .SingleValueFetch(QStringLiteral("COUNT(*)"), QStringLiteral("PROJECTS"),

@@ -9,6 +9,19 @@ TfrmDBUpdate::TLogFactory TRecordingUpdateLog::Factory(TRecord &record)
     };
 }
 
+QStringList TRecordingUpdateLog::CompleteUpgradeLines(int version)
+{
+    const QStringList steps{QStringLiteral("Clear project paths"), QStringLiteral("Update project 3"),
+                            QStringLiteral("Change counter of projects")};
+    QStringList lines;
+    for (int target = version + 1; target <= steps.size() + 1; ++target)
+        lines << QStringLiteral("Starting database upgrade to version %1 (%2)...")
+                     .arg(target)
+                     .arg(steps[target - 2])
+              << QStringLiteral("Finished database upgrade to version %1").arg(target);
+    return lines << QStringLiteral("The database upgrade is complete");
+}
+
 TRecordingUpdateLog::TRecordingUpdateLog(TRecord &record)
     : FRecord(record)
 {

@@ -19,6 +19,8 @@ public:
 
     /// A factory whose logs record into `record`.
     static TfrmDBUpdate::TLogFactory Factory(TRecord &record);
+    /// The lines a complete upgrade from `version` to the current one logs.
+    static QStringList CompleteUpgradeLines(int version);
 
     explicit TRecordingUpdateLog(TRecord &record);
     void SetApplicationTitle(const QString &title) override;

@@ -70,15 +70,7 @@ TEST_P(TUpgradeAtStartupGap, brings_a_database_without_a_stored_version_to_versi
         FMessages->Texts(),
         QStringList{QStringLiteral("The ORBIK_PLOVA database with version 1 needs updating to version 4.")});
     EXPECT_EQ(FLog.Title, cTitle);
-    EXPECT_EQ(
-        FLog.Lines,
-        (QStringList{QStringLiteral("Starting database upgrade to version 2 (Clear project paths)..."),
-                     QStringLiteral("Finished database upgrade to version 2"),
-                     QStringLiteral("Starting database upgrade to version 3 (Update project 3)..."),
-                     QStringLiteral("Finished database upgrade to version 3"),
-                     QStringLiteral("Starting database upgrade to version 4 (Change counter of projects)..."),
-                     QStringLiteral("Finished database upgrade to version 4"),
-                     QStringLiteral("The database upgrade is complete")}));
+    EXPECT_EQ(FLog.Lines, TRecordingUpdateLog::CompleteUpgradeLines(1));
 }
 
 INSTANTIATE_TEST_SUITE_P(Gaps, TUpgradeAtStartupGap,
