@@ -47,6 +47,7 @@ const char cCommands[] = "Commands:\n"
                          "  report PROJECT [--output FILE]\n"
                          "  drift --crop CROP --method METHOD --applications N --rate G_HA --water LAYER\n"
                          "        [--crop-distance M] [--bank-distance M]\n"
+                         "  refdata\n"
                          "  refresh\n"
                          "  import-substances SUBSTANCES.csv [METABOLITES.csv]\n"
                          "Team store (the server's administrator):\n"
@@ -140,6 +141,10 @@ const std::map<QString, TCommand> &Commands()
         {QStringLiteral("drift"),
          [](const TCommandContext &c) {
              TBatchDriftCommand::Drift(c.Arguments, c.Output);
+         }},
+        {QStringLiteral("refdata"),
+         [](const TCommandContext &c) {
+             TBatchListCommands::ReferenceData(c.Arguments, c.Output);
          }},
         {QStringLiteral("refresh"),
          [](const TCommandContext &c) {

@@ -5,6 +5,7 @@
 #include <batch/tbatchoutput.h>
 #include <db/tdataset.h>
 #include <db/tdmplovaado.h>
+#include <db/treferencedata.h>
 #include <domain/taggregationlist.h>
 #include <domain/tapplicationscheme.h>
 #include <domain/tassociationlist.h>
@@ -156,5 +157,29 @@ void TBatchListCommands::Runs(const QStringList &arguments, TBatchOutput &output
                  QStringLiteral("FirstDay"), QStringLiteral("LastDay"), QStringLiteral("Interval"),
                  QStringLiteral("Applications"), QStringLiteral("SelectedForExport"),
                  QStringLiteral("SelectedForReport")},
+                rows);
+}
+
+void TBatchListCommands::ReferenceData(const QStringList &arguments, TBatchOutput &output)
+{
+    TBatchArguments(QStringLiteral("refdata"), QStringLiteral("refdata")).Parse(arguments, 0, 0);
+    const QSqlDatabase db = dmPlovaADO->Database();
+    QJsonArray rows;
+    for (const TReferenceTable &table : TReferenceData::Recorded(db)) {
+        const TTableChecksum current = TReferenceData::Current(db, table.Name);
+        rows.append(QJsonObject{
+            {QStringLiteral("Table"), table.Name},
+            {QStringLiteral("Status"), table.Status},
+            {QStringLiteral("Version"), table.DataVersion},
+            {QStringLiteral("Rows"), current.Rows},
+            {QStringLiteral("CheckSum"), current.CheckSum},
+            {QStringLiteral("AsRecorded"),
+             current.Rows == table.Recorded.Rows && current.CheckSum == table.Recorded.CheckSum},
+            {QStringLiteral("Meaning"),
+             table.Status == TReferenceData::cProvisional ? QJsonValue(table.Meaning) : QJsonValue()}});
+    }
+    output.Rows({QStringLiteral("Table"), QStringLiteral("Status"), QStringLiteral("Version"),
+                 QStringLiteral("Rows"), QStringLiteral("CheckSum"), QStringLiteral("AsRecorded"),
+                 QStringLiteral("Meaning")},
                 rows);
 }

@@ -3,9 +3,11 @@
 //   plova_mkdb firebird OUT.FDB file.sql...   embedded Firebird (the application database)
 //   plova_mkdb sqlite   OUT.mdb file.sql...   SQLite (MACRO's desktop database)
 //
-// The files are read and applied as TSqlScript does (one transaction each).
+// The files are read and applied as TSqlScript does (one transaction each); the
+// application database then gets the checksums of its reference tables.
 
 #include <db/firebirdlock.h>
+#include <db/treferencedata.h>
 #include <db/tsqlscript.h>
 #include <util/eplovaerror.h>
 
@@ -102,6 +104,8 @@ int main(int argc, char *argv[])
 
     try {
         TSqlScript::Apply(db, args.mid(3));
+        if (kind == QLatin1String("firebird"))
+            TReferenceData::WriteChecksums(db);
     } catch (const EPlovaError &error) {
         Fail(error.Message());
     }

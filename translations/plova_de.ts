@@ -1548,6 +1548,14 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>&amp;Close</source>
         <translation>Schl&amp;ießen</translation>
     </message>
+    <message>
+        <source>reference data:</source>
+        <translation>Referenzdaten:</translation>
+    </message>
+    <message>
+        <source>v. %1, %2 of %3 tables provisional</source>
+        <translation>v. %1, %2 von %3 Tabellen vorläufig</translation>
+    </message>
 </context>
 <context>
     <name>TfrmWait</name>

@@ -12,7 +12,8 @@ TfrmDBUpdate::TLogFactory TRecordingUpdateLog::Factory(TRecord &record)
 QStringList TRecordingUpdateLog::CompleteUpgradeLines(int version)
 {
     const QStringList steps{QStringLiteral("Clear project paths"), QStringLiteral("Update project 3"),
-                            QStringLiteral("Change counter of projects")};
+                            QStringLiteral("Change counter of projects"),
+                            QStringLiteral("Reference-data versions")};
     QStringList lines;
     for (int target = version + 1; target <= steps.size() + 1; ++target)
         lines << QStringLiteral("Starting database upgrade to version %1 (%2)...")

@@ -4,6 +4,7 @@
 #include <app/startup.h>
 #include <db/tdatasingleton.h>
 #include <db/tdmplovaado.h>
+#include <db/treferencedata.h>
 #include <domain/tproject.h>
 #include <drav_units/tdravinterface.h>
 #include <drift/driftformat.h>
@@ -311,17 +312,49 @@ TEST_P(TBatchListTest, json_is_an_array_of_objects_with_the_fixed_keys)
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, TBatchListTest,
-    ::testing::Values(TListCase{{"substances"}, {"GUID", "Code", "Name", "State"}},
-                      TListCase{{"crops"}, {"CropID", "CropNr", "Caption", "DriftClass"}},
-                      TListCase{{"locations", "--crop", "Cereals, winter"},
-                                {"LocationID", "Caption", "Scenario", "WaterbodyType"}},
-                      TListCase{{"projects"},
-                                {"ProjectID", "Name", "Substance", "Description", "Path", "OK", "Changed",
-                                 "Ambiguous", "Export"}},
-                      TListCase{{"runs", "1"},
-                                {"RunID", "Crop", "CropNr", "Location", "WaterLayer", "Method", "FirstDay",
-                                 "LastDay", "Interval", "Applications", "SelectedForExport",
-                                 "SelectedForReport"}}));
+    ::testing::Values(
+        TListCase{{"substances"}, {"GUID", "Code", "Name", "State"}},
+        TListCase{{"crops"}, {"CropID", "CropNr", "Caption", "DriftClass"}},
+        TListCase{{"locations", "--crop", "Cereals, winter"},
+                  {"LocationID", "Caption", "Scenario", "WaterbodyType"}},
+        TListCase{{"projects"},
+                  {"ProjectID", "Name", "Substance", "Description", "Path", "OK", "Changed", "Ambiguous",
+                   "Export"}},
+        TListCase{{"runs", "1"},
+                  {"RunID", "Crop", "CropNr", "Location", "WaterLayer", "Method", "FirstDay", "LastDay",
+                   "Interval", "Applications", "SelectedForExport", "SelectedForReport"}},
+        TListCase{{"refdata"}, {"Table", "Status", "Version", "Rows", "CheckSum", "AsRecorded", "Meaning"}}));
+
+TEST_F(TBatchToolTest, refdata_names_every_reference_table_its_status_and_a_row_changed_since_recorded)
+{
+    const QJsonArray tables = Json({QStringLiteral("refdata")}).array();
+    EXPECT_EQ(Column(tables, QStringLiteral("Table")), TReferenceData::Tables());
+    QString regressionSum;
+    for (const QJsonValue &table : tables) {
+        const std::string name = table[QStringLiteral("Table")].toString().toStdString();
+        EXPECT_TRUE(table[QStringLiteral("AsRecorded")].toBool()) << name;
+        EXPECT_EQ(table[QStringLiteral("CheckSum")].toString().size(), 64) << name;
+        const bool provisional = table[QStringLiteral("Status")].toString() == TReferenceData::cProvisional;
+        EXPECT_EQ(table[QStringLiteral("Meaning")].isString(), provisional) << name;
+        if (table[QStringLiteral("Table")].toString() == QStringLiteral("OrbikRegression"))
+            regressionSum = table[QStringLiteral("CheckSum")].toString();
+    }
+    EXPECT_EQ(Column(tables, QStringLiteral("Status")).count(TReferenceData::cPublished), 4);
+
+    {
+        TdmPlovaADO dm;
+        dm.Connect(FFolder.Database());
+        dm.Execute(QStringLiteral("UPDATE OrbikRegression SET ParamA = ParamA * 2 WHERE GanzelmeierID = 5"));
+    }
+    for (const QJsonValue &table : Json({QStringLiteral("refdata")}).array()) {
+        const bool regression
+            = table[QStringLiteral("Table")].toString() == QStringLiteral("OrbikRegression");
+        EXPECT_EQ(table[QStringLiteral("AsRecorded")].toBool(), !regression);
+        if (regression) {
+            EXPECT_NE(table[QStringLiteral("CheckSum")].toString(), regressionSum);
+        }
+    }
+}
 
 TEST_F(TBatchToolTest, lists_say_what_the_wizards_and_the_overview_show)
 {

@@ -2,9 +2,11 @@
 // check and the KAVREN stand-in on it.
 #include "teamstoretest.h"
 
+#include <DBUpdater/tfrmdbupdate.h>
 #include <app/startup.h>
 #include <db/tdatasingleton.h>
 #include <db/tdmplovaado.h>
+#include <db/treferencedata.h>
 #include <domain/tproject.h>
 #include <drav_units/tdravinterface.h>
 #include <export/tdmmacroado.h>
@@ -40,7 +42,14 @@ TEST_F(TTeamStore, InitStoreGivesTheSchemaReferenceDataAndExampleProjects)
     EXPECT_EQ(listed, expected);
     // The same reference data as the pristine file.
     EXPECT_GT(Value(store, QStringLiteral("SELECT COUNT(*) FROM OrbikScenarios")).toInt(), 0);
-    EXPECT_EQ(Value(store, QStringLiteral("SELECT DBVERSION FROM SYSDBINFO")).toInt(), 4);
+    EXPECT_EQ(Value(store, QStringLiteral("SELECT DBVERSION FROM SYSDBINFO")).toInt(),
+              TfrmDBUpdate::cCurrentDBVersion);
+    // Every reference table with its count and checksum.
+    EXPECT_EQ(
+        Value(store, QStringLiteral("SELECT COUNT(*) FROM ReferenceData WHERE CHAR_LENGTH(CheckSum) = 64 "
+                                    "AND RowsCount IS NOT NULL"))
+            .toInt(),
+        TReferenceData::Tables().size());
 }
 
 TEST_F(TTeamStore, InitStoreRefusesADatabaseWithTablesAndChangesNothing)
@@ -148,43 +157,35 @@ INSTANTIATE_TEST_SUITE_P(Names, TGrantUserName,
                              return std::to_string(info.index);
                          });
 
-struct TVersionCase
-{
-    int Version;
-    const char *Message;
-};
-
-class TServerStoreVersion : public TTeamStoreTest, public ::testing::WithParamInterface<TVersionCase>
+class TServerStoreVersion : public TTeamStoreTest, public ::testing::WithParamInterface<int>
 {
 };
 
 TEST_P(TServerStoreVersion, IsRefusedAndNeverUpgraded)
 {
-    const TVersionCase &c = GetParam();
+    const int version = GetParam();
     const QString store = FServer.CreateTeamStore(FFolder, QStringLiteral("version"));
     FServer.RunIsql(store, QStringLiteral("UPDATE SYSDBINFO SET DBVERSION = %1;\n"
                                           "UPDATE Projects SET Path = 'kept' WHERE ProjectID IN (1, 2, 3);\n"
                                           "COMMIT;\n")
-                               .arg(c.Version));
+                               .arg(version));
 
     const TBatchResult result = FServer.RunBatchAsAdmin(FFolder, store, {QStringLiteral("projects")});
 
     EXPECT_EQ(result.ExitCode, 1);
-    EXPECT_TRUE(result.Err.contains(QLatin1String(c.Message))) << result.Err.toStdString();
-    EXPECT_EQ(Value(store, QStringLiteral("SELECT DBVERSION FROM SYSDBINFO")).toInt(), c.Version);
+    // Too high above the program's version, "needs updating" below it.
+    EXPECT_TRUE(result.Err.contains(TfrmDBUpdate::VersionText(QStringLiteral("ORBIK_PLOVA"), version)))
+        << result.Err.toStdString();
+    EXPECT_EQ(Value(store, QStringLiteral("SELECT DBVERSION FROM SYSDBINFO")).toInt(), version);
     // The step from version 1 would have cleared these.
     EXPECT_EQ(Value(store, QStringLiteral("SELECT COUNT(*) FROM Projects WHERE Path = 'kept'")).toInt(), 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Versions, TServerStoreVersion,
-    ::testing::Values(
-        TVersionCase{5, "The ORBIK_PLOVA database with version 5 is too high for this application, "
-                        "try to use a newer version of this application and try again."},
-        TVersionCase{3, "The ORBIK_PLOVA database with version 3 needs updating to version 4."}),
-    [](const ::testing::TestParamInfo<TVersionCase> &info) {
-        return "v" + std::to_string(info.param.Version);
-    });
+INSTANTIATE_TEST_SUITE_P(Versions, TServerStoreVersion,
+                         ::testing::Values(TfrmDBUpdate::cCurrentDBVersion + 1, 3),
+                         [](const ::testing::TestParamInfo<int> &info) {
+                             return info.param == 3 ? std::string("older") : std::string("newer");
+                         });
 
 TEST_F(TTeamStore, TheKavrenStandInReadsTheStoreTheSettingsName)
 {
