@@ -36,6 +36,7 @@ void TdmPlovaADO::Connect(const TDatabaseStore &store)
                           ? QSqlDatabase::database(FConnectionName, false)
                           : QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), FConnectionName);
     store.ApplyTo(db);
+    FServerStore = store.IsServer();
     qCDebug(lcDatabase) << "opening" << store.Database();
     if (!db.open())
         throw EPlovaError(db.lastError().text());

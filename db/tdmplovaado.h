@@ -4,6 +4,7 @@
 
 #include <db/tcommitwork.h>
 #include <db/tdataset.h>
+#include <db/ttablechecksum.h>
 
 #include <QDate>
 #include <QDateTime>
@@ -53,6 +54,8 @@ public:
     bool Connected() const;
     void CloseDataBasePLOVA();
     QSqlDatabase Database() const;
+    /// The connection is to a server store, not the embedded file.
+    bool IsServerStore() const { return FServerStore; }
 
     /// Writes of one user action go through one transaction. Nested calls
     /// join the outermost one; a rollback anywhere rolls back all of it.
@@ -483,6 +486,12 @@ public:
                                    double aCorrectionFactor);
     /// Sets Exported "YES"; false when the project is not stored.
     bool SetProjectExported(int aProjectID);
+    /// Records the reference-data version the project's export rests on.
+    void SetProjectExportedReferenceData(int aProjectID, int aVersion);
+    /// The project's rows the export writes for KAVREN, a checksum per table
+    /// (Runs: the KAVREN columns; AbsoluteApplications and the correction
+    /// factors without their allocated IDs, which another export renumbers).
+    TTableChecksums KavrenRowChecksums(int aProjectID);
     /// TEMPERATURE (K) and TCONS (days) of the CorrectionFactor row of the
     /// location's water layer, the last one read when there are several.
     /// False, with both unchanged, when there is none.
@@ -501,6 +510,7 @@ private:
     void ForgetTransaction();
 
     QString FConnectionName;
+    bool FServerStore = false;
     int FTransactionDepth = 0;
     bool FRollbackOnly = false;
     TCommitWork FCommitWork;

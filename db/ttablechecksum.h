@@ -22,6 +22,9 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <utility>
+#include <vector>
+
 class QSqlQuery;
 
 class TTableChecksum
@@ -40,3 +43,6 @@ public:
     /// One value as the canonical text writes it.
     static QString CanonicalValue(const QVariant &value);
 };
+
+/// Checksums of several tables, each with the table's name, in a fixed order.
+using TTableChecksums = std::vector<std::pair<QString, TTableChecksum>>;

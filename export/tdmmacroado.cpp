@@ -171,6 +171,23 @@ void TdmMacroADO::RemoveProjectRuns(const QString &ProjectName)
     Execute(QStringLiteral("DELETE FROM run WHERE projectName = ?"), {ProjectName});
 }
 
+TTableChecksums TdmMacroADO::ProjectRowChecksums(const QString &ProjectName) const
+{
+    return {{QStringLiteral("run"),
+             TTableChecksum::Of(
+                 Database(),
+                 QStringLiteral("SELECT runid, first_day, last_day, num_apps, min_int, app_method, "
+                                "compound, cropname, text_info, location, pathinout, projectname, "
+                                "projectID FROM run WHERE projectName = ?"),
+                 {ProjectName})},
+            {QStringLiteral("applications"),
+             TTableChecksum::Of(
+                 Database(),
+                 QStringLiteral("SELECT RunID, ApplicationNr, Dose FROM applications WHERE RunID IN "
+                                "(SELECT runid FROM run WHERE projectName = ?)"),
+                 {ProjectName})}};
+}
+
 void TdmMacroADO::PostRun(int runid, const TMacroValues &values)
 {
     PostRow(QStringLiteral("run"), {{QStringLiteral("runid"), runid}}, values);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <db/tpreparedstatements.h>
+#include <db/ttablechecksum.h>
 
 #include <QPair>
 #include <QSqlDatabase>
@@ -65,6 +66,9 @@ public:
     void PostApplication(int RunID, int ApplicationNr, double Dose);
     /// Deletes every `applications` row of RunID.
     void RemoveApplications(int RunID);
+    /// The columns PLOVA writes of the project's `run` rows and of their
+    /// `applications` rows, a checksum per table.
+    TTableChecksums ProjectRowChecksums(const QString &ProjectName) const;
 
     /// Full name of the database file.
     const QString &dbDirFileNameExt() const { return FDbDirFileNameExt; }

@@ -7,6 +7,7 @@
 #include <domain/createsingleapplicationproject.h>
 #include <domain/tproject.h>
 #include <export/tdmmacroado.h>
+#include <export/texportprovenance.h>
 #include <util/eplovaerror.h>
 #include <util/failurelog.h>
 #include <util/files.h>
@@ -260,6 +261,7 @@ void TProjectExport::WriteOutputs(const TProject &project, const TExportOptions 
         FWriters.UpdateKAVRENRuns(project, outputDir);
     if (options.Report)
         FWriters.CreateReport(project, outputDir);
+    TExportProvenance::Write(project, options, outputDir);
     transactions.Commit();
 }
 

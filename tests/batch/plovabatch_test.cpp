@@ -9,11 +9,13 @@
 #include <drav_units/tdravinterface.h>
 #include <drift/driftformat.h>
 #include <export/tdmmacroado.h>
+#include <export/texportprovenance.h>
 #include <export/texportwriters.h>
 #include <export/tprojectexport.h>
 #include <substances/substancestates.h>
 #include <util/models.h>
 
+#include <support/comparableprovenance.h>
 #include <support/tscriptedmessages.h>
 #include <support/ttestprogramfolder.h>
 
@@ -181,6 +183,8 @@ void ExpectProgramExportWrites(int projectID, const QString &projectDir,
     for (const QString &name : programFiles.keys()) {
         if (name.endsWith(QStringLiteral("_report.txt")))
             EXPECT_EQ(WithoutCreationTime(programFiles[name]), WithoutCreationTime(batchFiles[name]));
+        else if (name.endsWith(TExportProvenance::cFileName))
+            EXPECT_EQ(ComparableProvenance(programFiles[name]), ComparableProvenance(batchFiles[name]));
         else
             EXPECT_EQ(programFiles[name], batchFiles[name]) << name.toStdString();
     }
