@@ -147,12 +147,12 @@ std::vector<std::unique_ptr<TProject>> TdmPlovaADO::GetProjects()
 
 std::unique_ptr<TProject> TdmPlovaADO::GetProject(int aProjectID)
 {
-    const TDataSet row
-        = Query(QStringLiteral(
-                    "SELECT DISTINCT p.ProjectID, p.Caption, p.Description, p.CreationDate, "
-                    "p.ModificationDate, p.Path, p.SingleApp, p.ChangeCount, r.SubstanceGUID FROM Projects p "
-                    "JOIN Runs r ON r.ProjectID = p.ProjectID WHERE p.ProjectID = %1")
-                    .arg(aProjectID));
+    const TDataSet row = Query(
+        QStringLiteral("SELECT DISTINCT p.ProjectID, p.Caption, p.Description, p.CreationDate, "
+                       "p.ModificationDate, p.Path, p.SingleApp, p.ChangeCount, p.ExportedReferenceData, "
+                       "r.SubstanceGUID FROM Projects p "
+                       "JOIN Runs r ON r.ProjectID = p.ProjectID WHERE p.ProjectID = %1")
+            .arg(aProjectID));
     if (row.Eof())
         return nullptr;
     auto project = std::make_unique<TProject>();
@@ -164,6 +164,9 @@ std::unique_ptr<TProject> TdmPlovaADO::GetProject(int aProjectID)
     project->SetPath(row.FieldByName(QStringLiteral("Path")).toString());
     project->SetSingleApp(SetDatabaseBoolStr(row.FieldByName(QStringLiteral("SingleApp")).toString()));
     project->ChangeCount = row.FieldByName(QStringLiteral("ChangeCount")).toInt();
+    const QVariant referenceData = row.FieldByName(QStringLiteral("ExportedReferenceData"));
+    if (!referenceData.isNull())
+        project->ExportedReferenceData = referenceData.toInt();
     project->Runs = GetRuns(project->ID);
     if (project->Runs->size() > 0) {
         const auto *first = project->Runs->getItemAs<TRun>(project->Runs->getFirstIndex());

@@ -207,6 +207,16 @@ TEST_F(TBatchToolTest, export_and_report_give_the_files_of_the_programs_export)
     const QMap<QString, QByteArray> batchFiles = FilesBelow(ProjectDir());
     const QString reportName = cProject + QStringLiteral("_report.txt");
     ASSERT_TRUE(batchFiles.contains(reportName));
+    EXPECT_TRUE(batchFiles.contains(QStringLiteral("provenance.json")));
+    // The project now names the reference data of its export; the others were never exported.
+    int version = 0;
+    for (const QJsonValue &table : Json({QStringLiteral("refdata")}).array())
+        version = std::max(version, table[QStringLiteral("Version")].toInt());
+    for (const QJsonValue &project : Json({QStringLiteral("projects")}).array())
+        EXPECT_EQ(project[QStringLiteral("ReferenceData")],
+                  project[QStringLiteral("ProjectID")].toInt() == projectID ? QJsonValue(version)
+                                                                            : QJsonValue())
+            << project[QStringLiteral("Name")].toString().toStdString();
     EXPECT_TRUE(std::any_of(batchFiles.keyBegin(), batchFiles.keyEnd(),
                             [](const QString &name) { return name.startsWith(QStringLiteral("PRZM/")); }));
 
@@ -323,7 +333,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"LocationID", "Caption", "Scenario", "WaterbodyType"}},
         TListCase{{"projects"},
                   {"ProjectID", "Name", "Substance", "Description", "Path", "OK", "Changed", "Ambiguous",
-                   "Export"}},
+                   "Export", "ReferenceData"}},
         TListCase{{"runs", "1"},
                   {"RunID", "Crop", "CropNr", "Location", "WaterLayer", "Method", "FirstDay", "LastDay",
                    "Interval", "Applications", "SelectedForExport", "SelectedForReport"}},
