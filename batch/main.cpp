@@ -45,6 +45,7 @@ const char cCommands[] = "Commands:\n"
                          "  export PROJECT [--przm yes|no] [--macro yes|no] [--single-application yes|no]\n"
                          "         [--overwrite yes|no]\n"
                          "  report PROJECT [--output FILE]\n"
+                         "  verify PROJECT\n"
                          "  drift --crop CROP --method METHOD --applications N --rate G_HA --water LAYER\n"
                          "        [--crop-distance M] [--bank-distance M]\n"
                          "  refdata\n"
@@ -137,6 +138,10 @@ const std::map<QString, TCommand> &Commands()
         {QStringLiteral("report"),
          [](const TCommandContext &c) {
              TBatchProjectCommands::Report(c.Arguments, c.Output);
+         }},
+        {QStringLiteral("verify"),
+         [](const TCommandContext &c) {
+             TBatchProjectCommands::Verify(c.Arguments, c.Output);
          }},
         {QStringLiteral("drift"),
          [](const TCommandContext &c) {

@@ -1,5 +1,5 @@
 // The batch commands on one stored project: the run selection, the export
-// of the model inputs and the project report.
+// of the model inputs, the project report and the check of its files.
 #pragma once
 
 #include <QStringList>
@@ -20,4 +20,8 @@ public:
     /// The report the last export wrote, on standard output (with --json
     /// its path and text) or copied to --output FILE.
     static void Report(const QStringList &arguments, TBatchOutput &output);
+    /// Checks the project's files against its provenance record and what
+    /// the program gives for its inputs now: prints "agrees", or every
+    /// difference and then fails.
+    static void Verify(const QStringList &arguments, TBatchOutput &output);
 };

@@ -5,6 +5,7 @@
 #include <db/tdatasingleton.h>
 #include <db/tdmplovaado.h>
 #include <db/treferencedata.h>
+#include <db/ttablechecksum.h>
 #include <domain/tproject.h>
 #include <drav_units/tdravinterface.h>
 #include <drift/driftformat.h>
@@ -12,6 +13,7 @@
 #include <export/texportprovenance.h>
 #include <export/texportwriters.h>
 #include <export/tprojectexport.h>
+#include <export/tprojectverification.h>
 #include <substances/substancestates.h>
 #include <util/models.h>
 
@@ -29,6 +31,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSqlDatabase>
 
 namespace {
 
@@ -296,6 +299,125 @@ TEST_F(TBatchToolTest,
     FMessages->PlanAnswer(false); // no single-application copy
     FMessages->PlanAnswer(true);  // overwrite
     ExpectProgramExportWrites(projectID, projectDir, batchFiles);
+}
+
+// What the stores hold, a checksum per table: the application database's
+// tables and MACRO's, read by connections of the test's own.
+QStringList StoreContents(const TTestProgramFolder &folder)
+{
+    QStringList contents;
+    {
+        TdmPlovaADO dm;
+        dm.Connect(folder.Database());
+        for (const char *table :
+             {"Projects", "Runs", "RunStatus", "ApplicationSchemes", "AbsoluteApplications",
+              "CFMETABOLITEUPSTREAMCATCHMENT", "SysTables", "ReferenceData", "OrbikRegression"})
+            contents << QLatin1String(table) + QLatin1Char(' ')
+                            + TTableChecksum::Of(dm.Database(),
+                                                 QStringLiteral("SELECT * FROM ") + QLatin1String(table))
+                                  .CheckSum;
+    }
+    const QString name = QStringLiteral("verify-macro-check");
+    {
+        QSqlDatabase macro = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        macro.setDatabaseName(folder.File(QStringLiteral("MACRO/pest_orbik.mdb")));
+        EXPECT_TRUE(macro.open());
+        for (const char *table : {"run", "applications"})
+            contents << QLatin1String(table) + QLatin1Char(' ')
+                            + TTableChecksum::Of(macro,
+                                                 QStringLiteral("SELECT * FROM ") + QLatin1String(table))
+                                  .CheckSum;
+        macro.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return contents;
+}
+
+// The kinds and subjects of verify's differences, as "kind: subject".
+QStringList Differences(const QJsonObject &verified)
+{
+    QStringList differences;
+    for (const QJsonValue &difference : verified[QStringLiteral("Differences")].toArray())
+        differences << difference[QStringLiteral("Kind")].toString() + QStringLiteral(": ")
+                           + difference[QStringLiteral("Subject")].toString();
+    return differences;
+}
+
+TEST_F(TBatchToolTest, verify_agrees_right_after_an_export_and_changes_nothing)
+{
+    ASSERT_EQ(Run({QStringLiteral("export"), cProject}).ExitCode, 0);
+    const QStringList stores = StoreContents(FFolder);
+    const QMap<QString, QByteArray> files = FilesBelow(ProjectDir());
+    ASSERT_FALSE(stores.filter(QStringLiteral("run ")).isEmpty());
+
+    const TResult verified = Run({QStringLiteral("verify"), cProject});
+    EXPECT_EQ(verified.ExitCode, 0) << verified.Err.toStdString() << verified.Out.toStdString();
+    EXPECT_EQ(verified.Out, QByteArray("agrees\n"));
+    const QJsonObject json = Json({QStringLiteral("verify"), cProject}).object();
+    EXPECT_TRUE(json[QStringLiteral("Agrees")].toBool());
+    EXPECT_EQ(Differences(json), QStringList());
+
+    EXPECT_EQ(StoreContents(FFolder), stores);
+    EXPECT_EQ(FilesBelow(ProjectDir()), files);
+}
+
+TEST_F(TBatchToolTest, verify_names_a_written_file_with_one_byte_changed)
+{
+    ASSERT_EQ(Run({QStringLiteral("export"), cProject}).ExitCode, 0);
+    const QString report = cProject + QStringLiteral("_report.txt");
+    QFile file(ProjectDir() + QLatin1Char('/') + report);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    bytes[bytes.size() / 2] = bytes[bytes.size() / 2] == 'x' ? 'y' : 'x';
+    ASSERT_TRUE(file.seek(0));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+    file.close();
+
+    const TResult verified = Run({QStringLiteral("--json"), QStringLiteral("verify"), cProject});
+    EXPECT_EQ(verified.ExitCode, 1);
+    EXPECT_TRUE(verified.Err.contains(QStringLiteral("does not agree with its export")))
+        << verified.Err.toStdString();
+    const QJsonObject json = QJsonDocument::fromJson(verified.Out).object();
+    EXPECT_FALSE(json[QStringLiteral("Agrees")].toBool());
+    EXPECT_EQ(Differences(json),
+              QStringList{TProjectVerification::cFileChanged + QStringLiteral(": ") + report});
+    const TResult table = Run({QStringLiteral("verify"), cProject});
+    EXPECT_EQ(table.ExitCode, 1);
+    EXPECT_TRUE(
+        table.Out.startsWith((TProjectVerification::cFileChanged + QLatin1Char('\t') + report).toUtf8()))
+        << table.Out.toStdString();
+}
+
+TEST_F(TBatchToolTest, verify_names_changed_reference_data_and_the_outputs_it_changes)
+{
+    ASSERT_EQ(Run({QStringLiteral("export"), cProject}).ExitCode, 0);
+    {
+        TdmPlovaADO dm;
+        dm.Connect(FFolder.Database());
+        dm.Execute(QStringLiteral("UPDATE OrbikRegression SET ParamA = ParamA * 1.1"));
+    }
+    const TResult verified = Run({QStringLiteral("--json"), QStringLiteral("verify"), cProject});
+    EXPECT_EQ(verified.ExitCode, 1);
+    const QStringList differences = Differences(QJsonDocument::fromJson(verified.Out).object());
+    EXPECT_TRUE(differences.contains(TProjectVerification::cReferenceDataChanged
+                                     + QStringLiteral(": OrbikRegression")))
+        << differences.join('\n').toStdString();
+    EXPECT_EQ(differences.filter(TProjectVerification::cReferenceDataChanged).size(), 1);
+    // The drift percentages go into the report and into KAVREN's applications.
+    EXPECT_TRUE(differences.contains(TProjectVerification::cOutputDiffers + QStringLiteral(": ") + cProject
+                                     + QStringLiteral("_report.txt")));
+    EXPECT_TRUE(differences.contains(TProjectVerification::cOutputDiffers
+                                     + QStringLiteral(": KAVREN/AbsoluteApplications")));
+    EXPECT_TRUE(differences.filter(TProjectVerification::cFileChanged).isEmpty());
+}
+
+TEST_F(TBatchToolTest, verify_of_a_project_never_exported_says_it_has_no_record)
+{
+    const TResult verified = Run({QStringLiteral("--json"), QStringLiteral("verify"), cProject});
+    EXPECT_EQ(verified.ExitCode, 1);
+    EXPECT_EQ(Differences(QJsonDocument::fromJson(verified.Out).object()),
+              QStringList{TProjectVerification::cNoRecord + QStringLiteral(": ") + ProjectDir()
+                          + QStringLiteral("/provenance.json")});
 }
 
 struct TListCase
