@@ -13,6 +13,7 @@
 #include <substances/substancestates.h>
 #include <util/models.h>
 
+#include <support/tpublisheddrift.h>
 #include <support/tscriptedmessages.h>
 #include <support/ttestprogramfolder.h>
 
@@ -418,10 +419,69 @@ TEST_F(TBatchToolTest, drift_gives_the_calculators_figures)
     for (const char *key :
          {"NearDeposition", "FarDeposition", "MeanDeposition", "MassLoading", "Concentration"})
         shown << FormatFixed(figures[QLatin1String(key)].toDouble(), 8, 4);
-    EXPECT_EQ(shown, (QStringList{"10.00", "40.00", "8.6436", "0.3782", "2.1374", "0.5344", "0.5344"}));
+    // The published row of early fruit for three applications, from 10 to 40 m in 1 m of water.
+    const TPublishedRegression &row = PublishedRegression(2, 3);
+    const double mean = PublishedStripMean(row, 10, 40);
+    EXPECT_EQ(shown, (QStringList{"10.00", "40.00", FormatFixed(PublishedPointDrift(row, 10), 8, 4),
+                                  FormatFixed(PublishedPointDrift(row, 40), 8, 4), FormatFixed(mean, 8, 4),
+                                  FormatFixed(250 * mean / 1000, 8, 4), FormatFixed(250 * mean / 1000, 8, 4)}));
     EXPECT_EQ(figures[QStringLiteral("Percentile")].toInt(), 77);
-    EXPECT_DOUBLE_EQ(figures[QStringLiteral("DistanceChange")].toDouble(), 11.4);
+    EXPECT_DOUBLE_EQ(figures[QStringLiteral("DistanceChange")].toDouble(), 13.6);
 }
+
+// A crop of each drift class, and hand application over 50 cm, which takes
+// the late-vine rows.
+struct TDriftClassCase
+{
+    const char *Crop;
+    const char *Method;
+    int DriftClass;
+};
+
+void PrintTo(const TDriftClassCase &c, std::ostream *os)
+{
+    *os << c.Crop;
+}
+
+class TBatchDriftClassTest : public TBatchToolTest, public ::testing::WithParamInterface<TDriftClassCase>
+{
+};
+
+TEST_P(TBatchDriftClassTest, reports_the_published_row_and_its_strip_mean_for_1_to_8_applications)
+{
+    const TDriftClassCase &c = GetParam();
+    for (int applications = 1; applications <= 8; ++applications) {
+        SCOPED_TRACE(applications);
+        // A pond, 30 m wide: the water reaches beyond every hinge.
+        const QJsonObject figures
+            = Json({QStringLiteral("drift"), QStringLiteral("--crop"), QLatin1String(c.Crop),
+                    QStringLiteral("--method"), QLatin1String(c.Method), QStringLiteral("--applications"),
+                    QString::number(applications), QStringLiteral("--rate"), QStringLiteral("100"),
+                    QStringLiteral("--water"), QStringLiteral("orbik_pond")})
+                  .object();
+        const TPublishedRegression &row = PublishedRegression(c.DriftClass, applications);
+        EXPECT_EQ(figures[QStringLiteral("Applications")].toInt(), row.Applications);
+        EXPECT_EQ(figures[QStringLiteral("RegressionA")].toDouble(), row.A);
+        EXPECT_EQ(figures[QStringLiteral("RegressionB")].toDouble(), row.B);
+        EXPECT_EQ(figures[QStringLiteral("RegressionC")].toDouble(), row.C);
+        EXPECT_EQ(figures[QStringLiteral("RegressionD")].toDouble(), row.D);
+        EXPECT_EQ(figures[QStringLiteral("DistanceChange")].toDouble(), row.H);
+        const double nearEdge = figures[QStringLiteral("NearDistance")].toDouble();
+        EXPECT_NEAR(figures[QStringLiteral("MeanDeposition")].toDouble(),
+                    PublishedStripMean(row, nearEdge, nearEdge + 30), 1e-9);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Published, TBatchDriftClassTest,
+    ::testing::Values(TDriftClassCase{"Cereals, winter", "ground spray", 1},
+                      TDriftClassCase{"Pome/stone fruit, early applns", "air blast", 2},
+                      TDriftClassCase{"Pome/stone fruit, late applns", "air blast", 3},
+                      TDriftClassCase{"Vines, early applns", "air blast", 4},
+                      TDriftClassCase{"Vines, late applns", "air blast", 5},
+                      TDriftClassCase{"Hops", "air blast", 6},
+                      TDriftClassCase{"Application, aerial", "ground spray", 7},
+                      TDriftClassCase{"Application, hand (crop > 50 cm)", "ground spray", 5}));
 
 // The GUID of the complete example substance.
 QString CompleteSubstance(const QJsonArray &substances)
