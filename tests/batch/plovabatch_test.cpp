@@ -422,9 +422,10 @@ TEST_F(TBatchToolTest, drift_gives_the_calculators_figures)
     // The published row of early fruit for three applications, from 10 to 40 m in 1 m of water.
     const TPublishedRegression &row = PublishedRegression(2, 3);
     const double mean = PublishedStripMean(row, 10, 40);
-    EXPECT_EQ(shown, (QStringList{"10.00", "40.00", FormatFixed(PublishedPointDrift(row, 10), 8, 4),
-                                  FormatFixed(PublishedPointDrift(row, 40), 8, 4), FormatFixed(mean, 8, 4),
-                                  FormatFixed(250 * mean / 1000, 8, 4), FormatFixed(250 * mean / 1000, 8, 4)}));
+    EXPECT_EQ(shown,
+              (QStringList{"10.00", "40.00", FormatFixed(PublishedPointDrift(row, 10), 8, 4),
+                           FormatFixed(PublishedPointDrift(row, 40), 8, 4), FormatFixed(mean, 8, 4),
+                           FormatFixed(250 * mean / 1000, 8, 4), FormatFixed(250 * mean / 1000, 8, 4)}));
     EXPECT_EQ(figures[QStringLiteral("Percentile")].toInt(), 77);
     EXPECT_DOUBLE_EQ(figures[QStringLiteral("DistanceChange")].toDouble(), 13.6);
 }
@@ -472,16 +473,16 @@ TEST_P(TBatchDriftClassTest, reports_the_published_row_and_its_strip_mean_for_1_
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Published, TBatchDriftClassTest,
-    ::testing::Values(TDriftClassCase{"Cereals, winter", "ground spray", 1},
-                      TDriftClassCase{"Pome/stone fruit, early applns", "air blast", 2},
-                      TDriftClassCase{"Pome/stone fruit, late applns", "air blast", 3},
-                      TDriftClassCase{"Vines, early applns", "air blast", 4},
-                      TDriftClassCase{"Vines, late applns", "air blast", 5},
-                      TDriftClassCase{"Hops", "air blast", 6},
-                      TDriftClassCase{"Application, aerial", "ground spray", 7},
-                      TDriftClassCase{"Application, hand (crop > 50 cm)", "ground spray", 5}));
+INSTANTIATE_TEST_SUITE_P(Published, TBatchDriftClassTest,
+                         ::testing::Values(TDriftClassCase{"Cereals, winter", "ground spray", 1},
+                                           TDriftClassCase{"Pome/stone fruit, early applns", "air blast", 2},
+                                           TDriftClassCase{"Pome/stone fruit, late applns", "air blast", 3},
+                                           TDriftClassCase{"Vines, early applns", "air blast", 4},
+                                           TDriftClassCase{"Vines, late applns", "air blast", 5},
+                                           TDriftClassCase{"Hops", "air blast", 6},
+                                           TDriftClassCase{"Application, aerial", "ground spray", 7},
+                                           TDriftClassCase{"Application, hand (crop > 50 cm)", "ground spray",
+                                                           5}));
 
 // The GUID of the complete example substance.
 QString CompleteSubstance(const QJsonArray &substances)
@@ -677,6 +678,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TExitCase{{"create", "P1", "--substance", "x"}, 2, "--crop is required"},
                       TExitCase{{"init-store", "extra"}, 2, "init-store takes no arguments."},
                       TExitCase{{"grant-user"}, 2, "grant-user takes one user name."},
+                      TExitCase{{"upgrade-store", "now"}, 2, "upgrade-store takes no arguments."},
                       TExitCase{{"create", "P1", "--substance", "x", "--crop", "1", "--waterbodies", "D,X"},
                                 2,
                                 "--waterbodies takes D, P and S, not 'X'"},
@@ -697,6 +699,7 @@ INSTANTIATE_TEST_SUITE_P(
         TExitCase{{"import-substances", "missing.csv"}, 1, "missing.csv"},
         TExitCase{{"init-store"}, 1, "init-store sets up a database on a Firebird server"},
         TExitCase{{"grant-user", "alice"}, 1, "grant-user works on a team store on a Firebird server"},
+        TExitCase{{"upgrade-store"}, 1, "upgrade-store upgrades a team store on a Firebird server"},
         TExitCase{{"locations", "--crop", "Rice"}, 1, "Crop not found: Rice"},
         TExitCase{{"create", "P1", "--substance", "ExampleA", "--crop", "Rice"}, 1, "Crop not found: Rice"},
         TExitCase{

@@ -295,8 +295,8 @@ TLoadingCase PublishedCase(const char *name, const char *method, int nrOfApplica
     const double deposition = PublishedStripMean(PublishedRegression(driftClass, nrOfApplications), nearEdge,
                                                  nearEdge + water->Width());
     const double massLoading = rate * deposition / 1000;
-    return {name,       method, nrOfApplications, crop, rate, water, true, deposition, massLoading,
-            massLoading / water->Depth()};
+    return {name,  method, nrOfApplications, crop,        rate,
+            water, true,   deposition,       massLoading, massLoading / water->Depth()};
 }
 
 class DriftDatabaseTest : public ::testing::Test
@@ -349,7 +349,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The crop's class 2, X1 = 3 + 3, X2 = 36, both parts of the curve.
         TLoadingCase{"air blast on fruit next to a pond", "air blast", 1, &cFruitCrop, 500, &cPond, true,
                      4.729679447564883, 2.3648397237824414, 2.3648397237824414},
-        PublishedCase("ground spray, two applications", "ground spray", 2, &cArableCrop, 1000, &cDitch, 1, 1.0),
+        PublishedCase("ground spray, two applications", "ground spray", 2, &cArableCrop, 1000, &cDitch, 1,
+                      1.0),
         // Not in the method list: the crop's class, as any drift method.
         PublishedCase("a method not in the list", "hand held", 2, &cArableCrop, 1000, &cDitch, 1, 1.0),
         TLoadingCase{"granular application gives no drift", "granular appl.", 1, &cFruitCrop, 500, &cPond,
@@ -363,7 +364,8 @@ INSTANTIATE_TEST_SUITE_P(
                      0, 0},
         // Class 6, X1 = 3 + 3, X2 = 36, across the hinge.
         PublishedCase("air blast on hops next to a pond", "air blast", 1, &cHopsCrop, 800, &cPond, 6, 6.0),
-        PublishedCase("air blast on hops, three applications", "air blast", 3, &cHopsCrop, 800, &cDitch, 6, 3.5),
+        PublishedCase("air blast on hops, three applications", "air blast", 3, &cHopsCrop, 800, &cDitch, 6,
+                      3.5),
         TLoadingCase{"no crop", "ground spray", 1, nullptr, 1000, &cDitch, false, 0, 0, 0},
         TLoadingCase{"no waterbody", "ground spray", 1, &cArableCrop, 1000, nullptr, false, 0, 0, 0}));
 

@@ -40,15 +40,7 @@ TEST_F(DriftQueriesTest, regression_row_of_the_class_and_number_with_the_hinge_i
 
 TEST_F(DriftQueriesTest, the_regressions_are_the_49_published_rows)
 {
-    EXPECT_EQ(FDm.SelectValue(QStringLiteral("SELECT COUNT(*) FROM OrbikRegression")).toInt(),
-              int(std::size(cPublishedRegressions)));
-    for (const TPublishedRegression &row : cPublishedRegressions) {
-        float hinge = -1;
-        EXPECT_EQ(GetRegressionParams(FDm, row.DriftClass, row.Applications, hinge),
-                  (TRegParams{row.A, row.B, row.C, row.D}))
-            << "class " << row.DriftClass << ", " << row.Applications << " applications";
-        EXPECT_EQ(hinge, float(row.H)) << "class " << row.DriftClass << ", " << row.Applications;
-    }
+    ExpectPublishedRegressions(FDm);
 }
 
 TEST_F(DriftQueriesTest, aerial_class_7_always_reads_its_one_application_row)
@@ -127,8 +119,8 @@ TEST_F(DriftQueriesTest, the_stored_curves_give_the_published_strip_means_and_co
 
     // 100 g/ha in 0.30 m of water, at the point.
     const auto concentration = [&](double distance) {
-        return GetConcentration(1, 100, GetMassLoading(100, GetPointDrift(arable, double(arableHinge), distance)),
-                                0.30);
+        return GetConcentration(
+            1, 100, GetMassLoading(100, GetPointDrift(arable, double(arableHinge), distance)), 0.30);
     };
     EXPECT_NEAR(concentration(1), 0.91976667, 1e-8);
     EXPECT_NEAR(concentration(5), 0.19064473, 1e-8);

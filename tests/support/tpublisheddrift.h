@@ -4,7 +4,16 @@
 // takes the expected drift from the program.
 #pragma once
 
+#include <DBUpdater/tfrmdbupdate.h>
+#include <db/tdmplovaado.h>
+#include <drift/driftqueries.h>
+
+#include <gtest/gtest.h>
+
+#include <QString>
+
 #include <cmath>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -18,6 +27,7 @@ struct TPublishedRegression
 };
 
 /// All 49 rows, 5 significant figures; one curve is C = A, D = B, H = 1000.
+// clang-format off
 inline constexpr TPublishedRegression cPublishedRegressions[] = {
     {1, 1, 2.7593, -0.9778, 2.7593, -0.9778, 1000},
     {1, 2, 2.4376, -1.0100, 2.4376, -1.0100, 1000},
@@ -69,12 +79,27 @@ inline constexpr TPublishedRegression cPublishedRegressions[] = {
     {6, 8, 53.2, -1.2469, 3010.1, -2.7549, 14.6},
     {7, 1, 50.47, -0.3819, 281.1, -0.9989, 16.2},
 };
+// clang-format on
 
 /// Gives the hops row for one application an exponent of -1, as the
 /// previous release had it: no published row has one, a user's store may.
 inline constexpr char cMinusOneHopsRow[]
     = "UPDATE OrbikRegression SET ParamA = 58.2, ParamB = -1.0, ParamC = 8655.0, ParamD = -2.84, "
       "DistanceChange = 15.3 WHERE GanzelmeierID = 6 AND NrOfApplications = 1";
+
+/// The previous release's rows (early and late vines swapped, rows scaled
+/// or rounded): INSERT statements for an emptied table.
+inline constexpr char cPreviousDriftRows[] = PLOVA_SOURCE_DIR "/tests/fixtures/orbikregression_previous.sql";
+
+/// The schema version whose step writes the published rows; 0 when there
+/// is no such step.
+inline int PublishedDriftVersion()
+{
+    for (const TfrmDBUpdate::TUpdateStep &step : TfrmDBUpdate::UpdateSteps())
+        if (step.Title == QLatin1String("published drift regressions"))
+            return step.From + 1;
+    return 0;
+}
 
 /// The drift class of aerial application: one row, for any number of applications.
 inline constexpr int cPublishedAerialClass = 7;
@@ -87,8 +112,8 @@ inline const TPublishedRegression &PublishedRegression(int driftClass, int appli
     for (const TPublishedRegression &row : cPublishedRegressions)
         if (row.DriftClass == driftClass && row.Applications == applications)
             return row;
-    throw std::out_of_range("no published drift regression for class " + std::to_string(driftClass)
-                            + " and " + std::to_string(applications) + " applications");
+    throw std::out_of_range("no published drift regression for class " + std::to_string(driftClass) + " and "
+                            + std::to_string(applications) + " applications");
 }
 
 /// % of the rate at x m from the crop.
@@ -104,8 +129,24 @@ inline double PublishedStripMean(const TPublishedRegression &row, double x1, dou
     const auto integral = [](double k, double e, double from, double to) {
         if (from >= to)
             return 0.0;
-        return e == -1 ? k * std::log(to / from) : k * (std::pow(to, e + 1) - std::pow(from, e + 1)) / (e + 1);
+        return e == -1 ? k * std::log(to / from)
+                       : k * (std::pow(to, e + 1) - std::pow(from, e + 1)) / (e + 1);
     };
     const double hinge = std::fmin(std::fmax(row.H, x1), x2);
     return (integral(row.A, row.B, x1, hinge) + integral(row.C, row.D, hinge, x2)) / (x2 - x1);
+}
+
+/// The store of `dm` holds the published rows and no others, each as
+/// GetRegressionParams reads it (the hinge in single precision).
+inline void ExpectPublishedRegressions(TdmPlovaADO &dm)
+{
+    EXPECT_EQ(dm.SelectValue(QStringLiteral("SELECT COUNT(*) FROM OrbikRegression")).toInt(),
+              int(std::size(cPublishedRegressions)));
+    for (const TPublishedRegression &row : cPublishedRegressions) {
+        float hinge = -1;
+        EXPECT_EQ(GetRegressionParams(dm, row.DriftClass, row.Applications, hinge),
+                  (TRegParams{row.A, row.B, row.C, row.D}))
+            << "class " << row.DriftClass << ", " << row.Applications << " applications";
+        EXPECT_EQ(hinge, float(row.H)) << "class " << row.DriftClass << ", " << row.Applications;
+    }
 }
