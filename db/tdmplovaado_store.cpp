@@ -462,13 +462,19 @@ bool TdmPlovaADO::UpdateExampleProjects(const QString &aPath)
                     + cExampleProjectIDs));
     if (folder.toUcs4().size() + longestCaption > cPathLength)
         return false;
+    // Only rows that differ, and no transaction that writes when none does:
+    // starts of other users on a shared store with the same folder then
+    // write nothing that could meet theirs, and a start that only reads
+    // writes nothing at all.
+    const QString differing
+        = QStringLiteral("WHERE Path IS DISTINCT FROM CAST(? AS VARCHAR(%1)) || Caption AND ProjectID IN ")
+              .arg(cPathLength)
+          + cExampleProjectIDs;
+    if (SelectValue(QStringLiteral("SELECT COUNT(*) FROM Projects ") + differing, {folder}).toInt() == 0)
+        return true;
     TDbTransaction transaction(*this);
-    // Only rows that differ: starts of other users on a shared store with
-    // the same folder then write nothing that could meet theirs.
-    Execute(QStringLiteral("UPDATE Projects SET Path = CAST(? AS VARCHAR(%1)) || Caption "
-                           "WHERE Path IS DISTINCT FROM CAST(? AS VARCHAR(%1)) || Caption AND ProjectID IN ")
-                    .arg(cPathLength)
-                + cExampleProjectIDs,
+    Execute(QStringLiteral("UPDATE Projects SET Path = CAST(? AS VARCHAR(%1)) || Caption ").arg(cPathLength)
+                + differing,
             {folder, folder});
     transaction.Commit();
     return true;
