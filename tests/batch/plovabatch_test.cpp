@@ -76,6 +76,9 @@ class TBatchToolTest : public ::testing::Test
 protected:
     TBatchToolTest()
     {
+        // As an installation leaves it: the first start makes the user's
+        // database from the pristine copy.
+        QFile::remove(FFolder.Database());
         FFolder.InstallSubstanceLibrary();
         // The model shells, so that PRZM and MACRO input is offered.
         for (const char *shell : {"MACRO/MACRO_Orbik", "PRZM/pfsw"}) {
@@ -483,6 +486,64 @@ INSTANTIATE_TEST_SUITE_P(Published, TBatchDriftClassTest,
                                            TDriftClassCase{"Application, aerial", "ground spray", 7},
                                            TDriftClassCase{"Application, hand (crop > 50 cm)", "ground spray",
                                                            5}));
+
+// The database file's pages that hold rows, indexes and their allocation,
+// by number: all but the header page and the transaction inventory, which
+// change with every transaction, reading or writing.
+QMap<int, QByteArray> StoredPages(const QString &path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    const QByteArray bytes = file.readAll();
+    const int pageSize = quint8(bytes.at(16)) | quint8(bytes.at(17)) << 8;
+    constexpr char cHeaderPage = 1;
+    constexpr char cTransactionInventory = 3;
+    QMap<int, QByteArray> pages;
+    for (int number = 0; pageSize > 0 && (number + 1) * pageSize <= bytes.size(); ++number) {
+        const QByteArray page = bytes.mid(number * pageSize, pageSize);
+        if (page.at(0) != cHeaderPage && page.at(0) != cTransactionInventory)
+            pages.insert(number, page);
+    }
+    return pages;
+}
+
+TEST_F(TBatchToolTest, commands_that_only_read_write_nothing_to_the_store)
+{
+    ASSERT_EQ(Run({QStringLiteral("refresh")}).ExitCode, 0);
+    {
+        // Flags a refresh would rewrite: example substance A changed in the
+        // library (each start imports the program folder's file again).
+        QFile substances(FFolder.File(QStringLiteral("Substances.csv")));
+        ASSERT_TRUE(substances.open(QIODevice::ReadOnly));
+        QByteArray text = substances.readAll();
+        substances.close();
+        ASSERT_TRUE(text.contains(",284.3,"));
+        text.replace(",284.3,", ",284.4,");
+        ASSERT_TRUE(substances.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        substances.write(text);
+    }
+    const QMap<int, QByteArray> before = StoredPages(FFolder.Database());
+    ASSERT_FALSE(before.isEmpty());
+    const QList<QStringList> reads{
+        {QStringLiteral("crops")},
+        {QStringLiteral("projects")},
+        {QStringLiteral("runs"), QStringLiteral("1")},
+        {QStringLiteral("substances")},
+        {QStringLiteral("locations")},
+        {QStringLiteral("drift"), QStringLiteral("--crop"), QStringLiteral("Pome/stone fruit, early applns"),
+         QStringLiteral("--method"), QStringLiteral("air blast"), QStringLiteral("--applications"),
+         QStringLiteral("1"), QStringLiteral("--rate"), QStringLiteral("250"), QStringLiteral("--water"),
+         QStringLiteral("orbik_pond")},
+    };
+    for (const QStringList &read : reads) {
+        const TResult result = Run(read);
+        EXPECT_EQ(result.ExitCode, 0) << result.Err.toStdString();
+        EXPECT_TRUE(StoredPages(FFolder.Database()) == before) << read.join(' ').toStdString();
+    }
+    // What the comparison sees: the refresh writes the flags.
+    ASSERT_EQ(Run({QStringLiteral("refresh")}).ExitCode, 0);
+    EXPECT_FALSE(StoredPages(FFolder.Database()) == before);
+}
 
 // The GUID of the complete example substance.
 QString CompleteSubstance(const QJsonArray &substances)
