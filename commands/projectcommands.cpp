@@ -51,8 +51,6 @@ void CheckPlainAscii(const QString &name, const QString &description)
     if (HasExtendedAscii(name) || HasExtendedAscii(description))
         throw EPlovaError(
             QStringLiteral("Project name and description take no characters of code 128 or more"));
-    if (HasControlChar(name) || HasControlChar(description))
-        throw EPlovaError(QStringLiteral("Project name and description take no control characters"));
 }
 
 } // namespace

@@ -20,12 +20,15 @@ const QString cExampleProjectIDs = QStringLiteral("(1, 2, 3)");
 
 // A run with its location, water layer, crop and the methods of its
 // scheme's applications: a run without applications is no run to show.
+// Outer joins for the references: a run whose location, crop or method is
+// missing is still read, with an empty caption, so that no stored run is
+// hidden from the lists.
 const QString cRunJoins = QStringLiteral(
-    "JOIN Locations l ON l.LocationID = r.LocationID "
-    "JOIN WaterLayer w ON w.WaterLayerID = l.WaterLayerID "
-    "JOIN OrbikCrops c ON c.CropID = r.CropID "
+    "LEFT JOIN Locations l ON l.LocationID = r.LocationID "
+    "LEFT JOIN WaterLayer w ON w.WaterLayerID = l.WaterLayerID "
+    "LEFT JOIN OrbikCrops c ON c.CropID = r.CropID "
     "JOIN AbsoluteApplications a ON a.ApplicationsSchemeID = r.ApplicationSchemeID "
-    "JOIN OrbikPrzmApplicationMethods m ON m.ApplicationMethodID = a.OrbikPrzmApplicationMethodID ");
+    "LEFT JOIN OrbikPrzmApplicationMethods m ON m.ApplicationMethodID = a.OrbikPrzmApplicationMethodID ");
 
 // Schemes of a project's runs that no run of another project uses: they go
 // with the project's runs (%1: ProjectID).

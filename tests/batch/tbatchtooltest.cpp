@@ -8,6 +8,8 @@
 #include <export/tdmmacroado.h>
 #include <util/models.h>
 
+#include <support/tplovadatabase.h>
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -42,16 +44,24 @@ TBatchToolTest::~TBatchToolTest()
     StopInProcess();
 }
 
-TResult TBatchToolTest::Run(const QStringList &arguments) const
+TResult TBatchToolTest::Run(const QStringList &arguments, bool escaped) const
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), FFolder.File(QStringLiteral("home")));
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), FFolder.File(QStringLiteral("home/.config")));
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(PLOVA_BATCH), QStringList{QStringLiteral("--program-folder"), FFolder.Path(),
-                                                           QStringLiteral("--projects-dir"), Projects()}
-                                                   + arguments);
+    const QStringList command = QStringList{QStringLiteral(PLOVA_BATCH), QStringLiteral("--program-folder"),
+                                            FFolder.Path(), QStringLiteral("--projects-dir"), Projects()}
+                                + arguments;
+    // bash turns each argument's escapes into bytes before it starts the tool.
+    const QString unescape
+        = QStringLiteral("a=(); for x in \"$@\"; do a+=(\"$(printf '%b' \"$x\")\"); done; exec \"${a[@]}\"");
+    if (escaped)
+        process.start(QStringLiteral("bash"),
+                      QStringList{QStringLiteral("-c"), unescape, QStringLiteral("bash")} + command);
+    else
+        process.start(command.first(), command.mid(1));
     EXPECT_TRUE(process.waitForFinished(60000)) << arguments.join(' ').toStdString();
     TResult result;
     result.ExitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
@@ -68,6 +78,20 @@ QJsonDocument TBatchToolTest::Json(const QStringList &arguments) const
     const QJsonDocument document = QJsonDocument::fromJson(result.Out, &error);
     EXPECT_EQ(error.error, QJsonParseError::NoError) << result.Out.toStdString();
     return document;
+}
+
+QStringList TBatchToolTest::StoreDump() const
+{
+    dmPlovaADO = std::make_unique<TdmPlovaADO>();
+    dmPlovaADO->Connect(FFolder.Database());
+    QStringList dump = TPlovaDatabase::UserTableContents();
+    dmPlovaADO.reset();
+    QDirIterator it(Projects(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        dump << it.next();
+    dump.sort();
+    return dump;
 }
 
 void TBatchToolTest::StartInProcess()

@@ -34,13 +34,19 @@ protected:
     TBatchToolTest();
     ~TBatchToolTest() override;
 
-    /// The tool on the folder, with its projects directory.
-    TResult Run(const QStringList &arguments) const;
+    /// The tool on the folder, with its projects directory. With `escaped`
+    /// each argument's backslash escapes (\\xHH) become bytes, so that an
+    /// argument can be bytes that are not UTF-8.
+    TResult Run(const QStringList &arguments, bool escaped = false) const;
     /// With --json; expects exit 0 and a JSON document.
     QJsonDocument Json(const QStringList &arguments) const;
 
     QString Projects() const { return FFolder.File(QStringLiteral("projects")); }
     QString ProjectDir() const { return Projects() + QLatin1Char('/') + cProject; }
+
+    /// Every row of the tables the program writes and every file of the
+    /// projects directory: equal dumps mean an unchanged store.
+    QStringList StoreDump() const;
 
     /// The program's start in this process, after the child has let go of the database.
     void StartInProcess();

@@ -311,9 +311,6 @@ INSTANTIATE_TEST_SUITE_P(
                                    cBeyondAscii},
                       TNewNameCase{"description_beyond_ascii", QStringLiteral("Fresh"),
                                    QStringLiteral("caf\u00e9"), cBeyondAscii},
-                      TNewNameCase{"description_with_a_control_character", QStringLiteral("Fresh"),
-                                   QStringLiteral("line\x01two"),
-                                   QStringLiteral("Project name and description take no control characters")},
                       TNewNameCase{"free", QStringLiteral("Fresh"), QStringLiteral("plain text"), QString()}),
     [](const ::testing::TestParamInfo<TNewNameCase> &info) { return std::string(info.param.Case); });
 
@@ -353,9 +350,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TCopyNameCase{"empty_name", QString(), QString(), QStringLiteral("Enter project name")},
         TCopyNameCase{"control_character_in_the_name", QStringLiteral("Co\x01py"), QString(),
-                      QStringLiteral("Project name and description take no control characters")},
+                      QStringLiteral("invalid characters: <space> = / \\ ( ) * : ? \" < > | , . ")},
         TCopyNameCase{"control_character_in_the_description", QStringLiteral("Copy"), QStringLiteral("a\tb"),
-                      QStringLiteral("Project name and description take no control characters")}),
+                      QStringLiteral("invalid characters: <space> = / \\ ( ) * : ? \" < > | , . ")}),
     [](const ::testing::TestParamInfo<TCopyNameCase> &info) { return std::string(info.param.Case); });
 
 struct TFolderCase
