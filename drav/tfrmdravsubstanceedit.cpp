@@ -11,7 +11,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -55,7 +57,8 @@ TfrmDravSubstanceEdit::TfrmDravSubstanceEdit(const TDravEditor &editor, const TD
     identity->addRow(tr("GUID"), new QLabel(substance.GUID));
 
     auto *scroll = new QScrollArea;
-    scroll->setWidget(AttributeGrid(requiredModels));
+    QWidget *grid = AttributeGrid(requiredModels);
+    scroll->setWidget(grid);
     scroll->setWidgetResizable(true);
 
     lblError = MakeProblemLabel();
@@ -70,7 +73,12 @@ TfrmDravSubstanceEdit::TfrmDravSubstanceEdit(const TDravEditor &editor, const TD
     layout->addWidget(scroll, 1);
     layout->addWidget(lblError);
     layout->addWidget(btnBox);
-    resize(980, 640);
+    // Every column in view, unless the screen is narrower than the grid.
+    const QMargins margins = layout->contentsMargins();
+    const int width = grid->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width()
+                      + 2 * scroll->frameWidth() + margins.left() + margins.right();
+    const QRect available = screen()->availableGeometry();
+    resize(std::min(std::max(980, width), available.width()), std::min(640, available.height()));
 }
 
 QWidget *TfrmDravSubstanceEdit::AttributeGrid(unsigned requiredModels)
@@ -103,6 +111,7 @@ QWidget *TfrmDravSubstanceEdit::AttributeGrid(unsigned requiredModels)
             field = check;
         } else {
             auto *edit = new QLineEdit(TDravValues::Display(attribute, value, FDecimalSeparator));
+            FitToText(*edit, TDravValues::LongestText(attribute, FDecimalSeparator));
             edit->setReadOnly(readOnly);
             FEdits.insert(attribute.Name, edit);
             field = edit;

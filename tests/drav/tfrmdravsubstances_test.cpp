@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSettings>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -424,6 +425,53 @@ TEST_F(TfrmDravImportTest, a_bad_row_in_the_second_file_imports_neither_and_is_s
     EXPECT_EQ(messages->item(0)->text(),
               QStringLiteral(
                   "MineMetabolites.csv, row 2, column 3 (FRAPRTDAU): 2.0 is outside the range ≥ 0 and ≤ 1"));
+}
+
+} // namespace
+
+namespace {
+
+// The field's text from its first to its last character, without scrolling.
+bool ShowsWhole(QLineEdit &edit, const QString &text)
+{
+    // The field scrolls its text when it paints.
+    const auto cursorAfter = [&edit](void (QLineEdit::*move)(bool)) {
+        (edit.*move)(false);
+        edit.grab();
+        return edit.inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+    };
+    edit.setText(text);
+    const int start = cursorAfter(&QLineEdit::home);
+    return cursorAfter(&QLineEdit::end) - start >= edit.fontMetrics().horizontalAdvance(text);
+}
+
+TEST_F(TfrmDravSubstancesTest, value_fields_show_the_longest_values_their_format_writes)
+{
+    Open();
+    Click(FWindow.get(), "btnNewParent");
+    auto *dialog = FWindow->findChild<TfrmDravSubstanceEdit *>();
+    ASSERT_TRUE(dialog);
+    int checked = 0;
+    for (const TDravAttribute &attribute : TDravAttributes::All()) {
+        auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("edt") + attribute.Name);
+        if (attribute.Role != TDravRole::Model || !edit)
+            continue;
+        const QString sign = attribute.Min < 0 ? QStringLiteral("-") : QString();
+        const QStringList longest
+            = attribute.Type == TDravType::Integer
+                  ? QStringList{sign + QString::number(std::max(-attribute.Min, attribute.Max))}
+                  : QStringList{sign + QStringLiteral("0.000123456789012345"),
+                                sign + QStringLiteral("1.23456789012345e-100"),
+                                sign + QStringLiteral("123456.789012345")};
+        for (const QString &text : longest) {
+            EXPECT_TRUE(ShowsWhole(*edit, text)) << attribute.Name.toStdString() << " " << text.toStdString();
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 60);
+    // And no column beyond the right edge.
+    auto *scroll = dialog->findChild<QScrollArea *>();
+    EXPECT_LE(scroll->widget()->sizeHint().width(), scroll->viewport()->width());
 }
 
 } // namespace
