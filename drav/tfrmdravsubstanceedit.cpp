@@ -34,6 +34,10 @@ TfrmDravSubstanceEdit::TfrmDravSubstanceEdit(const TDravEditor &editor, const TD
     , FSubstance(substance)
     , FDecimalSeparator(decimalSeparator)
     , FMode(mode)
+    , FAskSave([this](const QString &question) {
+        return QMessageBox::question(this, windowTitle(), question,
+                                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    })
 {
     const QString kind = substance.IsParent() ? tr("parent") : tr("metabolite");
     if (substance.Code().isEmpty())
@@ -79,6 +83,7 @@ TfrmDravSubstanceEdit::TfrmDravSubstanceEdit(const TDravEditor &editor, const TD
                       + 2 * scroll->frameWidth() + margins.left() + margins.right();
     const QRect available = screen()->availableGeometry();
     resize(std::min(std::max(980, width), available.width()), std::min(640, available.height()));
+    FShown = Entered();
 }
 
 QWidget *TfrmDravSubstanceEdit::AttributeGrid(unsigned requiredModels)
@@ -167,4 +172,21 @@ void TfrmDravSubstanceEdit::accept()
     }
     FSubstance = result;
     QDialog::accept();
+}
+
+void TfrmDravSubstanceEdit::reject()
+{
+    if (FMode == TMode::Edit && Entered() != FShown) {
+        switch (FAskSave(tr("The substance data are modified, do you want to save first?"))) {
+        case QMessageBox::Yes:
+            // A refused value keeps the form open with its problems shown.
+            accept();
+            return;
+        case QMessageBox::No:
+            break;
+        default:
+            return;
+        }
+    }
+    QDialog::reject();
 }

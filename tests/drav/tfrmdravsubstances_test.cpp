@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -472,6 +473,53 @@ TEST_F(TfrmDravSubstancesTest, value_fields_show_the_longest_values_their_format
     // And no column beyond the right edge.
     auto *scroll = dialog->findChild<QScrollArea *>();
     EXPECT_LE(scroll->widget()->sizeHint().width(), scroll->viewport()->width());
+}
+
+TEST_F(TfrmDravSubstancesTest, escape_with_typed_changes_asks_whether_to_save_them_first)
+{
+    struct TCase
+    {
+        const char *Typed;
+        QMessageBox::StandardButton Answer;
+        bool Asked;
+        bool StaysOpen;
+        bool Stored;
+    };
+    const TCase cases[] = {
+        {"", QMessageBox::Yes, false, false, false},   {"Mine", QMessageBox::Cancel, true, true, false},
+        {"Mine", QMessageBox::No, true, false, false}, {"Mine", QMessageBox::Yes, true, false, true},
+        {"abc", QMessageBox::Yes, true, true, false}, // refused: DT50REF is typed as the code below
+    };
+    for (const TCase &c : cases) {
+        Open();
+        Click(FWindow.get(), "btnNewParent");
+        QPointer<TfrmDravSubstanceEdit> dialog = FWindow->findChild<TfrmDravSubstanceEdit *>();
+        ASSERT_TRUE(dialog);
+        QStringList questions;
+        dialog->SetSaveQuestion([&](const QString &question) {
+            questions << question;
+            return c.Answer;
+        });
+        const QString typed = QLatin1String(c.Typed);
+        if (!typed.isEmpty()) {
+            Type(dialog, "edtCode", typed);
+            Type(dialog, "edtDT50REF", typed == QStringLiteral("abc") ? typed : QStringLiteral("25"));
+        }
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        EXPECT_EQ(questions, c.Asked ? QStringList{QStringLiteral(
+                                 "The substance data are modified, do you want to save first?")}
+                                     : QStringList())
+            << c.Typed << " " << c.Answer;
+        EXPECT_EQ(dialog && dialog->isVisible(), c.StaysOpen) << c.Typed << " " << c.Answer;
+        EXPECT_EQ(FLibrary.SubstanceGuids().size(), c.Stored ? 1 : 0) << c.Typed << " " << c.Answer;
+        if (c.StaysOpen) {
+            EXPECT_EQ(Child<QLineEdit>(dialog, "edtCode")->text(), typed);
+        }
+        for (const QString &guid : FLibrary.SubstanceGuids())
+            FLibrary.Editor().DeleteSubstance(guid);
+    }
 }
 
 } // namespace
