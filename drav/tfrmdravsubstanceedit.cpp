@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -156,8 +157,32 @@ void TfrmDravSubstanceEdit::accept()
 {
     if (FMode == TMode::View)
         return;
+    // Users type numbers with their locale's decimal separator as well as
+    // the library's.
+    const QString point = QLocale::system().decimalPoint();
+    const QChar userSeparator = point.size() == 1 ? point.front() : FDecimalSeparator;
+    QMap<QString, QString> entered = Entered();
+    bool unreadableNumber = false;
+    for (auto value = entered.begin(); value != entered.end(); ++value) {
+        if (TDravAttributes::Get(value.key()).Type != TDravType::Number || value->trimmed().isEmpty())
+            continue;
+        if (!value->contains(FDecimalSeparator))
+            value->replace(userSeparator, FDecimalSeparator);
+        bool ok = false;
+        QLocale::c().toDouble(QString(*value).replace(FDecimalSeparator, QLatin1Char('.')).trimmed(), &ok);
+        unreadableNumber = unreadableNumber || !ok;
+    }
     QStringList problems;
-    const TDravSubstance result = FEditor.Compose(FSubstance, Entered(), FDecimalSeparator, problems);
+    const TDravSubstance result = FEditor.Compose(FSubstance, entered, FDecimalSeparator, problems);
+    if (unreadableNumber) {
+        const auto example = [](QChar separator) {
+            return QLatin1Char('0') + separator + QLatin1Char('5');
+        };
+        problems << (userSeparator == FDecimalSeparator
+                         ? tr("Write numbers as %1").arg(example(FDecimalSeparator))
+                         : tr("Write numbers as %1 or %2")
+                               .arg(example(FDecimalSeparator), example(userSeparator)));
+    }
     if (!problems.isEmpty()) {
         // The identity fields are labelled, not named by their attributes.
         for (QString &problem : problems) {

@@ -9,6 +9,7 @@
 #include <ui/savequestion.h>
 #include <ui/tfrmdefaults.h>
 #include <ui/tpicklistdelegate.h>
+#include <util/decimalinput.h>
 #include <util/messages.h>
 
 #include <QGuiApplication>
@@ -45,6 +46,7 @@ TfrmRuns2::TfrmRuns2(int projectID, QWidget *parent)
 {
     ui->setupUi(this);
     setWindowFlag(Qt::WindowMaximizeButtonHint);
+    FEditor.AcceptDecimalSeparator(UserDecimalSeparator());
     FRunModel = std::make_unique<TRunGridModel>(FEditor);
     FRunModel->SetInfoBrush(palette().brush(QPalette::ToolTipBase));
     ui->grdRuns->setModel(FRunModel.get());

@@ -136,7 +136,8 @@ TEST_F(TfrmDravSubstancesTest, creates_a_parent_once_its_values_are_valid)
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_TRUE(lblError->isVisible());
     EXPECT_EQ(lblError->text().toStdString(), "DT50REF: \"abc\" is not a number\n"
-                                              "MOLMASS: 5000 is outside the range ≥ 10 and ≤ 2000 g/mol");
+                                              "MOLMASS: 5000 is outside the range ≥ 10 and ≤ 2000 g/mol\n"
+                                              "Write numbers as 0.5");
     EXPECT_TRUE(FLibrary.SubstanceGuids().isEmpty());
 
     Type(dialog, "edtDT50REF", QStringLiteral("25"));
