@@ -57,6 +57,11 @@ const char cCommands[] = "Commands:\n"
                          "  grant-user NAME\n"
                          "  upgrade-store";
 
+// The commands that only read the store: their start writes nothing to it.
+const QStringList cReadOnlyCommands{QStringLiteral("substances"), QStringLiteral("crops"),
+                                    QStringLiteral("locations"),  QStringLiteral("projects"),
+                                    QStringLiteral("runs"),       QStringLiteral("drift")};
+
 struct TCommandContext
 {
     const QStringList &Arguments;
@@ -229,7 +234,9 @@ int Run(const QCoreApplication &app, TBatchMessages &messages)
 
     messages.AnswerDirectory(QStringLiteral("projects-dir"), parser.value(projectsDir));
     TBatchOutput output(parser.isSet(json));
-    const TBatchSession session(parser.value(programFolder), store);
+    const TBatchSession session(parser.value(programFolder), store,
+                                cReadOnlyCommands.contains(name) ? TStartupWork::ReadOnly
+                                                                 : TStartupWork::Full);
     if (messages.ErrorShown())
         return cFailed;
     command->second(TCommandContext{arguments, output, messages});

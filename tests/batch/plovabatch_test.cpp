@@ -1,57 +1,26 @@
 // plova-batch driven as a user would: a child process on a temp program
 // folder, with its own home for the user's settings.
-#include <DBUpdater/tfrmdbupdatelog.h>
-#include <app/startup.h>
-#include <db/tdatasingleton.h>
 #include <db/tdmplovaado.h>
 #include <domain/tproject.h>
-#include <drav_units/tdravinterface.h>
 #include <drift/driftformat.h>
-#include <export/tdmmacroado.h>
 #include <export/texportwriters.h>
 #include <export/tprojectexport.h>
 #include <substances/substancestates.h>
-#include <util/models.h>
+
+#include "tbatchtooltest.h"
 
 #include <support/tpublisheddrift.h>
-#include <support/tscriptedmessages.h>
-#include <support/ttestprogramfolder.h>
 
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QRegularExpression>
 
 namespace {
-
-const QString cProject = QStringLiteral("Example_PomeFruit");
-
-struct TResult
-{
-    int ExitCode = -1;
-    QByteArray Out;
-    QString Err;
-};
-
-// Every file below `folder` by its relative path, with its bytes.
-QMap<QString, QByteArray> FilesBelow(const QString &folder)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-        files.insert(QDir(folder).relativeFilePath(path), file.readAll());
-    }
-    return files;
-}
 
 // One field of every row of a JSON table, as text.
 QStringList Column(const QJsonArray &rows, const QString &key)
@@ -70,77 +39,6 @@ QByteArray WithoutCreationTime(QByteArray text)
         text.remove(start, text.indexOf('\n', start) - start);
     return text;
 }
-
-class TBatchToolTest : public ::testing::Test
-{
-protected:
-    TBatchToolTest()
-    {
-        FFolder.InstallSubstanceLibrary();
-        // The model shells, so that PRZM and MACRO input is offered.
-        for (const char *shell : {"MACRO/MACRO_Orbik", "PRZM/pfsw"}) {
-            QFile file(FFolder.File(QLatin1String(shell)));
-            QDir().mkpath(QFileInfo(file).absolutePath());
-            EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        }
-    }
-
-    ~TBatchToolTest() override { StopInProcess(); }
-
-    TResult Run(const QStringList &arguments) const
-    {
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("HOME"), FFolder.File(QStringLiteral("home")));
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), FFolder.File(QStringLiteral("home/.config")));
-        process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(PLOVA_BATCH),
-                      QStringList{QStringLiteral("--program-folder"), FFolder.Path(),
-                                  QStringLiteral("--projects-dir"), Projects()}
-                          + arguments);
-        EXPECT_TRUE(process.waitForFinished(60000)) << arguments.join(' ').toStdString();
-        TResult result;
-        result.ExitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-        result.Out = process.readAllStandardOutput();
-        result.Err = QString::fromLocal8Bit(process.readAllStandardError());
-        return result;
-    }
-
-    QJsonDocument Json(const QStringList &arguments) const
-    {
-        const TResult result = Run(QStringList{QStringLiteral("--json")} + arguments);
-        EXPECT_EQ(result.ExitCode, 0) << result.Err.toStdString();
-        QJsonParseError error;
-        const QJsonDocument document = QJsonDocument::fromJson(result.Out, &error);
-        EXPECT_EQ(error.error, QJsonParseError::NoError) << result.Out.toStdString();
-        return document;
-    }
-
-    QString Projects() const { return FFolder.File(QStringLiteral("projects")); }
-    QString ProjectDir() const { return Projects() + QLatin1Char('/') + cProject; }
-
-    // The program's start in this process, after the child has let go of the database.
-    void StartInProcess()
-    {
-        FMessages->PlanChoice(Projects());
-        TDRAVInterface::CreateSingleton(QStringLiteral("."));
-        dmPlovaADO = std::make_unique<TdmPlovaADO>();
-        dmMacroADO = std::make_unique<TdmMacroADO>();
-        RunMainWindowCreation([] { return std::make_unique<TfrmDBUpdateLog>(); });
-        DetectInstalledModels();
-    }
-
-    void StopInProcess()
-    {
-        TDataSingleton::DestroySingleton();
-        dmMacroADO.reset();
-        dmPlovaADO.reset();
-        TDRAVInterface::DestroySingleton();
-    }
-
-    TTestProgramFolder FFolder;
-    TScriptedMessages::TGuard FMessages;
-};
 
 // The overview of the program's export, on one stored project, with the
 // outputs the options dialog offers.
@@ -224,9 +122,12 @@ TEST_F(TBatchToolTest, export_and_report_give_the_files_of_the_programs_export)
     EXPECT_EQ(unanswered.ExitCode, 2);
     EXPECT_TRUE(unanswered.Err.contains(QStringLiteral("--overwrite"))) << unanswered.Err.toStdString();
     EXPECT_EQ(FilesBelow(ProjectDir()), batchFiles);
-    EXPECT_EQ(Run({QStringLiteral("export"), cProject, QStringLiteral("--overwrite"), QStringLiteral("no")})
-                  .ExitCode,
-              0);
+    // An export that writes nothing is no success for a script.
+    const TResult declined
+        = Run({QStringLiteral("export"), cProject, QStringLiteral("--overwrite"), QStringLiteral("no")});
+    EXPECT_EQ(declined.ExitCode, 1);
+    EXPECT_EQ(declined.Err,
+              QStringLiteral("Project not exported: the files of its earlier export are kept.\n"));
     EXPECT_EQ(FilesBelow(ProjectDir()), batchFiles);
 
     // The program's own export of the same project writes the same bytes.
@@ -483,6 +384,64 @@ INSTANTIATE_TEST_SUITE_P(Published, TBatchDriftClassTest,
                                            TDriftClassCase{"Application, aerial", "ground spray", 7},
                                            TDriftClassCase{"Application, hand (crop > 50 cm)", "ground spray",
                                                            5}));
+
+// The database file's pages that hold rows, indexes and their allocation,
+// by number: all but the header page and the transaction inventory, which
+// change with every transaction, reading or writing.
+QMap<int, QByteArray> StoredPages(const QString &path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    const QByteArray bytes = file.readAll();
+    const int pageSize = quint8(bytes.at(16)) | quint8(bytes.at(17)) << 8;
+    constexpr char cHeaderPage = 1;
+    constexpr char cTransactionInventory = 3;
+    QMap<int, QByteArray> pages;
+    for (int number = 0; pageSize > 0 && (number + 1) * pageSize <= bytes.size(); ++number) {
+        const QByteArray page = bytes.mid(number * pageSize, pageSize);
+        if (page.at(0) != cHeaderPage && page.at(0) != cTransactionInventory)
+            pages.insert(number, page);
+    }
+    return pages;
+}
+
+TEST_F(TBatchToolTest, commands_that_only_read_write_nothing_to_the_store)
+{
+    ASSERT_EQ(Run({QStringLiteral("refresh")}).ExitCode, 0);
+    {
+        // Flags a refresh would rewrite: example substance A changed in the
+        // library (each start imports the program folder's file again).
+        QFile substances(FFolder.File(QStringLiteral("Substances.csv")));
+        ASSERT_TRUE(substances.open(QIODevice::ReadOnly));
+        QByteArray text = substances.readAll();
+        substances.close();
+        ASSERT_TRUE(text.contains(",284.3,"));
+        text.replace(",284.3,", ",284.4,");
+        ASSERT_TRUE(substances.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        substances.write(text);
+    }
+    const QMap<int, QByteArray> before = StoredPages(FFolder.Database());
+    ASSERT_FALSE(before.isEmpty());
+    const QList<QStringList> reads{
+        {QStringLiteral("crops")},
+        {QStringLiteral("projects")},
+        {QStringLiteral("runs"), QStringLiteral("1")},
+        {QStringLiteral("substances")},
+        {QStringLiteral("locations")},
+        {QStringLiteral("drift"), QStringLiteral("--crop"), QStringLiteral("Pome/stone fruit, early applns"),
+         QStringLiteral("--method"), QStringLiteral("air blast"), QStringLiteral("--applications"),
+         QStringLiteral("1"), QStringLiteral("--rate"), QStringLiteral("250"), QStringLiteral("--water"),
+         QStringLiteral("orbik_pond")},
+    };
+    for (const QStringList &read : reads) {
+        const TResult result = Run(read);
+        EXPECT_EQ(result.ExitCode, 0) << result.Err.toStdString();
+        EXPECT_TRUE(StoredPages(FFolder.Database()) == before) << read.join(' ').toStdString();
+    }
+    // What the comparison sees: the refresh writes the flags.
+    ASSERT_EQ(Run({QStringLiteral("refresh")}).ExitCode, 0);
+    EXPECT_FALSE(StoredPages(FFolder.Database()) == before);
+}
 
 // The GUID of the complete example substance.
 QString CompleteSubstance(const QJsonArray &substances)

@@ -375,7 +375,7 @@ TEST_F(TfrmDriftTest, a_rate_that_is_not_a_number_is_reported_and_clears_the_res
     EnterRate(QStringLiteral("abc"));
     QTest::keyClick(Child<QLineEdit>("edtRate"), Qt::Key_Return);
     EXPECT_EQ(FMessages->Texts(QStringLiteral("Error")),
-              QStringList{QStringLiteral("'abc' is not a valid floating point value")});
+              QStringList{QStringLiteral("'abc' is not a valid floating point value\nWrite numbers as 0.5")});
     // No figure stays beside "abc", not even the deposition, which does not need the rate.
     const QStringList cleared = {before.at(0), before.at(1), "", "", "", "", ""};
     EXPECT_EQ(Outputs(), cleared);
