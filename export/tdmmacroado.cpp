@@ -204,6 +204,12 @@ bool TdmMacroADO::Open()
     FStatements.SetCaching(false);
     if (!db.open())
         return false;
+    // A commit survives a power loss: in the rollback journal MACRO's shell
+    // reads, the journal's removal is synced with its folder.
+    if (!QSqlQuery(db).exec(QStringLiteral("PRAGMA synchronous = EXTRA"))) {
+        db.close();
+        return false;
+    }
     FStatements.SetCaching(true);
     return true;
 }

@@ -228,7 +228,7 @@ bool TProjectExport::WriteProject(TProject &project, TCursor &cursor)
     qCDebug(lcExport) << "exporting project" << project.ID << "to" << project.GetPath();
     CreateProjectDir(project, swap.StagingPath());
     try {
-        WriteOutputs(project, *options, swap.StagingPath());
+        WriteOutputs(project, *options, swap);
     } catch (const EDbConflict &) {
         throw;
     } catch (const std::exception &error) {
@@ -247,8 +247,9 @@ bool TProjectExport::WriteProject(TProject &project, TCursor &cursor)
 }
 
 void TProjectExport::WriteOutputs(const TProject &project, const TExportOptions &options,
-                                  const QString &outputDir)
+                                  TDirectorySwap &swap)
 {
+    const QString &outputDir = swap.StagingPath();
     TExportTransactions transactions;
     if (options.PRZM)
         FWriters.CreatePRZMFiles(project, outputDir);
@@ -260,6 +261,9 @@ void TProjectExport::WriteOutputs(const TProject &project, const TExportOptions 
         FWriters.UpdateKAVRENRuns(project, outputDir);
     if (options.Report)
         FWriters.CreateReport(project, outputDir);
+    // The files are on the disk before any row says they were written.
+    if (swap.IsStaged())
+        swap.MakeDurable();
     transactions.Commit();
 }
 

@@ -9,6 +9,7 @@
 
 #include <optional>
 
+class TDirectorySwap;
 class TProject;
 
 /// The outputs chosen in "Create project files".
@@ -75,8 +76,9 @@ private:
     /// From the single-application copy on; false when the overview is
     /// not to be reloaded.
     bool WriteProject(TProject &project, TCursor &cursor);
-    /// The chosen writers into `outputDir`, then the commit of their rows.
-    void WriteOutputs(const TProject &project, const TExportOptions &options, const QString &outputDir);
+    /// The chosen writers into the staging directory of `swap`, then the
+    /// commit of their rows.
+    void WriteOutputs(const TProject &project, const TExportOptions &options, TDirectorySwap &swap);
 
     IOverview &FOverview;
     TExportWriters FWriters;

@@ -19,6 +19,18 @@ bool Exists(const QString &path)
     return info.exists() || info.isSymLink();
 }
 
+EPlovaError NotOnDisk(const QString &path)
+{
+    return EPlovaError(QStringLiteral("Cannot write %1 to the disk").arg(path));
+}
+
+void SyncFolderOf(const QString &path)
+{
+    const QString folder = QFileInfo(path).path();
+    if (!SyncToDisk(folder))
+        throw NotOnDisk(folder);
+}
+
 void Rename(const QString &from, const QString &to)
 {
     if (!QDir().rename(from, to))
@@ -64,13 +76,23 @@ bool TDirectorySwap::IsStaged() const
     return QFileInfo(FStaging).isDir();
 }
 
+void TDirectorySwap::MakeDurable()
+{
+    if (!SyncTreeToDisk(FStaging))
+        throw NotOnDisk(FStaging);
+    SyncFolderOf(FStaging);
+}
+
 void TDirectorySwap::Commit()
 {
     const QString old = OldName(FTarget);
     const bool hadTarget = Exists(FTarget);
     if (hadTarget)
         Rename(FTarget, old);
+    // Each rename reaches the disk before anything that relies on it.
     try {
+        if (hadTarget)
+            SyncFolderOf(old);
         Rename(FStaging, FTarget);
     } catch (...) {
         if (hadTarget)
@@ -78,6 +100,7 @@ void TDirectorySwap::Commit()
         throw;
     }
     FCommitted = true;
+    SyncFolderOf(FTarget);
     RemoveTree(old);
 }
 
@@ -95,8 +118,8 @@ void TDirectorySwap::Recover(const QString &target)
 {
     const QString old = OldName(target);
     // Killed between the two renames: the old tree goes back.
-    if (!Exists(target) && QFileInfo(old).isDir())
-        QDir().rename(old, QDir::cleanPath(target));
+    if (!Exists(target) && QFileInfo(old).isDir() && QDir().rename(old, QDir::cleanPath(target)))
+        SyncToDisk(QFileInfo(old).path());
     RemoveTree(old);
     RemoveTree(StagingName(target));
 }

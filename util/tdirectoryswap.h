@@ -23,9 +23,14 @@ public:
     /// The staging directory exists.
     bool IsStaged() const;
 
+    /// Forces the staged tree and its entry in the parent folder to the
+    /// disk, so that whatever is decided about it afterwards finds it whole
+    /// after a power loss. Throws EPlovaError when that fails.
+    void MakeDurable();
     /// Puts the staged tree in place of the target and then removes the old
-    /// tree (what of it cannot be removed goes at the next Recover). Throws
-    /// EPlovaError when a rename fails; the target is then as it was.
+    /// tree (what of it cannot be removed goes at the next Recover); the
+    /// parent folder is synced after each rename. Throws EPlovaError when a
+    /// rename fails; the target is then as it was. Call MakeDurable first.
     void Commit();
 
     /// The staging and the old name of `target`. Project names cannot hold

@@ -6,6 +6,7 @@
 // one version. By default a sample of write points is tried; with
 // PLOVA_CRASH_ALL=1 every one.
 #include "tfiletree.h"
+#include "tsyncorder.h"
 
 #include <support/ttestprogramfolder.h>
 
@@ -49,6 +50,8 @@ struct TChildRun
     long Writes = -1;
     /// The call the child was killed at, as the write killer logged it.
     QString KillPoint;
+    /// The write killer's log of the counted calls.
+    QStringList Log;
 };
 
 /// What the program finds after starting on a folder: the rows of both
@@ -207,7 +210,8 @@ protected:
             run.Writes = writes.captured(1).toLong();
         QFile written(log);
         if (written.open(QIODevice::ReadOnly)) {
-            for (const QString &line : QString::fromLocal8Bit(written.readAll()).split(QLatin1Char('\n')))
+            run.Log = QString::fromLocal8Bit(written.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            for (const QString &line : std::as_const(run.Log))
                 if (line.startsWith(QStringLiteral("kill ")))
                     run.KillPoint = line.mid(5);
         }
@@ -477,6 +481,18 @@ TEST_F(TCrashTest, a_save_killed_at_any_write_leaves_no_project_directory_withou
 TEST_F(TCrashTest, a_save_and_export_killed_at_any_write_leave_each_store_and_all_files_old_or_new)
 {
     TryKills({{QStringLiteral("edit"), FWork}, {QStringLiteral("edit"), FWork, QStringLiteral("save-only")}});
+}
+
+TEST_F(TCrashTest, a_save_and_export_put_every_file_on_the_disk_before_publishing_it)
+{
+    ASSERT_NO_FATAL_FAILURE(Restore());
+    const TChildRun run = RunChild({QStringLiteral("edit"), FWork}, true);
+    ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+    const TSyncOrder order(run.Log);
+    // The export's staged tree, swapped in: otherwise nothing was checked.
+    EXPECT_GE(order.TreeRenames(), 1);
+    const QStringList problems = order.Problems();
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace
