@@ -48,6 +48,12 @@ const std::vector<TfrmDBUpdate::TUpdateStep> &TfrmDBUpdate::UpdateSteps()
          QStringLiteral("Change counter of projects"),
          {QStringLiteral("ALTER TABLE Projects ADD ChangeCount INTEGER DEFAULT 0 NOT NULL"),
           QStringLiteral("<commit>")}},
+        {4,
+         QStringLiteral("Export intents"),
+         {QStringLiteral("CREATE TABLE ExportIntents (ProjectID INTEGER NOT NULL PRIMARY KEY, "
+                         "Generation INTEGER NOT NULL, StagingPath VARCHAR(1024), "
+                         "MacroRows BLOB SUB_TYPE BINARY, Finished VARCHAR(3))"),
+          QStringLiteral("<commit>")}},
     };
     return steps;
 }

@@ -54,7 +54,9 @@ public:
     /// takes the old one's place. Any failure ends it and is raised again as
     /// EPlovaError with the line Error in plova "Export report" appended.
     /// A failure before the commit leaves the old tree and the databases as
-    /// they were; a failed swap after it leaves the old tree beside the new rows.
+    /// they were. The commit records the export's intent with its rows;
+    /// what fails after it (the swap, MACRO's rows) is finished before the
+    /// project's next export and at the next start (TExportCompletion).
     void Execute();
 
     /// The project was exported before: its KAVREN subdirectory exists.

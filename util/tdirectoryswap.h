@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class TDirectorySwap
 {
 public:
@@ -38,12 +40,26 @@ public:
     static QString StagingName(const QString &target);
     static QString OldName(const QString &target);
 
+    /// The staged tree stays when this object goes, Commit or not: its
+    /// rows are committed and RollForward puts it in place.
+    void Keep();
+
+    /// Finishes an interrupted swap of `target`: a staged tree takes the
+    /// target's place, and the old tree goes. Throws EPlovaError as Commit.
+    static void RollForward(const QString &target);
+
+    /// Whether the store holds rows that want `target` (a clean path) to exist.
+    using TWanted = std::function<bool(const QString &target)>;
     /// Puts right what an interrupted swap of `target` left: a missing
     /// target gets its old tree back; staging and old directories beside it
-    /// are removed.
-    static void Recover(const QString &target);
+    /// are removed. A missing target whose staging directory is empty (as a
+    /// save makes it before its commit) and that `wanted` names is put in
+    /// place instead.
+    static void Recover(const QString &target, const TWanted &wanted = {});
     /// Recover for every staging or old directory in `folder`.
-    static void RecoverFolder(const QString &folder);
+    static void RecoverFolder(const QString &folder, const TWanted &wanted = {});
+    /// The target of a staging or old directory; empty for any other path.
+    static QString TargetOf(const QString &path);
 
 private:
     QString FTarget;

@@ -1,6 +1,7 @@
 #include "tdbupdatetestfolder.h"
 
 #include <DBUpdater/tdacdatabase.h>
+#include <DBUpdater/tfrmdbupdate.h>
 
 #include <QDir>
 
@@ -18,7 +19,23 @@ void DropChangeCount(TDACDatabase &database)
         database.ExecuteDirect(QStringLiteral("ALTER TABLE Projects DROP ChangeCount"));
 }
 
+const QString cExportIntentsStep = QStringLiteral("Export intents");
+
 } // namespace
+
+void TDBUpdateTestFolder::DropExportIntents(TDACDatabase &database)
+{
+    if (TableExists(database, QStringLiteral("EXPORTINTENTS")))
+        database.ExecuteDirect(QStringLiteral("DROP TABLE ExportIntents"));
+}
+
+int TDBUpdateTestFolder::VersionAfter(const QString &title)
+{
+    for (const TfrmDBUpdate::TUpdateStep &step : TfrmDBUpdate::UpdateSteps())
+        if (step.Title == title)
+            return step.From + 1;
+    return -1;
+}
 
 void TDBUpdateTestFolder::RemoveVersionTable()
 {
@@ -27,6 +44,7 @@ void TDBUpdateTestFolder::RemoveVersionTable()
     if (TableExists(database, QStringLiteral("SYSDBINFO")))
         database.ExecuteDirect(QStringLiteral("DROP TABLE SYSDBINFO"));
     DropChangeCount(database);
+    DropExportIntents(database);
 }
 
 std::string VersionGapName(const ::testing::TestParamInfo<TVersionTableGap> &info)
@@ -56,6 +74,8 @@ void TDBUpdateTestFolder::SetVersion(int version)
         database.CreateSysDbInfo(version);
     if (version < 4)
         DropChangeCount(database);
+    if (version < VersionAfter(cExportIntentsStep))
+        DropExportIntents(database);
 }
 
 int TDBUpdateTestFolder::StoredVersion()

@@ -28,6 +28,8 @@ public:
     void MakeVersionGap(TVersionTableGap gap);
     /// Makes "SYSDBINFO" hold `version`, creating the table when missing.
     void SetVersion(int version);
+    /// The version the upgrade step titled `title` reaches.
+    static int VersionAfter(const QString &title);
     /// The stored version, or -1 when there is no version table.
     int StoredVersion();
     /// Gives projects 1 to 3 a non-empty path.
@@ -44,4 +46,6 @@ public:
 
 private:
     bool TableExists(TDACDatabase &database, const QString &table);
+    /// A file of a version before the export intents has no table of them.
+    void DropExportIntents(TDACDatabase &database);
 };

@@ -1,5 +1,6 @@
 #include "tdbupdatetestfolder.h"
 
+#include <DBUpdater/tfrmdbupdate.h>
 #include <DBUpdater/tfrmdbupdatelog.h>
 #include <DBUpdater/upgradeatstartup.h>
 #include <db/tdatabasestore.h>
@@ -178,6 +179,8 @@ TEST(TfrmDBUpdateLogUpgrade, shows_every_step_of_a_real_upgrade)
                                     "Finished database upgrade to version 3\n"
                                     "Starting database upgrade to version 4 (Change counter of projects)...\n"
                                     "Finished database upgrade to version 4\n"
+                                    "Starting database upgrade to version 5 (Export intents)...\n"
+                                    "Finished database upgrade to version 5\n"
                                     "The database upgrade is complete"));
-    EXPECT_EQ(folder.StoredVersion(), 4);
+    EXPECT_EQ(folder.StoredVersion(), TfrmDBUpdate::cCurrentDBVersion);
 }

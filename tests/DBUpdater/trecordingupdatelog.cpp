@@ -12,7 +12,7 @@ TfrmDBUpdate::TLogFactory TRecordingUpdateLog::Factory(TRecord &record)
 QStringList TRecordingUpdateLog::CompleteUpgradeLines(int version)
 {
     const QStringList steps{QStringLiteral("Clear project paths"), QStringLiteral("Update project 3"),
-                            QStringLiteral("Change counter of projects")};
+                            QStringLiteral("Change counter of projects"), QStringLiteral("Export intents")};
     QStringList lines;
     for (int target = version + 1; target <= steps.size() + 1; ++target)
         lines << QStringLiteral("Starting database upgrade to version %1 (%2)...")

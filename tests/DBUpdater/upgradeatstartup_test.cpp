@@ -3,6 +3,7 @@
 #include "trecordingupdatelog.h"
 
 #include <DBUpdater/tdacdatabaseconnection.h>
+#include <DBUpdater/tfrmdbupdate.h>
 #include <DBUpdater/upgradeatstartup.h>
 #include <db/tdatabasestore.h>
 #include <support/tscriptedmessages.h>
@@ -54,13 +55,13 @@ class TUpgradeAtStartupGap : public TUpgradeAtStartupTest,
 {
 };
 
-TEST_P(TUpgradeAtStartupGap, brings_a_database_without_a_stored_version_to_version_4)
+TEST_P(TUpgradeAtStartupGap, brings_a_database_without_a_stored_version_to_the_current_one)
 {
     FFolder.MakeVersionGap(GetParam());
 
     Check(FFolder.Database());
 
-    EXPECT_EQ(FFolder.StoredVersion(), 4);
+    EXPECT_EQ(FFolder.StoredVersion(), TfrmDBUpdate::cCurrentDBVersion);
     EXPECT_EQ(FFolder.ExampleProjectsWithoutPath(), 3);
     const QStringList backups = FFolder.BackupFiles();
     ASSERT_EQ(backups.size(), 1);
@@ -68,7 +69,8 @@ TEST_P(TUpgradeAtStartupGap, brings_a_database_without_a_stored_version_to_versi
         << backups.first().toStdString();
     EXPECT_EQ(
         FMessages->Texts(),
-        QStringList{QStringLiteral("The ORBIK_PLOVA database with version 1 needs updating to version 4.")});
+        QStringList{QStringLiteral("The ORBIK_PLOVA database with version 1 needs updating to version %1.")
+                        .arg(TfrmDBUpdate::cCurrentDBVersion)});
     EXPECT_EQ(FLog.Title, cTitle);
     EXPECT_EQ(FLog.Lines, TRecordingUpdateLog::CompleteUpgradeLines(1));
 }
@@ -79,11 +81,11 @@ INSTANTIATE_TEST_SUITE_P(Gaps, TUpgradeAtStartupGap,
 
 TEST_F(TUpgradeAtStartupTest, leaves_a_current_database_alone)
 {
-    FFolder.SetVersion(4);
+    FFolder.SetVersion(TfrmDBUpdate::cCurrentDBVersion);
 
     Check(FFolder.Database());
 
-    EXPECT_EQ(FFolder.StoredVersion(), 4);
+    EXPECT_EQ(FFolder.StoredVersion(), TfrmDBUpdate::cCurrentDBVersion);
     EXPECT_EQ(FFolder.ExampleProjectsWithoutPath(), 0);
     EXPECT_TRUE(FMessages->Texts().isEmpty());
     EXPECT_EQ(FLog.Created, 0);
@@ -91,11 +93,11 @@ TEST_F(TUpgradeAtStartupTest, leaves_a_current_database_alone)
 
 TEST_F(TUpgradeAtStartupTest, lets_start_up_go_on_with_a_database_too_new)
 {
-    FFolder.SetVersion(5);
+    FFolder.SetVersion(TfrmDBUpdate::cCurrentDBVersion + 1);
 
     Check(FFolder.Database());
 
-    EXPECT_EQ(FFolder.StoredVersion(), 5);
+    EXPECT_EQ(FFolder.StoredVersion(), TfrmDBUpdate::cCurrentDBVersion + 1);
     EXPECT_EQ(FMessages->Texts().size(), 1);
     EXPECT_TRUE(FMessages->Texts().first().contains(QLatin1String("is too high for this application")));
 }

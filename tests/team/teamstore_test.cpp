@@ -2,6 +2,7 @@
 // check and the KAVREN stand-in on it.
 #include "teamstoretest.h"
 
+#include <DBUpdater/tfrmdbupdate.h>
 #include <app/startup.h>
 #include <db/tdatasingleton.h>
 #include <db/tdmplovaado.h>
@@ -40,7 +41,8 @@ TEST_F(TTeamStore, InitStoreGivesTheSchemaReferenceDataAndExampleProjects)
     EXPECT_EQ(listed, expected);
     // The same reference data as the pristine file.
     EXPECT_GT(Value(store, QStringLiteral("SELECT COUNT(*) FROM OrbikScenarios")).toInt(), 0);
-    EXPECT_EQ(Value(store, QStringLiteral("SELECT DBVERSION FROM SYSDBINFO")).toInt(), 4);
+    EXPECT_EQ(Value(store, QStringLiteral("SELECT DBVERSION FROM SYSDBINFO")).toInt(),
+              TfrmDBUpdate::cCurrentDBVersion);
 }
 
 TEST_F(TTeamStore, InitStoreRefusesADatabaseWithTablesAndChangesNothing)
@@ -179,9 +181,10 @@ TEST_P(TServerStoreVersion, IsRefusedAndNeverUpgraded)
 INSTANTIATE_TEST_SUITE_P(
     Versions, TServerStoreVersion,
     ::testing::Values(
-        TVersionCase{5, "The ORBIK_PLOVA database with version 5 is too high for this application, "
-                        "try to use a newer version of this application and try again."},
-        TVersionCase{3, "The ORBIK_PLOVA database with version 3 needs updating to version 4."}),
+        TVersionCase{TfrmDBUpdate::cCurrentDBVersion + 1,
+                     "is too high for this application, try to use a newer version of this application "
+                     "and try again."},
+        TVersionCase{3, "The ORBIK_PLOVA database with version 3 needs updating to version"}),
     [](const ::testing::TestParamInfo<TVersionCase> &info) {
         return "v" + std::to_string(info.param.Version);
     });
