@@ -112,8 +112,8 @@ void RunMainWindowCreation(const TfrmDBUpdate::TLogFactory &makeLog, const TData
         // An export or save killed part-way leaves its staged or old project
         // tree: finished when its commit recorded it, else undone.
         TExportCompletion::FinishRecorded(cProjectsPath);
-        TDirectorySwap::RecoverFolder(cProjectsPath,
-                                      [](const QString &target) { return dmPlovaADO->IsProjectPath(target); });
+        TDirectorySwap::RecoverFolder(
+            cProjectsPath, [](const QString &target) { return dmPlovaADO->IsProjectPath(target); });
         // Too long a directory must not stop every later start: the user
         // can only choose a shorter one in a running program.
         Tidying([] {

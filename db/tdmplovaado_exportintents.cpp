@@ -11,7 +11,8 @@ int TdmPlovaADO::RecordExportIntent(int projectID, const QString &stagingPath, c
           + 1;
     Execute(QStringLiteral("UPDATE OR INSERT INTO ExportIntents (ProjectID, Generation, StagingPath, "
                            "MacroRows, Finished) VALUES (?, ?, ?, ?, 'NO') MATCHING (ProjectID)"),
-            {projectID, generation, stagingPath, macroRows.isEmpty() ? QVariant(QMetaType::fromType<QByteArray>()) : QVariant(macroRows)});
+            {projectID, generation, stagingPath,
+             macroRows.isEmpty() ? QVariant(QMetaType::fromType<QByteArray>()) : QVariant(macroRows)});
     return generation;
 }
 

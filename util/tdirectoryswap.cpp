@@ -145,7 +145,8 @@ void TDirectorySwap::Recover(const QString &target, const TWanted &wanted)
     const QString old = OldName(target);
     const QString staging = StagingName(target);
     // A directory staged for committed rows (made empty, before the commit).
-    if (wanted && !Exists(target) && !Exists(old) && IsEmptyFolder(staging) && wanted(QDir::cleanPath(target))) {
+    if (wanted && !Exists(target) && !Exists(old) && IsEmptyFolder(staging)
+        && wanted(QDir::cleanPath(target))) {
         RollForward(target);
         return;
     }

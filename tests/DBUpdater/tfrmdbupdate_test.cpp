@@ -129,9 +129,10 @@ TEST_F(TfrmDBUpdateTest, the_version_before_export_intents_gets_an_empty_table_o
 
     EXPECT_EQ(FLog.Lines, TRecordingUpdateLog::CompleteUpgradeLines(before));
     EXPECT_EQ(FDatabase.DBVersion(), cCurrent);
-    EXPECT_EQ(FDatabase.SingleValueFetch(QStringLiteral("COUNT(*)"), QStringLiteral("EXPORTINTENTS"), QString())
-                  .toInt(),
-              0);
+    EXPECT_EQ(
+        FDatabase.SingleValueFetch(QStringLiteral("COUNT(*)"), QStringLiteral("EXPORTINTENTS"), QString())
+            .toInt(),
+        0);
 }
 
 TEST_F(TfrmDBUpdateTest, reports_an_incomplete_upgrade_for_a_version_without_steps)

@@ -7,9 +7,9 @@
 
 namespace {
 
-const QStringList cEntryCalls{QStringLiteral("open"),   QStringLiteral("creat"),  QStringLiteral("mkdir"),
-                              QStringLiteral("unlink"), QStringLiteral("rmdir"),  QStringLiteral("remove"),
-                              QStringLiteral("rename"), QStringLiteral("link"),   QStringLiteral("symlink")};
+const QStringList cEntryCalls{QStringLiteral("open"),   QStringLiteral("creat"), QStringLiteral("mkdir"),
+                              QStringLiteral("unlink"), QStringLiteral("rmdir"), QStringLiteral("remove"),
+                              QStringLiteral("rename"), QStringLiteral("link"),  QStringLiteral("symlink")};
 
 bool IsUnder(const QString &path, const QString &root)
 {
@@ -84,11 +84,13 @@ QStringList TSyncOrder::Problems() const
             for (const QString &path : std::as_const(published)) {
                 const int changed = LastChange(path, i);
                 if (changed >= 0 && !SyncedBetween(path, changed, i))
-                    problems << QStringLiteral("%1 %2: %3 not synced before it").arg(call.Call, call.Path, path);
+                    problems
+                        << QStringLiteral("%1 %2: %3 not synced before it").arg(call.Call, call.Path, path);
             }
             if (!SyncedBetween(FolderOf(call.Path), i, int(FCalls.size())))
                 problems << QStringLiteral("%1 %2: its folder not synced after it").arg(call.Call, call.Path);
-        } else if (call.Call.startsWith(QStringLiteral("unlink")) && call.Path.endsWith(QStringLiteral("-journal"))
+        } else if (call.Call.startsWith(QStringLiteral("unlink"))
+                   && call.Path.endsWith(QStringLiteral("-journal"))
                    && !SyncedBetween(FolderOf(call.Path), i, int(FCalls.size()))) {
             problems << QStringLiteral("%1 %2: its folder not synced after it").arg(call.Call, call.Path);
         }

@@ -37,7 +37,8 @@ QStringList With(QStringList log, int after, const QString &line)
 }
 
 class TSyncOrderTest : public ::testing::TestWithParam<TSyncCase>
-{};
+{
+};
 
 TEST_P(TSyncOrderTest, names_each_call_whose_data_or_folder_is_not_synced_in_time)
 {
@@ -51,13 +52,14 @@ INSTANTIATE_TEST_SUITE_P(
     Logs, TSyncOrderTest,
     ::testing::Values(
         TSyncCase{"durable", cDurable, {}},
-        TSyncCase{"file_not_synced",
-                  Without(cDurable, 4),
-                  {"rename /r/p: /r/p.plova-staging/a.txt not synced"}},
+        TSyncCase{
+            "file_not_synced", Without(cDurable, 4), {"rename /r/p: /r/p.plova-staging/a.txt not synced"}},
         TSyncCase{"written_after_its_sync",
                   With(cDurable, 4, "3 pwrite /r/p.plova-staging/a.txt"),
                   {"rename /r/p: /r/p.plova-staging/a.txt not synced"}},
-        TSyncCase{"staging_folder_not_synced", Without(cDurable, 5), {"rename /r/p: /r/p.plova-staging not synced"}},
+        TSyncCase{"staging_folder_not_synced",
+                  Without(cDurable, 5),
+                  {"rename /r/p: /r/p.plova-staging not synced"}},
         TSyncCase{"swap_not_synced", Without(cDurable, 9), {"rename /r/p: its folder not synced"}},
         TSyncCase{"journal_removal_not_synced",
                   cDurable + QStringList{"10 unlink /r/MACRO/db.mdb-journal"},
