@@ -15,6 +15,7 @@
 #include <db/tteamstoresetup.h>
 #include <util/eplovaerror.h>
 #include <util/messages.h>
+#include <util/process.h>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -220,6 +221,8 @@ int Run(const QCoreApplication &app, TBatchMessages &messages)
 
 int main(int argc, char *argv[])
 {
+    // Before any password is read.
+    KeepOutOfCoreDumps();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("plova-batch"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PLOVA_VERSION));
