@@ -24,6 +24,9 @@ constexpr int cPatternColumnOffset = rcMethod - colMethod;
 constexpr int cPatternCells = rcMinInterval - rcMethod + 1;
 
 constexpr double cMaxRate = 999.99;
+// Positions in the method list left out of the two pick lists.
+constexpr int cGroundsprayPosition = 3;
+constexpr int cAirBlastPosition = 1;
 // The deepest incorporation that PRZM's depth field ("%6.1f") holds.
 constexpr double cMaxDepth = 9999.9;
 
@@ -171,8 +174,23 @@ QVector<QStringList> TRunsEditor::ApplicationRows(const TRun &run)
     return rows;
 }
 
+QStringList TRunsEditor::OfferedMethods(bool airBlastCrop)
+{
+    return dmPlovaADO->GetApplicationMethodes(airBlastCrop ? cGroundsprayPosition : cAirBlastPosition);
+}
+
 bool TRunsEditor::CheckRunEdit(QStringList &row, int column, const QString &text)
 {
+    if (column == rcMethod
+        && !OfferedMethods(dmPlovaADO->IsCropWithAirBlast(dmPlovaADO->GetCropID(row[rcCrop])))
+                .contains(text)) {
+        ShowErrorBox(
+            dmPlovaADO->GetApplicationMethodes(-1).contains(text)
+                ? QCoreApplication::translate("TRunsEditor", "Application method %1 is not offered for %2")
+                      .arg(text, row[rcCrop])
+                : QCoreApplication::translate("TRunsEditor", "Application method not found: ") + text);
+        return false;
+    }
     QStringList pattern
         = QStringList{row[rcCrop], row[rcNrInSeason], row[rcScenario]} + row.mid(rcMethod, cPatternCells);
     if (!CheckDefaultPatternEdit(pattern, column - cPatternColumnOffset, text))

@@ -2,10 +2,22 @@
 
 #include <DBUpdater/tdacdatabase.h>
 #include <DBUpdater/tfrmdbupdate.h>
+#include <db/tsqlscript.h>
+
+#include <support/tpublisheddrift.h>
 
 #include <QDir>
 
 namespace {
+
+// A file of a version before the published drift regressions holds the
+// previous release's rows.
+void PutBackPreviousDriftRows(TDACDatabase &database)
+{
+    database.ExecuteDirect(QStringLiteral("DELETE FROM OrbikRegression"));
+    for (const QString &insert : TSqlScript::ReadStatements(QLatin1String(cPreviousDriftRows)))
+        database.ExecuteDirect(insert);
+}
 
 // A file of a version before 4 has no change counter of its projects.
 void DropChangeCount(TDACDatabase &database)
@@ -44,6 +56,7 @@ void TDBUpdateTestFolder::RemoveVersionTable()
     if (TableExists(database, QStringLiteral("SYSDBINFO")))
         database.ExecuteDirect(QStringLiteral("DROP TABLE SYSDBINFO"));
     DropChangeCount(database);
+    PutBackPreviousDriftRows(database);
     DropExportIntents(database);
 }
 
@@ -74,6 +87,8 @@ void TDBUpdateTestFolder::SetVersion(int version)
         database.CreateSysDbInfo(version);
     if (version < 4)
         DropChangeCount(database);
+    if (version < PublishedDriftVersion())
+        PutBackPreviousDriftRows(database);
     if (version < VersionAfter(cExportIntentsStep))
         DropExportIntents(database);
 }

@@ -150,10 +150,11 @@ INSTANTIATE_TEST_SUITE_P(Names, TGrantUserName,
                              return std::to_string(info.index);
                          });
 
+// A version one above or below the program's, and the end of the message.
 struct TVersionCase
 {
     int Version;
-    const char *Message;
+    QString Message;
 };
 
 class TServerStoreVersion : public TTeamStoreTest, public ::testing::WithParamInterface<TVersionCase>
@@ -172,7 +173,9 @@ TEST_P(TServerStoreVersion, IsRefusedAndNeverUpgraded)
     const TBatchResult result = FServer.RunBatchAsAdmin(FFolder, store, {QStringLiteral("projects")});
 
     EXPECT_EQ(result.ExitCode, 1);
-    EXPECT_TRUE(result.Err.contains(QLatin1String(c.Message))) << result.Err.toStdString();
+    EXPECT_TRUE(result.Err.contains(QStringLiteral("The ORBIK_PLOVA database with version %1 ").arg(c.Version)
+                                    + c.Message))
+        << result.Err.toStdString();
     EXPECT_EQ(Value(store, QStringLiteral("SELECT DBVERSION FROM SYSDBINFO")).toInt(), c.Version);
     // The step from version 1 would have cleared these.
     EXPECT_EQ(Value(store, QStringLiteral("SELECT COUNT(*) FROM Projects WHERE Path = 'kept'")).toInt(), 3);
@@ -182,9 +185,10 @@ INSTANTIATE_TEST_SUITE_P(
     Versions, TServerStoreVersion,
     ::testing::Values(
         TVersionCase{TfrmDBUpdate::cCurrentDBVersion + 1,
-                     "is too high for this application, try to use a newer version of this application "
-                     "and try again."},
-        TVersionCase{3, "The ORBIK_PLOVA database with version 3 needs updating to version"}),
+                     QStringLiteral("is too high for this application, try to use a newer version of this "
+                                    "application and try again.")},
+        TVersionCase{TfrmDBUpdate::cCurrentDBVersion - 1,
+                     QStringLiteral("needs updating to version %1.").arg(TfrmDBUpdate::cCurrentDBVersion)}),
     [](const ::testing::TestParamInfo<TVersionCase> &info) {
         return "v" + std::to_string(info.param.Version);
     });
