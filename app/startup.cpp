@@ -6,6 +6,7 @@
 #include <db/tdatasingleton.h>
 #include <db/tdmplovaado.h>
 #include <drav_units/dravactivation.h>
+#include <export/texportcompletion.h>
 #include <substances/runstatusrefresh.h>
 #include <util/eplovaerror.h>
 #include <util/files.h>
@@ -115,8 +116,11 @@ void RunMainWindowCreation(const TfrmDBUpdate::TLogFactory &makeLog, const TData
         if (full && !store.IsServer())
             dmPlovaADO->RefreshStaleIndexStatistics();
         cProjectsPath = ProvideProjectsDirectory();
-        // An export killed part-way leaves its staged or old project tree.
-        TDirectorySwap::RecoverFolder(cProjectsPath);
+        // An export or save killed part-way leaves its staged or old project
+        // tree: finished when its commit recorded it, else undone.
+        TExportCompletion::FinishRecorded(cProjectsPath);
+        TDirectorySwap::RecoverFolder(
+            cProjectsPath, [](const QString &target) { return dmPlovaADO->IsProjectPath(target); });
         // Too long a directory must not stop every later start: the user
         // can only choose a shorter one in a running program.
         Tidying([] {

@@ -37,7 +37,10 @@ void TdmPlovaADO::Connect(const TDatabaseStore &store)
                           : QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), FConnectionName);
     store.ApplyTo(db);
     qCDebug(lcDatabase) << "opening" << store.Database();
-    if (!db.open())
+    const bool opened = db.open();
+    // The driver needs it only to open: the connection keeps no copy.
+    db.setPassword(QString());
+    if (!opened)
         throw EPlovaError(db.lastError().text());
 }
 

@@ -5,6 +5,7 @@
 #include <db/tcommitwork.h>
 #include <db/tdataset.h>
 
+#include <QByteArray>
 #include <QDate>
 #include <QDateTime>
 #include <QSqlDatabase>
@@ -191,6 +192,8 @@ public:
     /// with a trailing separator followed by the project's caption. False,
     /// with nothing changed, when a path would not fit the column.
     bool UpdateExampleProjects(const QString &aPath);
+    /// Whether a project's Path is `dir`, both cleaned.
+    bool IsProjectPath(const QString &dir);
     /// Writes the run's SelectedForExport; false when the run is not stored.
     bool UpdateRunSelectedForExport(int aRunID, bool aSelectedForExport);
     /// Writes the four flags of the run's status row.
@@ -435,6 +438,25 @@ public:
     /// True once the records are written; their errors are raised and leave
     /// the previous record file in place.
     bool ExportPRZM(QString &projectListFailure);
+
+    // ---- Export intents (tdmplovaado_exportintents.cpp) ----
+    /// An export whose rows are committed: where its tree is staged and the
+    /// rows MACRO's database is to get (TMacroRowPlan bytes; empty for none).
+    struct TExportIntent
+    {
+        int ProjectID = 0;
+        int Generation = 0;
+        QString StagingPath;
+        QByteArray MacroRows;
+    };
+    /// Records the project's export in the running transaction under the
+    /// next generation number of the project, which it returns.
+    int RecordExportIntent(int projectID, const QString &stagingPath, const QByteArray &macroRows);
+    /// Marks that generation of the project's export finished; its own
+    /// transaction (RetryOnce). A later generation stays as it is.
+    void FinishExportIntent(int projectID, int generation);
+    /// The exports recorded and not finished, of one project or of all.
+    QVector<TExportIntent> UnfinishedExportIntents(std::optional<int> projectID = std::nullopt);
 
     // ---- KAVREN input (tdmplovaado_kavren.cpp) ----
     // What the KAVREN shell reads besides the runs: their KAVREN columns,

@@ -11,6 +11,8 @@
 #include <domain/trunapplication.h>
 #include <util/eplovaerror.h>
 
+#include <QDir>
+
 #include <functional>
 #include <map>
 
@@ -450,8 +452,19 @@ void TdmPlovaADO::RemoveProject(int aProjectID)
     Execute(QStringLiteral("DELETE FROM RunStatus WHERE RunID IN ") + projectRuns);
     Execute(QStringLiteral("DELETE FROM CFMETABOLITEUPSTREAMCATCHMENT WHERE RUNID IN ") + projectRuns);
     Execute(QStringLiteral("DELETE FROM Runs WHERE ProjectID = %1").arg(aProjectID));
+    Execute(QStringLiteral("DELETE FROM ExportIntents WHERE ProjectID = %1").arg(aProjectID));
     Execute(QStringLiteral("DELETE FROM Projects WHERE ProjectID = %1").arg(aProjectID));
     transaction.Commit();
+}
+
+bool TdmPlovaADO::IsProjectPath(const QString &dir)
+{
+    const QString clean = QDir::cleanPath(dir);
+    TDataSet paths = Query(QStringLiteral("SELECT Path FROM Projects"));
+    for (paths.First(); !paths.Eof(); paths.Next())
+        if (!paths.Field(0).toString().isEmpty() && QDir::cleanPath(paths.Field(0).toString()) == clean)
+            return true;
+    return false;
 }
 
 bool TdmPlovaADO::UpdateExampleProjects(const QString &aPath)
