@@ -6,12 +6,12 @@
 #include <db/tdmplovaado.h>
 #include <domain/trunapplication.h>
 #include <util/daynumbers.h>
+#include <util/decimalinput.h>
 #include <util/eplovaerror.h>
 #include <util/messages.h>
 
 #include <QCoreApplication>
 #include <QDate>
-#include <QLocale>
 
 #include <algorithm>
 
@@ -78,11 +78,6 @@ bool WindowAllows(const TRun &run, int interval, int count)
 QString NotCopiedLine(const TRun &run)
 {
     return QCoreApplication::translate("TRunsEditor", "run %1 ").arg(run.RunID);
-}
-
-double ToNumber(const QString &text, bool &ok)
-{
-    return QLocale::c().toDouble(text.trimmed(), &ok);
 }
 
 /// What the application grid gives an application.
@@ -321,26 +316,29 @@ bool TRunsEditor::UpdateApplications(int index, const QVector<QStringList> &rows
     std::vector<TApplicationValues> values;
     for (int i = 0; i < count; ++i) {
         const QStringList &row = rows[i];
-        bool ok = false;
-        const double rate = ToNumber(row[acRate], ok);
-        if (!ok) {
+        const std::optional<double> readRate = ReadDecimal(row[acRate], FAlsoDecimal);
+        if (!readRate) {
             ShowErrorBox(
-                QCoreApplication::translate("TRunsEditor", "%1 is not a valid value").arg(row[acRate]));
+                QCoreApplication::translate("TRunsEditor", "%1 is not a valid value").arg(row[acRate])
+                + QLatin1Char('\n') + DecimalFormsHint(FAlsoDecimal));
             return false;
         }
+        const double rate = *readRate;
         // Written so that "nan" is out of range too.
         if (!(rate >= 0 && rate <= cMaxRate)) {
             ShowErrorBox(QCoreApplication::translate("TRunsEditor", "%1 is not in valid range [0 .. 999.99]")
                              .arg(rate, 0, 'f', 2));
             return false;
         }
-        const double depth = ToNumber(row[acDepth], ok);
-        if (!ok) {
+        const std::optional<double> readDepth = ReadDecimal(row[acDepth], FAlsoDecimal);
+        if (!readDepth) {
             ShowErrorBox(
                 QCoreApplication::translate("TRunsEditor", "'%1' is not a valid floating point value")
-                    .arg(row[acDepth]));
+                    .arg(row[acDepth])
+                + QLatin1Char('\n') + DecimalFormsHint(FAlsoDecimal));
             return false;
         }
+        const double depth = *readDepth;
         if (!(depth >= 0 && depth <= cMaxDepth)) {
             ShowErrorBox(QCoreApplication::translate("TRunsEditor", "%1 is not in valid range [0 .. 9999.9]")
                              .arg(depth));

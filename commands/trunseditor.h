@@ -93,6 +93,9 @@ public:
     /// between 0 and 999.99, or a depth that is not a number, is shown and
     /// nothing changes: the result is then false.
     bool UpdateApplications(int index, const QVector<QStringList> &rows);
+    /// Rates and depths may be written with `separator` as well as "." (the
+    /// windows pass the user's; plova-batch keeps ".").
+    void AcceptDecimalSeparator(QChar separator) { FAlsoDecimal = separator; }
 
     /// Gives method, number of applications, interval and rates of the run at
     /// `index` to every other run of its crop whose window allows them; the
@@ -115,6 +118,7 @@ private:
 
     std::vector<std::unique_ptr<TRun>> FRuns;
     bool FModified = false;
+    QChar FAlsoDecimal = QLatin1Char('.');
     /// The loaded project and its change counter (TdmPlovaADO::ClaimProjectChange).
     int FProjectID = 0;
     QString FProjectCaption;

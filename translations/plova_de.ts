@@ -1576,6 +1576,17 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>decimalinput</name>
+    <message>
+        <source>Write numbers as 0.5</source>
+        <translation>Zahlen bitte als 0.5 schreiben</translation>
+    </message>
+    <message>
+        <source>Write numbers as 0.5 or %1</source>
+        <translation>Zahlen bitte als 0.5 oder %1 schreiben</translation>
+    </message>
+</context>
+<context>
     <name>defaultpatterns</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>

@@ -31,6 +31,9 @@ QMap<QString, QByteArray> FilesBelow(const QString &folder)
 
 TBatchToolTest::TBatchToolTest()
 {
+    // As an installation leaves it: the first start makes the user's
+    // database from the pristine copy.
+    QFile::remove(FFolder.Database());
     FFolder.InstallSubstanceLibrary();
     for (const char *shell : {"MACRO/MACRO_Orbik", "PRZM/pfsw"}) {
         QFile file(FFolder.File(QLatin1String(shell)));

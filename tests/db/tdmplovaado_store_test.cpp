@@ -1,6 +1,7 @@
 // The project and run store on a copy of the pristine database: listing
 // rules, identifier bookkeeping, the rewrite of a run's applications and the
 // removal rules for shared schemes.
+#include <DBUpdater/tfrmdbupdate.h>
 #include <db/tdmplovaado.h>
 #include <domain/taggregationlist.h>
 #include <domain/tapplicationscheme.h>
@@ -64,7 +65,7 @@ TEST_F(TProjectStoreTest, identifiers_continue_from_the_highest_in_use)
     EXPECT_EQ(dmPlovaADO->GetLastRunID(), 19);
     EXPECT_EQ(dmPlovaADO->GetLastApplicationSchemesID(), 19);
     EXPECT_EQ(dmPlovaADO->GetLastApplicationID(), 19);
-    EXPECT_EQ(dmPlovaADO->GetDBVersion(), 4);
+    EXPECT_EQ(dmPlovaADO->GetDBVersion(), TfrmDBUpdate::cCurrentDBVersion);
 
     dmPlovaADO->Execute(QStringLiteral("DELETE FROM AbsoluteApplications"));
     dmPlovaADO->Execute(QStringLiteral("DELETE FROM SYSDBINFO"));
