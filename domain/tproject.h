@@ -92,6 +92,9 @@ public:
     /// found" without runs.
     QString GetSubstanceGUID() const;
     QString GetSubstanceName() const;
+    /// The substance name of a project whose first listed run is `first`
+    /// (null: it has none).
+    static QString SubstanceNameOf(const TRun *first);
     /// The first run with this ID; null when none.
     TRun *GetRun(int RunID) const;
     /// Some run selected for export is a drainage (D) / runoff (R) run.
