@@ -139,6 +139,9 @@ public:
         QString Description;
         QString Path;
         QDateTime CreationDate;
+        QDateTime ModificationDate;
+        bool SingleApp = false;
+        int ChangeCount = 0;
         bool HasListedRun = false;
         QString SubstanceGUID;
         bool Incomplete = false;
@@ -148,6 +151,9 @@ public:
     };
     /// The projects of GetProjects in its order, in one statement (tdmplovaado_projectlist.cpp).
     std::vector<TListedProject> GetProjectList();
+    /// The projects of GetProjects from GetProjectList, each as GetProject
+    /// gives it but with its runs not loaded yet (TProject::LoadRuns).
+    std::vector<std::unique_ptr<TProject>> GetProjectsWithoutRuns();
     /// TRun elements by RunID: a run once per method of its applications,
     /// not at all without status row or applications.
     std::unique_ptr<TAggregationList> GetRuns(int aProjectID);

@@ -159,7 +159,8 @@ std::vector<TdmPlovaADO::TListedProject> TdmPlovaADO::GetProjectList()
     TDataSet row = Query(
         QStringLiteral(
             "SELECT p.ProjectID, p.Caption, p.Description, p.Path, p.CreationDate, f.RunID, f.SubstanceGUID, "
-            "fs.Incomplete, fs.Changed, fs.Ambiguous, fs.Export FROM Projects p "
+            "fs.Incomplete, fs.Changed, fs.Ambiguous, fs.Export, p.ModificationDate, p.SingleApp, "
+            "p.ChangeCount FROM Projects p "
             "LEFT JOIN Runs f ON f.RunID = (SELECT MIN(r.RunID) FROM Runs r "
             "JOIN RunStatus s ON s.RunID = r.RunID ")
         + cRunJoins + cRunsOfProject.arg(QStringLiteral("p.ProjectID"))
@@ -176,6 +177,9 @@ std::vector<TdmPlovaADO::TListedProject> TdmPlovaADO::GetProjectList()
         project.Description = row.Field(2).toString();
         project.Path = row.Field(3).toString();
         project.CreationDate = row.Field(4).toDateTime();
+        project.ModificationDate = row.Field(11).toDateTime();
+        project.SingleApp = SetDatabaseBoolStr(row.Field(12).toString());
+        project.ChangeCount = row.Field(13).toInt();
         project.HasListedRun = !row.Field(5).isNull();
         if (project.HasListedRun) {
             project.SubstanceGUID = row.Field(6).toString();
@@ -185,6 +189,28 @@ std::vector<TdmPlovaADO::TListedProject> TdmPlovaADO::GetProjectList()
             project.CanExport = TDataSet::IsFlagSet(row.Field(10).toString());
         }
         projects.push_back(project);
+    }
+    return projects;
+}
+
+std::vector<std::unique_ptr<TProject>> TdmPlovaADO::GetProjectsWithoutRuns()
+{
+    std::vector<std::unique_ptr<TProject>> projects;
+    for (const TListedProject &listed : GetProjectList()) {
+        auto project = std::make_unique<TProject>();
+        project->SetStoredName(listed.Caption);
+        project->Description = listed.Description;
+        project->ID = listed.ID;
+        project->CreationDate = listed.CreationDate;
+        project->ModificationDate = listed.ModificationDate;
+        project->SetPath(listed.Path);
+        project->SetSingleApp(listed.SingleApp);
+        project->ChangeCount = listed.ChangeCount;
+        project->SetIncomplete(listed.Incomplete);
+        project->SetChanged(listed.Changed);
+        project->SetAmbiguous(listed.Ambiguous);
+        project->SetCanExport(listed.CanExport);
+        projects.push_back(std::move(project));
     }
     return projects;
 }

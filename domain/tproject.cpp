@@ -290,6 +290,12 @@ QString TProject::GetSubstanceName() const
     return SubstanceNameOf(RunCount() > 0 ? RunAt(0) : nullptr);
 }
 
+void TProject::LoadRuns()
+{
+    if (!Runs)
+        Runs = dmPlovaADO->GetRuns(ID);
+}
+
 QString TProject::SubstanceNameOf(const TRun *first)
 {
     return first ? first->GetSubstanceCaption() : QStringLiteral("Substance caption not found");
