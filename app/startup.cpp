@@ -21,9 +21,9 @@
 
 #include <functional>
 
-namespace {
-
 const QString cApplicationTitle = QStringLiteral("ORBIK_PLOVA");
+
+namespace {
 
 // Start-up's own writes (the example projects' paths, the run status) can
 // meet another user's start on a shared store: when the store stays busy

@@ -8,6 +8,9 @@
 
 #include <QString>
 
+/// The program's title in the schema updater's texts and log.
+extern const QString cApplicationTitle;
+
 /// Creates the database folder and, when the database file is missing,
 /// copies the pristine data/_PLOVA.FDB onto it, for the user only. An
 /// existing file is kept as it is. Returns whether it copied.

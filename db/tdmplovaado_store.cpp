@@ -20,19 +20,21 @@ const QString cExampleProjectIDs = QStringLiteral("(1, 2, 3)");
 
 // A run with its location, water layer, crop and the methods of its
 // scheme's applications: a run without applications is no run to show.
-// The applications are outer joins that cRunsOfProject makes inner again:
-// the engine keeps outer joins in their order, so it reads the project's
-// runs first and their applications by scheme, whatever its statistics say
-// (an inner join let it start from every application of the store).
+// Outer joins throughout: a run whose location, crop or method is missing is
+// still read, with an empty caption, so that no stored run is hidden from the
+// lists. They also fix the order: the engine keeps outer joins in their
+// order, so it reads the project's runs first and their applications by
+// scheme, whatever its statistics say (an inner join let it start from every
+// application of the store); cRunsOfProject drops runs without applications.
 const QString cRunJoins = QStringLiteral(
-    "JOIN Locations l ON l.LocationID = r.LocationID "
-    "JOIN WaterLayer w ON w.WaterLayerID = l.WaterLayerID "
-    "JOIN OrbikCrops c ON c.CropID = r.CropID "
+    "LEFT JOIN Locations l ON l.LocationID = r.LocationID "
+    "LEFT JOIN WaterLayer w ON w.WaterLayerID = l.WaterLayerID "
+    "LEFT JOIN OrbikCrops c ON c.CropID = r.CropID "
     "LEFT JOIN AbsoluteApplications a ON a.ApplicationsSchemeID = r.ApplicationSchemeID "
     "LEFT JOIN OrbikPrzmApplicationMethods m ON m.ApplicationMethodID = a.OrbikPrzmApplicationMethodID ");
 // %1: ProjectID.
 const QString cRunsOfProject
-    = QStringLiteral("WHERE r.ProjectID = %1 AND m.ApplicationMethodID IS NOT NULL ");
+    = QStringLiteral("WHERE r.ProjectID = %1 AND a.ApplicationsSchemeID IS NOT NULL ");
 
 // Schemes of a project's runs that no run of another project uses: they go
 // with the project's runs (%1: ProjectID).

@@ -20,9 +20,12 @@
 
 #include <QScopeGuard>
 #include <QSemaphore>
+#include <QSet>
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <map>
 #include <thread>
 #include <vector>
 
@@ -288,5 +291,91 @@ TEST_F(TConcurrentEditsTest, the_overviews_saves_after_another_users_save_are_re
     EXPECT_EQ(mine->Runs->size(), 7);
     EXPECT_TRUE(FMessages->Texts().isEmpty());
 }
+
+// ---- Only the projects an action changes are claimed ----
+
+struct TUntouchedCase
+{
+    const char *Name;
+    // What this user does to example project 3, loaded with the rest.
+    std::function<void(const std::vector<std::unique_ptr<TProject>> &projects, TProject &third)> Action;
+};
+
+TListedRuns AllRunsListed(const TProject &project)
+{
+    TListedRuns listed;
+    for (int i = project.Runs->getFirstIndex(); i <= project.Runs->getLastIndex(); ++i) {
+        const TRun &run = *project.Runs->getItemAs<TRun>(i);
+        listed.insert(run.RunID, run.SelectedForExport);
+    }
+    return listed;
+}
+
+QSet<int> IDs(const std::vector<std::unique_ptr<TProject>> &projects)
+{
+    QSet<int> ids;
+    for (const std::unique_ptr<TProject> &project : projects)
+        ids.insert(project->ID);
+    return ids;
+}
+
+const TUntouchedCase cUntouchedCases[] = {
+    {"removing_a_project",
+     [](const auto &projects, TProject &third) {
+         QSet<int> kept = IDs(projects);
+         kept.remove(third.ID);
+         SaveProjects(projects, kept, nullptr, nullptr);
+     }},
+    {"removing_a_run",
+     [](const auto &, TProject &third) {
+         TListedRuns listed = AllRunsListed(third);
+         listed.remove(listed.keys().first());
+         SaveListedRuns(third, listed);
+     }},
+    {"selecting_a_run",
+     [](const auto &, TProject &third) {
+         TListedRuns listed = AllRunsListed(third);
+         const int first = listed.keys().first();
+         listed[first] = !listed[first];
+         SaveListedRuns(third, listed);
+     }},
+    {"copying_a_project",
+     [](const auto &, TProject &third) { CopyProjectAs(third, QStringLiteral("Copied"), QString()); }},
+    {"saving_the_overview_unchanged",
+     [](const auto &projects, TProject &) { SaveProjects(projects, IDs(projects), nullptr, nullptr); }},
+};
+
+class TUntouchedProjectsTest : public TConcurrentSavesTest,
+                               public ::testing::WithParamInterface<TUntouchedCase>
+{};
+
+TEST_P(TUntouchedProjectsTest, leaves_every_other_projects_change_count_and_meets_no_conflict)
+{
+    const std::vector<std::unique_ptr<TProject>> projects = dmPlovaADO->GetProjects();
+    ASSERT_GE(projects.size(), 3U);
+    // The other user changes project 1 after this user loaded it.
+    AsOtherUser([] {
+        const std::unique_ptr<TProject> theirs = dmPlovaADO->GetProject(1);
+        TListedRuns listed = AllRunsListed(*theirs);
+        listed[listed.keys().first()] = false;
+        SaveListedRuns(*theirs, listed);
+    });
+    std::map<int, int> before;
+    for (const std::unique_ptr<TProject> &project : projects)
+        before[project->ID] = dmPlovaADO->GetProjectVersion(project->ID).ChangeCount;
+
+    TProject &third = **std::find_if(projects.begin(), projects.end(),
+                                     [](const auto &project) { return project->ID == 3; });
+    GetParam().Action(projects, third);
+
+    for (const auto &[id, count] : before) {
+        if (id != 3) {
+            EXPECT_EQ(dmPlovaADO->GetProjectVersion(id).ChangeCount, count) << "project " << id;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Actions, TUntouchedProjectsTest, ::testing::ValuesIn(cUntouchedCases),
+                         [](const auto &info) { return std::string(info.param.Name); });
 
 } // namespace
