@@ -119,16 +119,20 @@ void TBatchListCommands::Projects(const QStringList &arguments, TBatchOutput &ou
 {
     TBatchArguments(QStringLiteral("projects"), QStringLiteral("projects")).Parse(arguments, 0, 0);
     QJsonArray rows;
-    for (const std::unique_ptr<TProject> &project : dmPlovaADO->GetProjects())
-        rows.append(QJsonObject{{QStringLiteral("ProjectID"), project->ID},
-                                {QStringLiteral("Name"), project->GetName()},
-                                {QStringLiteral("Substance"), project->GetSubstanceName()},
-                                {QStringLiteral("Description"), project->Description},
-                                {QStringLiteral("Path"), project->GetPath()},
-                                {QStringLiteral("OK"), !project->Incomplete()},
-                                {QStringLiteral("Changed"), project->Changed()},
-                                {QStringLiteral("Ambiguous"), project->Ambiguous()},
-                                {QStringLiteral("Export"), project->CanExport()}});
+    for (const TdmPlovaADO::TListedProject &project : dmPlovaADO->GetProjectList()) {
+        TRun first(dmPlovaADO->iDrav);
+        first.SubstanceGUID = project.SubstanceGUID;
+        rows.append(QJsonObject{
+            {QStringLiteral("ProjectID"), project.ID},
+            {QStringLiteral("Name"), project.Caption},
+            {QStringLiteral("Substance"), TProject::SubstanceNameOf(project.HasListedRun ? &first : nullptr)},
+            {QStringLiteral("Description"), project.Description},
+            {QStringLiteral("Path"), project.Path},
+            {QStringLiteral("OK"), !project.Incomplete},
+            {QStringLiteral("Changed"), project.Changed},
+            {QStringLiteral("Ambiguous"), project.Ambiguous},
+            {QStringLiteral("Export"), project.CanExport}});
+    }
     output.Rows({QStringLiteral("ProjectID"), QStringLiteral("Name"), QStringLiteral("Substance"),
                  QStringLiteral("OK"), QStringLiteral("Changed"), QStringLiteral("Ambiguous"),
                  QStringLiteral("Export"), QStringLiteral("Path")},

@@ -131,6 +131,30 @@ public:
     /// Reopens the project list and loads each of its projects once
     /// (GetProject), in list order. Throws as OpenProjects.
     std::vector<std::unique_ptr<TProject>> GetProjects();
+    /// A project as GetProjects lists it, without its runs: what its first
+    /// listed run (GetRuns) gives it, when it has one.
+    struct TListedProject
+    {
+        int ID = 0;
+        QString Caption;
+        QString Description;
+        QString Path;
+        QDateTime CreationDate;
+        QDateTime ModificationDate;
+        bool SingleApp = false;
+        int ChangeCount = 0;
+        bool HasListedRun = false;
+        QString SubstanceGUID;
+        bool Incomplete = false;
+        bool Changed = false;
+        bool Ambiguous = false;
+        bool CanExport = false;
+    };
+    /// The projects of GetProjects in its order, in one statement (tdmplovaado_projectlist.cpp).
+    std::vector<TListedProject> GetProjectList();
+    /// The projects of GetProjects from GetProjectList, each as GetProject
+    /// gives it but with its runs not loaded yet (TProject::LoadRuns).
+    std::vector<std::unique_ptr<TProject>> GetProjectsWithoutRuns();
     /// TRun elements by RunID: a run once per method of its applications,
     /// not at all without status row or applications.
     std::unique_ptr<TAggregationList> GetRuns(int aProjectID);

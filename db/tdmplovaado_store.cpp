@@ -156,6 +156,69 @@ std::vector<std::unique_ptr<TProject>> TdmPlovaADO::GetProjects()
     return projects;
 }
 
+std::vector<TdmPlovaADO::TListedProject> TdmPlovaADO::GetProjectList()
+{
+    // The projects OpenProjects lists, each once, with the first run GetRuns
+    // would list: the lowest RunID that passes its joins.
+    TDataSet row = Query(
+        QStringLiteral(
+            "SELECT p.ProjectID, p.Caption, p.Description, p.Path, p.CreationDate, f.RunID, f.SubstanceGUID, "
+            "fs.Incomplete, fs.Changed, fs.Ambiguous, fs.Export, p.ModificationDate, p.SingleApp, "
+            "p.ChangeCount FROM Projects p "
+            "LEFT JOIN Runs f ON f.RunID = (SELECT MIN(r.RunID) FROM Runs r "
+            "JOIN RunStatus s ON s.RunID = r.RunID ")
+        + cRunJoins + cRunsOfProject.arg(QStringLiteral("p.ProjectID"))
+        + QStringLiteral(
+            ") LEFT JOIN RunStatus fs ON fs.RunID = f.RunID "
+            "WHERE p.Orbik = 'YES' AND EXISTS (SELECT 1 FROM Runs e WHERE e.ProjectID = p.ProjectID) "
+            "ORDER BY p.ProjectID"));
+    std::vector<TListedProject> projects;
+    projects.reserve(row.RecordCount());
+    for (row.First(); !row.Eof(); row.Next()) {
+        TListedProject project;
+        project.ID = row.Field(0).toInt();
+        project.Caption = row.Field(1).toString();
+        project.Description = row.Field(2).toString();
+        project.Path = row.Field(3).toString();
+        project.CreationDate = row.Field(4).toDateTime();
+        project.ModificationDate = row.Field(11).toDateTime();
+        project.SingleApp = SetDatabaseBoolStr(row.Field(12).toString());
+        project.ChangeCount = row.Field(13).toInt();
+        project.HasListedRun = !row.Field(5).isNull();
+        if (project.HasListedRun) {
+            project.SubstanceGUID = row.Field(6).toString();
+            project.Incomplete = TDataSet::IsFlagSet(row.Field(7).toString());
+            project.Changed = TDataSet::IsFlagSet(row.Field(8).toString());
+            project.Ambiguous = TDataSet::IsFlagSet(row.Field(9).toString());
+            project.CanExport = TDataSet::IsFlagSet(row.Field(10).toString());
+        }
+        projects.push_back(project);
+    }
+    return projects;
+}
+
+std::vector<std::unique_ptr<TProject>> TdmPlovaADO::GetProjectsWithoutRuns()
+{
+    std::vector<std::unique_ptr<TProject>> projects;
+    for (const TListedProject &listed : GetProjectList()) {
+        auto project = std::make_unique<TProject>();
+        project->SetStoredName(listed.Caption);
+        project->Description = listed.Description;
+        project->ID = listed.ID;
+        project->CreationDate = listed.CreationDate;
+        project->ModificationDate = listed.ModificationDate;
+        project->SetPath(listed.Path);
+        project->SetSingleApp(listed.SingleApp);
+        project->ChangeCount = listed.ChangeCount;
+        project->SetIncomplete(listed.Incomplete);
+        project->SetChanged(listed.Changed);
+        project->SetAmbiguous(listed.Ambiguous);
+        project->SetCanExport(listed.CanExport);
+        projects.push_back(std::move(project));
+    }
+    return projects;
+}
+
 std::unique_ptr<TProject> TdmPlovaADO::GetProject(int aProjectID)
 {
     const TDataSet row
