@@ -8,8 +8,9 @@
 #include <memory>
 
 namespace Ui {
+class QDialog;
 class TfrmHelp;
-}
+} // namespace Ui
 
 class TfrmHelp : public QMainWindow
 {
@@ -48,6 +49,8 @@ private:
 
     /// The substance library's own window.
     void OpenSubstances();
+    /// Shows `dialog` modally and gives this window the keyboard back afterwards.
+    int ShowModal(QDialog &dialog);
     /// The scenario information window on its page `pageIndex`.
     void ShowInfo(int pageIndex);
     /// The drift calculator, centred over this window and 21 pixels above its top.

@@ -615,6 +615,26 @@ TEST_F(TfrmHelpTest, the_wizard_commands_show_their_wizards)
     EXPECT_EQ(shown, (QStringList{"ORBIK Wizard", "Wizard"}));
 }
 
+TEST_F(TfrmHelpTest, after_a_modal_window_the_main_window_has_the_keyboard_again)
+{
+    TfrmHelp window;
+    window.show();
+    // A box of the modal window (the wizard's "Created runs") was the last
+    // active window; once both are gone nothing gives the activation back.
+    QWidget box;
+    for (const char *button : {"btnOrbikWizard", "btnUserWizard", "btnRuns", "btnVersions"}) {
+        QApplication::setActiveWindow(&window);
+        CloseWhenShown([&box](QWidget &) {
+            box.show();
+            QApplication::setActiveWindow(&box);
+            box.hide();
+        });
+        QTest::mouseClick(Child<QPushButton>(window, button), Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::activeWindow(), &window) << button;
+    }
+}
+
 TEST_F(TfrmHelpTest, the_introduction_versions_and_about_commands_show_their_windows)
 {
     WriteDataFile(QStringLiteral("PlovaIntro.html"));
