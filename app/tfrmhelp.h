@@ -7,8 +7,9 @@
 
 #include <memory>
 
-namespace Ui {
 class QDialog;
+
+namespace Ui {
 class TfrmHelp;
 } // namespace Ui
 
