@@ -161,6 +161,8 @@ void TfrmHelp::FormShow()
 
 void TfrmHelp::ConnectCommands()
 {
+    // Ctrl+Q, as the desktop's other programs quit.
+    ui->actExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(ui->actExit, &QAction::triggered, this, &QWidget::close);
     connect(ui->btnExit, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->btnDrift, &QPushButton::clicked, this,

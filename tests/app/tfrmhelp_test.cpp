@@ -170,6 +170,15 @@ TEST_F(TfrmHelpTest, every_button_has_its_own_access_key_on_either_page)
     EXPECT_TRUE(Child<QPushButton>(window, "btnExit")->isDown());
 }
 
+TEST_F(TfrmHelpTest, ctrl_q_quits)
+{
+    TfrmHelp window;
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(window.isVisible());
+}
+
 TEST_F(TfrmHelpTest, speaks_german_under_the_german_catalogue_with_its_own_access_keys)
 {
     const TTranslations german{QLocale(QLocale::German, QLocale::Germany)};
