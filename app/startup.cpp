@@ -15,9 +15,9 @@
 #include <util/process.h>
 #include <util/registry.h>
 #include <util/tdirectoryswap.h>
-#include <util/tproposedfolder.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 #include <functional>
@@ -66,12 +66,13 @@ QString ProvideProjectsDirectory()
         InfoMes(QCoreApplication::translate("startup",
                                             "PLOVA is started for the first time, please select a PLOVA "
                                             "projects directory in the next dialog."));
-        // Offered as a folder that exists, so that the chooser lets the user take it.
-        TProposedFolder proposal(DefaultProjectsPath());
-        const QString chosen
-            = ChooseDirectory(QCoreApplication::translate("startup", "Select a PLOVA projects directory"),
-                              DefaultProjectsPath());
-        proposal.KeepIfChosen(chosen);
+        // Nothing is made before the user has chosen: the chooser opens on
+        // the proposed folder only when it exists (a second installation),
+        // else on the home folder, where the user can make one.
+        const QString start
+            = QFileInfo(DefaultProjectsPath()).isDir() ? DefaultProjectsPath() : QDir::homePath();
+        const QString chosen = ChooseDirectory(
+            QCoreApplication::translate("startup", "Select a PLOVA projects directory"), start);
         if (chosen.trimmed().isEmpty())
             throw EPlovaError(QCoreApplication::translate(
                 "startup", "No directory to export the PLOVA projects was chosen"));
