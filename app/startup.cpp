@@ -21,9 +21,9 @@
 
 #include <functional>
 
-namespace {
-
 const QString cApplicationTitle = QStringLiteral("ORBIK_PLOVA");
+
+namespace {
 
 // Start-up's own writes (the example projects' paths, the run status) can
 // meet another user's start on a shared store: when the store stays busy
@@ -44,17 +44,19 @@ QString WithSlash(const QString &folder)
 
 } // namespace
 
-void ProvideDatabaseFile(const QString &databaseFile)
+bool ProvideDatabaseFile(const QString &databaseFile)
 {
     const QString folder = QFileInfo(databaseFile).absolutePath();
     if (!ForceDirectories(folder, TFileAccess::OwnerOnly))
         throw EPlovaError(
             QCoreApplication::translate("startup", "The directory %1 could not be created").arg(folder));
-    if (!QFileInfo::exists(databaseFile))
-        FileCopy(GetPlovaDir() + QStringLiteral("data/_PLOVA.FDB"), databaseFile, TFileAccess::OwnerOnly);
+    if (QFileInfo::exists(databaseFile))
+        return false;
+    FileCopy(GetPlovaDir() + QStringLiteral("data/_PLOVA.FDB"), databaseFile, TFileAccess::OwnerOnly);
     if (!QFileInfo::exists(databaseFile))
         throw EPlovaError(
             QStringLiteral("Internal error: the database file %1 is still missing").arg(databaseFile));
+    return true;
 }
 
 QString ProvideProjectsDirectory()
@@ -97,16 +99,21 @@ TDatabaseStore WithPassword(const TDatabaseStore &store)
     return given;
 }
 
-void RunMainWindowCreation(const TfrmDBUpdate::TLogFactory &makeLog, const TDatabaseStore &chosen)
+void RunMainWindowCreation(const TfrmDBUpdate::TLogFactory &makeLog, const TDatabaseStore &chosen,
+                           TStartupWork work)
 {
     try {
         const TDatabaseStore store = WithPassword(chosen);
-        if (!store.IsServer())
-            ProvideDatabaseFile(store.Database());
+        const bool copied = !store.IsServer() && ProvideDatabaseFile(store.Database());
+        // A new file gets the whole first start, whoever starts.
+        const bool full = work == TStartupWork::Full || copied;
         CheckAndUpgradeDatabase(store, cApplicationTitle, makeLog);
         YieldNow();
         dmPlovaADO->Connect(store);
         dmPlovaADO->ProvideIndexes();
+        // A team store's statistics are its administrator's.
+        if (full && !store.IsServer())
+            dmPlovaADO->RefreshStaleIndexStatistics();
         cProjectsPath = ProvideProjectsDirectory();
         // An export killed part-way leaves its staged or old project tree.
         TDirectorySwap::RecoverFolder(cProjectsPath);
@@ -125,7 +132,8 @@ void RunMainWindowCreation(const TfrmDBUpdate::TLogFactory &makeLog, const TData
         });
         dmPlovaADO->iDrav = ActivateDrav(GetPlovaDir());
         TDataSingleton::CreateSingleton();
-        Tidying(UpdateRunStatusForAllProjects);
+        if (full)
+            Tidying(UpdateRunStatusForAllProjects);
     } catch (const std::exception &error) {
         throw EPlovaError(ExceptionMessage(error)
                           + QStringLiteral("\n\nError starting plova \"THelp.Createform\""));

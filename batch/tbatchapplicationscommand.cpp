@@ -43,6 +43,12 @@ void TBatchApplicationsCommand::SetApplications(const QStringList &arguments)
     parsed.AddOption(QStringLiteral("depth"), QStringLiteral("CM"));
     parsed.Parse(arguments, 2, 2);
     const std::unique_ptr<TProject> project = FindProject(parsed.Positional().at(0));
+    // The editor does not let these be edited in a single-application project.
+    if (project->SingleApp()
+        && (parsed.IsSet(QStringLiteral("count")) || parsed.IsSet(QStringLiteral("interval"))))
+        throw EPlovaError(QStringLiteral("The number of applications and the minimum interval of the single "
+                                         "application project %1 cannot be changed.")
+                              .arg(project->GetName()));
     TRunsEditor editor;
     editor.LoadRuns(project->ID);
     const int index = RunIndex(editor, parsed.Positional().at(1), *project);

@@ -46,6 +46,12 @@ QJsonArray ApplicationsOf(const TRun &run)
     return applications;
 }
 
+// A reference the store no longer has is listed as such, never left out.
+QString Listed(const QString &caption)
+{
+    return caption.isEmpty() ? QStringLiteral("(missing)") : caption;
+}
+
 } // namespace
 
 void TBatchListCommands::Substances(const QStringList &arguments, TBatchOutput &output)
@@ -139,11 +145,11 @@ void TBatchListCommands::Runs(const QStringList &arguments, TBatchOutput &output
     for (int i = runs.getFirstIndex(); i <= runs.getLastIndex(); ++i) {
         const TRun &run = *runs.getItemAs<TRun>(i);
         rows.append(QJsonObject{{QStringLiteral("RunID"), run.RunID},
-                                {QStringLiteral("Crop"), run.GetCropCaption()},
+                                {QStringLiteral("Crop"), Listed(run.GetCropCaption())},
                                 {QStringLiteral("CropNr"), run.CropNr},
-                                {QStringLiteral("Location"), run.GetLocationCaption()},
-                                {QStringLiteral("WaterLayer"), run.WaterbodyTypeCode},
-                                {QStringLiteral("Method"), run.ApplicationMethod},
+                                {QStringLiteral("Location"), Listed(run.GetLocationCaption())},
+                                {QStringLiteral("WaterLayer"), Listed(run.WaterbodyTypeCode)},
+                                {QStringLiteral("Method"), Listed(run.ApplicationMethod)},
                                 {QStringLiteral("FirstDay"), run.FirstDayInYearApplication},
                                 {QStringLiteral("LastDay"), run.LastDayInYearApplication},
                                 {QStringLiteral("Interval"), run.MinimumIntervalBetweenApplications},

@@ -129,6 +129,12 @@ void CheckNewProjectComplete(const TProject &project)
 
 void SetProjectFolder(TProject &project, const QString &folder)
 {
+    // An empty folder would put the project at the root of the file system.
+    if (folder.trimmed().isEmpty())
+        throw EPlovaError(QCoreApplication::translate("projectcommands", "No directory given"));
+    if (HasControlChar(folder))
+        throw EPlovaError(
+            QCoreApplication::translate("projectcommands", "The directory name holds a control character"));
     QString path = folder;
     if (!path.endsWith(QLatin1Char('/')))
         path += QLatin1Char('/');
@@ -270,6 +276,9 @@ TRunRemoval RemoveRuns(const std::vector<std::unique_ptr<TProject>> &projects, c
 
 void CopyProjectAs(const TProject &project, const QString &newName, const QString &newDescription)
 {
+    // An empty name would make the projects directory the copy's own.
+    if (newName.isEmpty())
+        throw EPlovaError(QCoreApplication::translate("projectcommands", "Enter project name"));
     CheckPlainAscii(newName, newDescription);
     if (!dmPlovaADO->IsUniqueProjectName(newName)) {
         ErrorOkCancel(QCoreApplication::translate("projectcommands", "New project name is not unique."));

@@ -95,6 +95,9 @@ public:
     /// Creates the store's indexes that the database file lacks (files made
     /// before they were part of the schema); returns how many it created.
     int ProvideIndexes();
+    /// Recomputes the indexes' statistics when the store has outgrown them
+    /// (IndexStatisticsStale); returns whether it did.
+    bool RefreshStaleIndexStatistics();
 
     // ---- Projects and runs (tdmplovaado_store.cpp) ----
     //

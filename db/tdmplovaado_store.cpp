@@ -21,12 +21,21 @@ const QString cExampleProjectIDs = QStringLiteral("(1, 2, 3)");
 
 // A run with its location, water layer, crop and the methods of its
 // scheme's applications: a run without applications is no run to show.
+// Outer joins throughout: a run whose location, crop or method is missing is
+// still read, with an empty caption, so that no stored run is hidden from the
+// lists. They also fix the order: the engine keeps outer joins in their
+// order, so it reads the project's runs first and their applications by
+// scheme, whatever its statistics say (an inner join let it start from every
+// application of the store); cRunsOfProject drops runs without applications.
 const QString cRunJoins = QStringLiteral(
-    "JOIN Locations l ON l.LocationID = r.LocationID "
-    "JOIN WaterLayer w ON w.WaterLayerID = l.WaterLayerID "
-    "JOIN OrbikCrops c ON c.CropID = r.CropID "
-    "JOIN AbsoluteApplications a ON a.ApplicationsSchemeID = r.ApplicationSchemeID "
-    "JOIN OrbikPrzmApplicationMethods m ON m.ApplicationMethodID = a.OrbikPrzmApplicationMethodID ");
+    "LEFT JOIN Locations l ON l.LocationID = r.LocationID "
+    "LEFT JOIN WaterLayer w ON w.WaterLayerID = l.WaterLayerID "
+    "LEFT JOIN OrbikCrops c ON c.CropID = r.CropID "
+    "LEFT JOIN AbsoluteApplications a ON a.ApplicationsSchemeID = r.ApplicationSchemeID "
+    "LEFT JOIN OrbikPrzmApplicationMethods m ON m.ApplicationMethodID = a.OrbikPrzmApplicationMethodID ");
+// %1: ProjectID.
+const QString cRunsOfProject
+    = QStringLiteral("WHERE r.ProjectID = %1 AND a.ApplicationsSchemeID IS NOT NULL ");
 
 // Schemes of a project's runs that no run of another project uses: they go
 // with the project's runs (%1: ProjectID).
@@ -43,9 +52,10 @@ constexpr int cPathLength = 1024;
 const QString cSchemeApplicationColumns = QStringLiteral(
     "s.ApplicationSchemeID, s.Caption AS SchemeCaption, s.Locked, a.AbsoluteApplicationID, "
     "a.ApplicationNr, a.Rate, a.OrbikPrzmCAMTypeID, a.OrbikPrzmApplicationMethodID, a.OrbikPrzmDepi, "
-    "t.Description AS CAM FROM ApplicationSchemes s "
-    "JOIN AbsoluteApplications a ON a.ApplicationsSchemeID = s.ApplicationSchemeID "
-    "JOIN OrbikPrzmCAMTypes t ON t.CAMTypeID = a.OrbikPrzmCAMTypeID ");
+    "t.Description AS CAM FROM ");
+const QString cSchemeApplicationJoins
+    = QStringLiteral("JOIN AbsoluteApplications a ON a.ApplicationsSchemeID = s.ApplicationSchemeID "
+                     "JOIN OrbikPrzmCAMTypes t ON t.CAMTypeID = a.OrbikPrzmCAMTypeID ");
 const QString cSchemeApplicationsOrder = QStringLiteral(" ORDER BY s.ApplicationSchemeID, a.ApplicationNr");
 
 // The scheme of the cursor's row, with the applications of the rows of its
@@ -110,21 +120,20 @@ void TdmPlovaADO::OpenProjects()
 void TdmPlovaADO::OpenRuns(int aProjectID)
 {
     qryRuns.SetSql(
-        QStringLiteral(
-            "SELECT r.RunID, r.Caption, r.SubstanceGUID, r.CropID, r.LocationID, c.Caption AS Crop, "
-            "r.OrbikCropNr, "
-            "l.Caption AS Location, w.Caption AS Waterlayer, r.Selected, "
-            "COUNT(a.AbsoluteApplicationID) AS NrOfApps, r.ApplicationSchemeID, r.LateralEntryTypeID, "
-            "r.OrbikFirstDayYrApp, r.OrbikLastDayYrApp, r.OrbikMinIntervalApps, m.Method AS Method "
-            "FROM Runs r ")
-        + cRunJoins
-        + QStringLiteral("WHERE r.ProjectID = %1 "
-                         "GROUP BY r.RunID, r.Caption, r.SubstanceGUID, r.CropID, r.LocationID, c.Caption, "
-                         "r.OrbikCropNr, "
-                         "l.Caption, w.Caption, r.Selected, r.ApplicationSchemeID, r.LateralEntryTypeID, "
-                         "r.OrbikFirstDayYrApp, r.OrbikLastDayYrApp, r.OrbikMinIntervalApps, m.Method "
-                         "ORDER BY r.RunID, m.Method")
-              .arg(aProjectID));
+        (QStringLiteral(
+             "SELECT r.RunID, r.Caption, r.SubstanceGUID, r.CropID, r.LocationID, c.Caption AS Crop, "
+             "r.OrbikCropNr, "
+             "l.Caption AS Location, w.Caption AS Waterlayer, r.Selected, "
+             "COUNT(a.AbsoluteApplicationID) AS NrOfApps, r.ApplicationSchemeID, r.LateralEntryTypeID, "
+             "r.OrbikFirstDayYrApp, r.OrbikLastDayYrApp, r.OrbikMinIntervalApps, m.Method AS Method "
+             "FROM Runs r ")
+         + cRunJoins + cRunsOfProject
+         + QStringLiteral("GROUP BY r.RunID, r.Caption, r.SubstanceGUID, r.CropID, r.LocationID, c.Caption, "
+                          "r.OrbikCropNr, "
+                          "l.Caption, w.Caption, r.Selected, r.ApplicationSchemeID, r.LateralEntryTypeID, "
+                          "r.OrbikFirstDayYrApp, r.OrbikLastDayYrApp, r.OrbikMinIntervalApps, m.Method "
+                          "ORDER BY r.RunID, m.Method"))
+            .arg(aProjectID));
     qryRuns.Close();
     qryRuns.Open(Database());
 }
@@ -179,30 +188,32 @@ std::unique_ptr<TProject> TdmPlovaADO::GetProject(int aProjectID)
 std::unique_ptr<TAggregationList> TdmPlovaADO::GetRuns(int aProjectID)
 {
     TDataSet rows = Query(
-        QStringLiteral(
-            "SELECT r.RunID, r.Caption, r.LocationID, r.CropID, r.OrbikCropNr, w.Caption AS Waterlayer, "
-            "m.Method AS Method, COUNT(a.AbsoluteApplicationID) AS NrOfApps, r.OrbikFirstDayYrApp, "
-            "r.OrbikLastDayYrApp, r.OrbikMinIntervalApps, r.ApplicationSchemeID, r.LateralEntryTypeID, "
-            "r.SubstanceGUID, r.SubstanceCheckSum, r.Selected, r.SelectedForExport, "
-            "s.Incomplete, s.Changed, s.Ambiguous, s.Export "
-            "FROM Runs r JOIN RunStatus s ON s.RunID = r.RunID ")
-        + cRunJoins
-        + QStringLiteral(
-              "WHERE r.ProjectID = %1 "
-              "GROUP BY r.RunID, r.Caption, r.LocationID, r.CropID, r.OrbikCropNr, w.Caption, m.Method, "
-              "r.OrbikFirstDayYrApp, r.OrbikLastDayYrApp, r.OrbikMinIntervalApps, r.ApplicationSchemeID, "
-              "r.LateralEntryTypeID, r.SubstanceGUID, r.SubstanceCheckSum, r.Selected, "
-              "r.SelectedForExport, "
-              "s.Incomplete, s.Changed, s.Ambiguous, s.Export "
-              "ORDER BY r.RunID, m.Method")
-              .arg(aProjectID));
+        (QStringLiteral(
+             "SELECT r.RunID, r.Caption, r.LocationID, r.CropID, r.OrbikCropNr, w.Caption AS Waterlayer, "
+             "m.Method AS Method, COUNT(a.AbsoluteApplicationID) AS NrOfApps, r.OrbikFirstDayYrApp, "
+             "r.OrbikLastDayYrApp, r.OrbikMinIntervalApps, r.ApplicationSchemeID, r.LateralEntryTypeID, "
+             "r.SubstanceGUID, r.SubstanceCheckSum, r.Selected, r.SelectedForExport, "
+             "s.Incomplete, s.Changed, s.Ambiguous, s.Export "
+             "FROM Runs r JOIN RunStatus s ON s.RunID = r.RunID ")
+         + cRunJoins + cRunsOfProject
+         + QStringLiteral(
+             "GROUP BY r.RunID, r.Caption, r.LocationID, r.CropID, r.OrbikCropNr, w.Caption, m.Method, "
+             "r.OrbikFirstDayYrApp, r.OrbikLastDayYrApp, r.OrbikMinIntervalApps, r.ApplicationSchemeID, "
+             "r.LateralEntryTypeID, r.SubstanceGUID, r.SubstanceCheckSum, r.Selected, "
+             "r.SelectedForExport, "
+             "s.Incomplete, s.Changed, s.Ambiguous, s.Export "
+             "ORDER BY r.RunID, m.Method"))
+            .arg(aProjectID));
     // The schemes of all these runs in one read, and where each one's rows start.
-    TDataSet schemeRows
-        = Query(QStringLiteral("SELECT DISTINCT ") + cSchemeApplicationColumns
-                    + QStringLiteral("JOIN Runs r ON r.ApplicationSchemeID = s.ApplicationSchemeID "
-                                     "WHERE r.ProjectID = ?")
-                    + cSchemeApplicationsOrder,
-                {aProjectID});
+    // The project's scheme IDs as a table of their own: the engine then
+    // starts from the project's runs whatever its statistics say, where a
+    // plain join let it read every application of the store first.
+    TDataSet schemeRows = Query(
+        QStringLiteral("SELECT DISTINCT ") + cSchemeApplicationColumns
+            + QStringLiteral("(SELECT DISTINCT ApplicationSchemeID FROM Runs WHERE ProjectID = ?) p "
+                             "JOIN ApplicationSchemes s ON s.ApplicationSchemeID = p.ApplicationSchemeID ")
+            + cSchemeApplicationJoins + cSchemeApplicationsOrder,
+        {aProjectID});
     std::map<int, int> schemeStarts;
     for (schemeRows.First(); !schemeRows.Eof(); schemeRows.Next())
         schemeStarts.emplace(schemeRows.FieldByName(QStringLiteral("ApplicationSchemeID")).toInt(),
@@ -250,6 +261,7 @@ std::unique_ptr<TAggregationList> TdmPlovaADO::GetRuns(int aProjectID)
 std::unique_ptr<TApplicationScheme> TdmPlovaADO::GetApplicationScheme(int aSchemeID)
 {
     TDataSet rows = Query(QStringLiteral("SELECT ") + cSchemeApplicationColumns
+                              + QStringLiteral("ApplicationSchemes s ") + cSchemeApplicationJoins
                               + QStringLiteral("WHERE s.ApplicationSchemeID = ?") + cSchemeApplicationsOrder,
                           {aSchemeID});
     return ReadScheme(rows);
@@ -459,13 +471,19 @@ bool TdmPlovaADO::UpdateExampleProjects(const QString &aPath)
                     + cExampleProjectIDs));
     if (folder.toUcs4().size() + longestCaption > cPathLength)
         return false;
+    // Only rows that differ, and no transaction that writes when none does:
+    // starts of other users on a shared store with the same folder then
+    // write nothing that could meet theirs, and a start that only reads
+    // writes nothing at all.
+    const QString differing
+        = QStringLiteral("WHERE Path IS DISTINCT FROM CAST(? AS VARCHAR(%1)) || Caption AND ProjectID IN ")
+              .arg(cPathLength)
+          + cExampleProjectIDs;
+    if (SelectValue(QStringLiteral("SELECT COUNT(*) FROM Projects ") + differing, {folder}).toInt() == 0)
+        return true;
     TDbTransaction transaction(*this);
-    // Only rows that differ: starts of other users on a shared store with
-    // the same folder then write nothing that could meet theirs.
-    Execute(QStringLiteral("UPDATE Projects SET Path = CAST(? AS VARCHAR(%1)) || Caption "
-                           "WHERE Path IS DISTINCT FROM CAST(? AS VARCHAR(%1)) || Caption AND ProjectID IN ")
-                    .arg(cPathLength)
-                + cExampleProjectIDs,
+    Execute(QStringLiteral("UPDATE Projects SET Path = CAST(? AS VARCHAR(%1)) || Caption ").arg(cPathLength)
+                + differing,
             {folder, folder});
     transaction.Commit();
     return true;

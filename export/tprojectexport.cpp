@@ -146,11 +146,11 @@ TProjectExport::TProjectExport(IOverview &overview, TExportWriters writers)
     , FWriters(std::move(writers))
 {}
 
-void TProjectExport::Execute()
+TExportOutcome TProjectExport::Execute()
 {
     TCursor cursor;
     try {
-        Run(cursor);
+        return Run(cursor);
     } catch (const std::exception &error) {
         qCDebug(lcExport) << "export failed:" << ExceptionMessage(error);
         LogFailure(QStringLiteral("Export"), ExceptionMessage(error));
@@ -164,12 +164,12 @@ void TProjectExport::Execute()
     }
 }
 
-void TProjectExport::Run(TCursor &cursor)
+TExportOutcome TProjectExport::Run(TCursor &cursor)
 {
     if (FOverview.IsModified()) {
         if (!Confirm(QCoreApplication::translate(
                 "TProjectExport", "Projects or Runs are modified, do you want to save first?")))
-            return;
+            return TExportOutcome::Cancelled;
         FOverview.SaveModified();
     }
 
@@ -178,34 +178,33 @@ void TProjectExport::Run(TCursor &cursor)
 
     if (!project) {
         InfoMes(QCoreApplication::translate("TProjectExport", "no project available"));
-        return;
+        return TExportOutcome::Refused;
     }
     if (!FOverview.CheckSubstanceComplete(project->GetSubstanceGUID()))
-        return;
+        return TExportOutcome::Refused;
     if (!project->CanExport()) {
         InfoMes(NotExportedMessage(*project));
-        return;
+        return TExportOutcome::Refused;
     }
-    if (!WriteProject(*project, cursor))
-        return;
+    const TExportOutcome outcome = WriteProject(*project, cursor);
+    if (outcome == TExportOutcome::FilesKept)
+        return outcome;
 
     FOverview.Reload(row);
     cursor.Normal();
+    return outcome;
 }
 
-bool TProjectExport::WriteProject(TProject &project, TCursor &cursor)
+TExportOutcome TProjectExport::WriteProject(TProject &project, TCursor &cursor)
 {
-    bool singleAppCreated = false;
-    bool proceed = true;
-    CreateSingleApplicationProject(&project, singleAppCreated, proceed);
-    if (!proceed)
-        return true;
-    if (singleAppCreated)
-        InfoMes(cSingleAppCopyElements);
+    // Every question first: nothing changes until the export goes ahead.
+    const TSingleApplicationChoice singleApp = AskSingleApplicationProject(&project);
+    if (!singleApp.Proceed)
+        return TExportOutcome::CopyKept;
 
     const std::optional<TExportOptions> options = FOverview.ChooseOptions(project);
     if (!options)
-        return true;
+        return TExportOutcome::Cancelled;
     // The projects directory holds every other project: it is never swapped.
     if (QDir::cleanPath(project.GetPath()) == QDir::cleanPath(cProjectsPath))
         throw EPlovaError(
@@ -222,10 +221,10 @@ bool TProjectExport::WriteProject(TProject &project, TCursor &cursor)
                     "Are you sure you want to overwrite existing input files and delete existing "
                     "output files at ")
                 + project.GetPath() + QCoreApplication::translate("TProjectExport", " directories?")))
-        // A new single-application copy may have replaced a project the
-        // overview still holds: it must not keep showing (and saving) that one.
-        return singleAppCreated;
+        return TExportOutcome::FilesKept;
 
+    if (singleApp.Make && MakeSingleApplicationProject(project, singleApp))
+        InfoMes(cSingleAppCopyElements);
     cursor.Wait();
     qCDebug(lcExport) << "exporting project" << project.ID << "to" << project.GetPath();
     CreateProjectDir(project, swap.StagingPath());
@@ -245,7 +244,7 @@ bool TProjectExport::WriteProject(TProject &project, TCursor &cursor)
         swap.Commit();
     InfoMes(QCoreApplication::translate("TProjectExport", "Saved all files at subdirectory ")
             + project.GetPath());
-    return true;
+    return TExportOutcome::Exported;
 }
 
 void TProjectExport::WriteOutputs(const TProject &project, const TExportOptions &options,

@@ -20,6 +20,20 @@ struct TExportOptions
     bool KAVREN = true;
 };
 
+/// How the export command ended without an error.
+enum class TExportOutcome {
+    /// The files were written.
+    Exported,
+    /// No project, or its substance or status may not be exported: the reason was shown.
+    Refused,
+    /// The user declined to overwrite the single-application copy.
+    CopyKept,
+    /// The user cancelled the save question or the options.
+    Cancelled,
+    /// The user declined to overwrite the files of an earlier export.
+    FilesKept
+};
+
 class TProjectExport
 {
 public:
@@ -54,7 +68,9 @@ public:
     /// EPlovaError with the line Error in plova "Export report" appended.
     /// A failure before the commit leaves the old tree and the databases as
     /// they were; a failed swap after it leaves the old tree beside the new rows.
-    void Execute();
+    /// Every question is asked before anything changes: the single-application
+    /// copy is made only when the export goes ahead.
+    TExportOutcome Execute();
 
     /// The project was exported before: its KAVREN subdirectory exists.
     static bool ProjectDirExists(const TProject &project);
@@ -71,10 +87,10 @@ public:
 private:
     class TCursor;
 
-    void Run(TCursor &cursor);
-    /// From the single-application copy on; false when the overview is
-    /// not to be reloaded.
-    bool WriteProject(TProject &project, TCursor &cursor);
+    TExportOutcome Run(TCursor &cursor);
+    /// From the single-application copy on; the overview is not reloaded
+    /// after FilesKept.
+    TExportOutcome WriteProject(TProject &project, TCursor &cursor);
     /// The chosen writers into `outputDir`, then the commit of their rows.
     void WriteOutputs(const TProject &project, const TExportOptions &options, const QString &outputDir);
 

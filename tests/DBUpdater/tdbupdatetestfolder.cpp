@@ -1,10 +1,22 @@
 #include "tdbupdatetestfolder.h"
 
 #include <DBUpdater/tdacdatabase.h>
+#include <db/tsqlscript.h>
+
+#include <support/tpublisheddrift.h>
 
 #include <QDir>
 
 namespace {
+
+// A file of a version before the published drift regressions holds the
+// previous release's rows.
+void PutBackPreviousDriftRows(TDACDatabase &database)
+{
+    database.ExecuteDirect(QStringLiteral("DELETE FROM OrbikRegression"));
+    for (const QString &insert : TSqlScript::ReadStatements(QLatin1String(cPreviousDriftRows)))
+        database.ExecuteDirect(insert);
+}
 
 // A file of a version before 4 has no change counter of its projects.
 void DropChangeCount(TDACDatabase &database)
@@ -27,6 +39,7 @@ void TDBUpdateTestFolder::RemoveVersionTable()
     if (TableExists(database, QStringLiteral("SYSDBINFO")))
         database.ExecuteDirect(QStringLiteral("DROP TABLE SYSDBINFO"));
     DropChangeCount(database);
+    PutBackPreviousDriftRows(database);
 }
 
 std::string VersionGapName(const ::testing::TestParamInfo<TVersionTableGap> &info)
@@ -56,6 +69,8 @@ void TDBUpdateTestFolder::SetVersion(int version)
         database.CreateSysDbInfo(version);
     if (version < 4)
         DropChangeCount(database);
+    if (version < PublishedDriftVersion())
+        PutBackPreviousDriftRows(database);
 }
 
 int TDBUpdateTestFolder::StoredVersion()

@@ -26,7 +26,9 @@ public:
     void RemoveVersionTable();
     /// Puts the database into the state `gap`.
     void MakeVersionGap(TVersionTableGap gap);
-    /// Makes "SYSDBINFO" hold `version`, creating the table when missing.
+    /// Makes "SYSDBINFO" hold `version`, creating the table when missing,
+    /// and gives the file what that version had: no change counter before
+    /// 4, the previous release's drift rows before PublishedDriftVersion().
     void SetVersion(int version);
     /// The stored version, or -1 when there is no version table.
     int StoredVersion();

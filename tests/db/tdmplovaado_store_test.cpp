@@ -1,6 +1,7 @@
 // The project and run store on a copy of the pristine database: listing
 // rules, identifier bookkeeping, the rewrite of a run's applications and the
 // removal rules for shared schemes.
+#include <DBUpdater/tfrmdbupdate.h>
 #include <db/tdmplovaado.h>
 #include <domain/taggregationlist.h>
 #include <domain/tapplicationscheme.h>
@@ -64,7 +65,7 @@ TEST_F(TProjectStoreTest, identifiers_continue_from_the_highest_in_use)
     EXPECT_EQ(dmPlovaADO->GetLastRunID(), 19);
     EXPECT_EQ(dmPlovaADO->GetLastApplicationSchemesID(), 19);
     EXPECT_EQ(dmPlovaADO->GetLastApplicationID(), 19);
-    EXPECT_EQ(dmPlovaADO->GetDBVersion(), 4);
+    EXPECT_EQ(dmPlovaADO->GetDBVersion(), TfrmDBUpdate::cCurrentDBVersion);
 
     dmPlovaADO->Execute(QStringLiteral("DELETE FROM AbsoluteApplications"));
     dmPlovaADO->Execute(QStringLiteral("DELETE FROM SYSDBINFO"));
@@ -259,7 +260,7 @@ class TRunListingTest : public TProjectStoreTest, public ::testing::WithParamInt
 {
 };
 
-TEST_P(TRunListingTest, run_missing_a_partner_row_is_not_listed)
+TEST_P(TRunListingTest, run_missing_a_row_of_its_own_is_not_listed)
 {
     dmPlovaADO->Execute(QString::fromLatin1(GetParam().Statement));
     EXPECT_EQ(RunIDs(*dmPlovaADO->GetRuns(2)), (QList<int>{9, 10, 11, 12, 13}));
@@ -270,17 +271,54 @@ TEST_P(TRunListingTest, run_missing_a_partner_row_is_not_listed)
 
 INSTANTIATE_TEST_SUITE_P(
     Partners, TRunListingTest,
-    ::testing::Values(
-        THiddenRunCase{"status_row", "DELETE FROM RunStatus WHERE RunID = 8", true},
-        THiddenRunCase{"applications", "DELETE FROM AbsoluteApplications WHERE ApplicationsSchemeID = 8",
-                       false},
-        THiddenRunCase{"application_method",
-                       "UPDATE AbsoluteApplications SET OrbikPrzmApplicationMethodID = 99 WHERE "
-                       "ApplicationsSchemeID = 8",
-                       false},
-        THiddenRunCase{"crop", "UPDATE Runs SET CropID = 999 WHERE RunID = 8", false},
-        THiddenRunCase{"water_layer", "UPDATE Runs SET LocationID = 999 WHERE RunID = 8", false}),
+    ::testing::Values(THiddenRunCase{"status_row", "DELETE FROM RunStatus WHERE RunID = 8", true},
+                      THiddenRunCase{"applications",
+                                     "DELETE FROM AbsoluteApplications WHERE ApplicationsSchemeID = 8",
+                                     false}),
     [](const ::testing::TestParamInfo<THiddenRunCase> &info) { return std::string(info.param.Name); });
+
+struct TMissingReferenceCase
+{
+    const char *Name;
+    const char *Statement; // breaks run 8 of example project 2
+    const char *Column;    // of the run list, empty then
+};
+
+void PrintTo(const TMissingReferenceCase &c, std::ostream *out)
+{
+    *out << c.Name;
+}
+
+class TMissingReferenceTest : public TProjectStoreTest,
+                              public ::testing::WithParamInterface<TMissingReferenceCase>
+{
+};
+
+// No value stored for a run can make it disappear from the lists.
+TEST_P(TMissingReferenceTest, run_whose_reference_is_missing_is_still_listed_with_an_empty_caption)
+{
+    dmPlovaADO->Execute(QString::fromLatin1(GetParam().Statement));
+    EXPECT_EQ(RunIDs(*dmPlovaADO->GetRuns(2)), (QList<int>{8, 9, 10, 11, 12, 13}));
+
+    dmPlovaADO->OpenRuns(2);
+    TDataSet &runs = dmPlovaADO->RunTable();
+    EXPECT_EQ(runs.RecordCount(), 6);
+    runs.First();
+    EXPECT_EQ(runs.FieldByName(QStringLiteral("RunID")).toInt(), 8);
+    EXPECT_EQ(runs.FieldByName(QLatin1String(GetParam().Column)).toString(), QString());
+    EXPECT_EQ(runs.FieldByName(QStringLiteral("NrOfApps")).toInt(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    References, TMissingReferenceTest,
+    ::testing::Values(
+        TMissingReferenceCase{"application_method",
+                              "UPDATE AbsoluteApplications SET OrbikPrzmApplicationMethodID = 0 "
+                              "WHERE ApplicationsSchemeID = 8",
+                              "Method"},
+        TMissingReferenceCase{"crop", "UPDATE Runs SET CropID = 999 WHERE RunID = 8", "Crop"},
+        TMissingReferenceCase{"location", "UPDATE Runs SET LocationID = 999 WHERE RunID = 8", "Waterlayer"}),
+    [](const ::testing::TestParamInfo<TMissingReferenceCase> &info) { return std::string(info.param.Name); });
 
 TEST_F(TProjectStoreTest, scheme_with_an_unknown_cam_type_loads_without_that_application)
 {
