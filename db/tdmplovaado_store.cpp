@@ -13,6 +13,7 @@
 
 #include <QDir>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -372,6 +373,7 @@ void TdmPlovaADO::ClaimProjectChange(int aProjectID, const QString &aCaption, in
         throw EPlovaError(QStringLiteral("Internal error: a project is saved without a transaction"));
     if (!FClaimedProjects.insert(aProjectID).second)
         return;
+    FSavingProject = aCaption;
     // A concurrent save of the project that is still open makes this wait,
     // and meet an update conflict once that one commits.
     if (Execute(QStringLiteral("UPDATE Projects SET ChangeCount = ChangeCount + 1 "
@@ -392,7 +394,9 @@ int TdmPlovaADO::InsertProject(const QString &aCaption, const QString &aDescript
         throw EPlovaError(
             QStringLiteral("The project path is longer than %1 characters: %2").arg(cPathLength).arg(aPath));
     TDbTransaction transaction(*this);
+    FSavingProject = aCaption;
     const int newID = GetLastProjectID() + 1;
+    Reserve(QStringLiteral("Projects"), QStringLiteral("ProjectID"), newID);
     Insert(*this, QStringLiteral("Inserting project %1").arg(newID),
            QStringLiteral("INSERT INTO Projects (ProjectID, Caption, Description, Path, CreationDate, "
                           "ModificationDate, Comment, Orbik, Exported, SingleApp) "
@@ -411,6 +415,7 @@ void TdmPlovaADO::InsertRun(int aRunID, const QString &aCaption, int ProjectID, 
                             const QString &aOrbikCropNr, int aOrbikFirstDayYrApp, int aOrbikLastDayYrApp,
                             int OrbikMinIntervalYrApp, bool aSelectedForExport)
 {
+    Reserve(QStringLiteral("Runs"), QStringLiteral("RunID"), aRunID);
     Insert(*this, QStringLiteral("Inserting run %1").arg(aRunID),
            QStringLiteral("INSERT INTO Runs (RunID, Caption, ProjectID, LocationID, LateralEntryTypeID, "
                           "SubstanceGUID, SubstanceCheckSum, CropID, ApplicationSchemeID, CreationDate, "
@@ -434,6 +439,7 @@ void TdmPlovaADO::InsertRunStatus(int aRunID, bool aIncomplete, bool aChanged, b
 
 void TdmPlovaADO::InsertApplicationScheme(int ApplicationSchemeID, const QString &aCaption, bool aLocked)
 {
+    Reserve(QStringLiteral("ApplicationSchemes"), QStringLiteral("ApplicationSchemeID"), ApplicationSchemeID);
     Insert(*this, QStringLiteral("Inserting application scheme %1").arg(ApplicationSchemeID),
            QStringLiteral("INSERT INTO ApplicationSchemes (ApplicationSchemeID, Caption, Locked) "
                           "VALUES (?, ?, ?)"),
@@ -442,6 +448,7 @@ void TdmPlovaADO::InsertApplicationScheme(int ApplicationSchemeID, const QString
 
 void TdmPlovaADO::InsertAbsoluteApplications(int aID, int ApplicationSchemeID, const TRunApplication &Appl)
 {
+    Reserve(QStringLiteral("AbsoluteApplications"), QStringLiteral("AbsoluteApplicationID"), aID);
     Insert(*this, QStringLiteral("Inserting application %1").arg(aID),
            QStringLiteral("INSERT INTO AbsoluteApplications (AbsoluteApplicationID, ApplicationNr, "
                           "ApplicationsSchemeID, Rate, DriftPerc, OrbikPrzmCAMTypeID, "
@@ -604,20 +611,32 @@ int TdmPlovaADO::GetLastApplicationID()
 
 void TdmPlovaADO::UpdateProjectIDinSysTables(int aProjectID)
 {
-    Execute(QStringLiteral("update SysTables set HighestID = ? where TableName = 'PROJECTS'"), {aProjectID});
+    RecordID(QStringLiteral("Projects"), QStringLiteral("ProjectID"), aProjectID);
 }
 
 void TdmPlovaADO::UpdateRunIDinSysTables(int aRunID)
 {
-    Execute(QStringLiteral("update SysTables set HighestID = ? where TableName = 'RUNS'"), {aRunID});
+    RecordID(QStringLiteral("Runs"), QStringLiteral("RunID"), aRunID);
 }
 
 void TdmPlovaADO::UpdateApplicationsinSysTables()
 {
-    TDbTransaction transaction(*this);
+    // A transaction's reservations hold every ID it uses.
+    if (FTransactionDepth > 0)
+        return;
     Execute(QStringLiteral("update SysTables set HighestID = %1 where TableName = 'APPLICATIONSCHEMES'")
                 .arg(GetLastApplicationSchemesID()));
     Execute(QStringLiteral("update SysTables set HighestID = %1 where TableName = 'ABSOLUTEAPPLICATIONS'")
                 .arg(GetLastApplicationID()));
-    transaction.Commit();
+}
+
+void TdmPlovaADO::RecordID(const QString &table, const QString &column, int id)
+{
+    if (FTransactionDepth == 0) {
+        Execute(QStringLiteral("update SysTables set HighestID = ? where TableName = ?"), {id, table.toUpper()});
+        return;
+    }
+    Reserve(table, column, id);
+    TReservation &range = Reservation(table, column);
+    range.Taken = std::max(range.Taken, id);
 }
