@@ -3,9 +3,28 @@
 #include <DBUpdater/tdacdatabase.h>
 #include <db/treferencedata.h>
 #include <db/tsqlscript.h>
+#include <util/eplovaerror.h>
 #include <util/messages.h>
 
 namespace {
+
+// The SQL text the pristine database is made from.
+const QString cReferenceScript = QStringLiteral(":/sql/plova_reference.sql");
+
+// A step that gives an existing database a reference table's rows as the
+// pristine database has them, taken from the same text, so that the two
+// cannot disagree. One statement: the table is never left half replaced.
+QStringList ReplaceReferenceRows(const QString &table)
+{
+    const QString insert = QStringLiteral("INSERT INTO %1 ").arg(table);
+    QStringList lines{QStringLiteral("EXECUTE BLOCK AS BEGIN"), QStringLiteral("DELETE FROM %1;").arg(table)};
+    for (const QString &statement : TSqlScript::ReadStatements(cReferenceScript))
+        if (statement.startsWith(insert, Qt::CaseInsensitive))
+            lines << statement + QLatin1Char(';');
+    if (lines.size() == 2)
+        throw EPlovaError(QStringLiteral("%1 holds no rows of %2.").arg(cReferenceScript, table));
+    return lines << QStringLiteral("END") << QStringLiteral("<commit>");
+}
 
 // The table as the schema step creates it; the rows (each table's status and
 // version) are those the reference data itself brings, so that an upgraded
@@ -18,7 +37,7 @@ QStringList ReferenceDataLines()
                        "Meaning VARCHAR(250), RowsCount INTEGER, CheckSum VARCHAR(64))"),
         QStringLiteral("<commit>"), QStringLiteral("ALTER TABLE Projects ADD ExportedReferenceData INTEGER"),
         QStringLiteral("<commit>")};
-    for (const QString &statement : TSqlScript::ReadStatements(QStringLiteral(":/sql/plova_reference.sql")))
+    for (const QString &statement : TSqlScript::ReadStatements(cReferenceScript))
         if (statement.startsWith(QLatin1String("INSERT INTO ReferenceData "), Qt::CaseInsensitive))
             lines << statement << QStringLiteral("<commit>");
     return lines;
@@ -70,6 +89,14 @@ const std::vector<TfrmDBUpdate::TUpdateStep> &TfrmDBUpdate::UpdateSteps()
         {3,
          QStringLiteral("Change counter of projects"),
          {QStringLiteral("ALTER TABLE Projects ADD ChangeCount INTEGER DEFAULT 0 NOT NULL"),
+          QStringLiteral("<commit>")}},
+        {4, QStringLiteral("published drift regressions"),
+         ReplaceReferenceRows(QStringLiteral("OrbikRegression"))},
+        {5,
+         QStringLiteral("Export intents"),
+         {QStringLiteral("CREATE TABLE ExportIntents (ProjectID INTEGER NOT NULL PRIMARY KEY, "
+                         "Generation INTEGER NOT NULL, StagingPath VARCHAR(1024), "
+                         "MacroRows BLOB SUB_TYPE BINARY, Finished VARCHAR(3))"),
           QStringLiteral("<commit>")}},
         {cReferenceDataStep, QStringLiteral("Reference-data versions"), ReferenceDataLines(),
          [](QSqlDatabase &connection) {

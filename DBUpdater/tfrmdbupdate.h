@@ -31,9 +31,9 @@ public:
 
     /// The step that gives the reference data its versions and checksums,
     /// and the projects the reference-data version of their last export.
-    static constexpr int cReferenceDataStep = 4;
+    static constexpr int cReferenceDataStep = 6;
     /// The schema version this application works with.
-    static constexpr int cCurrentDBVersion = 5;
+    static constexpr int cCurrentDBVersion = 7;
 
     /// `makeLog` creates the log window when an upgrade starts.
     explicit TfrmDBUpdate(TLogFactory makeLog);
@@ -50,12 +50,16 @@ public:
     /// "too high" above it, "needs updating" below it.
     static QString VersionText(const QString &applicationTitle, int aDBVersion);
 
-    /// The update steps, in order.
+    /// The update steps, in order. Throws EPlovaError when the program's own
+    /// SQL text a step takes its rows from cannot be read.
     static const std::vector<TUpdateStep> &UpdateSteps();
 
-private:
+    /// Backs the database up, then runs the steps from `aCurrentDBVersion`
+    /// on, each shown in the log; true when the database reached
+    /// cCurrentDBVersion.
     bool Upgrade(TDACDatabase &database, int aCurrentDBVersion);
 
+private:
     TLogFactory FMakeLog;
     QString FApplicationTitle;
 };

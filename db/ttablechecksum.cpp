@@ -55,28 +55,56 @@ QByteArray TTableChecksum::CanonicalText(QSqlQuery &query, int &rows)
     const QSqlRecord record = query.record();
     QStringList names;
     for (int i = 0; i < record.count(); ++i)
-        names << record.fieldName(i).toUpper();
-    std::vector<QByteArray> lines;
+        names << record.fieldName(i);
+    QVector<QVariantList> values;
     while (query.next()) {
-        QStringList values;
+        QVariantList row;
         for (int i = 0; i < record.count(); ++i)
-            values << CanonicalValue(query.value(i));
+            row << query.value(i);
+        values << row;
+    }
+    rows = int(values.size());
+    return CanonicalText(names, values);
+}
+
+QByteArray TTableChecksum::CanonicalText(const QStringList &columns, const QVector<QVariantList> &rows)
+{
+    std::vector<QByteArray> lines;
+    for (const QVariantList &row : rows) {
+        QStringList values;
+        for (const QVariant &value : row)
+            values << CanonicalValue(value);
         lines.push_back(values.join(QLatin1Char('\t')).toUtf8() + '\n');
     }
     std::sort(lines.begin(), lines.end());
-    rows = int(lines.size());
-    QByteArray text = names.join(QLatin1Char('\t')).toUtf8() + '\n';
+    QByteArray text = columns.join(QLatin1Char('\t')).toUpper().toUtf8() + '\n';
     for (const QByteArray &line : lines)
         text += line;
     return text;
 }
 
-TTableChecksum TTableChecksum::Of(QSqlQuery &query)
+namespace {
+
+TTableChecksum Summary(int rows, const QByteArray &text)
 {
     TTableChecksum result;
-    const QByteArray text = CanonicalText(query, result.Rows);
+    result.Rows = rows;
     result.CheckSum = QString::fromLatin1(QCryptographicHash::hash(text, QCryptographicHash::Sha256).toHex());
     return result;
+}
+
+} // namespace
+
+TTableChecksum TTableChecksum::Of(QSqlQuery &query)
+{
+    int rows = 0;
+    const QByteArray text = CanonicalText(query, rows);
+    return Summary(rows, text);
+}
+
+TTableChecksum TTableChecksum::Of(const QStringList &columns, const QVector<QVariantList> &rows)
+{
+    return Summary(int(rows.size()), CanonicalText(columns, rows));
 }
 
 TTableChecksum TTableChecksum::Of(const QSqlDatabase &db, const QString &sql, const QVariantList &values)

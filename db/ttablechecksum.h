@@ -21,6 +21,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <QVector>
 
 #include <utility>
 #include <vector>
@@ -38,8 +39,12 @@ public:
     /// Runs `sql` with its bound values on `db`; throws EPlovaError with the
     /// driver's message when it fails.
     static TTableChecksum Of(const QSqlDatabase &db, const QString &sql, const QVariantList &values = {});
+    /// Rows given as values, each in the order of `columns`.
+    static TTableChecksum Of(const QStringList &columns, const QVector<QVariantList> &rows);
     /// The canonical text of the rows left in `query` (see above).
     static QByteArray CanonicalText(QSqlQuery &query, int &rows);
+    /// The canonical text of rows given as values.
+    static QByteArray CanonicalText(const QStringList &columns, const QVector<QVariantList> &rows);
     /// One value as the canonical text writes it.
     static QString CanonicalValue(const QVariant &value);
 };

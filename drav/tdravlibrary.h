@@ -67,6 +67,10 @@ public:
     /// All or nothing; throws EDravError naming row and column of a bad value.
     void ImportSubstances(const QString &filePath, const TDravCsvFormat &format, bool lock, bool ensure);
     void ImportMetabolites(const QString &filePath, const TDravCsvFormat &format, bool lock);
+    /// The substance file and, unless `metabolitesFile` is empty, the
+    /// metabolite file in one transaction: both files or nothing.
+    void ImportFiles(const QString &substancesFile, const QString &metabolitesFile,
+                     const TDravCsvFormat &format, bool lock, bool ensure);
 
 private:
     /// The record's items; `linkItems` follow the identity and completeness items.

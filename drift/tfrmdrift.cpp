@@ -646,7 +646,7 @@ void TfrmDrift::CalculateDrift()
     std::optional<double> mitigation;
     try {
         if (withRate)
-            rate = ParseFloat(edtRate->text());
+            rate = ParseTypedFloat(edtRate->text());
         if (MitigationSelected())
             mitigation = ParseFloat(cmbMitigation->currentText());
     } catch (const std::exception &) {

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <db/tpreparedstatements.h>
-#include <db/ttablechecksum.h>
 
 #include <QPair>
 #include <QSqlDatabase>
@@ -14,6 +13,8 @@
 
 #include <functional>
 #include <memory>
+
+class TMacroRowPlan;
 
 /// Column values of one row of a MACRO table, in column order.
 using TMacroValues = QVector<QPair<QString, QVariant>>;
@@ -56,6 +57,10 @@ public:
     qint64 AppendMetab(const QString &name);
     void UpdateMetab(qint64 row, const TMacroValues &values);
 
+    /// While `plan` is set, the four writes of the run and applications
+    /// tables below are recorded in it instead of made; null makes them again.
+    void PlanRows(TMacroRowPlan *plan) { FPlan = plan; }
+
     /// Deletes the project's rows from `run` and their `applications` rows.
     void RemoveProjectRuns(const QString &ProjectName);
     /// Sets `values` in the `run` row of `runid`, appending the row when
@@ -66,9 +71,6 @@ public:
     void PostApplication(int RunID, int ApplicationNr, double Dose);
     /// Deletes every `applications` row of RunID.
     void RemoveApplications(int RunID);
-    /// The columns PLOVA writes of the project's `run` rows and of their
-    /// `applications` rows, a checksum per table.
-    TTableChecksums ProjectRowChecksums(const QString &ProjectName) const;
 
     /// Full name of the database file.
     const QString &dbDirFileNameExt() const { return FDbDirFileNameExt; }
@@ -90,6 +92,7 @@ private:
     QString FDbDirFileNameExt;
     int FTransactionDepth = 0;
     bool FRolledBack = false;
+    TMacroRowPlan *FPlan = nullptr;
     // SQLite keeps prepared statements across transactions: cached while open.
     TPreparedStatements FStatements;
 };

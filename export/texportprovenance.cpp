@@ -7,7 +7,7 @@
 #include <domain/trun.h>
 #include <drav_units/tdravinterface.h>
 #include <drift/driftcalculation.h>
-#include <export/tdmmacroado.h>
+#include <export/tmacrorowplan.h>
 #include <export/tprojectreport.h>
 #include <util/eplovaerror.h>
 #include <util/programversion.h>
@@ -71,13 +71,14 @@ QJsonObject Store()
 } // namespace
 
 void TExportProvenance::Write(const TProject &project, const TExportOptions &options,
-                              const QString &outputDir)
+                              const QString &outputDir, const TMacroRowPlan *macroRows)
 {
     dmPlovaADO->SetProjectExportedReferenceData(project.ID, TReferenceData::Version(dmPlovaADO->Database()));
     // A project directory that could not be made was reported: no files, nothing to record.
     if (!QFileInfo(outputDir).isDir())
         return;
-    const QJsonObject record = Record(project, options, outputDir, QDateTime::currentDateTimeUtc());
+    const QJsonObject record
+        = Record(project, options, outputDir, macroRows, QDateTime::currentDateTimeUtc());
     QSaveFile file(QDir(outputDir).filePath(cFileName));
     if (!file.open(QIODevice::WriteOnly)
         || file.write(QJsonDocument(record).toJson(QJsonDocument::Indented)) < 0 || !file.commit())
@@ -86,7 +87,8 @@ void TExportProvenance::Write(const TProject &project, const TExportOptions &opt
 }
 
 QJsonObject TExportProvenance::Record(const TProject &project, const TExportOptions &options,
-                                      const QString &outputDir, const QDateTime &time)
+                                      const QString &outputDir, const TMacroRowPlan *macroRows,
+                                      const QDateTime &time)
 {
     QJsonObject record{
         {QStringLiteral("Format"), cFormat},
@@ -109,7 +111,7 @@ QJsonObject TExportProvenance::Record(const TProject &project, const TExportOpti
         {QStringLiteral("Time"), time.toUTC().toString(Qt::ISODate)},
         {QStringLiteral("User"), LoginName()},
         {QStringLiteral("Files"), Files(outputDir)},
-        {QStringLiteral("ModelRows"), ModelRows(project, options.MACRO)},
+        {QStringLiteral("ModelRows"), ModelRows(project, macroRows)},
     };
     const QDateTime creation = TProjectReport::ReadCreation(
         QDir(outputDir).filePath(QFileInfo(TProjectReport::GetReportName(project)).fileName()));
@@ -178,12 +180,11 @@ QJsonArray TExportProvenance::Substances(const TProject &project)
     return rows;
 }
 
-QJsonArray TExportProvenance::ModelRows(const TProject &project, bool macro)
+QJsonArray TExportProvenance::ModelRows(const TProject &project, const TMacroRowPlan *macroRows)
 {
     QJsonArray rows;
-    if (macro)
-        for (const QJsonValue &row :
-             ChecksumRows(QStringLiteral("MACRO"), dmMacroADO->ProjectRowChecksums(project.GetName())))
+    if (macroRows)
+        for (const QJsonValue &row : ChecksumRows(QStringLiteral("MACRO"), macroRows->RowChecksums()))
             rows.append(row);
     for (const QJsonValue &row :
          ChecksumRows(QStringLiteral("KAVREN"), dmPlovaADO->KavrenRowChecksums(project.ID)))

@@ -23,6 +23,7 @@
 #include <QJsonObject>
 #include <QString>
 
+class TMacroRowPlan;
 class TProject;
 
 class TExportProvenance
@@ -35,13 +36,16 @@ public:
     /// Records the reference-data version with the project, in the running
     /// transaction, and writes the record of the export of `project` with
     /// `options` into `outputDir`, the directory that stands in for the
-    /// project's (nothing when that could not be made). Reads MACRO's rows through dmMacroADO when MACRO
-    /// input was written. Throws EPlovaError when the file cannot be written.
-    static void Write(const TProject &project, const TExportOptions &options, const QString &outputDir);
+    /// project's (nothing when that could not be made). `macroRows` are
+    /// MACRO's rows the export writes, null without MACRO input. Throws
+    /// EPlovaError when the file cannot be written.
+    static void Write(const TProject &project, const TExportOptions &options, const QString &outputDir,
+                      const TMacroRowPlan *macroRows);
 
     /// The record of an export into `outputDir` at `time`.
     static QJsonObject Record(const TProject &project, const TExportOptions &options,
-                              const QString &outputDir, const QDateTime &time);
+                              const QString &outputDir, const TMacroRowPlan *macroRows,
+                              const QDateTime &time);
     /// The record as the project's directory holds it; empty when there is
     /// none or it cannot be read.
     static QJsonObject Read(const QString &projectDir);
@@ -52,6 +56,7 @@ public:
     static QJsonArray ReferenceTables();
     /// Each substance of the project's runs: GUID, Code, CheckSum (the library's).
     static QJsonArray Substances(const TProject &project);
-    /// The rows the export writes for MACRO (when `macro`) and KAVREN: Model, Table, Rows, CheckSum.
-    static QJsonArray ModelRows(const TProject &project, bool macro);
+    /// The rows the export writes for MACRO (`macroRows`, when given) and
+    /// KAVREN (the project's rows in the store): Model, Table, Rows, CheckSum.
+    static QJsonArray ModelRows(const TProject &project, const TMacroRowPlan *macroRows);
 };

@@ -6,6 +6,7 @@
 #include <export/tdmmacroado.h>
 #include <export/texportprovenance.h>
 #include <export/tkavrenruns.h>
+#include <export/tmacrorowplan.h>
 #include <export/tmacroruns.h>
 #include <export/tprojectexport.h>
 #include <export/tprojectreport.h>
@@ -19,8 +20,6 @@
 #include <QJsonObject>
 #include <QMap>
 #include <QTemporaryDir>
-
-#include <optional>
 
 namespace {
 
@@ -101,39 +100,27 @@ void CompareSubstances(const QJsonArray &recorded, const TProject &project, TDif
                            QStringLiteral("used by the runs now, not at the export")});
 }
 
-// MACRO's rows of the derivation: rolled back whatever happens.
-class TMacroRollback
+// MACRO's rows of the derivation are planned, never written.
+class TMacroPlanning
 {
 public:
-    TMacroRollback()
-    {
-        dmMacroADO->OpenDataBaseMACRO();
-        dmMacroADO->BeginTransaction();
-    }
-    ~TMacroRollback()
-    {
-        try {
-            dmMacroADO->RollbackTransaction();
-        } catch (const std::exception &) {
-            // Not committed is not written: closing the connection drops it as well.
-        }
-        dmMacroADO->CloseDataBaseMACRO();
-    }
-    TMacroRollback(const TMacroRollback &) = delete;
-    TMacroRollback &operator=(const TMacroRollback &) = delete;
+    TMacroPlanning() { dmMacroADO->PlanRows(&Rows); }
+    ~TMacroPlanning() { dmMacroADO->PlanRows(nullptr); }
+    TMacroPlanning(const TMacroPlanning &) = delete;
+    TMacroPlanning &operator=(const TMacroPlanning &) = delete;
+
+    TMacroRowPlan Rows;
 };
 
 // The outputs the export with the recorded options would write now, into
-// `outputDir`, and their model rows; every database row is rolled back.
+// `outputDir`, and their model rows; the store's rows are rolled back.
 QJsonArray Derive(const TProject &project, const QJsonObject &record, const QString &outputDir,
                   QJsonArray &modelRows)
 {
     const QJsonObject options = record[QStringLiteral("Options")].toObject();
     const bool macro = options[QStringLiteral("MACRO")].toBool();
     TDbTransaction application(*dmPlovaADO);
-    std::optional<TMacroRollback> macroRows;
-    if (macro)
-        macroRows.emplace();
+    TMacroPlanning macroRows;
     TProjectExport::CreateProjectDir(project, outputDir);
     if (options[QStringLiteral("PRZM")].toBool())
         TPrzmFiles::CreatePRZMFiles(project, outputDir, GetWaitForm);
@@ -151,7 +138,7 @@ QJsonArray Derive(const TProject &project, const QJsonObject &record, const QStr
             project, QDir(outputDir).filePath(QFileInfo(TProjectReport::GetReportName(project)).fileName()),
             creation, GetWaitForm);
     }
-    modelRows = TExportProvenance::ModelRows(project, macro);
+    modelRows = TExportProvenance::ModelRows(project, macro ? &macroRows.Rows : nullptr);
     return TExportProvenance::Files(outputDir);
 }
 

@@ -2,8 +2,9 @@
 // the program gives for those inputs today: the provenance record against
 // the files on disk, the reference tables, the substance library, and the
 // outputs derived again into a temporary folder with the current program
-// and store. The derivation's database rows are rolled back: nothing in the
-// store, MACRO's database or the project directory changes.
+// and store. The derivation's rows in the store are rolled back and MACRO's
+// only planned: nothing in the store, MACRO's database or the project
+// directory changes.
 #pragma once
 
 #include <QString>

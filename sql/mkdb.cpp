@@ -7,6 +7,7 @@
 // application database then gets the checksums of its reference tables.
 
 #include <db/firebirdlock.h>
+#include <db/indexstatistics.h>
 #include <db/treferencedata.h>
 #include <db/tsqlscript.h>
 #include <util/eplovaerror.h>
@@ -104,8 +105,12 @@ int main(int argc, char *argv[])
 
     try {
         TSqlScript::Apply(db, args.mid(3));
-        if (kind == QLatin1String("firebird"))
+        if (kind == QLatin1String("firebird")) {
             TReferenceData::WriteChecksums(db);
+            // The indexes were made on empty tables: their selectivity is that
+            // of the rows the files wrote.
+            RecomputeIndexStatistics(db);
+        }
     } catch (const EPlovaError &error) {
         Fail(error.Message());
     }

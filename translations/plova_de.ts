@@ -462,6 +462,14 @@ Letzter Tag - Erster Tag &gt; 30 d + ((Anzahl_Anw.-1) * Mindestabstand)</transla
         <source>Runs are not saved.</source>
         <translation>Die Läufe wurden nicht gespeichert.</translation>
     </message>
+    <message>
+        <source>Application method %1 is not offered for %2</source>
+        <translation>Die Applikationsmethode %1 wird für %2 nicht angeboten</translation>
+    </message>
+    <message>
+        <source>Application method not found: </source>
+        <translation>Applikationsmethode nicht gefunden: </translation>
+    </message>
 </context>
 <context>
     <name>TShellButton</name>
@@ -1321,28 +1329,28 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation> Optionen wählen </translation>
     </message>
     <message>
-        <source>Project report</source>
-        <translation>Projektbericht</translation>
+        <source>Project &amp;report</source>
+        <translation>Projekt&amp;bericht</translation>
     </message>
     <message>
-        <source>files required to run PRZM</source>
-        <translation>Dateien für PRZM</translation>
+        <source>files required to run &amp;PRZM</source>
+        <translation>Dateien für &amp;PRZM</translation>
     </message>
     <message>
-        <source>export ORBIK input to MACRO database</source>
-        <translation>ORBIK-Eingaben in die MACRO-Datenbank exportieren</translation>
+        <source>export ORBIK input to &amp;MACRO database</source>
+        <translation>ORBIK-Eingaben in die &amp;MACRO-Datenbank exportieren</translation>
     </message>
     <message>
-        <source>ORBIK input for KAVREN automatically prepared</source>
-        <translation>ORBIK-Eingaben für KAVREN werden automatisch vorbereitet</translation>
+        <source>ORBIK input for &amp;KAVREN automatically prepared</source>
+        <translation>ORBIK-Eingaben für &amp;KAVREN werden automatisch vorbereitet</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1592,6 +1600,17 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>decimalinput</name>
+    <message>
+        <source>Write numbers as 0.5</source>
+        <translation>Zahlen bitte als 0.5 schreiben</translation>
+    </message>
+    <message>
+        <source>Write numbers as 0.5 or %1</source>
+        <translation>Zahlen bitte als 0.5 oder %1 schreiben</translation>
+    </message>
+</context>
+<context>
     <name>defaultpatterns</name>
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
@@ -1743,6 +1762,14 @@ Bitte öffnen Sie es selbst.</translation>
     <message>
         <source>Remove run: %1 ?</source>
         <translation>Lauf entfernen: %1 ?</translation>
+    </message>
+    <message>
+        <source>No directory given</source>
+        <translation>Kein Verzeichnis angegeben</translation>
+    </message>
+    <message>
+        <source>The directory name holds a control character</source>
+        <translation>Der Verzeichnisname enthält ein Steuerzeichen</translation>
     </message>
 </context>
 <context>

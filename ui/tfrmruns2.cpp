@@ -9,6 +9,7 @@
 #include <ui/savequestion.h>
 #include <ui/tfrmdefaults.h>
 #include <ui/tpicklistdelegate.h>
+#include <util/decimalinput.h>
 #include <util/messages.h>
 
 #include <QGuiApplication>
@@ -24,10 +25,6 @@ namespace {
 // a wider header or text widens it, so that no day or caption is cut.
 const QVector<int> cRunColumnWidths = {50, 70, 130, 66, 72, 85, 45, 42, 37, 42, 37, 84, 0, 84, 0, 84, 0};
 const QVector<int> cApplicationColumnWidths = {66, 70, 150, 105};
-
-// Positions in the method list left out of the two pick lists.
-constexpr int cGroundsprayPosition = 3;
-constexpr int cAirBlastPosition = 1;
 
 void HideColumns(QTableView *grid, const QVector<int> &widths)
 {
@@ -45,6 +42,7 @@ TfrmRuns2::TfrmRuns2(int projectID, QWidget *parent)
 {
     ui->setupUi(this);
     setWindowFlag(Qt::WindowMaximizeButtonHint);
+    FEditor.AcceptDecimalSeparator(UserDecimalSeparator());
     FRunModel = std::make_unique<TRunGridModel>(FEditor);
     FRunModel->SetInfoBrush(palette().brush(QPalette::ToolTipBase));
     ui->grdRuns->setModel(FRunModel.get());
@@ -53,8 +51,8 @@ TfrmRuns2::TfrmRuns2(int projectID, QWidget *parent)
     ui->grdApplications->setModel(FApplicationModel.get());
     HideColumns(ui->grdApplications, cApplicationColumnWidths);
 
-    AppMeth_AirBlast = dmPlovaADO->GetApplicationMethodes(cGroundsprayPosition);
-    AppMeth_Groundspray = dmPlovaADO->GetApplicationMethodes(cAirBlastPosition);
+    AppMeth_AirBlast = TRunsEditor::OfferedMethods(true);
+    AppMeth_Groundspray = TRunsEditor::OfferedMethods(false);
 
     FRunDelegate = new TPickListDelegate(ui->grdRuns);
     ui->grdRuns->setItemDelegate(FRunDelegate);
@@ -65,12 +63,17 @@ TfrmRuns2::TfrmRuns2(int projectID, QWidget *parent)
             [this](const QModelIndex &current, const QModelIndex &previous) {
                 RunCellEntered(current.row(), current.column(), previous.row(), previous.column());
             });
-    connect(FRunModel.get(), &TRunGridModel::EditChecked, this, [this](const QModelIndex &, bool accepted) {
-        AllowRowChange = accepted;
-        // The pick lists and the application grid follow the new pattern.
-        if (accepted)
-            UpdateRow(currentRun);
-    });
+    connect(FRunModel.get(), &TRunGridModel::EditChecked, this,
+            [this](const QModelIndex &index, bool accepted) {
+                AllowRowChange = accepted;
+                // The pick lists and the application grid follow the new pattern.
+                if (accepted)
+                    UpdateRow(currentRun);
+                else
+                    KeepFocusIn(ui->grdRuns, index);
+            });
+    connect(FApplicationModel.get(), &TApplicationGridModel::EditRefused, this,
+            [this](const QModelIndex &index) { KeepFocusIn(ui->grdApplications, index); });
     connect(ui->btnCopy, &QPushButton::clicked, this, &TfrmRuns2::btnCopyClick);
     connect(ui->btnDefault, &QPushButton::clicked, this, &TfrmRuns2::btnDefaultClick);
     connect(ui->btnPrint, &QPushButton::clicked, this, &TfrmRuns2::btnPrintClick);
@@ -184,6 +187,21 @@ void TfrmRuns2::RunCellEntered(int row, int column, int previousRow, int previou
     ui->grdRuns->setToolTip(RunColumnHint(column, FEditor.RunRow(row).at(rcNrOfAppls)));
     if (row != previousRow)
         UpdateRow(row);
+}
+
+void TfrmRuns2::KeepFocusIn(QTableView *grid, const QModelIndex &index)
+{
+    // The error box has taken the focus; once the editor has closed, the
+    // window would give it to its first control when it is active again.
+    const QPersistentModelIndex refused(index);
+    QMetaObject::invokeMethod(
+        this,
+        [grid, refused] {
+            if (refused.isValid())
+                grid->setCurrentIndex(refused);
+            grid->setFocus(Qt::OtherFocusReason);
+        },
+        Qt::QueuedConnection);
 }
 
 void TfrmRuns2::SelectRunCell(int row, int column)

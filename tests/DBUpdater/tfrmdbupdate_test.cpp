@@ -5,6 +5,8 @@
 #include <DBUpdater/tfrmdbupdate.h>
 #include <db/tdmplovaado.h>
 #include <db/treferencedata.h>
+#include <support/qstringprinter.h>
+#include <support/tpublisheddrift.h>
 #include <support/tscriptedmessages.h>
 
 #include <gtest/gtest.h>
@@ -158,6 +160,32 @@ TEST_F(TfrmDBUpdateTest, the_reference_data_step_records_the_tables_as_a_new_dat
                   .toInt());
     FDatabase.Disconnect();
     EXPECT_EQ(ReferenceDataRows(FFolder.Database()), pristine);
+}
+
+TEST_F(TfrmDBUpdateTest, a_file_of_the_previous_release_ends_with_the_reference_record_of_a_new_one)
+{
+    const QStringList pristine = ReferenceDataRows(FFolder.Database());
+    const int previous = PublishedDriftVersion() - 1;
+    ASSERT_GT(previous, 0);
+
+    EXPECT_TRUE(Update(previous, true));
+    FDatabase.Disconnect();
+    // The drift step's rows are the published ones: their version and checksum are the new file's.
+    EXPECT_EQ(ReferenceDataRows(FFolder.Database()), pristine);
+}
+
+TEST_F(TfrmDBUpdateTest, the_version_before_export_intents_gets_an_empty_table_of_them)
+{
+    const int before = TDBUpdateTestFolder::VersionAfter(QStringLiteral("Export intents")) - 1;
+    ASSERT_GT(before, 0);
+    EXPECT_TRUE(Update(before, true));
+
+    EXPECT_EQ(FLog.Lines, TRecordingUpdateLog::CompleteUpgradeLines(before));
+    EXPECT_EQ(FDatabase.DBVersion(), TfrmDBUpdate::cCurrentDBVersion);
+    EXPECT_EQ(
+        FDatabase.SingleValueFetch(QStringLiteral("COUNT(*)"), QStringLiteral("EXPORTINTENTS"), QString())
+            .toInt(),
+        0);
 }
 
 TEST_F(TfrmDBUpdateTest, reports_an_incomplete_upgrade_for_a_version_without_steps)

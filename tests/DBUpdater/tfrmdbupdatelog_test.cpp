@@ -1,8 +1,6 @@
 #include "tdbupdatetestfolder.h"
 #include "trecordingupdatelog.h"
 
-#include <DBUpdater/tfrmdbupdate.h>
-
 #include <DBUpdater/tfrmdbupdatelog.h>
 #include <DBUpdater/upgradeatstartup.h>
 #include <db/tdatabasestore.h>

@@ -209,7 +209,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TRunEditCase{rcLastDayNr, "320", true, rcLastDay, "16-Nov", ""},
         TRunEditCase{rcLastDay, "1-dec", true, rcLastDayNr, "335", ""},
-        TRunEditCase{rcMethod, "air blast", true, -1, "", ""},
+        TRunEditCase{rcMethod, "aerial appl.", true, -1, "", ""},
+        // The pick list of a crop without air blast.
+        TRunEditCase{rcMethod, "air blast", false, -1, "",
+                     "Error:Application method air blast is not offered for Cereals, winter"},
+        TRunEditCase{rcMethod, "teleport", false, -1, "", "Error:Application method not found: teleport"},
         TRunEditCase{rcFirstDay, "12-sep", true, rcFirstDayNr, "255",
                      "Warning:\n\rFirstday more than 14 days before Emergence date "},
         TRunEditCase{rcLastDayNr, "20", true, rcLastDay, "20-Jan", "Warning:" + cYearWrap},
@@ -313,8 +317,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TCellEditCase{" 2.5 ", "2.5", ""},
                       TCellEditCase{"999.991", "1", "999.99 is not in valid range [0 .. 999.99]"},
                       TCellEditCase{"-0.01", "1", "-0.01 is not in valid range [0 .. 999.99]"},
-                      TCellEditCase{"2,5", "1", "2,5 is not a valid value"},
-                      TCellEditCase{"abc", "1", "abc is not a valid value"},
+                      TCellEditCase{"2,5", "1", "2,5 is not a valid value\nWrite numbers as 0.5"},
+                      TCellEditCase{"abc", "1", "abc is not a valid value\nWrite numbers as 0.5"},
                       TCellEditCase{"nan", "1", "nan is not in valid range [0 .. 999.99]"},
                       TCellEditCase{"inf", "1", "inf is not in valid range [0 .. 999.99]"}));
 
@@ -363,7 +367,8 @@ TEST_F(TRunsEditorTest, application_edits_go_to_the_related_runs)
             << index;
 
     EXPECT_FALSE(EditApplication(3, 0, acDepth, "deep"));
-    EXPECT_EQ(FMessages->Texts("Error"), (QStringList{"'deep' is not a valid floating point value"}));
+    EXPECT_EQ(FMessages->Texts("Error"),
+              (QStringList{"'deep' is not a valid floating point value\nWrite numbers as 0.5"}));
 }
 
 TEST_F(TRunsEditorTest, copy_gives_the_pattern_to_the_runs_of_the_crop_whose_window_allows_it)

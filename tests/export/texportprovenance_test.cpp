@@ -136,8 +136,9 @@ TEST_F(TExportProvenanceTest, says_which_program_schema_reference_data_store_sub
     EXPECT_EQ(record[QStringLiteral("Store")][QStringLiteral("Kind")].toString(), QStringLiteral("embedded"));
     EXPECT_EQ(record[QStringLiteral("Store")][QStringLiteral("Database")].toString(),
               FDatabase.Folder.Database());
-    const QByteArray text = QJsonDocument(record).toJson();
-    EXPECT_FALSE(text.contains(db.password().toUtf8())) << "the store's password";
+    // Where the store is, not how to log in.
+    EXPECT_EQ(record[QStringLiteral("Store")].toObject().keys(),
+              (QStringList{QStringLiteral("Database"), QStringLiteral("Kind")}));
 
     const QJsonArray substances = record[QStringLiteral("Substances")].toArray();
     ASSERT_EQ(substances.size(), 1);
@@ -174,12 +175,25 @@ TEST_F(TExportProvenanceTest, sums_up_the_rows_written_for_macro_and_kavren_a_ta
         dmPlovaADO->SelectValue(QStringLiteral("SELECT COUNT(*) FROM Runs WHERE ProjectID = ?"), {cProjectID})
             .toInt());
     EXPECT_GT(rows[QStringLiteral("MACRO/run")][QStringLiteral("Rows")].toInt(), 0);
-    // The checksums are those of the rows as committed.
+    // The checksums are those of the rows as MACRO's database holds them once the export is complete.
     dmMacroADO->OpenDataBaseMACRO();
-    const TTableChecksums macro = dmMacroADO->ProjectRowChecksums(QStringLiteral("Example_PomeFruit"));
+    const QVariantList project{QStringLiteral("Example_PomeFruit")};
+    const TTableChecksum run = TTableChecksum::Of(
+        dmMacroADO->Database(),
+        QStringLiteral(
+            "SELECT runid, first_day, last_day, num_apps, min_int, app_method, compound, cropname, "
+            "text_info, location, pathinout, projectname, projectID FROM run WHERE projectname = ?"),
+        project);
+    const TTableChecksum applications = TTableChecksum::Of(
+        dmMacroADO->Database(),
+        QStringLiteral("SELECT RunID, ApplicationNr, Dose FROM applications WHERE RunID IN "
+                       "(SELECT runid FROM run WHERE projectname = ?)"),
+        project);
     dmMacroADO->CloseDataBaseMACRO();
-    EXPECT_EQ(rows[QStringLiteral("MACRO/run")][QStringLiteral("CheckSum")].toString(),
-              macro.at(0).second.CheckSum);
+    EXPECT_EQ(rows[QStringLiteral("MACRO/run")][QStringLiteral("CheckSum")].toString(), run.CheckSum);
+    EXPECT_EQ(rows[QStringLiteral("MACRO/applications")][QStringLiteral("CheckSum")].toString(),
+              applications.CheckSum);
+    EXPECT_EQ(rows[QStringLiteral("MACRO/applications")][QStringLiteral("Rows")].toInt(), applications.Rows);
     EXPECT_EQ(rows[QStringLiteral("KAVREN/Runs")][QStringLiteral("CheckSum")].toString(),
               dmPlovaADO->KavrenRowChecksums(cProjectID).at(0).second.CheckSum);
 }

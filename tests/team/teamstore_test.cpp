@@ -157,35 +157,48 @@ INSTANTIATE_TEST_SUITE_P(Names, TGrantUserName,
                              return std::to_string(info.index);
                          });
 
-class TServerStoreVersion : public TTeamStoreTest, public ::testing::WithParamInterface<int>
+// A version one above or below the program's, and the end of the message.
+struct TVersionCase
+{
+    int Version;
+    QString Message;
+};
+
+class TServerStoreVersion : public TTeamStoreTest, public ::testing::WithParamInterface<TVersionCase>
 {
 };
 
 TEST_P(TServerStoreVersion, IsRefusedAndNeverUpgraded)
 {
-    const int version = GetParam();
+    const TVersionCase &c = GetParam();
     const QString store = FServer.CreateTeamStore(FFolder, QStringLiteral("version"));
     FServer.RunIsql(store, QStringLiteral("UPDATE SYSDBINFO SET DBVERSION = %1;\n"
                                           "UPDATE Projects SET Path = 'kept' WHERE ProjectID IN (1, 2, 3);\n"
                                           "COMMIT;\n")
-                               .arg(version));
+                               .arg(c.Version));
 
     const TBatchResult result = FServer.RunBatchAsAdmin(FFolder, store, {QStringLiteral("projects")});
 
     EXPECT_EQ(result.ExitCode, 1);
-    // Too high above the program's version, "needs updating" below it.
-    EXPECT_TRUE(result.Err.contains(TfrmDBUpdate::VersionText(QStringLiteral("ORBIK_PLOVA"), version)))
+    EXPECT_TRUE(result.Err.contains(QStringLiteral("The ORBIK_PLOVA database with version %1 ").arg(c.Version)
+                                    + c.Message))
         << result.Err.toStdString();
-    EXPECT_EQ(Value(store, QStringLiteral("SELECT DBVERSION FROM SYSDBINFO")).toInt(), version);
+    EXPECT_EQ(Value(store, QStringLiteral("SELECT DBVERSION FROM SYSDBINFO")).toInt(), c.Version);
     // The step from version 1 would have cleared these.
     EXPECT_EQ(Value(store, QStringLiteral("SELECT COUNT(*) FROM Projects WHERE Path = 'kept'")).toInt(), 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Versions, TServerStoreVersion,
-                         ::testing::Values(TfrmDBUpdate::cCurrentDBVersion + 1, 3),
-                         [](const ::testing::TestParamInfo<int> &info) {
-                             return info.param == 3 ? std::string("older") : std::string("newer");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Versions, TServerStoreVersion,
+    ::testing::Values(
+        TVersionCase{TfrmDBUpdate::cCurrentDBVersion + 1,
+                     QStringLiteral("is too high for this application, try to use a newer version of this "
+                                    "application and try again.")},
+        TVersionCase{TfrmDBUpdate::cCurrentDBVersion - 1,
+                     QStringLiteral("needs updating to version %1.").arg(TfrmDBUpdate::cCurrentDBVersion)}),
+    [](const ::testing::TestParamInfo<TVersionCase> &info) {
+        return "v" + std::to_string(info.param.Version);
+    });
 
 TEST_F(TTeamStore, TheKavrenStandInReadsTheStoreTheSettingsName)
 {

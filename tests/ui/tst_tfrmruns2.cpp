@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
@@ -249,6 +250,40 @@ TEST_F(TfrmRuns2Test, a_refused_rate_shows_the_previous_rate_again)
     EXPECT_EQ(Text(applications, 0, acRate), QStringLiteral("999.99"));
     ClickCell(Runs(window), 2, rcMethod);
     EXPECT_EQ(Text(applications, 0, acRate), QStringLiteral("1"));
+}
+
+TEST_F(TfrmRuns2Test, after_a_refused_value_the_focus_is_back_in_its_cell)
+{
+    TfrmRuns2 window(cCereals);
+    Open(window);
+    QApplication::setActiveWindow(&window);
+    // The error box takes the focus while it is up and gives the window back
+    // its activation after the editor is gone.
+    QWidget box;
+    FMessages->WhenErrorShows([&box] {
+        box.show();
+        QApplication::setActiveWindow(&box);
+        box.hide();
+    });
+    struct TRefusal
+    {
+        const char *Grid;
+        int Row;
+        int Column;
+        const char *Typed;
+    };
+    for (const TRefusal &refusal :
+         {TRefusal{"grdApplications", 0, acRate, "0.5x"}, TRefusal{"grdRuns", 0, rcNrOfAppls, "0.75"}}) {
+        auto *grid = Child<QTableView>(window, refusal.Grid);
+        TypeIntoCell(grid, refusal.Row, refusal.Column, QString::fromLatin1(refusal.Typed));
+        QApplication::setActiveWindow(&window);
+        QApplication::processEvents();
+        EXPECT_EQ(FMessages->Texts("Error").size(), 1) << refusal.Grid;
+        EXPECT_EQ(QApplication::focusWidget(), grid) << refusal.Grid;
+        EXPECT_EQ(CurrentRow(grid), refusal.Row) << refusal.Grid;
+        EXPECT_EQ(CurrentColumn(grid), refusal.Column) << refusal.Grid;
+        FMessages->Clear();
+    }
 }
 
 TEST_F(TfrmRuns2Test, a_refused_depth_shows_the_previous_depth_again)
