@@ -313,6 +313,38 @@ TEST_F(TBatchToolTest, verify_names_changed_reference_data_and_the_outputs_it_ch
     EXPECT_TRUE(differences.filter(TProjectVerification::cFileChanged).isEmpty());
 }
 
+TEST_F(TBatchToolTest, verify_names_a_substance_whose_library_data_changed)
+{
+    ASSERT_EQ(Run({QStringLiteral("export"), cProject}).ExitCode, 0);
+    QFile record(ProjectDir() + QStringLiteral("/provenance.json"));
+    ASSERT_TRUE(record.open(QIODevice::ReadOnly));
+    const QJsonArray substances
+        = QJsonDocument::fromJson(record.readAll())[QStringLiteral("Substances")].toArray();
+    ASSERT_EQ(substances.size(), 1);
+    const QString code = substances[0][QStringLiteral("Code")].toString();
+    // The library takes the example substances from the program folder's file at every start.
+    QFile csv(FFolder.File(QStringLiteral("Substances.csv")));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    QList<QByteArray> lines = csv.readAll().split('\n');
+    csv.close();
+    bool changed = false;
+    for (QByteArray &line : lines)
+        if (line.contains("," + code.toLatin1() + ",")) {
+            line.replace(",20,0.0948,", ",21,0.0948,");
+            changed = true;
+        }
+    ASSERT_TRUE(changed);
+    ASSERT_TRUE(csv.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    csv.write(lines.join('\n'));
+    csv.close();
+
+    const TResult verified = Run({QStringLiteral("--json"), QStringLiteral("verify"), cProject});
+    EXPECT_EQ(verified.ExitCode, 1) << verified.Err.toStdString();
+    EXPECT_TRUE(Differences(QJsonDocument::fromJson(verified.Out).object())
+                    .contains(TProjectVerification::cSubstanceChanged + QStringLiteral(": ") + code))
+        << verified.Out.toStdString();
+}
+
 TEST_F(TBatchToolTest, verify_of_a_project_never_exported_says_it_has_no_record)
 {
     const TResult verified = Run({QStringLiteral("--json"), QStringLiteral("verify"), cProject});
