@@ -13,27 +13,33 @@ QWidget *Parent()
     return QApplication::activeWindow();
 }
 
+// The kind of box, and whose it is among the user's windows.
+QString Title(const QString &kind)
+{
+    return QStringLiteral("PLOVA - ") + kind;
+}
+
 } // namespace
 
 void TQtMessageService::Warning(const QString &text)
 {
-    QMessageBox::warning(Parent(), QObject::tr("Warning"), text);
+    QMessageBox::warning(Parent(), Title(QObject::tr("Warning")), text);
 }
 
 void TQtMessageService::Information(const QString &text)
 {
-    QMessageBox::information(Parent(), QObject::tr("Information"), text);
+    QMessageBox::information(Parent(), Title(QObject::tr("Information")), text);
 }
 
 bool TQtMessageService::Ask(const QString &text)
 {
-    return QMessageBox::question(Parent(), QObject::tr("Confirm"), text, QMessageBox::Yes | QMessageBox::No)
+    return QMessageBox::question(Parent(), Title(QObject::tr("Confirm")), text, QMessageBox::Yes | QMessageBox::No)
            == QMessageBox::Yes;
 }
 
 TYesNoCancel TQtMessageService::AskYesNoCancel(const QString &text)
 {
-    switch (QMessageBox::question(Parent(), QObject::tr("Confirm"), text,
+    switch (QMessageBox::question(Parent(), Title(QObject::tr("Confirm")), text,
                                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
     case QMessageBox::Yes:
         return TYesNoCancel::Yes;
@@ -46,19 +52,19 @@ TYesNoCancel TQtMessageService::AskYesNoCancel(const QString &text)
 
 bool TQtMessageService::Confirm(const QString &text)
 {
-    return QMessageBox::question(Parent(), QObject::tr("Confirm"), text,
+    return QMessageBox::question(Parent(), Title(QObject::tr("Confirm")), text,
                                  QMessageBox::Ok | QMessageBox::Cancel)
            == QMessageBox::Ok;
 }
 
 void TQtMessageService::Error(const QString &text)
 {
-    QMessageBox::critical(Parent(), QObject::tr("Error"), text);
+    QMessageBox::critical(Parent(), Title(QObject::tr("Error")), text);
 }
 
 bool TQtMessageService::ErrorOkCancel(const QString &text)
 {
-    return QMessageBox::critical(Parent(), QObject::tr("Error"), text, QMessageBox::Ok | QMessageBox::Cancel)
+    return QMessageBox::critical(Parent(), Title(QObject::tr("Error")), text, QMessageBox::Ok | QMessageBox::Cancel)
            == QMessageBox::Ok;
 }
 
@@ -81,5 +87,5 @@ QString TQtMessageService::ChooseSaveFile(const QString &title, const QString &s
 
 QString TQtMessageService::AskPassword(const QString &text)
 {
-    return QInputDialog::getText(Parent(), QStringLiteral("Password"), text, QLineEdit::Password);
+    return QInputDialog::getText(Parent(), Title(QStringLiteral("Password")), text, QLineEdit::Password);
 }

@@ -111,4 +111,42 @@ TEST_F(TBatchExportTest, a_project_whose_substance_may_not_be_exported_ends_with
     EXPECT_FALSE(QFileInfo::exists(Projects() + QStringLiteral("/Ambiguous/KAVREN")));
 }
 
+// The tool used the crop's drift class and distance for aerial application,
+// the export the aerial rule: their figures for one run differed.
+TEST_F(TBatchExportTest, drift_gives_the_deposition_the_export_writes_for_an_aerial_run)
+{
+    ASSERT_EQ(Json({QStringLiteral("create"), QStringLiteral("Aerial"), QStringLiteral("--substance"),
+                    QStringLiteral("ExampleA"), QStringLiteral("--crop"), QStringLiteral("Maize"),
+                    QStringLiteral("--locations"), QStringLiteral("D4_Pond")})
+                  .object()[QStringLiteral("Runs")]
+                  .toInt(),
+              1);
+    const QString run = QString::number(Json({QStringLiteral("runs"), QStringLiteral("Aerial")})
+                                            .array()
+                                            .first()[QStringLiteral("RunID")]
+                                            .toInt());
+    const TResult edited = Run({QStringLiteral("set-applications"), QStringLiteral("Aerial"), run,
+                                QStringLiteral("--method"), QStringLiteral("aerial appl."),
+                                QStringLiteral("--count"), QStringLiteral("2"), QStringLiteral("--interval"),
+                                QStringLiteral("10"), QStringLiteral("--last"), QStringLiteral("30-Nov")});
+    ASSERT_EQ(edited.ExitCode, 0) << edited.Err.toStdString();
+    const TResult exported = Run({QStringLiteral("export"), QStringLiteral("Aerial"),
+                                  QStringLiteral("--single-application"), QStringLiteral("no")});
+    ASSERT_EQ(exported.ExitCode, 0) << exported.Err.toStdString();
+    const QString report = QString::fromLatin1(Run({QStringLiteral("report"), QStringLiteral("Aerial")}).Out);
+
+    const QJsonObject drift
+        = Json({QStringLiteral("drift"), QStringLiteral("--crop"), QStringLiteral("Maize"),
+                QStringLiteral("--method"), QStringLiteral("aerial appl."), QStringLiteral("--applications"),
+                QStringLiteral("2"), QStringLiteral("--rate"), QStringLiteral("1000"),
+                QStringLiteral("--water"), QStringLiteral("D4_Pond")})
+              .object();
+    const QString deposition = QString::number(drift[QStringLiteral("MeanDeposition")].toDouble(), 'f', 3);
+    EXPECT_EQ(drift[QStringLiteral("CropDistance")].toDouble(), 5.0);
+    const QString line
+        = report.section(QStringLiteral("aerial appl."), 1, 1).section(QLatin1Char('\n'), 0, 0);
+    EXPECT_TRUE(line.contains(QStringLiteral("  1  1.0000       ") + deposition))
+        << line.toStdString() << " / " << deposition.toStdString();
+}
+
 } // namespace

@@ -152,6 +152,7 @@ INSTANTIATE_TEST_SUITE_P(SysTables, THighestIDTest,
 TEST_F(TProjectStoreTest, first_project_of_an_empty_table_gets_one_and_is_recorded)
 {
     dmPlovaADO->Execute(QStringLiteral("DELETE FROM Projects"));
+    dmPlovaADO->Execute(QStringLiteral("UPDATE SysTables SET HighestID = 0 WHERE TableName = 'PROJECTS'"));
     const QDateTime created(QDate(2024, 5, 6), QTime(7, 8, 9));
     EXPECT_EQ(dmPlovaADO->InsertProject(QStringLiteral("First"), QStringLiteral("d"),
                                         QStringLiteral("/p/First"), QString(), created, created),
@@ -504,13 +505,14 @@ TEST_F(TProjectStoreTest, removing_a_project_takes_its_schemes_and_keeps_those_a
     EXPECT_EQ(dmPlovaADO->GetProject(1)->GetRun(1)->ApplicationScheme->ApplicationSchemeID(), 8);
 }
 
-TEST_F(TProjectStoreTest, project_taking_the_id_of_a_removed_one_has_none_of_its_runs)
+TEST_F(TProjectStoreTest, a_removed_projects_id_is_not_given_again_and_none_of_its_runs_stay)
 {
     dmPlovaADO->RemoveProject(3);
     const QDateTime now = QDateTime::currentDateTime();
     ASSERT_EQ(dmPlovaADO->InsertProject(QStringLiteral("Next"), QString(), QString(), QString(), now, now),
-              3);
+              4);
     EXPECT_EQ(dmPlovaADO->GetRuns(3)->size(), 0);
+    EXPECT_EQ(dmPlovaADO->GetRuns(4)->size(), 0);
     EXPECT_EQ(dmPlovaADO->GetProject(3), nullptr);
 }
 

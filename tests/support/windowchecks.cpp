@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMap>
@@ -57,6 +58,10 @@ QStringList AccessKeyProblems(const QWidget &window)
     for (const QPushButton *button : window.findChildren<QPushButton *>()) {
         if (!button->text().isEmpty())
             check(*button, button->text(), button->shortcut());
+    }
+    for (const QCheckBox *box : window.findChildren<QCheckBox *>()) {
+        if (!box->text().isEmpty())
+            check(*box, box->text(), box->shortcut());
     }
     for (const QLabel *label : window.findChildren<QLabel *>()) {
         // A caption beside a read-only value has a buddy too, but nothing to go to.

@@ -6,9 +6,10 @@
 
 class QWidget;
 
-/// Push buttons (their shortcut) and labels with a buddy that takes the focus of `window` that have no access
-/// key (hidden ones too: they show on other pages or in other states), and access keys that two of those
-/// shown, or one of them and a menu of the window's menu bar, share; one line each, empty when none.
+/// Push buttons and check boxes (their shortcut) and labels with a buddy that takes the focus of `window`
+/// that have no access key (hidden ones too: they show on other pages or in other states), and access keys
+/// that two of those shown, or one of them and a menu of the window's menu bar, share; one line each, empty
+/// when none.
 QStringList AccessKeyProblems(const QWidget &window);
 
 /// When `window` (shown) is larger than `screen` or one of its visible push

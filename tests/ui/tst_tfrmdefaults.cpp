@@ -154,6 +154,24 @@ TEST_F(TfrmDefaultsTest, add_fills_the_empty_row_with_the_new_pattern_and_enable
     EXPECT_EQ(Rows(window), (QVector<QStringList>{cNewRow, cNewRow}));
 }
 
+TEST_F(TfrmDefaultsTest, added_rows_show_whole_and_the_days_label_stands_over_the_day_columns)
+{
+    TfrmDefaults window;
+    Open(window);
+    Click(window, "btnAdd");
+    QTableView *grid = Grid(window);
+    ExpectColumnsFit(*grid, QVector<int>(grid->model()->columnCount(), 1));
+
+    const auto *label = Child<QLabel>(window, "lblPossibleDays");
+    const int textLeft = label->mapTo(&window, label->contentsRect().topLeft()).x();
+    const int textRight = textLeft + label->fontMetrics().horizontalAdvance(label->text());
+    const auto columnLeft = [&](int column) {
+        return grid->viewport()->mapTo(&window, QPoint(grid->columnViewportPosition(column), 0)).x();
+    };
+    EXPECT_GE(textLeft, columnLeft(colFirstDay));
+    EXPECT_LE(textRight, columnLeft(colLastDayNr) + grid->columnWidth(colLastDayNr));
+}
+
 TEST_F(TfrmDefaultsTest, pick_lists_offer_crops_seasons_methods_and_after_add_the_scenarios_of_the_crop)
 {
     TfrmDefaults window;
