@@ -11,8 +11,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
+
+#include <cstring>
 
 namespace {
 
@@ -96,6 +99,29 @@ TEST(InstalledLayoutTest, the_launcher_and_the_library_setting_name_the_installe
           "share/metainfo/org.tolvane.plova.metainfo.xml", "share/doc/plova/copyright",
           "share/doc/plova/changelog.gz", "share/man/man1/plova.1.gz"})
         EXPECT_TRUE(QFileInfo(cPrefix + QLatin1Char('/') + QLatin1String(path)).isFile()) << path;
+}
+
+TEST(InstalledLayoutTest, the_desktop_entry_speaks_german_and_the_manual_page_names_plova_batch)
+{
+    const QStringList entry
+        = QString::fromUtf8(ReadAll(cPrefix + QStringLiteral("/share/applications/plova.desktop")))
+              .split(QLatin1Char('\n'));
+    for (const char *key : {"Name[de]=", "GenericName[de]=", "Comment[de]="}) {
+        const QStringList lines = entry.filter(
+            QRegularExpression(QLatin1Char('^') + QRegularExpression::escape(QLatin1String(key))));
+        ASSERT_EQ(lines.size(), 1) << key;
+        EXPECT_GT(lines.front().size(), qsizetype(std::strlen(key))) << key;
+    }
+    EXPECT_TRUE(
+        entry.contains(QStringLiteral("Comment[de]=Modellläufe von Pflanzenschutzmitteln für die "
+                                      "EU-Expositionsbewertung von Oberflächengewässern vorbereiten")));
+
+    QProcess unzip;
+    unzip.start(QStringLiteral("gzip"),
+                {QStringLiteral("-dc"), cPrefix + QStringLiteral("/share/man/man1/plova.1.gz")});
+    ASSERT_TRUE(unzip.waitForFinished());
+    const QByteArray page = unzip.readAllStandardOutput();
+    EXPECT_TRUE(page.contains(".SH SEE ALSO\n.BR plova-batch (1)")) << page.toStdString();
 }
 
 // A user's first start of the installed program: fresh home, projects
