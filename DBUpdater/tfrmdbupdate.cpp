@@ -1,7 +1,31 @@
 #include "tfrmdbupdate.h"
 
 #include <DBUpdater/tdacdatabase.h>
+#include <db/tsqlscript.h>
+#include <util/eplovaerror.h>
 #include <util/messages.h>
+
+namespace {
+
+// The SQL text the pristine database is made from.
+const QString cReferenceScript = QStringLiteral(":/sql/plova_reference.sql");
+
+// A step that gives an existing database a reference table's rows as the
+// pristine database has them, taken from the same text, so that the two
+// cannot disagree. One statement: the table is never left half replaced.
+QStringList ReplaceReferenceRows(const QString &table)
+{
+    const QString insert = QStringLiteral("INSERT INTO %1 ").arg(table);
+    QStringList lines{QStringLiteral("EXECUTE BLOCK AS BEGIN"), QStringLiteral("DELETE FROM %1;").arg(table)};
+    for (const QString &statement : TSqlScript::ReadStatements(cReferenceScript))
+        if (statement.startsWith(insert, Qt::CaseInsensitive))
+            lines << statement + QLatin1Char(';');
+    if (lines.size() == 2)
+        throw EPlovaError(QStringLiteral("%1 holds no rows of %2.").arg(cReferenceScript, table));
+    return lines << QStringLiteral("END") << QStringLiteral("<commit>");
+}
+
+} // namespace
 
 TfrmDBUpdate::TfrmDBUpdate(TLogFactory makeLog)
     : FMakeLog(std::move(makeLog))
@@ -47,6 +71,14 @@ const std::vector<TfrmDBUpdate::TUpdateStep> &TfrmDBUpdate::UpdateSteps()
         {3,
          QStringLiteral("Change counter of projects"),
          {QStringLiteral("ALTER TABLE Projects ADD ChangeCount INTEGER DEFAULT 0 NOT NULL"),
+          QStringLiteral("<commit>")}},
+        {4, QStringLiteral("published drift regressions"),
+         ReplaceReferenceRows(QStringLiteral("OrbikRegression"))},
+        {5,
+         QStringLiteral("Export intents"),
+         {QStringLiteral("CREATE TABLE ExportIntents (ProjectID INTEGER NOT NULL PRIMARY KEY, "
+                         "Generation INTEGER NOT NULL, StagingPath VARCHAR(1024), "
+                         "MacroRows BLOB SUB_TYPE BINARY, Finished VARCHAR(3))"),
           QStringLiteral("<commit>")}},
     };
     return steps;

@@ -28,7 +28,7 @@ public:
     };
 
     /// The schema version this application works with.
-    static constexpr int cCurrentDBVersion = 4;
+    static constexpr int cCurrentDBVersion = 6;
 
     /// `makeLog` creates the log window when an upgrade starts.
     explicit TfrmDBUpdate(TLogFactory makeLog);
@@ -45,12 +45,16 @@ public:
     /// "too high" above it, "needs updating" below it.
     static QString VersionText(const QString &applicationTitle, int aDBVersion);
 
-    /// The update steps, in order.
+    /// The update steps, in order. Throws EPlovaError when the program's own
+    /// SQL text a step takes its rows from cannot be read.
     static const std::vector<TUpdateStep> &UpdateSteps();
 
-private:
+    /// Backs the database up, then runs the steps from `aCurrentDBVersion`
+    /// on, each shown in the log; true when the database reached
+    /// cCurrentDBVersion.
     bool Upgrade(TDACDatabase &database, int aCurrentDBVersion);
 
+private:
     TLogFactory FMakeLog;
     QString FApplicationTitle;
 };

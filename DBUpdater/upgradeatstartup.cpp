@@ -71,6 +71,32 @@ void CheckServerStore(TDACDatabaseConnection &connection, const TDatabaseStore &
 
 } // namespace
 
+int UpgradeTeamStore(const TDatabaseStore &store, const QString &applicationTitle,
+                     const TfrmDBUpdate::TLogFactory &makeLog)
+{
+    if (!store.IsServer())
+        throw EPlovaError(QStringLiteral("upgrade-store upgrades a team store on a Firebird server: name it "
+                                         "with --database HOST/PORT:DATABASE. The program upgrades its own "
+                                         "database file when it starts."));
+    store.CheckCredentials();
+    TDACDatabaseConnection &connection = TDACDatabaseConnection::CreateSingleton();
+    TDACDatabase &database = connection.GetDACDatabase();
+    TfrmDBUpdate updater(makeLog);
+    const TUpdaterRelease release(database);
+    connection.Connect(store, false);
+    const int version = ServerStoreVersion(database, store);
+    if (version > TfrmDBUpdate::cCurrentDBVersion)
+        throw EPlovaError(TfrmDBUpdate::VersionText(applicationTitle, version));
+    if (version < TfrmDBUpdate::cCurrentDBVersion) {
+        updater.SetApplicationTitle(applicationTitle);
+        if (!updater.Upgrade(database, version))
+            throw EPlovaError(QStringLiteral("The team store %1 could not be upgraded: it is at version %2.")
+                                  .arg(store.Database())
+                                  .arg(database.DBVersion()));
+    }
+    return version;
+}
+
 void CheckAndUpgradeDatabase(const TDatabaseStore &store, const QString &applicationTitle,
                              const TfrmDBUpdate::TLogFactory &makeLog)
 {

@@ -1,4 +1,5 @@
-// The schema check of the application database at start-up.
+// The schema check of the application database at start-up, and the
+// upgrade of a team store by its administrator.
 #pragma once
 
 #include <DBUpdater/tfrmdbupdate.h>
@@ -19,3 +20,13 @@ class TDatabaseStore;
 /// so does a user who may not read the store.
 void CheckAndUpgradeDatabase(const TDatabaseStore &store, const QString &applicationTitle,
                              const TfrmDBUpdate::TLogFactory &makeLog);
+
+/// Brings the team store of `store` (a server database, its administrator's
+/// user and password) to the application's schema version with the steps
+/// the embedded file gets, each shown in the log; a server database is not
+/// copied first. Answers the version the store had. Throws EPlovaError for
+/// an embedded store, a database without a store, a store newer than the
+/// application (the updater's text) and a step that fails (after the
+/// updater's error box).
+int UpgradeTeamStore(const TDatabaseStore &store, const QString &applicationTitle,
+                     const TfrmDBUpdate::TLogFactory &makeLog);

@@ -6,6 +6,7 @@
 #include <db/tdatasingleton.h>
 #include <db/tdmplovaado.h>
 #include <drav_units/dravactivation.h>
+#include <export/texportcompletion.h>
 #include <substances/runstatusrefresh.h>
 #include <util/eplovaerror.h>
 #include <util/files.h>
@@ -21,9 +22,9 @@
 
 #include <functional>
 
-namespace {
-
 const QString cApplicationTitle = QStringLiteral("ORBIK_PLOVA");
+
+namespace {
 
 // Start-up's own writes (the example projects' paths, the run status) can
 // meet another user's start on a shared store: when the store stays busy
@@ -44,17 +45,19 @@ QString WithSlash(const QString &folder)
 
 } // namespace
 
-void ProvideDatabaseFile(const QString &databaseFile)
+bool ProvideDatabaseFile(const QString &databaseFile)
 {
     const QString folder = QFileInfo(databaseFile).absolutePath();
     if (!ForceDirectories(folder, TFileAccess::OwnerOnly))
         throw EPlovaError(
             QCoreApplication::translate("startup", "The directory %1 could not be created").arg(folder));
-    if (!QFileInfo::exists(databaseFile))
-        FileCopy(GetPlovaDir() + QStringLiteral("data/_PLOVA.FDB"), databaseFile, TFileAccess::OwnerOnly);
+    if (QFileInfo::exists(databaseFile))
+        return false;
+    FileCopy(GetPlovaDir() + QStringLiteral("data/_PLOVA.FDB"), databaseFile, TFileAccess::OwnerOnly);
     if (!QFileInfo::exists(databaseFile))
         throw EPlovaError(
             QStringLiteral("Internal error: the database file %1 is still missing").arg(databaseFile));
+    return true;
 }
 
 QString ProvideProjectsDirectory()
@@ -98,19 +101,27 @@ TDatabaseStore WithPassword(const TDatabaseStore &store)
     return given;
 }
 
-void RunMainWindowCreation(const TfrmDBUpdate::TLogFactory &makeLog, const TDatabaseStore &chosen)
+void RunMainWindowCreation(const TfrmDBUpdate::TLogFactory &makeLog, const TDatabaseStore &chosen,
+                           TStartupWork work)
 {
     try {
         const TDatabaseStore store = WithPassword(chosen);
-        if (!store.IsServer())
-            ProvideDatabaseFile(store.Database());
+        const bool copied = !store.IsServer() && ProvideDatabaseFile(store.Database());
+        // A new file gets the whole first start, whoever starts.
+        const bool full = work == TStartupWork::Full || copied;
         CheckAndUpgradeDatabase(store, cApplicationTitle, makeLog);
         YieldNow();
         dmPlovaADO->Connect(store);
         dmPlovaADO->ProvideIndexes();
+        // A team store's statistics are its administrator's.
+        if (full && !store.IsServer())
+            dmPlovaADO->RefreshStaleIndexStatistics();
         cProjectsPath = ProvideProjectsDirectory();
-        // An export killed part-way leaves its staged or old project tree.
-        TDirectorySwap::RecoverFolder(cProjectsPath);
+        // An export or save killed part-way leaves its staged or old project
+        // tree: finished when its commit recorded it, else undone.
+        TExportCompletion::FinishRecorded(cProjectsPath);
+        TDirectorySwap::RecoverFolder(
+            cProjectsPath, [](const QString &target) { return dmPlovaADO->IsProjectPath(target); });
         // Too long a directory must not stop every later start: the user
         // can only choose a shorter one in a running program.
         Tidying([] {
@@ -126,7 +137,8 @@ void RunMainWindowCreation(const TfrmDBUpdate::TLogFactory &makeLog, const TData
         });
         dmPlovaADO->iDrav = ActivateDrav(GetPlovaDir());
         TDataSingleton::CreateSingleton();
-        Tidying(UpdateRunStatusForAllProjects);
+        if (full)
+            Tidying(UpdateRunStatusForAllProjects);
     } catch (const std::exception &error) {
         throw EPlovaError(ExceptionMessage(error)
                           + QStringLiteral("\n\nError starting plova \"THelp.Createform\""));

@@ -8,10 +8,13 @@
 
 #include <QString>
 
+/// The program's title in the schema updater's texts and log.
+extern const QString cApplicationTitle;
+
 /// Creates the database folder and, when the database file is missing,
 /// copies the pristine data/_PLOVA.FDB onto it, for the user only. An
-/// existing file is kept as it is.
-void ProvideDatabaseFile(const QString &databaseFile);
+/// existing file is kept as it is. Returns whether it copied.
+bool ProvideDatabaseFile(const QString &databaseFile);
 
 /// Makes sure the DataPath setting names a projects directory (asking the
 /// user on first start) and that the directory exists (what is created, for
@@ -23,9 +26,23 @@ QString ProvideProjectsDirectory();
 /// process's ISC_PASSWORD. Unchanged for the embedded file.
 TDatabaseStore WithPassword(const TDatabaseStore &store);
 
+/// What a start leaves to do in the store besides opening it.
+enum class TStartupWork {
+    /// The program and the commands that write: the example projects'
+    /// paths, the index statistics of a grown embedded store, the
+    /// run-status refresh.
+    Full,
+    /// The commands that only read: the example projects' paths only when
+    /// they differ; no statistics, no refresh (the flags are those of the
+    /// last refresh, which follows every change of the library made through
+    /// the program) unless the database file was new.
+    ReadOnly,
+};
+
 /// Runs every creation step in order on `store`, the schema upgrade logging
 /// through `makeLog`. A server store is neither copied nor upgraded, only
 /// checked. A failure is rethrown with the "Error starting plova" lines
 /// appended.
 void RunMainWindowCreation(const TfrmDBUpdate::TLogFactory &makeLog,
-                           const TDatabaseStore &store = TDatabaseStore::Chosen());
+                           const TDatabaseStore &store = TDatabaseStore::Chosen(),
+                           TStartupWork work = TStartupWork::Full);

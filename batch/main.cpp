@@ -1,5 +1,7 @@
 // Entry of plova-batch: the program's commands without windows, on the same
 // program folder, database, settings and substance library.
+#include <DBUpdater/upgradeatstartup.h>
+#include <app/startup.h>
 #include <batch/ebatchusage.h>
 #include <batch/tbatchapplicationscommand.h>
 #include <batch/tbatchcreatecommand.h>
@@ -11,10 +13,12 @@
 #include <batch/tbatchprojectcommands.h>
 #include <batch/tbatchsession.h>
 #include <batch/tbatchstorecommands.h>
+#include <batch/tbatchupdatelog.h>
 #include <db/tdatabasestore.h>
 #include <db/tteamstoresetup.h>
 #include <util/eplovaerror.h>
 #include <util/messages.h>
+#include <util/process.h>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -51,7 +55,13 @@ const char cCommands[] = "Commands:\n"
                          "  import-substances SUBSTANCES.csv [METABOLITES.csv]\n"
                          "Team store (the server's administrator):\n"
                          "  init-store\n"
-                         "  grant-user NAME";
+                         "  grant-user NAME\n"
+                         "  upgrade-store";
+
+// The commands that only read the store: their start writes nothing to it.
+const QStringList cReadOnlyCommands{QStringLiteral("substances"), QStringLiteral("crops"),
+                                    QStringLiteral("locations"),  QStringLiteral("projects"),
+                                    QStringLiteral("runs"),       QStringLiteral("drift")};
 
 struct TCommandContext
 {
@@ -81,6 +91,22 @@ const std::map<QString, TStoreCommand> &StoreCommands()
              if (arguments.size() != 1)
                  throw EBatchUsage(QStringLiteral("grant-user takes one user name."));
              TTeamStoreSetup::GrantUser(store, arguments.first());
+         }},
+        {QStringLiteral("upgrade-store"),
+         [](const QStringList &arguments, const TDatabaseStore &store) {
+             if (!arguments.isEmpty())
+                 throw EBatchUsage(QStringLiteral("upgrade-store takes no arguments."));
+             const QByteArray name = store.Database().toLocal8Bit();
+             const int from = UpgradeTeamStore(store, cApplicationTitle,
+                                               [] { return std::make_unique<TBatchUpdateLog>(); });
+             if (from == TfrmDBUpdate::cCurrentDBVersion) {
+                 std::printf("The team store %s is up to date: version %d.\n", name.constData(), from);
+                 return;
+             }
+             // A step may have added a table the users must reach.
+             TTeamStoreSetup::GrantRole(store);
+             std::printf("The team store %s is upgraded from version %d to version %d.\n", name.constData(),
+                         from, TfrmDBUpdate::cCurrentDBVersion);
          }},
     };
     return commands;
@@ -209,7 +235,9 @@ int Run(const QCoreApplication &app, TBatchMessages &messages)
 
     messages.AnswerDirectory(QStringLiteral("projects-dir"), parser.value(projectsDir));
     TBatchOutput output(parser.isSet(json));
-    const TBatchSession session(parser.value(programFolder), store);
+    const TBatchSession session(parser.value(programFolder), store,
+                                cReadOnlyCommands.contains(name) ? TStartupWork::ReadOnly
+                                                                 : TStartupWork::Full);
     if (messages.ErrorShown())
         return cFailed;
     command->second(TCommandContext{arguments, output, messages});
@@ -220,6 +248,8 @@ int Run(const QCoreApplication &app, TBatchMessages &messages)
 
 int main(int argc, char *argv[])
 {
+    // Before any password is read.
+    KeepOutOfCoreDumps();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("plova-batch"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PLOVA_VERSION));

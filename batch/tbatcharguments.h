@@ -19,8 +19,9 @@ public:
     void AddFlag(const QString &name);
 
     /// Parses the arguments after the command name. Throws EBatchUsage for
-    /// an unknown option, a missing value or a count of positional
-    /// arguments outside `minPositional` to `maxPositional` (-1: any).
+    /// an unknown option, a missing value, a count of positional arguments
+    /// outside `minPositional` to `maxPositional` (-1: any), or a value with
+    /// a control character or bytes that are not UTF-8.
     void Parse(const QStringList &arguments, int minPositional, int maxPositional);
 
     QStringList Positional() const { return FParser.positionalArguments(); }
@@ -32,8 +33,10 @@ public:
     std::optional<bool> YesNo(const QString &name) const;
     /// A whole number; nothing when the option is not given.
     std::optional<int> Integer(const QString &name) const;
-    /// A number with "." decimals; nothing when the option is not given.
+    /// A finite number with "." decimals; nothing when the option is not given.
     std::optional<double> Number(const QString &name) const;
+    /// The same from `lowest` to `highest`.
+    std::optional<double> Number(const QString &name, double lowest, double highest) const;
 
     /// EBatchUsage with the message and the synopsis.
     [[noreturn]] void Fail(const QString &message) const;

@@ -6,6 +6,7 @@
 #include <db/tdmplovaado.h>
 #include <domain/tcrop.h>
 #include <domain/twaterlayer.h>
+#include <drift/driftcalculation.h>
 #include <drift/driftfigures.h>
 #include <util/eplovaerror.h>
 
@@ -13,6 +14,11 @@ namespace {
 
 const QString cUsage = QStringLiteral("drift --crop CROP --method METHOD --applications N --rate G_HA "
                                       "--water LAYER [--crop-distance M] [--bank-distance M]");
+
+// The runs editor's highest rate, 999.99 kg/ha, in g/ha.
+constexpr double cMaxRateGHa = 999990;
+// Beyond a kilometre the drift curves give nothing worth a figure.
+constexpr double cMaxDistance = 1000;
 
 } // namespace
 
@@ -35,7 +41,11 @@ void TBatchDriftCommand::Drift(const QStringList &arguments, TBatchOutput &outpu
     const int applications = *parsed.Integer(QStringLiteral("applications"));
     if (applications < 1)
         parsed.Fail(QStringLiteral("--applications must be 1 or more"));
-    const double rate = *parsed.Number(QStringLiteral("rate"));
+    const double rate = *parsed.Number(QStringLiteral("rate"), 0, cMaxRateGHa);
+    const std::optional<double> cropDistance
+        = parsed.Number(QStringLiteral("crop-distance"), 0, cMaxDistance);
+    const std::optional<double> bankDistance
+        = parsed.Number(QStringLiteral("bank-distance"), 0, cMaxDistance);
 
     const std::unique_ptr<TCrop> crop = FindCrop(cropName, true);
     if (!dmPlovaADO->GetApplicationMethodes(-1).contains(method))
@@ -46,9 +56,10 @@ void TBatchDriftCommand::Drift(const QStringList &arguments, TBatchOutput &outpu
     if (!water)
         throw EPlovaError(QStringLiteral("Water layer not found: ") + waterName);
 
-    const TDriftFigures figures = CalculateDriftFigures(*dmPlovaADO, *crop, applications, *water,
-                                                        parsed.Number(QStringLiteral("crop-distance")),
-                                                        parsed.Number(QStringLiteral("bank-distance")), rate);
+    // The figure the export writes for a run of the method on the crop.
+    const TCrop driftCrop = DriftCrop(*dmPlovaADO, method, *crop);
+    const TDriftFigures figures = CalculateDriftFigures(*dmPlovaADO, driftCrop, applications, *water,
+                                                        cropDistance, bankDistance, rate);
     const QStringList keys{
         QStringLiteral("Applications"),   QStringLiteral("Percentile"),     QStringLiteral("RegressionA"),
         QStringLiteral("RegressionB"),    QStringLiteral("RegressionC"),    QStringLiteral("RegressionD"),

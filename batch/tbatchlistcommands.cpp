@@ -46,6 +46,12 @@ QJsonArray ApplicationsOf(const TRun &run)
     return applications;
 }
 
+// A reference the store no longer has is listed as such, never left out.
+QString Listed(const QString &caption)
+{
+    return caption.isEmpty() ? QStringLiteral("(missing)") : caption;
+}
+
 } // namespace
 
 void TBatchListCommands::Substances(const QStringList &arguments, TBatchOutput &output)
@@ -113,16 +119,20 @@ void TBatchListCommands::Projects(const QStringList &arguments, TBatchOutput &ou
 {
     TBatchArguments(QStringLiteral("projects"), QStringLiteral("projects")).Parse(arguments, 0, 0);
     QJsonArray rows;
-    for (const std::unique_ptr<TProject> &project : dmPlovaADO->GetProjects())
-        rows.append(QJsonObject{{QStringLiteral("ProjectID"), project->ID},
-                                {QStringLiteral("Name"), project->GetName()},
-                                {QStringLiteral("Substance"), project->GetSubstanceName()},
-                                {QStringLiteral("Description"), project->Description},
-                                {QStringLiteral("Path"), project->GetPath()},
-                                {QStringLiteral("OK"), !project->Incomplete()},
-                                {QStringLiteral("Changed"), project->Changed()},
-                                {QStringLiteral("Ambiguous"), project->Ambiguous()},
-                                {QStringLiteral("Export"), project->CanExport()}});
+    for (const TdmPlovaADO::TListedProject &project : dmPlovaADO->GetProjectList()) {
+        TRun first(dmPlovaADO->iDrav);
+        first.SubstanceGUID = project.SubstanceGUID;
+        rows.append(QJsonObject{
+            {QStringLiteral("ProjectID"), project.ID},
+            {QStringLiteral("Name"), project.Caption},
+            {QStringLiteral("Substance"), TProject::SubstanceNameOf(project.HasListedRun ? &first : nullptr)},
+            {QStringLiteral("Description"), project.Description},
+            {QStringLiteral("Path"), project.Path},
+            {QStringLiteral("OK"), !project.Incomplete},
+            {QStringLiteral("Changed"), project.Changed},
+            {QStringLiteral("Ambiguous"), project.Ambiguous},
+            {QStringLiteral("Export"), project.CanExport}});
+    }
     output.Rows({QStringLiteral("ProjectID"), QStringLiteral("Name"), QStringLiteral("Substance"),
                  QStringLiteral("OK"), QStringLiteral("Changed"), QStringLiteral("Ambiguous"),
                  QStringLiteral("Export"), QStringLiteral("Path")},
@@ -139,11 +149,11 @@ void TBatchListCommands::Runs(const QStringList &arguments, TBatchOutput &output
     for (int i = runs.getFirstIndex(); i <= runs.getLastIndex(); ++i) {
         const TRun &run = *runs.getItemAs<TRun>(i);
         rows.append(QJsonObject{{QStringLiteral("RunID"), run.RunID},
-                                {QStringLiteral("Crop"), run.GetCropCaption()},
+                                {QStringLiteral("Crop"), Listed(run.GetCropCaption())},
                                 {QStringLiteral("CropNr"), run.CropNr},
-                                {QStringLiteral("Location"), run.GetLocationCaption()},
-                                {QStringLiteral("WaterLayer"), run.WaterbodyTypeCode},
-                                {QStringLiteral("Method"), run.ApplicationMethod},
+                                {QStringLiteral("Location"), Listed(run.GetLocationCaption())},
+                                {QStringLiteral("WaterLayer"), Listed(run.WaterbodyTypeCode)},
+                                {QStringLiteral("Method"), Listed(run.ApplicationMethod)},
                                 {QStringLiteral("FirstDay"), run.FirstDayInYearApplication},
                                 {QStringLiteral("LastDay"), run.LastDayInYearApplication},
                                 {QStringLiteral("Interval"), run.MinimumIntervalBetweenApplications},

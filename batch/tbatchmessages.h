@@ -21,8 +21,10 @@ public:
 
     /// The flag of the last question that had no answer; empty when none.
     const QString &MissingFlag() const { return FMissingFlag; }
-    /// An error box was shown.
+    /// An error box was shown, or the command failed after saying why.
     bool ErrorShown() const { return FErrorShown; }
+    /// The command failed; its reason was shown as information.
+    void Failed() { FErrorShown = true; }
 
     void Warning(const QString &text) override;
     void Information(const QString &text) override;

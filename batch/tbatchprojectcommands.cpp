@@ -72,6 +72,26 @@ private:
     const std::optional<bool> FMACRO;
 };
 
+/// Why an export that ended without an error wrote nothing, for a script:
+/// empty when it wrote the files or has shown its reason.
+QString NotWrittenMessage(TExportOutcome outcome, const QString &project)
+{
+    switch (outcome) {
+    case TExportOutcome::CopyKept:
+        return QStringLiteral("Project not exported: the single application project %1_1AP exists and is "
+                              "not overwritten.")
+            .arg(project);
+    case TExportOutcome::FilesKept:
+        return QStringLiteral("Project not exported: the files of its earlier export are kept.");
+    case TExportOutcome::Cancelled:
+        return QStringLiteral("Project not exported.");
+    case TExportOutcome::Refused:
+    case TExportOutcome::Exported:
+        break;
+    }
+    return QString();
+}
+
 } // namespace
 
 void TBatchProjectCommands::Select(const QStringList &arguments)
@@ -133,9 +153,19 @@ void TBatchProjectCommands::Export(const QStringList &arguments, TBatchMessages 
     messages.Answer(QStringLiteral("Are you sure you want to overwrite existing input files"),
                     QStringLiteral("overwrite"), overwrite);
 
-    TBatchOverview overview(FindProject(parsed.Positional().at(0)), parsed.YesNo(QStringLiteral("przm")),
+    std::unique_ptr<TProject> project = FindProject(parsed.Positional().at(0));
+    const QString name = project->GetName();
+    TBatchOverview overview(std::move(project), parsed.YesNo(QStringLiteral("przm")),
                             parsed.YesNo(QStringLiteral("macro")));
-    TProjectExport(overview, TExportWriters::Standard()).Execute();
+    const TExportOutcome outcome = TProjectExport(overview, TExportWriters::Standard()).Execute();
+    if (outcome == TExportOutcome::Exported)
+        return;
+    // A script tells an export from none by the exit code.
+    const QString notWritten = NotWrittenMessage(outcome, name);
+    if (notWritten.isEmpty())
+        messages.Failed();
+    else
+        ShowErrorBox(notWritten);
 }
 
 void TBatchProjectCommands::Report(const QStringList &arguments, TBatchOutput &output)

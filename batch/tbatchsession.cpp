@@ -1,7 +1,6 @@
 #include "tbatchsession.h"
 
 #include <DBUpdater/idbupdatelog.h>
-#include <app/startup.h>
 #include <db/firebirdlock.h>
 #include <db/tdatasingleton.h>
 #include <db/tdmplovaado.h>
@@ -69,7 +68,7 @@ public:
 
 } // namespace
 
-TBatchSession::TBatchSession(const QString &programFolder, const TDatabaseStore &store)
+TBatchSession::TBatchSession(const QString &programFolder, const TDatabaseStore &store, TStartupWork work)
 {
     UseProgramFolder(programFolder);
     SetRegionalSettings();
@@ -83,7 +82,7 @@ TBatchSession::TBatchSession(const QString &programFolder, const TDatabaseStore 
     dmPlovaADO = std::make_unique<TdmPlovaADO>();
     dmMacroADO = std::make_unique<TdmMacroADO>();
     try {
-        RunMainWindowCreation([] { return std::make_unique<TStandardErrorLog>(); }, store);
+        RunMainWindowCreation([] { return std::make_unique<TStandardErrorLog>(); }, store, work);
         DetectInstalledModels();
     } catch (...) {
         TearDown();

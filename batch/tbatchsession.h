@@ -4,6 +4,8 @@
 // reference cache and the run-status refresh, as the program's start does.
 #pragma once
 
+#include <app/startup.h>
+
 #include <QString>
 
 class TDatabaseStore;
@@ -12,9 +14,10 @@ class TBatchSession
 {
 public:
     /// `programFolder` empty: the folder of the executable; the database is
-    /// `store`'s. Start-up failures are raised with the program's start-up
-    /// texts.
-    TBatchSession(const QString &programFolder, const TDatabaseStore &store);
+    /// `store`'s; `work` what the start does in the store besides opening it.
+    /// Start-up failures are raised with the program's start-up texts.
+    TBatchSession(const QString &programFolder, const TDatabaseStore &store,
+                  TStartupWork work = TStartupWork::Full);
     ~TBatchSession();
     TBatchSession(const TBatchSession &) = delete;
     TBatchSession &operator=(const TBatchSession &) = delete;

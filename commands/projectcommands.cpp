@@ -53,6 +53,19 @@ void CheckPlainAscii(const QString &name, const QString &description)
             QStringLiteral("Project name and description take no characters of code 128 or more"));
 }
 
+// Whether the listed runs remove a run of the project or change its selection.
+bool ChangesRuns(const TProject &project, const TListedRuns &listed)
+{
+    const TAggregationList &runs = *project.Runs;
+    for (int i = runs.getFirstIndex(); i <= runs.getLastIndex(); ++i) {
+        const TRun &run = *runs.getItemAs<TRun>(i);
+        const auto found = listed.constFind(run.RunID);
+        if (found == listed.constEnd() || found.value() != run.SelectedForExport)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void SelectAllowedLocations(TProject &project)
@@ -116,6 +129,12 @@ void CheckNewProjectComplete(const TProject &project)
 
 void SetProjectFolder(TProject &project, const QString &folder)
 {
+    // An empty folder would put the project at the root of the file system.
+    if (folder.trimmed().isEmpty())
+        throw EPlovaError(QCoreApplication::translate("projectcommands", "No directory given"));
+    if (HasControlChar(folder))
+        throw EPlovaError(
+            QCoreApplication::translate("projectcommands", "The directory name holds a control character"));
     QString path = folder;
     if (!path.endsWith(QLatin1Char('/')))
         path += QLatin1Char('/');
@@ -149,7 +168,7 @@ void CreateProject(TProject &project)
 
 void ApplyListedRuns(TProject &project, const TListedRuns &listed)
 {
-    if (!project.Runs)
+    if (!project.Runs || !ChangesRuns(project, listed))
         return;
     TDbTransaction transaction(*dmPlovaADO);
     project.ClaimChange();
@@ -202,9 +221,10 @@ void SaveProjects(const std::vector<std::unique_ptr<TProject>> &projects, const 
                 project->ClaimChange();
                 dmPlovaADO->RemoveProject(project->ID);
                 removed.push_back(project.get());
-            } else if (project.get() != current || !listed) {
-                project->UpdateRunSelection();
             }
+            // A kept project's selection is stored as it changes
+            // (ApplyListedRuns): rewriting it would claim a project this
+            // save does not change.
         }
         dmPlovaADO->UpdateApplicationsinSysTables();
     });
@@ -256,6 +276,9 @@ TRunRemoval RemoveRuns(const std::vector<std::unique_ptr<TProject>> &projects, c
 
 void CopyProjectAs(const TProject &project, const QString &newName, const QString &newDescription)
 {
+    // An empty name would make the projects directory the copy's own.
+    if (newName.isEmpty())
+        throw EPlovaError(QCoreApplication::translate("projectcommands", "Enter project name"));
     CheckPlainAscii(newName, newDescription);
     if (!dmPlovaADO->IsUniqueProjectName(newName)) {
         ErrorOkCancel(QCoreApplication::translate("projectcommands", "New project name is not unique."));

@@ -24,6 +24,9 @@ constexpr int cPatternColumnOffset = rcMethod - colMethod;
 constexpr int cPatternCells = rcMinInterval - rcMethod + 1;
 
 constexpr double cMaxRate = 999.99;
+// Positions in the method list left out of the two pick lists.
+constexpr int cGroundsprayPosition = 3;
+constexpr int cAirBlastPosition = 1;
 // The deepest incorporation that PRZM's depth field ("%6.1f") holds.
 constexpr double cMaxDepth = 9999.9;
 
@@ -166,16 +169,45 @@ QVector<QStringList> TRunsEditor::ApplicationRows(const TRun &run)
     return rows;
 }
 
+QStringList TRunsEditor::OfferedMethods(bool airBlastCrop)
+{
+    return dmPlovaADO->GetApplicationMethodes(airBlastCrop ? cGroundsprayPosition : cAirBlastPosition);
+}
+
 bool TRunsEditor::CheckRunEdit(QStringList &row, int column, const QString &text)
 {
+    return CheckRunEdits(row, {{column, text}});
+}
+
+bool TRunsEditor::CheckRunEdits(QStringList &row, const QMap<int, QString> &edits)
+{
+    bool accepted = true;
+    const auto method = edits.constFind(rcMethod);
+    if (method != edits.cend()
+        && !OfferedMethods(dmPlovaADO->IsCropWithAirBlast(dmPlovaADO->GetCropID(row[rcCrop])))
+                .contains(method.value())) {
+        ShowErrorBox(
+            dmPlovaADO->GetApplicationMethodes(-1).contains(method.value())
+                ? QCoreApplication::translate("TRunsEditor", "Application method %1 is not offered for %2")
+                      .arg(method.value(), row[rcCrop])
+                : QCoreApplication::translate("TRunsEditor", "Application method not found: ")
+                      + method.value());
+        accepted = false;
+    }
     QStringList pattern
         = QStringList{row[rcCrop], row[rcNrInSeason], row[rcScenario]} + row.mid(rcMethod, cPatternCells);
-    if (!CheckDefaultPatternEdit(pattern, column - cPatternColumnOffset, text))
+    QMap<int, QString> patternEdits;
+    for (auto edit = edits.cbegin(); edit != edits.cend(); ++edit)
+        patternEdits.insert(edit.key() - cPatternColumnOffset, edit.value());
+    if (!CheckDefaultPatternEdits(pattern, patternEdits) || !accepted)
         return false;
     for (int cell = 0; cell < cPatternCells; ++cell)
         row[rcMethod + cell] = pattern[colMethod + cell];
 
-    if (column >= rcFirstDay && column <= rcMinInterval) {
+    const bool windowEdited = std::any_of(edits.keyBegin(), edits.keyEnd(), [](int column) {
+        return column >= rcFirstDay && column <= rcMinInterval;
+    });
+    if (windowEdited) {
         const QString warning
             = EmergenceAndHarvestWarning(row[rcFirstDayNr].toInt(), row[rcLastDayNr].toInt(),
                                          row[rcEmergenceDayNr].toInt(), row[rcHarvestDayNr].toInt());

@@ -5,6 +5,7 @@
 
 #include <domain/trun.h>
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -57,12 +58,22 @@ public:
     /// The application grid texts, one row per application of the run's scheme.
     static QVector<QStringList> ApplicationRows(const TRun &run);
 
+    /// The methods of the run grid's pick list for a crop: every method but
+    /// air blast, or for an air-blast crop every method but ground spray.
+    static QStringList OfferedMethods(bool airBlastCrop);
+
     /// Checks the edit of run grid `column` (rcMethod to rcMinInterval) of
     /// `row` to `text`. Every failing check shows its message and the later
     /// ones still run; an accepted window outside emergence and harvest is
-    /// warned about. Accepted: `row` takes the edit and the day text or
-    /// number derived from it. Refused: `row` is unchanged.
+    /// warned about. A method must be one the pick list offers for the row's
+    /// crop ("Application method not found: " with an unknown one).
+    /// Accepted: `row` takes the edit and the day text or number derived
+    /// from it. Refused: `row` is unchanged.
     static bool CheckRunEdit(QStringList &row, int column, const QString &text);
+    /// The same for several cells edited at once (column to text): all edits
+    /// are made, then checked together, each message shown once and the
+    /// window warned about once.
+    static bool CheckRunEdits(QStringList &row, const QMap<int, QString> &edits);
     /// The warning texts for a window from `first` to `last` of a crop that
     /// emerges on day `emergence` and is harvested on day `harvest` (above
     /// 365 in the next year); empty when the window is within.

@@ -2,6 +2,7 @@
 // schema: created once, at start-up, when missing.
 #include "tdmplovaado.h"
 
+#include <db/indexstatistics.h>
 #include <db/tdbtransaction.h>
 
 #include <QSet>
@@ -49,4 +50,13 @@ int TdmPlovaADO::ProvideIndexes()
         ++created;
     }
     return created;
+}
+
+bool TdmPlovaADO::RefreshStaleIndexStatistics()
+{
+    QSqlDatabase db = Database();
+    if (!IndexStatisticsStale(db))
+        return false;
+    RecomputeIndexStatistics(db);
+    return true;
 }

@@ -11,6 +11,9 @@
 #include <domain/trunapplication.h>
 #include <util/eplovaerror.h>
 
+#include <QDir>
+
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -20,12 +23,21 @@ const QString cExampleProjectIDs = QStringLiteral("(1, 2, 3)");
 
 // A run with its location, water layer, crop and the methods of its
 // scheme's applications: a run without applications is no run to show.
+// Outer joins throughout: a run whose location, crop or method is missing is
+// still read, with an empty caption, so that no stored run is hidden from the
+// lists. They also fix the order: the engine keeps outer joins in their
+// order, so it reads the project's runs first and their applications by
+// scheme, whatever its statistics say (an inner join let it start from every
+// application of the store); cRunsOfProject drops runs without applications.
 const QString cRunJoins = QStringLiteral(
-    "JOIN Locations l ON l.LocationID = r.LocationID "
-    "JOIN WaterLayer w ON w.WaterLayerID = l.WaterLayerID "
-    "JOIN OrbikCrops c ON c.CropID = r.CropID "
-    "JOIN AbsoluteApplications a ON a.ApplicationsSchemeID = r.ApplicationSchemeID "
-    "JOIN OrbikPrzmApplicationMethods m ON m.ApplicationMethodID = a.OrbikPrzmApplicationMethodID ");
+    "LEFT JOIN Locations l ON l.LocationID = r.LocationID "
+    "LEFT JOIN WaterLayer w ON w.WaterLayerID = l.WaterLayerID "
+    "LEFT JOIN OrbikCrops c ON c.CropID = r.CropID "
+    "LEFT JOIN AbsoluteApplications a ON a.ApplicationsSchemeID = r.ApplicationSchemeID "
+    "LEFT JOIN OrbikPrzmApplicationMethods m ON m.ApplicationMethodID = a.OrbikPrzmApplicationMethodID ");
+// %1: ProjectID.
+const QString cRunsOfProject
+    = QStringLiteral("WHERE r.ProjectID = %1 AND a.ApplicationsSchemeID IS NOT NULL ");
 
 // Schemes of a project's runs that no run of another project uses: they go
 // with the project's runs (%1: ProjectID).
@@ -42,9 +54,10 @@ constexpr int cPathLength = 1024;
 const QString cSchemeApplicationColumns = QStringLiteral(
     "s.ApplicationSchemeID, s.Caption AS SchemeCaption, s.Locked, a.AbsoluteApplicationID, "
     "a.ApplicationNr, a.Rate, a.OrbikPrzmCAMTypeID, a.OrbikPrzmApplicationMethodID, a.OrbikPrzmDepi, "
-    "t.Description AS CAM FROM ApplicationSchemes s "
-    "JOIN AbsoluteApplications a ON a.ApplicationsSchemeID = s.ApplicationSchemeID "
-    "JOIN OrbikPrzmCAMTypes t ON t.CAMTypeID = a.OrbikPrzmCAMTypeID ");
+    "t.Description AS CAM FROM ");
+const QString cSchemeApplicationJoins
+    = QStringLiteral("JOIN AbsoluteApplications a ON a.ApplicationsSchemeID = s.ApplicationSchemeID "
+                     "JOIN OrbikPrzmCAMTypes t ON t.CAMTypeID = a.OrbikPrzmCAMTypeID ");
 const QString cSchemeApplicationsOrder = QStringLiteral(" ORDER BY s.ApplicationSchemeID, a.ApplicationNr");
 
 // The scheme of the cursor's row, with the applications of the rows of its
@@ -109,21 +122,20 @@ void TdmPlovaADO::OpenProjects()
 void TdmPlovaADO::OpenRuns(int aProjectID)
 {
     qryRuns.SetSql(
-        QStringLiteral(
-            "SELECT r.RunID, r.Caption, r.SubstanceGUID, r.CropID, r.LocationID, c.Caption AS Crop, "
-            "r.OrbikCropNr, "
-            "l.Caption AS Location, w.Caption AS Waterlayer, r.Selected, "
-            "COUNT(a.AbsoluteApplicationID) AS NrOfApps, r.ApplicationSchemeID, r.LateralEntryTypeID, "
-            "r.OrbikFirstDayYrApp, r.OrbikLastDayYrApp, r.OrbikMinIntervalApps, m.Method AS Method "
-            "FROM Runs r ")
-        + cRunJoins
-        + QStringLiteral("WHERE r.ProjectID = %1 "
-                         "GROUP BY r.RunID, r.Caption, r.SubstanceGUID, r.CropID, r.LocationID, c.Caption, "
-                         "r.OrbikCropNr, "
-                         "l.Caption, w.Caption, r.Selected, r.ApplicationSchemeID, r.LateralEntryTypeID, "
-                         "r.OrbikFirstDayYrApp, r.OrbikLastDayYrApp, r.OrbikMinIntervalApps, m.Method "
-                         "ORDER BY r.RunID, m.Method")
-              .arg(aProjectID));
+        (QStringLiteral(
+             "SELECT r.RunID, r.Caption, r.SubstanceGUID, r.CropID, r.LocationID, c.Caption AS Crop, "
+             "r.OrbikCropNr, "
+             "l.Caption AS Location, w.Caption AS Waterlayer, r.Selected, "
+             "COUNT(a.AbsoluteApplicationID) AS NrOfApps, r.ApplicationSchemeID, r.LateralEntryTypeID, "
+             "r.OrbikFirstDayYrApp, r.OrbikLastDayYrApp, r.OrbikMinIntervalApps, m.Method AS Method "
+             "FROM Runs r ")
+         + cRunJoins + cRunsOfProject
+         + QStringLiteral("GROUP BY r.RunID, r.Caption, r.SubstanceGUID, r.CropID, r.LocationID, c.Caption, "
+                          "r.OrbikCropNr, "
+                          "l.Caption, w.Caption, r.Selected, r.ApplicationSchemeID, r.LateralEntryTypeID, "
+                          "r.OrbikFirstDayYrApp, r.OrbikLastDayYrApp, r.OrbikMinIntervalApps, m.Method "
+                          "ORDER BY r.RunID, m.Method"))
+            .arg(aProjectID));
     qryRuns.Close();
     qryRuns.Open(Database());
 }
@@ -141,6 +153,69 @@ std::vector<std::unique_ptr<TProject>> TdmPlovaADO::GetProjects()
         previousID = id;
         if (std::unique_ptr<TProject> project = GetProject(id))
             projects.push_back(std::move(project));
+    }
+    return projects;
+}
+
+std::vector<TdmPlovaADO::TListedProject> TdmPlovaADO::GetProjectList()
+{
+    // The projects OpenProjects lists, each once, with the first run GetRuns
+    // would list: the lowest RunID that passes its joins.
+    TDataSet row = Query(
+        QStringLiteral(
+            "SELECT p.ProjectID, p.Caption, p.Description, p.Path, p.CreationDate, f.RunID, f.SubstanceGUID, "
+            "fs.Incomplete, fs.Changed, fs.Ambiguous, fs.Export, p.ModificationDate, p.SingleApp, "
+            "p.ChangeCount FROM Projects p "
+            "LEFT JOIN Runs f ON f.RunID = (SELECT MIN(r.RunID) FROM Runs r "
+            "JOIN RunStatus s ON s.RunID = r.RunID ")
+        + cRunJoins + cRunsOfProject.arg(QStringLiteral("p.ProjectID"))
+        + QStringLiteral(
+            ") LEFT JOIN RunStatus fs ON fs.RunID = f.RunID "
+            "WHERE p.Orbik = 'YES' AND EXISTS (SELECT 1 FROM Runs e WHERE e.ProjectID = p.ProjectID) "
+            "ORDER BY p.ProjectID"));
+    std::vector<TListedProject> projects;
+    projects.reserve(row.RecordCount());
+    for (row.First(); !row.Eof(); row.Next()) {
+        TListedProject project;
+        project.ID = row.Field(0).toInt();
+        project.Caption = row.Field(1).toString();
+        project.Description = row.Field(2).toString();
+        project.Path = row.Field(3).toString();
+        project.CreationDate = row.Field(4).toDateTime();
+        project.ModificationDate = row.Field(11).toDateTime();
+        project.SingleApp = SetDatabaseBoolStr(row.Field(12).toString());
+        project.ChangeCount = row.Field(13).toInt();
+        project.HasListedRun = !row.Field(5).isNull();
+        if (project.HasListedRun) {
+            project.SubstanceGUID = row.Field(6).toString();
+            project.Incomplete = TDataSet::IsFlagSet(row.Field(7).toString());
+            project.Changed = TDataSet::IsFlagSet(row.Field(8).toString());
+            project.Ambiguous = TDataSet::IsFlagSet(row.Field(9).toString());
+            project.CanExport = TDataSet::IsFlagSet(row.Field(10).toString());
+        }
+        projects.push_back(project);
+    }
+    return projects;
+}
+
+std::vector<std::unique_ptr<TProject>> TdmPlovaADO::GetProjectsWithoutRuns()
+{
+    std::vector<std::unique_ptr<TProject>> projects;
+    for (const TListedProject &listed : GetProjectList()) {
+        auto project = std::make_unique<TProject>();
+        project->SetStoredName(listed.Caption);
+        project->Description = listed.Description;
+        project->ID = listed.ID;
+        project->CreationDate = listed.CreationDate;
+        project->ModificationDate = listed.ModificationDate;
+        project->SetPath(listed.Path);
+        project->SetSingleApp(listed.SingleApp);
+        project->ChangeCount = listed.ChangeCount;
+        project->SetIncomplete(listed.Incomplete);
+        project->SetChanged(listed.Changed);
+        project->SetAmbiguous(listed.Ambiguous);
+        project->SetCanExport(listed.CanExport);
+        projects.push_back(std::move(project));
     }
     return projects;
 }
@@ -178,30 +253,32 @@ std::unique_ptr<TProject> TdmPlovaADO::GetProject(int aProjectID)
 std::unique_ptr<TAggregationList> TdmPlovaADO::GetRuns(int aProjectID)
 {
     TDataSet rows = Query(
-        QStringLiteral(
-            "SELECT r.RunID, r.Caption, r.LocationID, r.CropID, r.OrbikCropNr, w.Caption AS Waterlayer, "
-            "m.Method AS Method, COUNT(a.AbsoluteApplicationID) AS NrOfApps, r.OrbikFirstDayYrApp, "
-            "r.OrbikLastDayYrApp, r.OrbikMinIntervalApps, r.ApplicationSchemeID, r.LateralEntryTypeID, "
-            "r.SubstanceGUID, r.SubstanceCheckSum, r.Selected, r.SelectedForExport, "
-            "s.Incomplete, s.Changed, s.Ambiguous, s.Export "
-            "FROM Runs r JOIN RunStatus s ON s.RunID = r.RunID ")
-        + cRunJoins
-        + QStringLiteral(
-              "WHERE r.ProjectID = %1 "
-              "GROUP BY r.RunID, r.Caption, r.LocationID, r.CropID, r.OrbikCropNr, w.Caption, m.Method, "
-              "r.OrbikFirstDayYrApp, r.OrbikLastDayYrApp, r.OrbikMinIntervalApps, r.ApplicationSchemeID, "
-              "r.LateralEntryTypeID, r.SubstanceGUID, r.SubstanceCheckSum, r.Selected, "
-              "r.SelectedForExport, "
-              "s.Incomplete, s.Changed, s.Ambiguous, s.Export "
-              "ORDER BY r.RunID, m.Method")
-              .arg(aProjectID));
+        (QStringLiteral(
+             "SELECT r.RunID, r.Caption, r.LocationID, r.CropID, r.OrbikCropNr, w.Caption AS Waterlayer, "
+             "m.Method AS Method, COUNT(a.AbsoluteApplicationID) AS NrOfApps, r.OrbikFirstDayYrApp, "
+             "r.OrbikLastDayYrApp, r.OrbikMinIntervalApps, r.ApplicationSchemeID, r.LateralEntryTypeID, "
+             "r.SubstanceGUID, r.SubstanceCheckSum, r.Selected, r.SelectedForExport, "
+             "s.Incomplete, s.Changed, s.Ambiguous, s.Export "
+             "FROM Runs r JOIN RunStatus s ON s.RunID = r.RunID ")
+         + cRunJoins + cRunsOfProject
+         + QStringLiteral(
+             "GROUP BY r.RunID, r.Caption, r.LocationID, r.CropID, r.OrbikCropNr, w.Caption, m.Method, "
+             "r.OrbikFirstDayYrApp, r.OrbikLastDayYrApp, r.OrbikMinIntervalApps, r.ApplicationSchemeID, "
+             "r.LateralEntryTypeID, r.SubstanceGUID, r.SubstanceCheckSum, r.Selected, "
+             "r.SelectedForExport, "
+             "s.Incomplete, s.Changed, s.Ambiguous, s.Export "
+             "ORDER BY r.RunID, m.Method"))
+            .arg(aProjectID));
     // The schemes of all these runs in one read, and where each one's rows start.
-    TDataSet schemeRows
-        = Query(QStringLiteral("SELECT DISTINCT ") + cSchemeApplicationColumns
-                    + QStringLiteral("JOIN Runs r ON r.ApplicationSchemeID = s.ApplicationSchemeID "
-                                     "WHERE r.ProjectID = ?")
-                    + cSchemeApplicationsOrder,
-                {aProjectID});
+    // The project's scheme IDs as a table of their own: the engine then
+    // starts from the project's runs whatever its statistics say, where a
+    // plain join let it read every application of the store first.
+    TDataSet schemeRows = Query(
+        QStringLiteral("SELECT DISTINCT ") + cSchemeApplicationColumns
+            + QStringLiteral("(SELECT DISTINCT ApplicationSchemeID FROM Runs WHERE ProjectID = ?) p "
+                             "JOIN ApplicationSchemes s ON s.ApplicationSchemeID = p.ApplicationSchemeID ")
+            + cSchemeApplicationJoins + cSchemeApplicationsOrder,
+        {aProjectID});
     std::map<int, int> schemeStarts;
     for (schemeRows.First(); !schemeRows.Eof(); schemeRows.Next())
         schemeStarts.emplace(schemeRows.FieldByName(QStringLiteral("ApplicationSchemeID")).toInt(),
@@ -249,6 +326,7 @@ std::unique_ptr<TAggregationList> TdmPlovaADO::GetRuns(int aProjectID)
 std::unique_ptr<TApplicationScheme> TdmPlovaADO::GetApplicationScheme(int aSchemeID)
 {
     TDataSet rows = Query(QStringLiteral("SELECT ") + cSchemeApplicationColumns
+                              + QStringLiteral("ApplicationSchemes s ") + cSchemeApplicationJoins
                               + QStringLiteral("WHERE s.ApplicationSchemeID = ?") + cSchemeApplicationsOrder,
                           {aSchemeID});
     return ReadScheme(rows);
@@ -295,6 +373,7 @@ void TdmPlovaADO::ClaimProjectChange(int aProjectID, const QString &aCaption, in
         throw EPlovaError(QStringLiteral("Internal error: a project is saved without a transaction"));
     if (!FClaimedProjects.insert(aProjectID).second)
         return;
+    FSavingProject = aCaption;
     // A concurrent save of the project that is still open makes this wait,
     // and meet an update conflict once that one commits.
     if (Execute(QStringLiteral("UPDATE Projects SET ChangeCount = ChangeCount + 1 "
@@ -315,7 +394,9 @@ int TdmPlovaADO::InsertProject(const QString &aCaption, const QString &aDescript
         throw EPlovaError(
             QStringLiteral("The project path is longer than %1 characters: %2").arg(cPathLength).arg(aPath));
     TDbTransaction transaction(*this);
+    FSavingProject = aCaption;
     const int newID = GetLastProjectID() + 1;
+    Reserve(QStringLiteral("Projects"), QStringLiteral("ProjectID"), newID);
     Insert(*this, QStringLiteral("Inserting project %1").arg(newID),
            QStringLiteral("INSERT INTO Projects (ProjectID, Caption, Description, Path, CreationDate, "
                           "ModificationDate, Comment, Orbik, Exported, SingleApp) "
@@ -334,6 +415,7 @@ void TdmPlovaADO::InsertRun(int aRunID, const QString &aCaption, int ProjectID, 
                             const QString &aOrbikCropNr, int aOrbikFirstDayYrApp, int aOrbikLastDayYrApp,
                             int OrbikMinIntervalYrApp, bool aSelectedForExport)
 {
+    Reserve(QStringLiteral("Runs"), QStringLiteral("RunID"), aRunID);
     Insert(*this, QStringLiteral("Inserting run %1").arg(aRunID),
            QStringLiteral("INSERT INTO Runs (RunID, Caption, ProjectID, LocationID, LateralEntryTypeID, "
                           "SubstanceGUID, SubstanceCheckSum, CropID, ApplicationSchemeID, CreationDate, "
@@ -357,6 +439,7 @@ void TdmPlovaADO::InsertRunStatus(int aRunID, bool aIncomplete, bool aChanged, b
 
 void TdmPlovaADO::InsertApplicationScheme(int ApplicationSchemeID, const QString &aCaption, bool aLocked)
 {
+    Reserve(QStringLiteral("ApplicationSchemes"), QStringLiteral("ApplicationSchemeID"), ApplicationSchemeID);
     Insert(*this, QStringLiteral("Inserting application scheme %1").arg(ApplicationSchemeID),
            QStringLiteral("INSERT INTO ApplicationSchemes (ApplicationSchemeID, Caption, Locked) "
                           "VALUES (?, ?, ?)"),
@@ -365,6 +448,7 @@ void TdmPlovaADO::InsertApplicationScheme(int ApplicationSchemeID, const QString
 
 void TdmPlovaADO::InsertAbsoluteApplications(int aID, int ApplicationSchemeID, const TRunApplication &Appl)
 {
+    Reserve(QStringLiteral("AbsoluteApplications"), QStringLiteral("AbsoluteApplicationID"), aID);
     Insert(*this, QStringLiteral("Inserting application %1").arg(aID),
            QStringLiteral("INSERT INTO AbsoluteApplications (AbsoluteApplicationID, ApplicationNr, "
                           "ApplicationsSchemeID, Rate, DriftPerc, OrbikPrzmCAMTypeID, "
@@ -438,8 +522,19 @@ void TdmPlovaADO::RemoveProject(int aProjectID)
     Execute(QStringLiteral("DELETE FROM RunStatus WHERE RunID IN ") + projectRuns);
     Execute(QStringLiteral("DELETE FROM CFMETABOLITEUPSTREAMCATCHMENT WHERE RUNID IN ") + projectRuns);
     Execute(QStringLiteral("DELETE FROM Runs WHERE ProjectID = %1").arg(aProjectID));
+    Execute(QStringLiteral("DELETE FROM ExportIntents WHERE ProjectID = %1").arg(aProjectID));
     Execute(QStringLiteral("DELETE FROM Projects WHERE ProjectID = %1").arg(aProjectID));
     transaction.Commit();
+}
+
+bool TdmPlovaADO::IsProjectPath(const QString &dir)
+{
+    const QString clean = QDir::cleanPath(dir);
+    TDataSet paths = Query(QStringLiteral("SELECT Path FROM Projects"));
+    for (paths.First(); !paths.Eof(); paths.Next())
+        if (!paths.Field(0).toString().isEmpty() && QDir::cleanPath(paths.Field(0).toString()) == clean)
+            return true;
+    return false;
 }
 
 bool TdmPlovaADO::UpdateExampleProjects(const QString &aPath)
@@ -452,13 +547,19 @@ bool TdmPlovaADO::UpdateExampleProjects(const QString &aPath)
                     + cExampleProjectIDs));
     if (folder.toUcs4().size() + longestCaption > cPathLength)
         return false;
+    // Only rows that differ, and no transaction that writes when none does:
+    // starts of other users on a shared store with the same folder then
+    // write nothing that could meet theirs, and a start that only reads
+    // writes nothing at all.
+    const QString differing
+        = QStringLiteral("WHERE Path IS DISTINCT FROM CAST(? AS VARCHAR(%1)) || Caption AND ProjectID IN ")
+              .arg(cPathLength)
+          + cExampleProjectIDs;
+    if (SelectValue(QStringLiteral("SELECT COUNT(*) FROM Projects ") + differing, {folder}).toInt() == 0)
+        return true;
     TDbTransaction transaction(*this);
-    // Only rows that differ: starts of other users on a shared store with
-    // the same folder then write nothing that could meet theirs.
-    Execute(QStringLiteral("UPDATE Projects SET Path = CAST(? AS VARCHAR(%1)) || Caption "
-                           "WHERE Path IS DISTINCT FROM CAST(? AS VARCHAR(%1)) || Caption AND ProjectID IN ")
-                    .arg(cPathLength)
-                + cExampleProjectIDs,
+    Execute(QStringLiteral("UPDATE Projects SET Path = CAST(? AS VARCHAR(%1)) || Caption ").arg(cPathLength)
+                + differing,
             {folder, folder});
     transaction.Commit();
     return true;
@@ -510,20 +611,32 @@ int TdmPlovaADO::GetLastApplicationID()
 
 void TdmPlovaADO::UpdateProjectIDinSysTables(int aProjectID)
 {
-    Execute(QStringLiteral("update SysTables set HighestID = ? where TableName = 'PROJECTS'"), {aProjectID});
+    RecordID(QStringLiteral("Projects"), QStringLiteral("ProjectID"), aProjectID);
 }
 
 void TdmPlovaADO::UpdateRunIDinSysTables(int aRunID)
 {
-    Execute(QStringLiteral("update SysTables set HighestID = ? where TableName = 'RUNS'"), {aRunID});
+    RecordID(QStringLiteral("Runs"), QStringLiteral("RunID"), aRunID);
 }
 
 void TdmPlovaADO::UpdateApplicationsinSysTables()
 {
-    TDbTransaction transaction(*this);
+    // A transaction's reservations hold every ID it uses.
+    if (FTransactionDepth > 0)
+        return;
     Execute(QStringLiteral("update SysTables set HighestID = %1 where TableName = 'APPLICATIONSCHEMES'")
                 .arg(GetLastApplicationSchemesID()));
     Execute(QStringLiteral("update SysTables set HighestID = %1 where TableName = 'ABSOLUTEAPPLICATIONS'")
                 .arg(GetLastApplicationID()));
-    transaction.Commit();
+}
+
+void TdmPlovaADO::RecordID(const QString &table, const QString &column, int id)
+{
+    if (FTransactionDepth == 0) {
+        Execute(QStringLiteral("update SysTables set HighestID = ? where TableName = ?"), {id, table.toUpper()});
+        return;
+    }
+    Reserve(table, column, id);
+    TReservation &range = Reservation(table, column);
+    range.Taken = std::max(range.Taken, id);
 }

@@ -1,6 +1,7 @@
 #include "tpreparedstatements.h"
 
 #include <db/edbconflict.h>
+#include <util/logging.h>
 
 #include <QSqlError>
 
@@ -41,6 +42,7 @@ void ExecutePrepared(QSqlQuery &query, const QVariantList &values)
 
 QSqlQuery PrepareStatement(const QSqlDatabase &db, const QString &sql)
 {
+    qCDebug(lcSql).noquote() << sql;
     QSqlQuery query(db);
     // Every result is read once from the start.
     query.setForwardOnly(true);

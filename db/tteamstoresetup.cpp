@@ -148,6 +148,12 @@ void TTeamStoreSetup::InitStore(const TDatabaseStore &store)
     }
 }
 
+void TTeamStoreSetup::GrantRole(const TDatabaseStore &store)
+{
+    TSetupConnection connection(store);
+    connection.Run(RoleGrants(connection));
+}
+
 void TTeamStoreSetup::GrantUser(const TDatabaseStore &store, const QString &name)
 {
     if (!store.IsServer())

@@ -19,6 +19,10 @@ public:
     /// Grants the role to the Firebird user `name` (a plain identifier:
     /// anything else is refused). Throws EPlovaError.
     static void GrantUser(const TDatabaseStore &store, const QString &name);
+    /// Gives the role cTeamStoreRole its rights on every table and
+    /// generator of the store again, so that those a schema step added are
+    /// covered too. Throws EPlovaError.
+    static void GrantRole(const TDatabaseStore &store);
 
     /// The tables the program writes; its users may only read the others.
     static const QStringList &WrittenTables();

@@ -34,21 +34,22 @@ const TRun *FirstMultipleSprayRun(const TProject &project)
     return nullptr;
 }
 
+QString CopyName(const TProject &project)
+{
+    return project.GetName() + QStringLiteral("_1AP");
+}
+
 } // namespace
 
-void CreateSingleApplicationProject(TProject *aProject, bool &SingleAppCreated, bool &Proceed)
+TSingleApplicationChoice AskSingleApplicationProject(const TProject *aProject)
 {
-    SingleAppCreated = false;
-    Proceed = true;
     if (!aProject)
         throw EPlovaError(QStringLiteral("Project not assigned in: %1")
                               .arg(QStringLiteral("CreateSingleApplicationProject")));
-
+    TSingleApplicationChoice choice;
     const TRun *multipleRun = FirstMultipleSprayRun(*aProject);
     if (!multipleRun)
-        return;
-    const QString method = multipleRun->ApplicationMethod;
-    const double rate = multipleRun->GetAppRate(1);
+        return choice;
 
     if (!Ask(QCoreApplication::translate(
                  "TProject",
@@ -61,42 +62,53 @@ void CreateSingleApplicationProject(TProject *aProject, bool &SingleAppCreated, 
              + QCoreApplication::translate(
                  "TProject",
                  "Do you want to create a copy of this project for the single application assessment?")))
-        return;
+        return choice;
 
-    const QString newName = aProject->GetName() + QStringLiteral("_1AP");
-    const QString newDescription = QStringLiteral("Single application project from: ") + aProject->GetName();
+    int existingID = 0;
+    if (!dmPlovaADO->IsUniqueProjectName(CopyName(*aProject), existingID)
+        && !Ask(
+            QCoreApplication::translate("TProject",
+                                        "New single applcitions project with the name: %1 already exists.")
+                .arg(CopyName(*aProject))
+            + cLineBreak + cLineBreak
+            + QCoreApplication::translate("TProject", "Do you want to overwrite this existing project?"))) {
+        choice.Proceed = false;
+        return choice;
+    }
+    choice.Make = true;
+    choice.Method = multipleRun->ApplicationMethod;
+    choice.Rate = multipleRun->GetAppRate(1);
+    return choice;
+}
+
+bool MakeSingleApplicationProject(const TProject &aProject, const TSingleApplicationChoice &choice)
+{
+    const QString newName = CopyName(aProject);
+    const QString newDescription = QStringLiteral("Single application project from: ") + aProject.GetName();
 
     TDbTransaction transaction(*dmPlovaADO);
     std::unique_ptr<TProject> replaced;
     int existingID = 0;
+    // The user agreed to overwrite it when asked.
     if (!dmPlovaADO->IsUniqueProjectName(newName, existingID)) {
-        if (!Ask(QCoreApplication::translate(
-                     "TProject", "New single applcitions project with the name: %1 already exists.")
-                     .arg(newName)
-                 + cLineBreak + cLineBreak
-                 + QCoreApplication::translate("TProject",
-                                               "Do you want to overwrite this existing project?"))) {
-            Proceed = false;
-            return;
-        }
         replaced = dmPlovaADO->GetProject(existingID);
         if (!replaced)
-            return;
+            return false;
         dmPlovaADO->RemoveProject(replaced->ID);
     }
 
     std::unique_ptr<TProject> copy;
     try {
-        copy = aProject->CopyProject(newName, newDescription, false);
+        copy = aProject.CopyProject(newName, newDescription, false);
     } catch (const EDbConflict &) {
         throw;
     } catch (const EPlovaError &error) {
         throw EPlovaError(QStringLiteral("Failed to make a single application copy of the project: %1")
-                              .arg(aProject->GetName())
+                              .arg(aProject.GetName())
                           + cLineBreak + error.Message());
     }
     copy->SaveProject(false);
-    copy->ResetRunApplications(method, rate);
+    copy->ResetRunApplications(choice.Method, choice.Rate);
     copy->SetAsSingleApplicationProject();
     dmPlovaADO->UpdateApplicationsinSysTables();
     transaction.Commit();
@@ -109,5 +121,15 @@ void CreateSingleApplicationProject(TProject *aProject, bool &SingleAppCreated, 
             throw EPlovaError(QCoreApplication::translate("TProject", "Cannot create the directory %1")
                                   .arg(copy->GetPath()));
     }
-    SingleAppCreated = true;
+    return true;
+}
+
+void CreateSingleApplicationProject(TProject *aProject, bool &SingleAppCreated, bool &Proceed)
+{
+    SingleAppCreated = false;
+    Proceed = true;
+    const TSingleApplicationChoice choice = AskSingleApplicationProject(aProject);
+    Proceed = choice.Proceed;
+    if (choice.Make)
+        SingleAppCreated = MakeSingleApplicationProject(*aProject, choice);
 }

@@ -3,12 +3,32 @@
 // with several spray applications.
 #pragma once
 
+#include <QString>
+
 class TProject;
+
+/// What the user decided about the copy, before anything is stored.
+struct TSingleApplicationChoice
+{
+    /// A copy is to be made when the export goes ahead.
+    bool Make = false;
+    /// False when the user declined to overwrite an existing copy: the export stops.
+    bool Proceed = true;
+    /// The first multiple spray run's method and first rate, for the copy's runs.
+    QString Method;
+    double Rate = 0;
+};
 
 /// Offers a copy "<name>_1AP" of `aProject` with one application per run
 /// when a run applies "aerial appl.", "ground spray" or "air blast" more
-/// than once; asks before overwriting an existing project of that name
-/// (`Proceed` false when the user declines: the export stops). The copy is
-/// one transaction. `SingleAppCreated` tells whether a copy was stored.
-/// Throws EPlovaError when `aProject` is null.
+/// than once, and asks before overwriting an existing project of that name.
+/// Asks only: nothing changes. Throws EPlovaError when `aProject` is null.
+TSingleApplicationChoice AskSingleApplicationProject(const TProject *aProject);
+
+/// Stores the copy `choice` asked for, replacing a project of its name, in
+/// one transaction. False when that project cannot be read (no copy made).
+bool MakeSingleApplicationProject(const TProject &aProject, const TSingleApplicationChoice &choice);
+
+/// Asks, then makes the copy when asked for. `SingleAppCreated` tells
+/// whether a copy was stored; `Proceed` is false when the export stops.
 void CreateSingleApplicationProject(TProject *aProject, bool &SingleAppCreated, bool &Proceed);

@@ -47,6 +47,8 @@ TDravStore::TDravStore(const QString &filePath)
             throw EDravError(QStringLiteral("Cannot open the substance store %1: %2")
                                  .arg(FFilePath, FDatabase.lastError().text()));
         Run(QStringLiteral("PRAGMA foreign_keys = ON"));
+        // A commit survives a power loss: the journal's removal is synced with its folder.
+        Run(QStringLiteral("PRAGMA synchronous = EXTRA"));
         // A missing file opens as an empty database.
         if (Run(QStringLiteral("SELECT count(*) FROM sqlite_master")).value(0).toInt() == 0)
             CreateSchema();

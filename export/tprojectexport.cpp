@@ -7,6 +7,8 @@
 #include <domain/createsingleapplicationproject.h>
 #include <domain/tproject.h>
 #include <export/tdmmacroado.h>
+#include <export/texportcompletion.h>
+#include <export/tmacrorowplan.h>
 #include <util/eplovaerror.h>
 #include <util/failurelog.h>
 #include <util/files.h>
@@ -58,56 +60,51 @@ const QString cSingleAppCopyElements = QStringLiteral(
     "- The application method is set equal to the spray application method in the project.\r\n"
     "- The parameters for the application window are set equal to the default values for the crop.");
 
-// The database parts of one export. The writers' own transactions nest in
-// these, so that nothing is committed before every file is complete; what
-// is not committed is rolled back when the export ends.
-class TExportTransactions
+// The database part of one export. The writers' own transactions nest in
+// the application database's, so that nothing is committed before every
+// file is complete; what is not committed is rolled back when the export
+// ends. MACRO's rows are recorded, not written: they go into the same commit
+// with the export's intent and are written after it (TExportCompletion).
+class TExportTransaction
 {
 public:
-    TExportTransactions()
+    TExportTransaction()
         : FApplication(*dmPlovaADO)
     {}
 
-    ~TExportTransactions()
+    ~TExportTransaction() { StopPlanning(); }
+
+    TExportTransaction(const TExportTransaction &) = delete;
+    TExportTransaction &operator=(const TExportTransaction &) = delete;
+
+    void PlanMacro()
     {
-        if (FMacro)
-            EndMacro(&TdmMacroADO::RollbackTransaction);
+        dmMacroADO->PlanRows(&FMacroRows);
+        FPlanning = true;
     }
 
-    TExportTransactions(const TExportTransactions &) = delete;
-    TExportTransactions &operator=(const TExportTransactions &) = delete;
-
-    void BeginMacro()
+    /// Records the intent of the export staged at `stagingPath` and commits.
+    TdmPlovaADO::TExportIntent Commit(int projectID, const QString &stagingPath)
     {
-        dmMacroADO->OpenDataBaseMACRO();
-        dmMacroADO->BeginTransaction();
-        FMacro = true;
-    }
-
-    // MACRO's rows first: the application database's Exported flag is
-    // committed last.
-    void Commit()
-    {
-        if (FMacro)
-            EndMacro(&TdmMacroADO::CommitTransaction);
+        StopPlanning();
+        TdmPlovaADO::TExportIntent intent{projectID, 0, stagingPath,
+                                          FMacroRows.IsEmpty() ? QByteArray() : FMacroRows.ToBytes()};
+        intent.Generation = dmPlovaADO->RecordExportIntent(projectID, stagingPath, intent.MacroRows);
         FApplication.Commit();
+        return intent;
     }
 
 private:
-    void EndMacro(void (TdmMacroADO::*end)())
+    void StopPlanning()
     {
-        FMacro = false;
-        try {
-            (dmMacroADO.get()->*end)();
-        } catch (...) {
-            dmMacroADO->CloseDataBaseMACRO();
-            throw;
-        }
-        dmMacroADO->CloseDataBaseMACRO();
+        if (FPlanning)
+            dmMacroADO->PlanRows(nullptr);
+        FPlanning = false;
     }
 
     TDbTransaction FApplication;
-    bool FMacro = false;
+    TMacroRowPlan FMacroRows;
+    bool FPlanning = false;
 };
 
 } // namespace
@@ -146,28 +143,30 @@ TProjectExport::TProjectExport(IOverview &overview, TExportWriters writers)
     , FWriters(std::move(writers))
 {}
 
-void TProjectExport::Execute()
+TExportOutcome TProjectExport::Execute()
 {
     TCursor cursor;
     try {
-        Run(cursor);
+        return Run(cursor);
     } catch (const std::exception &error) {
         qCDebug(lcExport) << "export failed:" << ExceptionMessage(error);
         LogFailure(QStringLiteral("Export"), ExceptionMessage(error));
         // Not run again by itself (its questions and files): the user tries again.
-        const QString cause
-            = dynamic_cast<const EDbConflict *>(&error) ? cDatabaseBusy : ExceptionMessage(error);
+        const TProject *project = FOverview.CurrentProject();
+        const QString cause = dynamic_cast<const EDbConflict *>(&error)
+                                  ? DatabaseBusyText(project ? project->GetName() : QString())
+                                  : ExceptionMessage(error);
         throw EPlovaError(cause + QStringLiteral("\r\n\r\n")
                           + QStringLiteral("Error in plova \"%1\"").arg(QStringLiteral("Export report")));
     }
 }
 
-void TProjectExport::Run(TCursor &cursor)
+TExportOutcome TProjectExport::Run(TCursor &cursor)
 {
     if (FOverview.IsModified()) {
         if (!Confirm(QCoreApplication::translate(
                 "TProjectExport", "Projects or Runs are modified, do you want to save first?")))
-            return;
+            return TExportOutcome::Cancelled;
         FOverview.SaveModified();
     }
 
@@ -176,34 +175,33 @@ void TProjectExport::Run(TCursor &cursor)
 
     if (!project) {
         InfoMes(QCoreApplication::translate("TProjectExport", "no project available"));
-        return;
+        return TExportOutcome::Refused;
     }
     if (!FOverview.CheckSubstanceComplete(project->GetSubstanceGUID()))
-        return;
+        return TExportOutcome::Refused;
     if (!project->CanExport()) {
         InfoMes(NotExportedMessage(*project));
-        return;
+        return TExportOutcome::Refused;
     }
-    if (!WriteProject(*project, cursor))
-        return;
+    const TExportOutcome outcome = WriteProject(*project, cursor);
+    if (outcome == TExportOutcome::FilesKept)
+        return outcome;
 
     FOverview.Reload(row);
     cursor.Normal();
+    return outcome;
 }
 
-bool TProjectExport::WriteProject(TProject &project, TCursor &cursor)
+TExportOutcome TProjectExport::WriteProject(TProject &project, TCursor &cursor)
 {
-    bool singleAppCreated = false;
-    bool proceed = true;
-    CreateSingleApplicationProject(&project, singleAppCreated, proceed);
-    if (!proceed)
-        return true;
-    if (singleAppCreated)
-        InfoMes(cSingleAppCopyElements);
+    // Every question first: nothing changes until the export goes ahead.
+    const TSingleApplicationChoice singleApp = AskSingleApplicationProject(&project);
+    if (!singleApp.Proceed)
+        return TExportOutcome::CopyKept;
 
     const std::optional<TExportOptions> options = FOverview.ChooseOptions(project);
     if (!options)
-        return true;
+        return TExportOutcome::Cancelled;
     // The projects directory holds every other project: it is never swapped.
     if (QDir::cleanPath(project.GetPath()) == QDir::cleanPath(cProjectsPath))
         throw EPlovaError(
@@ -213,6 +211,7 @@ bool TProjectExport::WriteProject(TProject &project, TCursor &cursor)
     // The new tree is built beside the old one, which stays until the new
     // one is complete and its rows are committed. What an interrupted export
     // left is put right first, so that the question sees the project's tree.
+    TExportCompletion::FinishProject(project.ID);
     TDirectorySwap swap(project.GetPath());
     if (ProjectDirExists(project)
         && !Ask(QCoreApplication::translate(
@@ -220,15 +219,15 @@ bool TProjectExport::WriteProject(TProject &project, TCursor &cursor)
                     "Are you sure you want to overwrite existing input files and delete existing "
                     "output files at ")
                 + project.GetPath() + QCoreApplication::translate("TProjectExport", " directories?")))
-        // A new single-application copy may have replaced a project the
-        // overview still holds: it must not keep showing (and saving) that one.
-        return singleAppCreated;
+        return TExportOutcome::FilesKept;
 
+    if (singleApp.Make && MakeSingleApplicationProject(project, singleApp))
+        InfoMes(cSingleAppCopyElements);
     cursor.Wait();
     qCDebug(lcExport) << "exporting project" << project.ID << "to" << project.GetPath();
     CreateProjectDir(project, swap.StagingPath());
     try {
-        WriteOutputs(project, *options, swap.StagingPath());
+        WriteOutputs(project, *options, swap);
     } catch (const EDbConflict &) {
         throw;
     } catch (const std::exception &error) {
@@ -237,30 +236,35 @@ bool TProjectExport::WriteProject(TProject &project, TCursor &cursor)
         throw EPlovaError(
             ExceptionMessage(error).replace(swap.StagingPath(), QDir::cleanPath(project.GetPath())));
     }
-    // Directories that could not be made were reported: with no tree there
-    // is nothing to put in place.
-    if (swap.IsStaged())
-        swap.Commit();
     InfoMes(QCoreApplication::translate("TProjectExport", "Saved all files at subdirectory ")
             + project.GetPath());
-    return true;
+    return TExportOutcome::Exported;
 }
 
 void TProjectExport::WriteOutputs(const TProject &project, const TExportOptions &options,
-                                  const QString &outputDir)
+                                  TDirectorySwap &swap)
 {
-    TExportTransactions transactions;
+    const QString &outputDir = swap.StagingPath();
+    TExportTransaction transaction;
     if (options.PRZM)
         FWriters.CreatePRZMFiles(project, outputDir);
     if (options.MACRO) {
-        transactions.BeginMacro();
+        transaction.PlanMacro();
         FWriters.UpdateMACROruns(project, outputDir);
     }
     if (options.KAVREN)
         FWriters.UpdateKAVRENRuns(project, outputDir);
     if (options.Report)
         FWriters.CreateReport(project, outputDir);
-    transactions.Commit();
+    // The files are on the disk before any row says they were written.
+    // Directories that could not be made were reported: with no tree
+    // there is nothing to put in place.
+    if (swap.IsStaged())
+        swap.MakeDurable();
+    const TdmPlovaADO::TExportIntent intent = transaction.Commit(project.ID, swap.StagingPath());
+    // Decided: what fails from here on is finished at the next start.
+    swap.Keep();
+    TExportCompletion::Finish(intent);
 }
 
 bool TProjectExport::ProjectDirExists(const TProject &project)

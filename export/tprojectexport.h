@@ -9,6 +9,7 @@
 
 #include <optional>
 
+class TDirectorySwap;
 class TProject;
 
 /// The outputs chosen in "Create project files".
@@ -18,6 +19,20 @@ struct TExportOptions
     bool PRZM = false;
     bool MACRO = false;
     bool KAVREN = true;
+};
+
+/// How the export command ended without an error.
+enum class TExportOutcome {
+    /// The files were written.
+    Exported,
+    /// No project, or its substance or status may not be exported: the reason was shown.
+    Refused,
+    /// The user declined to overwrite the single-application copy.
+    CopyKept,
+    /// The user cancelled the save question or the options.
+    Cancelled,
+    /// The user declined to overwrite the files of an earlier export.
+    FilesKept
 };
 
 class TProjectExport
@@ -53,8 +68,12 @@ public:
     /// takes the old one's place. Any failure ends it and is raised again as
     /// EPlovaError with the line Error in plova "Export report" appended.
     /// A failure before the commit leaves the old tree and the databases as
-    /// they were; a failed swap after it leaves the old tree beside the new rows.
-    void Execute();
+    /// they were. The commit records the export's intent with its rows;
+    /// what fails after it (the swap, MACRO's rows) is finished before the
+    /// project's next export and at the next start (TExportCompletion).
+    /// Every question is asked before anything changes: the single-application
+    /// copy is made only when the export goes ahead.
+    TExportOutcome Execute();
 
     /// The project was exported before: its KAVREN subdirectory exists.
     static bool ProjectDirExists(const TProject &project);
@@ -71,12 +90,13 @@ public:
 private:
     class TCursor;
 
-    void Run(TCursor &cursor);
-    /// From the single-application copy on; false when the overview is
-    /// not to be reloaded.
-    bool WriteProject(TProject &project, TCursor &cursor);
-    /// The chosen writers into `outputDir`, then the commit of their rows.
-    void WriteOutputs(const TProject &project, const TExportOptions &options, const QString &outputDir);
+    TExportOutcome Run(TCursor &cursor);
+    /// From the single-application copy on; the overview is not reloaded
+    /// after FilesKept.
+    TExportOutcome WriteProject(TProject &project, TCursor &cursor);
+    /// The chosen writers into the staging directory of `swap`, then the
+    /// commit of their rows.
+    void WriteOutputs(const TProject &project, const TExportOptions &options, TDirectorySwap &swap);
 
     IOverview &FOverview;
     TExportWriters FWriters;

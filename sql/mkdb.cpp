@@ -6,6 +6,7 @@
 // The files are read and applied as TSqlScript does (one transaction each).
 
 #include <db/firebirdlock.h>
+#include <db/indexstatistics.h>
 #include <db/tsqlscript.h>
 #include <util/eplovaerror.h>
 
@@ -102,6 +103,10 @@ int main(int argc, char *argv[])
 
     try {
         TSqlScript::Apply(db, args.mid(3));
+        // The indexes were made on empty tables: their selectivity is that
+        // of the rows the files wrote.
+        if (kind == QLatin1String("firebird"))
+            RecomputeIndexStatistics(db);
     } catch (const EPlovaError &error) {
         Fail(error.Message());
     }

@@ -344,70 +344,60 @@ INSERT INTO OrbikPrzmApplicationCAMDefaults (CAMDefaultID, ApplicationMethodID, 
 
 -- Drift regressions per drift class and number of applications: A, B below the hinge
 -- distance, C, D beyond it (deposition = A x^B, resp. C x^D, % of the rate at x m).
--- Without a hinge C, D equal A, B and the distance is 1000 m. Class 8 has no rows
--- (no drift); class 7 is always read with one application.
--- Derived curves for several applications scale the class's one-application curve
--- (A and C) by the field-crop ratio A(n)/A(1); B, D and the hinge stay.
--- derived from published values
-INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (1, 1, 2.7593, -0.9778, 2.7593, -0.9778, 1000.0);
--- published
-INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (1, 2, 2.44, -1.01, 2.44, -1.01, 1000.0);
-INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (1, 3, 2.02, -0.996, 2.02, -0.996, 1000.0);
-INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (1, 4, 1.86, -0.986, 1.86, -0.986, 1000.0);
-INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (1, 5, 1.79, -0.994, 1.79, -0.994, 1000.0);
-INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (1, 6, 1.63, -0.986, 1.63, -0.986, 1000.0);
-INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (1, 7, 1.58, -0.981, 1.58, -0.981, 1000.0);
-INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (1, 8, 1.51, -0.983, 1.51, -0.983, 1000.0);
--- derived from published values
-INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (2, 1, 66.702, -0.752, 3867.9, -2.4183, 11.4);
--- provisional
-INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (2, 2, 58.983, -0.752, 3420.3, -2.4183, 11.4);
-INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (2, 3, 48.831, -0.752, 2831.6, -2.4183, 11.4);
-INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (2, 4, 44.963, -0.752, 2607.3, -2.4183, 11.4);
-INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (2, 5, 43.271, -0.752, 2509.2, -2.4183, 11.4);
-INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (2, 6, 39.403, -0.752, 2284.9, -2.4183, 11.4);
-INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (2, 7, 38.194, -0.752, 2214.8, -2.4183, 11.4);
-INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (2, 8, 36.502, -0.752, 2116.7, -2.4183, 11.4);
--- derived from published values
+-- Where one curve serves C, D equal A, B and the distance is 1000 m. Class 8 has no
+-- rows (no drift); class 7 is always read with one application; class 5 also serves
+-- hand application to crops over 50 cm. A schema step writes these same rows into
+-- existing databases.
+-- published: the regression table of the EU surface-water scenarios, all 49 rows
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (1, 1, 2.7593, -0.9778, 2.7593, -0.9778, 1000);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (1, 2, 2.4376, -1.0100, 2.4376, -1.0100, 1000);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (1, 3, 2.0244, -0.9956, 2.0244, -0.9956, 1000);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (1, 4, 1.8619, -0.9861, 1.8619, -0.9861, 1000);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (1, 5, 1.7942, -0.9943, 1.7942, -0.9943, 1000);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (1, 6, 1.6314, -0.9861, 1.6314, -0.9861, 1000);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (1, 7, 1.5784, -0.9811, 1.5784, -0.9811, 1000);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (1, 8, 1.5119, -0.9832, 1.5119, -0.9832, 1000);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (2, 1, 66.702, -0.7520, 3867.9, -2.4183, 11.4);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (2, 2, 62.272, -0.8116, 7961.7, -2.6854, 13.3);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (2, 3, 58.796, -0.8171, 9598.8, -2.7706, 13.6);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (2, 4, 58.947, -0.8331, 8609.8, -2.7592, 13.3);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (2, 5, 58.111, -0.8391, 7684.6, -2.7366, 13.1);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (2, 6, 58.829, -0.8644, 7065.6, -2.7323, 13.0);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (2, 7, 59.912, -0.8838, 7292.9, -2.7463, 13.2);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (2, 8, 59.395, -0.8941, 7750.9, -2.7752, 13.3);
 INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (3, 1, 60.396, -1.2249, 210.7, -1.7599, 10.3);
--- provisional
-INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (3, 2, 53.407, -1.2249, 186.32, -1.7599, 10.3);
-INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (3, 3, 44.214, -1.2249, 154.25, -1.7599, 10.3);
-INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (3, 4, 40.712, -1.2249, 142.03, -1.7599, 10.3);
-INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (3, 5, 39.18, -1.2249, 136.68, -1.7599, 10.3);
-INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (3, 6, 35.678, -1.2249, 124.47, -1.7599, 10.3);
-INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (3, 7, 34.583, -1.2249, 120.65, -1.7599, 10.3);
-INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (3, 8, 33.051, -1.2249, 115.3, -1.7599, 10.3);
--- provisional
-INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (4, 1, 44.8, -1.56, 44.8, -1.56, 1000.0);
-INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (4, 2, 39.616, -1.56, 39.616, -1.56, 1000.0);
-INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (4, 3, 32.797, -1.56, 32.797, -1.56, 1000.0);
-INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (4, 4, 30.199, -1.56, 30.199, -1.56, 1000.0);
-INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (4, 5, 29.062, -1.56, 29.062, -1.56, 1000.0);
-INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (4, 6, 26.465, -1.56, 26.465, -1.56, 1000.0);
-INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (4, 7, 25.653, -1.56, 25.653, -1.56, 1000.0);
-INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (4, 8, 24.516, -1.56, 24.516, -1.56, 1000.0);
--- provisional
-INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (5, 1, 15.8, -1.61, 15.8, -1.61, 1000.0);
-INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (5, 2, 13.972, -1.61, 13.972, -1.61, 1000.0);
-INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (5, 3, 11.567, -1.61, 11.567, -1.61, 1000.0);
-INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (5, 4, 10.651, -1.61, 10.651, -1.61, 1000.0);
-INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (5, 5, 10.25, -1.61, 10.25, -1.61, 1000.0);
-INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (5, 6, 9.3335, -1.61, 9.3335, -1.61, 1000.0);
-INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (5, 7, 9.0472, -1.61, 9.0472, -1.61, 1000.0);
-INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (5, 8, 8.6464, -1.61, 8.6464, -1.61, 1000.0);
--- published
-INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (6, 1, 58.2, -1.0, 8655.0, -2.84, 15.3);
-INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (6, 2, 66.2, -1.2, 5555.0, -2.82, 15.3);
--- provisional
-INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (6, 3, 42.606, -1.0, 6336.1, -2.84, 15.3);
-INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (6, 4, 39.232, -1.0, 5834.2, -2.84, 15.3);
-INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (6, 5, 37.755, -1.0, 5614.6, -2.84, 15.3);
-INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (6, 6, 34.38, -1.0, 5112.8, -2.84, 15.3);
-INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (6, 7, 33.326, -1.0, 4955.9, -2.84, 15.3);
-INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (6, 8, 31.849, -1.0, 4736.4, -2.84, 15.3);
--- provisional
-INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (7, 1, 50.5, -0.38, 281.0, -0.92, 15.3);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (3, 2, 42.002, -1.1306, 298.76, -1.9464, 11.1);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (3, 3, 40.12, -1.1769, 247.78, -1.9299, 11.2);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (3, 4, 36.273, -1.1616, 201.98, -1.8769, 11.0);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (3, 5, 34.591, -1.1533, 197.08, -1.8799, 11.0);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (3, 6, 31.64, -1.1239, 228.69, -1.9519, 10.9);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (3, 7, 31.561, -1.1318, 281.84, -2.0087, 12.1);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (3, 8, 29.136, -1.1048, 256.33, -1.9902, 11.7);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (4, 1, 15.793, -1.6080, 15.793, -1.6080, 1000);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (4, 2, 15.461, -1.6599, 15.461, -1.6599, 1000);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (4, 3, 16.887, -1.7223, 16.887, -1.7223, 1000);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (4, 4, 16.484, -1.7172, 16.484, -1.7172, 1000);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (4, 5, 15.648, -1.7072, 15.648, -1.7072, 1000);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (4, 6, 15.119, -1.6999, 15.119, -1.6999, 1000);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (4, 7, 14.675, -1.6936, 14.675, -1.6936, 1000);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (4, 8, 14.948, -1.7177, 14.948, -1.7177, 1000);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (5, 1, 44.769, -1.5643, 44.769, -1.5643, 1000);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (5, 2, 40.262, -1.5771, 40.262, -1.5771, 1000);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (5, 3, 39.314, -1.5842, 39.314, -1.5842, 1000);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (5, 4, 37.401, -1.5746, 37.401, -1.5746, 1000);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (5, 5, 37.767, -1.5829, 37.767, -1.5829, 1000);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (5, 6, 36.908, -1.5905, 36.908, -1.5905, 1000);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (5, 7, 35.498, -1.5844, 35.498, -1.5844, 1000);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (5, 8, 35.094, -1.5819, 35.094, -1.5819, 1000);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (6, 1, 58.247, -1.0042, 8654.9, -2.8354, 15.3);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (6, 2, 66.243, -1.2001, 5555.3, -2.8231, 15.3);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (6, 3, 60.397, -1.2132, 4060.9, -2.7625, 15.1);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (6, 4, 58.559, -1.2171, 3670.4, -2.7619, 14.6);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (6, 5, 59.548, -1.2481, 2860.6, -2.7036, 14.3);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (6, 6, 60.136, -1.2699, 2954, -2.7269, 14.5);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (6, 7, 59.774, -1.2813, 3191.6, -2.7665, 14.6);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (6, 8, 53.2, -1.2469, 3010.1, -2.7549, 14.6);
+INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (7, 1, 50.47, -0.3819, 281.1, -0.9989, 16.2);
 
 -- Drift percentile that the regressions represent per number of applications.
 INSERT INTO OrbikDrift (NrOfAppl, DriftPerc) VALUES (1, 90);
@@ -453,4 +443,4 @@ INSERT INTO SysTables (TableName, HighestID) VALUES ('APPLICATIONSCHEMES', 19);
 INSERT INTO SysTables (TableName, HighestID) VALUES ('ABSOLUTEAPPLICATIONS', 19);
 INSERT INTO SysTables (TableName, HighestID) VALUES ('CFMETABOLITEUPSTREAMCATCHMENT', 0);
 
-INSERT INTO SYSDBINFO (DBVERSION) VALUES (4);
+INSERT INTO SYSDBINFO (DBVERSION) VALUES (6);

@@ -446,6 +446,14 @@ Letzter Tag - Erster Tag &gt; 30 d + ((Anzahl_Anw.-1) * Mindestabstand)</transla
         <source>Runs are not saved.</source>
         <translation>Die Läufe wurden nicht gespeichert.</translation>
     </message>
+    <message>
+        <source>Application method %1 is not offered for %2</source>
+        <translation>Die Applikationsmethode %1 wird für %2 nicht angeboten</translation>
+    </message>
+    <message>
+        <source>Application method not found: </source>
+        <translation>Applikationsmethode nicht gefunden: </translation>
+    </message>
 </context>
 <context>
     <name>TShellButton</name>
@@ -1734,6 +1742,14 @@ Bitte öffnen Sie es selbst.</translation>
     <message>
         <source>Remove run: %1 ?</source>
         <translation>Lauf entfernen: %1 ?</translation>
+    </message>
+    <message>
+        <source>No directory given</source>
+        <translation>Kein Verzeichnis angegeben</translation>
+    </message>
+    <message>
+        <source>The directory name holds a control character</source>
+        <translation>Der Verzeichnisname enthält ein Steuerzeichen</translation>
     </message>
 </context>
 <context>

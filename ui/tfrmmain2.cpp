@@ -149,7 +149,8 @@ int TfrmMain2::LoadProjects()
         FProjects->SetProjects({});
     }
     currentProject = nullptr;
-    ProjectList = dmPlovaADO->GetProjects();
+    // The list at once; a project's runs when it is shown (UpdateRow).
+    ProjectList = dmPlovaADO->GetProjectsWithoutRuns();
     return int(ProjectList.size());
 }
 
@@ -162,6 +163,8 @@ void TfrmMain2::UpdateGridProjects()
 void TfrmMain2::UpdateRow(int row)
 {
     currentProject = FProjects->Project(row);
+    if (currentProject)
+        currentProject->LoadRuns();
     FillRunGrid();
 }
 

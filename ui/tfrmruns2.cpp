@@ -26,10 +26,6 @@ namespace {
 const QVector<int> cRunColumnWidths = {50, 70, 130, 66, 72, 85, 45, 42, 37, 42, 37, 84, 0, 84, 0, 84, 0};
 const QVector<int> cApplicationColumnWidths = {66, 70, 150, 105};
 
-// Positions in the method list left out of the two pick lists.
-constexpr int cGroundsprayPosition = 3;
-constexpr int cAirBlastPosition = 1;
-
 void HideColumns(QTableView *grid, const QVector<int> &widths)
 {
     for (int column = 0; column < int(widths.size()); ++column)
@@ -55,8 +51,8 @@ TfrmRuns2::TfrmRuns2(int projectID, QWidget *parent)
     ui->grdApplications->setModel(FApplicationModel.get());
     HideColumns(ui->grdApplications, cApplicationColumnWidths);
 
-    AppMeth_AirBlast = dmPlovaADO->GetApplicationMethodes(cGroundsprayPosition);
-    AppMeth_Groundspray = dmPlovaADO->GetApplicationMethodes(cAirBlastPosition);
+    AppMeth_AirBlast = TRunsEditor::OfferedMethods(true);
+    AppMeth_Groundspray = TRunsEditor::OfferedMethods(false);
 
     FRunDelegate = new TPickListDelegate(ui->grdRuns);
     ui->grdRuns->setItemDelegate(FRunDelegate);

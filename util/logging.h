@@ -8,6 +8,8 @@
 Q_DECLARE_LOGGING_CATEGORY(lcStartup)
 /// The application database: connections, upgrade.
 Q_DECLARE_LOGGING_CATEGORY(lcDatabase)
+/// Every statement the data modules prepare, as its text.
+Q_DECLARE_LOGGING_CATEGORY(lcSql)
 /// The export command and its writers.
 Q_DECLARE_LOGGING_CATEGORY(lcExport)
 /// The substance library: loading, store folder, imports.

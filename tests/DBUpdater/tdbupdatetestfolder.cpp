@@ -1,10 +1,23 @@
 #include "tdbupdatetestfolder.h"
 
 #include <DBUpdater/tdacdatabase.h>
+#include <DBUpdater/tfrmdbupdate.h>
+#include <db/tsqlscript.h>
+
+#include <support/tpublisheddrift.h>
 
 #include <QDir>
 
 namespace {
+
+// A file of a version before the published drift regressions holds the
+// previous release's rows.
+void PutBackPreviousDriftRows(TDACDatabase &database)
+{
+    database.ExecuteDirect(QStringLiteral("DELETE FROM OrbikRegression"));
+    for (const QString &insert : TSqlScript::ReadStatements(QLatin1String(cPreviousDriftRows)))
+        database.ExecuteDirect(insert);
+}
 
 // A file of a version before 4 has no change counter of its projects.
 void DropChangeCount(TDACDatabase &database)
@@ -18,7 +31,23 @@ void DropChangeCount(TDACDatabase &database)
         database.ExecuteDirect(QStringLiteral("ALTER TABLE Projects DROP ChangeCount"));
 }
 
+const QString cExportIntentsStep = QStringLiteral("Export intents");
+
 } // namespace
+
+void TDBUpdateTestFolder::DropExportIntents(TDACDatabase &database)
+{
+    if (TableExists(database, QStringLiteral("EXPORTINTENTS")))
+        database.ExecuteDirect(QStringLiteral("DROP TABLE ExportIntents"));
+}
+
+int TDBUpdateTestFolder::VersionAfter(const QString &title)
+{
+    for (const TfrmDBUpdate::TUpdateStep &step : TfrmDBUpdate::UpdateSteps())
+        if (step.Title == title)
+            return step.From + 1;
+    return -1;
+}
 
 void TDBUpdateTestFolder::RemoveVersionTable()
 {
@@ -27,6 +56,8 @@ void TDBUpdateTestFolder::RemoveVersionTable()
     if (TableExists(database, QStringLiteral("SYSDBINFO")))
         database.ExecuteDirect(QStringLiteral("DROP TABLE SYSDBINFO"));
     DropChangeCount(database);
+    PutBackPreviousDriftRows(database);
+    DropExportIntents(database);
 }
 
 std::string VersionGapName(const ::testing::TestParamInfo<TVersionTableGap> &info)
@@ -56,6 +87,10 @@ void TDBUpdateTestFolder::SetVersion(int version)
         database.CreateSysDbInfo(version);
     if (version < 4)
         DropChangeCount(database);
+    if (version < PublishedDriftVersion())
+        PutBackPreviousDriftRows(database);
+    if (version < VersionAfter(cExportIntentsStep))
+        DropExportIntents(database);
 }
 
 int TDBUpdateTestFolder::StoredVersion()

@@ -3,6 +3,7 @@
 
 #include <DBUpdater/tdacdatabase.h>
 #include <DBUpdater/tfrmdbupdate.h>
+#include <support/qstringprinter.h>
 #include <support/tscriptedmessages.h>
 
 #include <gtest/gtest.h>
@@ -30,8 +31,9 @@ protected:
 
     static QString NeedsUpdating(int version)
     {
-        return QStringLiteral("The ORBIK_PLOVA database with version %1 needs updating to version 4.")
-            .arg(version);
+        return QStringLiteral("The ORBIK_PLOVA database with version %1 needs updating to version %2.")
+            .arg(version)
+            .arg(TfrmDBUpdate::cCurrentDBVersion);
     }
 
     TDBUpdateTestFolder FFolder;
@@ -45,7 +47,7 @@ protected:
 
 TEST_F(TfrmDBUpdateTest, accepts_a_current_database_without_a_word)
 {
-    EXPECT_TRUE(Update(4, true));
+    EXPECT_TRUE(Update(TfrmDBUpdate::cCurrentDBVersion, true));
 
     EXPECT_TRUE(FMessages->Texts().isEmpty());
     EXPECT_EQ(FLog.Created, 0);
@@ -71,7 +73,8 @@ TEST_P(TfrmDBUpdateTooNew, refuses_a_database_newer_than_the_application)
     EXPECT_EQ(FDatabase.DBVersion(), GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Versions, TfrmDBUpdateTooNew, ::testing::Values(5, 17));
+INSTANTIATE_TEST_SUITE_P(Versions, TfrmDBUpdateTooNew,
+                         ::testing::Values(TfrmDBUpdate::cCurrentDBVersion + 1, 17));
 
 TEST_F(TfrmDBUpdateTest, upgrades_version_1_through_every_step_after_a_backup)
 {
@@ -83,7 +86,7 @@ TEST_F(TfrmDBUpdateTest, upgrades_version_1_through_every_step_after_a_backup)
     EXPECT_EQ(FLog.Title, cTitle);
     EXPECT_EQ(FLog.Lines, TRecordingUpdateLog::CompleteUpgradeLines(1));
     EXPECT_EQ(FLog.Finished, 1);
-    EXPECT_EQ(FDatabase.DBVersion(), 4);
+    EXPECT_EQ(FDatabase.DBVersion(), TfrmDBUpdate::cCurrentDBVersion);
     EXPECT_EQ(FFolder.ExampleProjectsWithoutPath(), 3);
     const QStringList backups = FFolder.BackupFiles();
     ASSERT_EQ(backups.size(), 1);
@@ -97,7 +100,7 @@ TEST_F(TfrmDBUpdateTest, runs_only_the_later_steps_for_version_2)
 
     EXPECT_EQ(FMessages->Texts(), QStringList{NeedsUpdating(2)});
     EXPECT_EQ(FLog.Lines, TRecordingUpdateLog::CompleteUpgradeLines(2));
-    EXPECT_EQ(FDatabase.DBVersion(), 4);
+    EXPECT_EQ(FDatabase.DBVersion(), TfrmDBUpdate::cCurrentDBVersion);
     EXPECT_EQ(FFolder.ExampleProjectsWithoutPath(), 0);
     ASSERT_EQ(FFolder.BackupFiles().size(), 1);
     EXPECT_TRUE(FFolder.BackupFiles().first().startsWith(QLatin1String("PLOVA_Backup_v2_")));
@@ -108,7 +111,7 @@ TEST_F(TfrmDBUpdateTest, version_3_gets_a_change_counter_of_0_for_every_project)
     EXPECT_TRUE(Update(3, true));
 
     EXPECT_EQ(FLog.Lines, TRecordingUpdateLog::CompleteUpgradeLines(3));
-    EXPECT_EQ(FDatabase.DBVersion(), 4);
+    EXPECT_EQ(FDatabase.DBVersion(), TfrmDBUpdate::cCurrentDBVersion);
     EXPECT_EQ(FDatabase
                   .SingleValueFetch(QStringLiteral("COUNT(*)"), QStringLiteral("PROJECTS"),
                                     QStringLiteral("CHANGECOUNT = 0"))
@@ -117,6 +120,19 @@ TEST_F(TfrmDBUpdateTest, version_3_gets_a_change_counter_of_0_for_every_project)
                   .toInt());
     ASSERT_EQ(FFolder.BackupFiles().size(), 1);
     EXPECT_TRUE(FFolder.BackupFiles().first().startsWith(QLatin1String("PLOVA_Backup_v3_")));
+}
+
+TEST_F(TfrmDBUpdateTest, the_version_before_export_intents_gets_an_empty_table_of_them)
+{
+    const int before = TDBUpdateTestFolder::VersionAfter(QStringLiteral("Export intents")) - 1;
+    ASSERT_GT(before, 0);
+    EXPECT_TRUE(Update(before, true));
+
+    EXPECT_EQ(FLog.Lines, TRecordingUpdateLog::CompleteUpgradeLines(before));
+    EXPECT_EQ(FDatabase.DBVersion(), TfrmDBUpdate::cCurrentDBVersion);
+    EXPECT_EQ(FDatabase.SingleValueFetch(QStringLiteral("COUNT(*)"), QStringLiteral("EXPORTINTENTS"), QString())
+                  .toInt(),
+              0);
 }
 
 TEST_F(TfrmDBUpdateTest, reports_an_incomplete_upgrade_for_a_version_without_steps)
@@ -174,7 +190,7 @@ TEST_P(TfrmDBUpdateAsks, before_an_upgrade_that_is_not_forced)
                           + QStringLiteral("\rPerforming this update could invalidate all output !\r\r"
                                            "Do you want to continue updating this database ?")});
     EXPECT_EQ(FMessages->Texts().size(), 1);
-    EXPECT_EQ(FDatabase.DBVersion(), GetParam().Answer ? 4 : 2);
+    EXPECT_EQ(FDatabase.DBVersion(), GetParam().Answer ? TfrmDBUpdate::cCurrentDBVersion : 2);
     EXPECT_EQ(FLog.Created, GetParam().Answer ? 1 : 0);
     EXPECT_EQ(FFolder.BackupFiles().size(), GetParam().Answer ? 1 : 0);
 }

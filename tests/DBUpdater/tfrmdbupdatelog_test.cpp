@@ -1,4 +1,5 @@
 #include "tdbupdatetestfolder.h"
+#include "trecordingupdatelog.h"
 
 #include <DBUpdater/tfrmdbupdatelog.h>
 #include <DBUpdater/upgradeatstartup.h>
@@ -172,12 +173,6 @@ TEST(TfrmDBUpdateLogUpgrade, shows_every_step_of_a_real_upgrade)
 
     EXPECT_EQ(windows, 1);
     EXPECT_EQ(caption, QStringLiteral("Database update log for ORBIK_PLOVA..."));
-    EXPECT_EQ(shown, QStringLiteral("Starting database upgrade to version 2 (Clear project paths)...\n"
-                                    "Finished database upgrade to version 2\n"
-                                    "Starting database upgrade to version 3 (Update project 3)...\n"
-                                    "Finished database upgrade to version 3\n"
-                                    "Starting database upgrade to version 4 (Change counter of projects)...\n"
-                                    "Finished database upgrade to version 4\n"
-                                    "The database upgrade is complete"));
-    EXPECT_EQ(folder.StoredVersion(), 4);
+    EXPECT_EQ(shown, TRecordingUpdateLog::CompleteUpgradeLines(1).join(QLatin1Char('\n')));
+    EXPECT_EQ(folder.StoredVersion(), TfrmDBUpdate::cCurrentDBVersion);
 }

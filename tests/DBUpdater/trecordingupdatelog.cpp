@@ -12,9 +12,11 @@ TfrmDBUpdate::TLogFactory TRecordingUpdateLog::Factory(TRecord &record)
 QStringList TRecordingUpdateLog::CompleteUpgradeLines(int version)
 {
     const QStringList steps{QStringLiteral("Clear project paths"), QStringLiteral("Update project 3"),
-                            QStringLiteral("Change counter of projects")};
+                            QStringLiteral("Change counter of projects"),
+                            QStringLiteral("published drift regressions"), QStringLiteral("Export intents")};
+    EXPECT_EQ(steps.size() + 1, TfrmDBUpdate::cCurrentDBVersion);
     QStringList lines;
-    for (int target = version + 1; target <= steps.size() + 1; ++target)
+    for (int target = version + 1; target <= TfrmDBUpdate::cCurrentDBVersion; ++target)
         lines << QStringLiteral("Starting database upgrade to version %1 (%2)...")
                      .arg(target)
                      .arg(steps[target - 2])

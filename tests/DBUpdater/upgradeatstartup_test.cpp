@@ -5,6 +5,12 @@
 #include <DBUpdater/tdacdatabaseconnection.h>
 #include <DBUpdater/upgradeatstartup.h>
 #include <db/tdatabasestore.h>
+#include <db/tdmplovaado.h>
+#include <domain/tcrop.h>
+#include <domain/twaterlayer.h>
+#include <drift/driftcalculation.h>
+#include <support/qstringprinter.h>
+#include <support/tpublisheddrift.h>
 #include <support/tscriptedmessages.h>
 #include <util/registry.h>
 
@@ -54,13 +60,13 @@ class TUpgradeAtStartupGap : public TUpgradeAtStartupTest,
 {
 };
 
-TEST_P(TUpgradeAtStartupGap, brings_a_database_without_a_stored_version_to_version_4)
+TEST_P(TUpgradeAtStartupGap, brings_a_database_without_a_stored_version_to_the_current_one)
 {
     FFolder.MakeVersionGap(GetParam());
 
     Check(FFolder.Database());
 
-    EXPECT_EQ(FFolder.StoredVersion(), 4);
+    EXPECT_EQ(FFolder.StoredVersion(), TfrmDBUpdate::cCurrentDBVersion);
     EXPECT_EQ(FFolder.ExampleProjectsWithoutPath(), 3);
     const QStringList backups = FFolder.BackupFiles();
     ASSERT_EQ(backups.size(), 1);
@@ -68,7 +74,8 @@ TEST_P(TUpgradeAtStartupGap, brings_a_database_without_a_stored_version_to_versi
         << backups.first().toStdString();
     EXPECT_EQ(
         FMessages->Texts(),
-        QStringList{QStringLiteral("The ORBIK_PLOVA database with version 1 needs updating to version 4.")});
+        QStringList{QStringLiteral("The ORBIK_PLOVA database with version 1 needs updating to version %1.")
+                        .arg(TfrmDBUpdate::cCurrentDBVersion)});
     EXPECT_EQ(FLog.Title, cTitle);
     EXPECT_EQ(FLog.Lines, TRecordingUpdateLog::CompleteUpgradeLines(1));
 }
@@ -79,23 +86,96 @@ INSTANTIATE_TEST_SUITE_P(Gaps, TUpgradeAtStartupGap,
 
 TEST_F(TUpgradeAtStartupTest, leaves_a_current_database_alone)
 {
-    FFolder.SetVersion(4);
+    FFolder.SetVersion(TfrmDBUpdate::cCurrentDBVersion);
 
     Check(FFolder.Database());
 
-    EXPECT_EQ(FFolder.StoredVersion(), 4);
+    EXPECT_EQ(FFolder.StoredVersion(), TfrmDBUpdate::cCurrentDBVersion);
     EXPECT_EQ(FFolder.ExampleProjectsWithoutPath(), 0);
     EXPECT_TRUE(FMessages->Texts().isEmpty());
     EXPECT_EQ(FLog.Created, 0);
 }
 
-TEST_F(TUpgradeAtStartupTest, lets_start_up_go_on_with_a_database_too_new)
+// The late-vine drift of one air-blast application 3 m from the bank of the
+// generic ditch: X1 = 3 + 0.5, X2 = 4.5.
+double LateVineDeposition(TdmPlovaADO &dm)
 {
-    FFolder.SetVersion(5);
+    const std::unique_ptr<TCrop> vinesLate = dm.GetCrop(25);
+    const std::unique_ptr<TWaterLayer> ditch = dm.GetWaterLayer(QStringLiteral("orbik_ditch"));
+    double deposition = 0, massLoading = 0, concentration = 0;
+    EXPECT_TRUE(CalculateDriftLoading(dm, QStringLiteral("air blast"), 1, vinesLate.get(), 100, ditch.get(),
+                                      deposition, massLoading, concentration));
+    return deposition;
+}
+
+TEST_F(TUpgradeAtStartupTest, gives_a_file_of_the_previous_release_the_published_drift_regressions)
+{
+    const int previous = PublishedDriftVersion() - 1;
+    ASSERT_GT(previous, 0);
+    FFolder.SetVersion(previous);
+    const double published = PublishedStripMean(PublishedRegression(5, 1), 3.5, 4.5);
+    {
+        TdmPlovaADO dm;
+        dm.Connect(FFolder.Database());
+        // The previous release gives late vines the early-vine curve: a third of the drift.
+        EXPECT_LT(LateVineDeposition(dm), published / 2);
+    }
 
     Check(FFolder.Database());
 
-    EXPECT_EQ(FFolder.StoredVersion(), 5);
+    EXPECT_EQ(FFolder.StoredVersion(), TfrmDBUpdate::cCurrentDBVersion);
+    EXPECT_EQ(FLog.Lines, TRecordingUpdateLog::CompleteUpgradeLines(previous));
+    const QStringList backups = FFolder.BackupFiles();
+    ASSERT_EQ(backups.size(), 1);
+    EXPECT_TRUE(backups.first().startsWith(QStringLiteral("PLOVA_Backup_v%1_").arg(previous)))
+        << backups.first().toStdString();
+    TdmPlovaADO dm;
+    dm.Connect(FFolder.Database());
+    EXPECT_NEAR(LateVineDeposition(dm), published, 1e-12);
+    EXPECT_NEAR(published, 5.173, 0.0005);
+    ExpectPublishedRegressions(dm);
+    // The backup is the file as it was.
+    TdmPlovaADO backup;
+    backup.Connect(FFolder.File(QStringLiteral("data/")) + backups.first());
+    EXPECT_LT(LateVineDeposition(backup), published / 2);
+}
+
+TEST_F(TUpgradeAtStartupTest, a_failed_drift_step_leaves_the_previous_rows_whole)
+{
+    const int previous = PublishedDriftVersion() - 1;
+    FFolder.SetVersion(previous);
+    {
+        // The late-vine rows come after those of classes 1 to 4.
+        TDACDatabase database;
+        FFolder.ConnectTo(database);
+        database.ExecuteDirect(QStringLiteral("CREATE EXCEPTION E_DRIFT_LOCKED 'late vines are locked'"));
+        database.ExecuteDirect(
+            QStringLiteral("CREATE TRIGGER T_DRIFT_LOCKED FOR ORBIKREGRESSION BEFORE INSERT AS "
+                           "BEGIN IF (NEW.GanzelmeierID = 5) THEN EXCEPTION E_DRIFT_LOCKED; END"));
+    }
+
+    Check(FFolder.Database());
+
+    EXPECT_EQ(FFolder.StoredVersion(), previous);
+    EXPECT_EQ(FMessages->Texts(QStringLiteral("Error")).size(), 1);
+    EXPECT_EQ(FLog.Lines.last(), QStringLiteral("INTERNAL ERROR: the database upgrade is not complete"));
+    TdmPlovaADO dm;
+    dm.Connect(FFolder.Database());
+    EXPECT_EQ(dm.SelectValue(QStringLiteral("SELECT COUNT(*) FROM OrbikRegression")).toInt(),
+              int(std::size(cPublishedRegressions)));
+    float hinge = -1;
+    // Arable, two applications, as the previous release rounded it.
+    EXPECT_EQ(GetRegressionParams(dm, 1, 2, hinge), (TRegParams{2.44, -1.01, 2.44, -1.01}));
+    EXPECT_LT(LateVineDeposition(dm), PublishedStripMean(PublishedRegression(5, 1), 3.5, 4.5) / 2);
+}
+
+TEST_F(TUpgradeAtStartupTest, lets_start_up_go_on_with_a_database_too_new)
+{
+    FFolder.SetVersion(TfrmDBUpdate::cCurrentDBVersion + 1);
+
+    Check(FFolder.Database());
+
+    EXPECT_EQ(FFolder.StoredVersion(), TfrmDBUpdate::cCurrentDBVersion + 1);
     EXPECT_EQ(FMessages->Texts().size(), 1);
     EXPECT_TRUE(FMessages->Texts().first().contains(QLatin1String("is too high for this application")));
 }

@@ -1,3 +1,4 @@
+#include <DBUpdater/tfrmdbupdate.h>
 #include <DBUpdater/tfrmdbupdatelog.h>
 #include <app/startup.h>
 #include <db/tdatasingleton.h>
@@ -378,14 +379,16 @@ TEST_F(StartupTest, creation_upgrades_an_old_database_before_connecting)
 
 TEST_F(StartupTest, a_newer_database_is_reported_and_start_up_goes_on)
 {
-    EditDatabase(QStringLiteral("UPDATE SYSDBINFO SET DBVERSION = 5"));
+    const int newer = TfrmDBUpdate::cCurrentDBVersion + 1;
+    EditDatabase(QStringLiteral("UPDATE SYSDBINFO SET DBVERSION = %1").arg(newer));
     WriteRegistryKeyValue(TRootKey::CurrentUser, cRegSoftWareKey, cRegDataPathWritten,
                           FFolder.File(QStringLiteral("projects/")));
     dmPlovaADO = std::make_unique<TdmPlovaADO>();
     RunMainWindowCreation(WindowLog);
     EXPECT_TRUE(FMessages->Texts().contains(
-        QStringLiteral("The ORBIK_PLOVA database with version 5 is too high for this application, "
-                       "try to use a newer version of this application and try again.")));
+        QStringLiteral("The ORBIK_PLOVA database with version %1 is too high for this application, "
+                       "try to use a newer version of this application and try again.")
+            .arg(newer)));
     EXPECT_TRUE(dmPlovaADO->Connected());
 }
 

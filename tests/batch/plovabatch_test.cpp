@@ -1,56 +1,26 @@
 // plova-batch driven as a user would: a child process on a temp program
 // folder, with its own home for the user's settings.
-#include <DBUpdater/tfrmdbupdatelog.h>
-#include <app/startup.h>
-#include <db/tdatasingleton.h>
 #include <db/tdmplovaado.h>
 #include <domain/tproject.h>
-#include <drav_units/tdravinterface.h>
 #include <drift/driftformat.h>
-#include <export/tdmmacroado.h>
 #include <export/texportwriters.h>
 #include <export/tprojectexport.h>
 #include <substances/substancestates.h>
-#include <util/models.h>
 
-#include <support/tscriptedmessages.h>
-#include <support/ttestprogramfolder.h>
+#include "tbatchtooltest.h"
+
+#include <support/tpublisheddrift.h>
 
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QRegularExpression>
 
 namespace {
-
-const QString cProject = QStringLiteral("Example_PomeFruit");
-
-struct TResult
-{
-    int ExitCode = -1;
-    QByteArray Out;
-    QString Err;
-};
-
-// Every file below `folder` by its relative path, with its bytes.
-QMap<QString, QByteArray> FilesBelow(const QString &folder)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
-        files.insert(QDir(folder).relativeFilePath(path), file.readAll());
-    }
-    return files;
-}
 
 // One field of every row of a JSON table, as text.
 QStringList Column(const QJsonArray &rows, const QString &key)
@@ -69,77 +39,6 @@ QByteArray WithoutCreationTime(QByteArray text)
         text.remove(start, text.indexOf('\n', start) - start);
     return text;
 }
-
-class TBatchToolTest : public ::testing::Test
-{
-protected:
-    TBatchToolTest()
-    {
-        FFolder.InstallSubstanceLibrary();
-        // The model shells, so that PRZM and MACRO input is offered.
-        for (const char *shell : {"MACRO/MACRO_Orbik", "PRZM/pfsw"}) {
-            QFile file(FFolder.File(QLatin1String(shell)));
-            QDir().mkpath(QFileInfo(file).absolutePath());
-            EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        }
-    }
-
-    ~TBatchToolTest() override { StopInProcess(); }
-
-    TResult Run(const QStringList &arguments) const
-    {
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("HOME"), FFolder.File(QStringLiteral("home")));
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), FFolder.File(QStringLiteral("home/.config")));
-        process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(PLOVA_BATCH),
-                      QStringList{QStringLiteral("--program-folder"), FFolder.Path(),
-                                  QStringLiteral("--projects-dir"), Projects()}
-                          + arguments);
-        EXPECT_TRUE(process.waitForFinished(60000)) << arguments.join(' ').toStdString();
-        TResult result;
-        result.ExitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-        result.Out = process.readAllStandardOutput();
-        result.Err = QString::fromLocal8Bit(process.readAllStandardError());
-        return result;
-    }
-
-    QJsonDocument Json(const QStringList &arguments) const
-    {
-        const TResult result = Run(QStringList{QStringLiteral("--json")} + arguments);
-        EXPECT_EQ(result.ExitCode, 0) << result.Err.toStdString();
-        QJsonParseError error;
-        const QJsonDocument document = QJsonDocument::fromJson(result.Out, &error);
-        EXPECT_EQ(error.error, QJsonParseError::NoError) << result.Out.toStdString();
-        return document;
-    }
-
-    QString Projects() const { return FFolder.File(QStringLiteral("projects")); }
-    QString ProjectDir() const { return Projects() + QLatin1Char('/') + cProject; }
-
-    // The program's start in this process, after the child has let go of the database.
-    void StartInProcess()
-    {
-        FMessages->PlanChoice(Projects());
-        TDRAVInterface::CreateSingleton(QStringLiteral("."));
-        dmPlovaADO = std::make_unique<TdmPlovaADO>();
-        dmMacroADO = std::make_unique<TdmMacroADO>();
-        RunMainWindowCreation([] { return std::make_unique<TfrmDBUpdateLog>(); });
-        DetectInstalledModels();
-    }
-
-    void StopInProcess()
-    {
-        TDataSingleton::DestroySingleton();
-        dmMacroADO.reset();
-        dmPlovaADO.reset();
-        TDRAVInterface::DestroySingleton();
-    }
-
-    TTestProgramFolder FFolder;
-    TScriptedMessages::TGuard FMessages;
-};
 
 // The overview of the program's export, on one stored project, with the
 // outputs the options dialog offers.
@@ -223,9 +122,12 @@ TEST_F(TBatchToolTest, export_and_report_give_the_files_of_the_programs_export)
     EXPECT_EQ(unanswered.ExitCode, 2);
     EXPECT_TRUE(unanswered.Err.contains(QStringLiteral("--overwrite"))) << unanswered.Err.toStdString();
     EXPECT_EQ(FilesBelow(ProjectDir()), batchFiles);
-    EXPECT_EQ(Run({QStringLiteral("export"), cProject, QStringLiteral("--overwrite"), QStringLiteral("no")})
-                  .ExitCode,
-              0);
+    // An export that writes nothing is no success for a script.
+    const TResult declined
+        = Run({QStringLiteral("export"), cProject, QStringLiteral("--overwrite"), QStringLiteral("no")});
+    EXPECT_EQ(declined.ExitCode, 1);
+    EXPECT_EQ(declined.Err,
+              QStringLiteral("Project not exported: the files of its earlier export are kept.\n"));
     EXPECT_EQ(FilesBelow(ProjectDir()), batchFiles);
 
     // The program's own export of the same project writes the same bytes.
@@ -418,9 +320,127 @@ TEST_F(TBatchToolTest, drift_gives_the_calculators_figures)
     for (const char *key :
          {"NearDeposition", "FarDeposition", "MeanDeposition", "MassLoading", "Concentration"})
         shown << FormatFixed(figures[QLatin1String(key)].toDouble(), 8, 4);
-    EXPECT_EQ(shown, (QStringList{"10.00", "40.00", "8.6436", "0.3782", "2.1374", "0.5344", "0.5344"}));
+    // The published row of early fruit for three applications, from 10 to 40 m in 1 m of water.
+    const TPublishedRegression &row = PublishedRegression(2, 3);
+    const double mean = PublishedStripMean(row, 10, 40);
+    EXPECT_EQ(shown,
+              (QStringList{"10.00", "40.00", FormatFixed(PublishedPointDrift(row, 10), 8, 4),
+                           FormatFixed(PublishedPointDrift(row, 40), 8, 4), FormatFixed(mean, 8, 4),
+                           FormatFixed(250 * mean / 1000, 8, 4), FormatFixed(250 * mean / 1000, 8, 4)}));
     EXPECT_EQ(figures[QStringLiteral("Percentile")].toInt(), 77);
-    EXPECT_DOUBLE_EQ(figures[QStringLiteral("DistanceChange")].toDouble(), 11.4);
+    EXPECT_DOUBLE_EQ(figures[QStringLiteral("DistanceChange")].toDouble(), 13.6);
+}
+
+// A crop of each drift class, and hand application over 50 cm, which takes
+// the late-vine rows.
+struct TDriftClassCase
+{
+    const char *Crop;
+    const char *Method;
+    int DriftClass;
+};
+
+void PrintTo(const TDriftClassCase &c, std::ostream *os)
+{
+    *os << c.Crop;
+}
+
+class TBatchDriftClassTest : public TBatchToolTest, public ::testing::WithParamInterface<TDriftClassCase>
+{
+};
+
+TEST_P(TBatchDriftClassTest, reports_the_published_row_and_its_strip_mean_for_1_to_8_applications)
+{
+    const TDriftClassCase &c = GetParam();
+    for (int applications = 1; applications <= 8; ++applications) {
+        SCOPED_TRACE(applications);
+        // A pond, 30 m wide: the water reaches beyond every hinge.
+        const QJsonObject figures
+            = Json({QStringLiteral("drift"), QStringLiteral("--crop"), QLatin1String(c.Crop),
+                    QStringLiteral("--method"), QLatin1String(c.Method), QStringLiteral("--applications"),
+                    QString::number(applications), QStringLiteral("--rate"), QStringLiteral("100"),
+                    QStringLiteral("--water"), QStringLiteral("orbik_pond")})
+                  .object();
+        const TPublishedRegression &row = PublishedRegression(c.DriftClass, applications);
+        EXPECT_EQ(figures[QStringLiteral("Applications")].toInt(), row.Applications);
+        EXPECT_EQ(figures[QStringLiteral("RegressionA")].toDouble(), row.A);
+        EXPECT_EQ(figures[QStringLiteral("RegressionB")].toDouble(), row.B);
+        EXPECT_EQ(figures[QStringLiteral("RegressionC")].toDouble(), row.C);
+        EXPECT_EQ(figures[QStringLiteral("RegressionD")].toDouble(), row.D);
+        EXPECT_EQ(figures[QStringLiteral("DistanceChange")].toDouble(), row.H);
+        const double nearEdge = figures[QStringLiteral("NearDistance")].toDouble();
+        EXPECT_NEAR(figures[QStringLiteral("MeanDeposition")].toDouble(),
+                    PublishedStripMean(row, nearEdge, nearEdge + 30), 1e-9);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Published, TBatchDriftClassTest,
+                         ::testing::Values(TDriftClassCase{"Cereals, winter", "ground spray", 1},
+                                           TDriftClassCase{"Pome/stone fruit, early applns", "air blast", 2},
+                                           TDriftClassCase{"Pome/stone fruit, late applns", "air blast", 3},
+                                           TDriftClassCase{"Vines, early applns", "air blast", 4},
+                                           TDriftClassCase{"Vines, late applns", "air blast", 5},
+                                           TDriftClassCase{"Hops", "air blast", 6},
+                                           TDriftClassCase{"Application, aerial", "ground spray", 7},
+                                           TDriftClassCase{"Application, hand (crop > 50 cm)", "ground spray",
+                                                           5}));
+
+// The database file's pages that hold rows, indexes and their allocation,
+// by number: all but the header page and the transaction inventory, which
+// change with every transaction, reading or writing.
+QMap<int, QByteArray> StoredPages(const QString &path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    const QByteArray bytes = file.readAll();
+    const int pageSize = quint8(bytes.at(16)) | quint8(bytes.at(17)) << 8;
+    constexpr char cHeaderPage = 1;
+    constexpr char cTransactionInventory = 3;
+    QMap<int, QByteArray> pages;
+    for (int number = 0; pageSize > 0 && (number + 1) * pageSize <= bytes.size(); ++number) {
+        const QByteArray page = bytes.mid(number * pageSize, pageSize);
+        if (page.at(0) != cHeaderPage && page.at(0) != cTransactionInventory)
+            pages.insert(number, page);
+    }
+    return pages;
+}
+
+TEST_F(TBatchToolTest, commands_that_only_read_write_nothing_to_the_store)
+{
+    ASSERT_EQ(Run({QStringLiteral("refresh")}).ExitCode, 0);
+    {
+        // Flags a refresh would rewrite: example substance A changed in the
+        // library (each start imports the program folder's file again).
+        QFile substances(FFolder.File(QStringLiteral("Substances.csv")));
+        ASSERT_TRUE(substances.open(QIODevice::ReadOnly));
+        QByteArray text = substances.readAll();
+        substances.close();
+        ASSERT_TRUE(text.contains(",284.3,"));
+        text.replace(",284.3,", ",284.4,");
+        ASSERT_TRUE(substances.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        substances.write(text);
+    }
+    const QMap<int, QByteArray> before = StoredPages(FFolder.Database());
+    ASSERT_FALSE(before.isEmpty());
+    const QList<QStringList> reads{
+        {QStringLiteral("crops")},
+        {QStringLiteral("projects")},
+        {QStringLiteral("runs"), QStringLiteral("1")},
+        {QStringLiteral("substances")},
+        {QStringLiteral("locations")},
+        {QStringLiteral("drift"), QStringLiteral("--crop"), QStringLiteral("Pome/stone fruit, early applns"),
+         QStringLiteral("--method"), QStringLiteral("air blast"), QStringLiteral("--applications"),
+         QStringLiteral("1"), QStringLiteral("--rate"), QStringLiteral("250"), QStringLiteral("--water"),
+         QStringLiteral("orbik_pond")},
+    };
+    for (const QStringList &read : reads) {
+        const TResult result = Run(read);
+        EXPECT_EQ(result.ExitCode, 0) << result.Err.toStdString();
+        EXPECT_TRUE(StoredPages(FFolder.Database()) == before) << read.join(' ').toStdString();
+    }
+    // What the comparison sees: the refresh writes the flags.
+    ASSERT_EQ(Run({QStringLiteral("refresh")}).ExitCode, 0);
+    EXPECT_FALSE(StoredPages(FFolder.Database()) == before);
 }
 
 // The GUID of the complete example substance.
@@ -617,6 +637,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TExitCase{{"create", "P1", "--substance", "x"}, 2, "--crop is required"},
                       TExitCase{{"init-store", "extra"}, 2, "init-store takes no arguments."},
                       TExitCase{{"grant-user"}, 2, "grant-user takes one user name."},
+                      TExitCase{{"upgrade-store", "now"}, 2, "upgrade-store takes no arguments."},
                       TExitCase{{"create", "P1", "--substance", "x", "--crop", "1", "--waterbodies", "D,X"},
                                 2,
                                 "--waterbodies takes D, P and S, not 'X'"},
@@ -637,6 +658,7 @@ INSTANTIATE_TEST_SUITE_P(
         TExitCase{{"import-substances", "missing.csv"}, 1, "missing.csv"},
         TExitCase{{"init-store"}, 1, "init-store sets up a database on a Firebird server"},
         TExitCase{{"grant-user", "alice"}, 1, "grant-user works on a team store on a Firebird server"},
+        TExitCase{{"upgrade-store"}, 1, "upgrade-store upgrades a team store on a Firebird server"},
         TExitCase{{"locations", "--crop", "Rice"}, 1, "Crop not found: Rice"},
         TExitCase{{"create", "P1", "--substance", "ExampleA", "--crop", "Rice"}, 1, "Crop not found: Rice"},
         TExitCase{

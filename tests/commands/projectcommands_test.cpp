@@ -314,6 +314,84 @@ INSTANTIATE_TEST_SUITE_P(
                       TNewNameCase{"free", QStringLiteral("Fresh"), QStringLiteral("plain text"), QString()}),
     [](const ::testing::TestParamInfo<TNewNameCase> &info) { return std::string(info.param.Case); });
 
+struct TCopyNameCase
+{
+    const char *Case;
+    QString Name;
+    QString Description;
+    QString Refusal;
+};
+
+void PrintTo(const TCopyNameCase &c, std::ostream *out)
+{
+    *out << c.Case;
+}
+
+class TCopyNameTest : public TProjectCommandsTest, public ::testing::WithParamInterface<TCopyNameCase>
+{
+};
+
+// An empty name made a project whose directory was the projects directory itself.
+TEST_P(TCopyNameTest, a_copy_under_an_empty_or_control_character_text_stores_nothing)
+{
+    const std::unique_ptr<TProject> source = dmPlovaADO->GetProject(1);
+    const QStringList before = TPlovaDatabase::UserTableContents();
+    try {
+        CopyProjectAs(*source, GetParam().Name, GetParam().Description);
+        ADD_FAILURE() << "the copy was made";
+    } catch (const EPlovaError &error) {
+        EXPECT_EQ(error.Message(), GetParam().Refusal);
+    }
+    EXPECT_EQ(TPlovaDatabase::UserTableContents(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TCopyNameTest,
+    ::testing::Values(
+        TCopyNameCase{"empty_name", QString(), QString(), QStringLiteral("Enter project name")},
+        TCopyNameCase{"control_character_in_the_name", QStringLiteral("Co\x01py"), QString(),
+                      QStringLiteral("invalid characters: <space> = / \\ ( ) * : ? \" < > | , . ")},
+        TCopyNameCase{"control_character_in_the_description", QStringLiteral("Copy"), QStringLiteral("a\tb"),
+                      QStringLiteral("invalid characters: <space> = / \\ ( ) * : ? \" < > | , . ")}),
+    [](const ::testing::TestParamInfo<TCopyNameCase> &info) { return std::string(info.param.Case); });
+
+struct TFolderCase
+{
+    const char *Case;
+    QString Folder;
+    QString Refusal;
+};
+
+void PrintTo(const TFolderCase &c, std::ostream *out)
+{
+    *out << c.Case;
+}
+
+class TProjectFolderTest : public TProjectCommandsTest, public ::testing::WithParamInterface<TFolderCase>
+{
+};
+
+TEST_P(TProjectFolderTest, an_empty_or_control_character_folder_is_refused_and_the_path_kept)
+{
+    TProject project(QStringLiteral("Fresh"));
+    const QString path = project.GetPath();
+    try {
+        SetProjectFolder(project, GetParam().Folder);
+        ADD_FAILURE() << "the folder was taken";
+    } catch (const EPlovaError &error) {
+        EXPECT_EQ(error.Message(), GetParam().Refusal);
+    }
+    EXPECT_EQ(project.GetPath(), path);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, TProjectFolderTest,
+    ::testing::Values(TFolderCase{"empty", QString(), QStringLiteral("No directory given")},
+                      TFolderCase{"blank", QStringLiteral("  "), QStringLiteral("No directory given")},
+                      TFolderCase{"control_character", QDir::tempPath() + QStringLiteral("/p\x01"),
+                                  QStringLiteral("The directory name holds a control character")}),
+    [](const ::testing::TestParamInfo<TFolderCase> &info) { return std::string(info.param.Case); });
+
 TEST_F(TProjectCommandsTest, finish_asks_for_a_name_until_the_project_is_complete)
 {
     TProject project(QStringLiteral("Fresh"));

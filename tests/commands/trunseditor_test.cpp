@@ -209,7 +209,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TRunEditCase{rcLastDayNr, "320", true, rcLastDay, "16-Nov", ""},
         TRunEditCase{rcLastDay, "1-dec", true, rcLastDayNr, "335", ""},
-        TRunEditCase{rcMethod, "air blast", true, -1, "", ""},
+        TRunEditCase{rcMethod, "aerial appl.", true, -1, "", ""},
+        // The pick list of a crop without air blast.
+        TRunEditCase{rcMethod, "air blast", false, -1, "",
+                     "Error:Application method air blast is not offered for Cereals, winter"},
+        TRunEditCase{rcMethod, "teleport", false, -1, "", "Error:Application method not found: teleport"},
         TRunEditCase{rcFirstDay, "12-sep", true, rcFirstDayNr, "255",
                      "Warning:\n\rFirstday more than 14 days before Emergence date "},
         TRunEditCase{rcLastDayNr, "20", true, rcLastDay, "20-Jan", "Warning:" + cYearWrap},

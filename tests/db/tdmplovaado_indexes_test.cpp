@@ -5,6 +5,7 @@
 #include <support/qstringprinter.h>
 #include <support/tplovadatabase.h>
 #include <support/tscriptedmessages.h>
+#include <support/tstoreclone.h>
 
 #include <gtest/gtest.h>
 
@@ -58,6 +59,37 @@ TEST_F(TStoreIndexesTest, an_older_database_gets_the_missing_indexes_once_and_ke
     EXPECT_EQ(dmPlovaADO->GetLastRunID(),
               dmPlovaADO->SelectValue(QStringLiteral("SELECT FIRST 1 RunID FROM Runs ORDER BY RunID DESC"))
                   .toInt());
+}
+
+} // namespace
+
+namespace {
+
+double RunsProjectSelectivity()
+{
+    return dmPlovaADO
+        ->SelectValue(
+            QStringLiteral("SELECT RDB$STATISTICS FROM RDB$INDICES WHERE RDB$INDEX_NAME = 'RUNSPROJECT'"))
+        .toDouble();
+}
+
+int RunCount()
+{
+    return dmPlovaADO->SelectValue(QStringLiteral("SELECT COUNT(*) FROM Runs")).toInt();
+}
+
+TEST_F(TStoreIndexesTest, statistics_are_recomputed_once_when_the_store_outgrew_them)
+{
+    ASSERT_GT(RunCount(), 0);
+    EXPECT_NEAR(RunsProjectSelectivity(), 1.0 / RunCount(), 1e-6) << "the pristine file's own rows";
+    EXPECT_FALSE(dmPlovaADO->RefreshStaleIndexStatistics());
+
+    TStoreClone::CopyProjects(dmPlovaADO->Database(), 3);
+    const QStringList grown = TPlovaDatabase::UserTableContents();
+    EXPECT_TRUE(dmPlovaADO->RefreshStaleIndexStatistics());
+    EXPECT_NEAR(RunsProjectSelectivity(), 1.0 / RunCount(), 1e-6);
+    EXPECT_FALSE(dmPlovaADO->RefreshStaleIndexStatistics());
+    EXPECT_EQ(TPlovaDatabase::UserTableContents(), grown);
 }
 
 } // namespace

@@ -2,7 +2,8 @@
 // concentration, and the drift of one application.
 //
 // Expected values were worked out with python3 from the formulas (not with
-// this code), or are the published drift values of the reference data.
+// this code), or are the published drift values of the reference data, or
+// come from the published regression table (support/tpublisheddrift.h).
 #include <drift/driftcalculation.h>
 
 #include <db/tdmplovaado.h>
@@ -11,6 +12,7 @@
 #include <util/eplovaerror.h>
 
 #include <support/qstringprinter.h>
+#include <support/tpublisheddrift.h>
 #include <support/ttestprogramfolder.h>
 
 #include <gtest/gtest.h>
@@ -285,6 +287,18 @@ void PrintTo(const TLoadingCase &c, std::ostream *os)
     *os << c.name;
 }
 
+// A case whose figures come from the published row of the class over the
+// water surface from `nearEdge` on.
+TLoadingCase PublishedCase(const char *name, const char *method, int nrOfApplications, const TCrop *crop,
+                           double rate, const TWaterLayer *water, int driftClass, double nearEdge)
+{
+    const double deposition = PublishedStripMean(PublishedRegression(driftClass, nrOfApplications), nearEdge,
+                                                 nearEdge + water->Width());
+    const double massLoading = rate * deposition / 1000;
+    return {name,  method, nrOfApplications, crop,        rate,
+            water, true,   deposition,       massLoading, massLoading / water->Depth()};
+}
+
 class DriftDatabaseTest : public ::testing::Test
 {
 protected:
@@ -315,14 +329,15 @@ TEST_P(CalculateDriftLoadingTest, computes_the_drift_of_one_application)
     if (c.deposition == 0) {
         EXPECT_EQ(deposition, 0);
     } else {
-        ExpectRelative(deposition, c.deposition, 1e-12);
+        // 1e-9: the stored hinge is single precision.
+        ExpectRelative(deposition, c.deposition, 1e-9);
     }
     if (c.massLoading == 0) {
         EXPECT_EQ(massLoading, 0);
         EXPECT_EQ(concentration, 0);
     } else {
-        ExpectRelative(massLoading, c.massLoading, 1e-12);
-        ExpectRelative(concentration, c.concentration, 1e-12);
+        ExpectRelative(massLoading, c.massLoading, 1e-9);
+        ExpectRelative(concentration, c.concentration, 1e-9);
     }
 }
 
@@ -330,16 +345,14 @@ INSTANTIATE_TEST_SUITE_P(
     Methods, CalculateDriftLoadingTest,
     ::testing::Values(
         // Class 7, one-application row, 5 m + 0.5 m: the fruit crop's class and 3 m are ignored.
-        TLoadingCase{"aerial, three applications", "aerial appl.", 3, &cFruitCrop, 2000, &cDitch, true,
-                     25.57750359229302, 51.15500718458604, 170.51669061528682},
+        PublishedCase("aerial, three applications", "aerial appl.", 3, &cFruitCrop, 2000, &cDitch, 7, 5.5),
         // The crop's class 2, X1 = 3 + 3, X2 = 36, both parts of the curve.
         TLoadingCase{"air blast on fruit next to a pond", "air blast", 1, &cFruitCrop, 500, &cPond, true,
                      4.729679447564883, 2.3648397237824414, 2.3648397237824414},
-        TLoadingCase{"ground spray, two applications", "ground spray", 2, &cArableCrop, 1000, &cDitch, true,
-                     1.6854311133632323, 1.6854311133632323, 5.618103711210774},
+        PublishedCase("ground spray, two applications", "ground spray", 2, &cArableCrop, 1000, &cDitch, 1,
+                      1.0),
         // Not in the method list: the crop's class, as any drift method.
-        TLoadingCase{"a method not in the list", "hand held", 2, &cArableCrop, 1000, &cDitch, true,
-                     1.6854311133632323, 1.6854311133632323, 5.618103711210774},
+        PublishedCase("a method not in the list", "hand held", 2, &cArableCrop, 1000, &cDitch, 1, 1.0),
         TLoadingCase{"granular application gives no drift", "granular appl.", 1, &cFruitCrop, 500, &cPond,
                      false, 0, 0, 0},
         TLoadingCase{"soil incorporation gives no drift", "soil incorp.", 1, &cFruitCrop, 500, &cPond, false,
@@ -349,12 +362,10 @@ INSTANTIATE_TEST_SUITE_P(
         // No regression rows: all zero, still computed.
         TLoadingCase{"a class without regression", "ground spray", 1, &cNoDriftCrop, 1000, &cDitch, true, 0,
                      0, 0},
-        // The shipped hops rows have B = -1: class 6, X1 = 3 + 3, X2 = 36 (see MinusOneExponentTest).
-        TLoadingCase{"air blast on hops next to a pond", "air blast", 1, &cHopsCrop, 800, &cPond, true,
-                     2.6376953609814016, 2.1101562887851215, 2.1101562887851215},
-        // Three applications, B = -1 as well: 42.606 ln(4.5 / 3.5), X1 = 3 + 0.5.
-        TLoadingCase{"air blast on hops, three applications", "air blast", 3, &cHopsCrop, 800, &cDitch, true,
-                     10.707502531336289, 8.56600202506903, 28.553340083563437},
+        // Class 6, X1 = 3 + 3, X2 = 36, across the hinge.
+        PublishedCase("air blast on hops next to a pond", "air blast", 1, &cHopsCrop, 800, &cPond, 6, 6.0),
+        PublishedCase("air blast on hops, three applications", "air blast", 3, &cHopsCrop, 800, &cDitch, 6,
+                      3.5),
         TLoadingCase{"no crop", "ground spray", 1, nullptr, 1000, &cDitch, false, 0, 0, 0},
         TLoadingCase{"no waterbody", "ground spray", 1, &cArableCrop, 1000, nullptr, false, 0, 0, 0}));
 

@@ -1,13 +1,16 @@
 // The drift calculator window, driven headless on the pristine reference data.
 //
 // Expected figures were worked out with python3 from the drift formulas and
-// the reference rows (not with this code).
+// the reference rows, or come from the published regression table
+// (support/tpublisheddrift.h), not from this code.
 #include <drift/tfrmdrift.h>
 
 #include <db/tdmplovaado.h>
+#include <drift/driftformat.h>
 #include <ui/ttranslations.h>
 
 #include <support/qstringprinter.h>
+#include <support/tpublisheddrift.h>
 #include <support/tscriptedmessages.h>
 #include <support/ttestprogramfolder.h>
 #include <support/windowchecks.h>
@@ -45,6 +48,21 @@ constexpr int cPond = 1;
 constexpr int cThreeApplications = 2;
 constexpr int cEightOrMore = 7;
 constexpr int cMitigation10m = 6;
+
+// The outputs for the published row over the water surface from `nearEdge`
+// to `farEdge` (m from the crop), `rate` g/ha in `depth` m of water.
+QStringList PublishedOutputs(const TPublishedRegression &row, double nearEdge, double farEdge, double rate,
+                             double depth)
+{
+    const double mean = PublishedStripMean(row, nearEdge, farEdge);
+    return {FormatFixed(nearEdge, 6, 2),
+            FormatFixed(farEdge, 6, 2),
+            FormatFixed(PublishedPointDrift(row, nearEdge), 8, 4),
+            FormatFixed(PublishedPointDrift(row, farEdge), 8, 4),
+            FormatFixed(mean, 8, 4),
+            FormatFixed(rate * mean / 1000, 8, 4),
+            FormatFixed(rate * mean / 1000 / depth, 8, 4)};
+}
 
 class TfrmDriftTest : public ::testing::Test
 {
@@ -205,11 +223,12 @@ TEST_F(TfrmDriftTest, shows_fruit_next_to_a_pond_with_three_applications_and_a_1
     Choose("cmbMitigation", cMitigation10m);
 
     // Class 2, three applications.
-    EXPECT_EQ(Text("edtRegA"), QStringLiteral("48.8310"));
-    EXPECT_EQ(Text("edtRegB"), QStringLiteral("-0.7520"));
-    EXPECT_EQ(Text("edtRegC"), QStringLiteral("2831.6000"));
-    EXPECT_EQ(Text("edtRegD"), QStringLiteral("-2.4183"));
-    EXPECT_EQ(Text("edtChange"), QStringLiteral("11.4"));
+    const TPublishedRegression &row = PublishedRegression(2, 3);
+    EXPECT_EQ(Text("edtRegA"), QStringLiteral("58.7960"));
+    EXPECT_EQ(Text("edtRegB"), QStringLiteral("-0.8171"));
+    EXPECT_EQ(Text("edtRegC"), QStringLiteral("9598.8000"));
+    EXPECT_EQ(Text("edtRegD"), QStringLiteral("-2.7706"));
+    EXPECT_EQ(Text("edtChange"), QStringLiteral("13.6"));
     EXPECT_EQ(Text("edtDrift"), QStringLiteral("77"));
     EXPECT_EQ(Text("edtApplications"), QStringLiteral("3"));
     EXPECT_EQ(Text("edtWidth"), QStringLiteral("30"));
@@ -222,33 +241,34 @@ TEST_F(TfrmDriftTest, shows_fruit_next_to_a_pond_with_three_applications_and_a_1
     EXPECT_TRUE(Child<QLabel>("lblTopOfBank")->isHidden());
     // The water label closes up to the crop distance.
     EXPECT_TRUE(Follows("edtDistanceCrop", "lblWater"));
-    // Near edge 10 m below the hinge 11.4 m, far edge 40 m beyond it; 250 g/ha on 1 m of water.
-    EXPECT_EQ(Outputs(), (QStringList{"10.00", "40.00", "8.6436", "0.3782", "2.1374", "0.5344", "0.5344"}));
+    // Near edge 10 m below the hinge 13.6 m, far edge 40 m beyond it; 250 g/ha on 1 m of water.
+    EXPECT_EQ(Outputs(), PublishedOutputs(row, 10, 40, 250, 1.0));
 
     // The plot: the curve, the water surface from 10 to 40 m, the mean over it.
     QXYSeries *surface = Series(QStringLiteral("Water surface"));
     ASSERT_NE(surface, nullptr);
     EXPECT_DOUBLE_EQ(surface->points().first().x(), 10);
-    EXPECT_NEAR(surface->points().first().y(), 8.6436190543598, 1e-9);
+    EXPECT_NEAR(surface->points().first().y(), PublishedPointDrift(row, 10), 1e-9);
     EXPECT_DOUBLE_EQ(surface->points().last().x(), 40);
-    EXPECT_NEAR(surface->points().last().y(), 0.378242414018884, 1e-9);
+    EXPECT_NEAR(surface->points().last().y(), PublishedPointDrift(row, 40), 1e-9);
     QXYSeries *mean = Series(QStringLiteral("Areic mean"));
     ASSERT_NE(mean, nullptr);
     ASSERT_EQ(mean->count(), 2);
     EXPECT_EQ(mean->at(0), QPointF(10, mean->at(0).y()));
     EXPECT_EQ(mean->at(1), QPointF(40, mean->at(1).y()));
-    EXPECT_NEAR(mean->at(0).y(), 2.1374180792268453, 1e-9);
-    EXPECT_NEAR(mean->at(1).y(), 2.1374180792268453, 1e-9);
+    EXPECT_NEAR(mean->at(0).y(), PublishedStripMean(row, 10, 40), 1e-9);
+    EXPECT_NEAR(mean->at(1).y(), PublishedStripMean(row, 10, 40), 1e-9);
     QXYSeries *curve = Series(QStringLiteral("Drift deposition"));
     ASSERT_NE(curve, nullptr);
     // From half the near distance to the far edge plus the width.
     EXPECT_DOUBLE_EQ(curve->points().first().x(), 5);
     EXPECT_DOUBLE_EQ(curve->points().last().x(), 70);
-    EXPECT_NEAR(curve->points().first().y(), 48.831 * std::pow(5.0, -0.752), 1e-9);
+    EXPECT_NEAR(curve->points().first().y(), PublishedPointDrift(row, 5), 1e-9);
 }
 
 TEST_F(TfrmDriftTest, shows_hops_whose_curve_has_an_exponent_of_minus_1)
 {
+    FDm.Execute(QLatin1String(cMinusOneHopsRow));
     Open();
     EnterRate(QStringLiteral("250"));
     QTest::keyClick(Child<QLineEdit>("edtRate"), Qt::Key_Return);
@@ -283,7 +303,7 @@ TEST_F(TfrmDriftTest, switching_back_to_orbik_values_restores_the_crop_and_bank_
     EXPECT_TRUE(Follows("lblTopOfBank", "edtDistance"));
     EXPECT_TRUE(Follows("edtDistance", "lblWater"));
     // Water from 3 + 3 = 6 m to 36 m.
-    EXPECT_EQ(Outputs(), (QStringList{"6.00", "36.00", "12.6919", "0.4880", "3.4625", "0.8656", "0.8656"}));
+    EXPECT_EQ(Outputs(), PublishedOutputs(PublishedRegression(2, 3), 6, 36, 250, 1.0));
 }
 
 TEST_F(TfrmDriftTest, eight_or_more_uses_the_rows_for_eight_applications)
@@ -292,9 +312,10 @@ TEST_F(TfrmDriftTest, eight_or_more_uses_the_rows_for_eight_applications)
     Choose("cmbNumber", cEightOrMore);
     EXPECT_EQ(Text("edtApplications"), QStringLiteral("8 or more"));
     EXPECT_EQ(Text("edtDrift"), QStringLiteral("67"));
-    EXPECT_EQ(Text("edtRegA"), QStringLiteral("1.5100"));
-    EXPECT_EQ(Text("edtRegB"), QStringLiteral("-0.9830"));
-    EXPECT_EQ(Outputs(), (QStringList{"1.00", "2.00", "1.5100", "0.7639", "1.0528", "1.0528", "3.5095"}));
+    EXPECT_EQ(Text("edtRegA"), QStringLiteral("1.5119"));
+    EXPECT_EQ(Text("edtRegB"), QStringLiteral("-0.9832"));
+    // 1000 g/ha on a ditch, 0.5 m + 0.5 m from the crop.
+    EXPECT_EQ(Outputs(), PublishedOutputs(PublishedRegression(1, 8), 1, 2, 1000, 0.3));
 }
 
 TEST_F(TfrmDriftTest, an_aerial_crop_fixes_one_application_until_the_user_chooses_again)
@@ -305,11 +326,10 @@ TEST_F(TfrmDriftTest, an_aerial_crop_fixes_one_application_until_the_user_choose
     EXPECT_EQ(Child<QComboBox>("cmbCrop")->currentText(), QStringLiteral("Application, aerial"));
     EXPECT_FALSE(number->isEnabled());
     EXPECT_EQ(number->currentText(), QStringLiteral("1"));
-    EXPECT_EQ(Text("edtRegA"), QStringLiteral("50.5000"));
-    EXPECT_EQ(Text("edtChange"), QStringLiteral("15.3"));
+    EXPECT_EQ(Text("edtRegA"), QStringLiteral("50.4700"));
+    EXPECT_EQ(Text("edtChange"), QStringLiteral("16.2"));
     // The crop's own 5 m to the bank, 0.5 m to the ditch.
-    EXPECT_EQ(Outputs(),
-              (QStringList{"5.50", "6.50", "26.4213", "24.7962", "25.5775", "25.5775", "85.2583"}));
+    EXPECT_EQ(Outputs(), PublishedOutputs(PublishedRegression(7, 1), 5.5, 6.5, 1000, 0.3));
 
     Choose("cmbCrop", 1);
     EXPECT_TRUE(number->isEnabled());
@@ -343,7 +363,9 @@ TEST_F(TfrmDriftTest, an_empty_rate_leaves_mass_loading_and_concentration_as_the
     QTest::keyClick(Child<QLineEdit>("edtRate"), Qt::Key_Return);
     Choose("cmbNumber", cEightOrMore);
     // The deposition follows; the loading keeps the figures for 1000 g/ha and one application.
-    EXPECT_EQ(Outputs(), (QStringList{"1.00", "2.00", "1.5100", "0.7639", "1.0528", "1.9274", "6.4246"}));
+    const QStringList eight = PublishedOutputs(PublishedRegression(1, 8), 1, 2, 1000, 0.3);
+    const QStringList one = PublishedOutputs(PublishedRegression(1, 1), 1, 2, 1000, 0.3);
+    EXPECT_EQ(Outputs(), eight.mid(0, 5) + one.mid(5));
     EXPECT_TRUE(FMessages->Texts().isEmpty());
 }
 

@@ -160,7 +160,7 @@ protected:
         return QFileInfo(FPath).dir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     }
 
-    void Execute() { TProjectExport(FOverview, Writers()).Execute(); }
+    TExportOutcome Execute() { return TProjectExport(FOverview, Writers()).Execute(); }
 
     static void WriteFile(const QString &name, const QByteArray &content)
     {
@@ -491,40 +491,50 @@ TEST_F(TProjectExportTest,
     EXPECT_FALSE(QFileInfo::exists(FPath));
 }
 
-TEST_F(TProjectExportTest, new_single_application_copy_is_described_and_cancel_at_the_options_still_reloads)
+TEST_F(TProjectExportTest, single_application_copy_is_made_and_described_only_when_the_export_goes_ahead)
+{
+    MakeMultipleSprayRun();
+    FMessages->PlanAnswer(true);
+
+    Execute();
+
+    EXPECT_EQ(FMessages->Texts(),
+              (QStringList{cSingleAppOffer, QStringLiteral("Created runs: 7"), cSingleAppElements, Saved()}));
+    EXPECT_FALSE(dmPlovaADO->IsUniqueProjectName(cExampleName + QStringLiteral("_1AP")));
+    EXPECT_TRUE(QFileInfo::exists(File(QStringLiteral("PRZM/Example.inp"))));
+}
+
+TEST_F(TProjectExportTest, cancel_at_the_options_makes_no_single_application_copy_and_reloads)
 {
     MakeMultipleSprayRun();
     FMessages->PlanAnswer(true);
     FOverview.Options.reset();
 
-    Execute();
+    EXPECT_EQ(Execute(), TExportOutcome::Cancelled);
 
-    EXPECT_EQ(FMessages->Texts(),
-              (QStringList{cSingleAppOffer, QStringLiteral("Created runs: 7"), cSingleAppElements}));
-    EXPECT_FALSE(dmPlovaADO->IsUniqueProjectName(cExampleName + QStringLiteral("_1AP")));
+    EXPECT_EQ(FMessages->Texts(), QStringList{cSingleAppOffer});
+    EXPECT_TRUE(dmPlovaADO->IsUniqueProjectName(cExampleName + QStringLiteral("_1AP")));
     EXPECT_EQ(FOverview.Log,
               (QStringList{QStringLiteral("substance ") + FGUID, QStringLiteral("options ") + cExampleName,
                            QStringLiteral("reload 3")}));
     EXPECT_FALSE(QFileInfo::exists(FPath));
 }
 
-TEST_F(TProjectExportTest, no_to_the_overwrite_question_after_a_new_single_application_copy_still_reloads)
+TEST_F(TProjectExportTest, no_to_the_overwrite_question_makes_no_single_application_copy)
 {
     Execute();
     FOverview.Log.clear();
     FMessages->Clear();
     MakeMultipleSprayRun();
-    FMessages->PlanAnswer(true);  // make the copy
+    FMessages->PlanAnswer(true);  // a copy, if the export goes ahead
     FMessages->PlanAnswer(false); // keep the files of the earlier export
 
-    Execute();
+    EXPECT_EQ(Execute(), TExportOutcome::FilesKept);
 
-    EXPECT_EQ(FMessages->Texts(), (QStringList{cSingleAppOffer, QStringLiteral("Created runs: 7"),
-                                               cSingleAppElements, OverwriteQuestion()}));
-    // The overview has to show the copy, which may have replaced a project it holds.
+    EXPECT_EQ(FMessages->Texts(), (QStringList{cSingleAppOffer, OverwriteQuestion()}));
+    EXPECT_TRUE(dmPlovaADO->IsUniqueProjectName(cExampleName + QStringLiteral("_1AP")));
     EXPECT_EQ(FOverview.Log,
-              (QStringList{QStringLiteral("substance ") + FGUID, QStringLiteral("options ") + cExampleName,
-                           QStringLiteral("reload 3")}));
+              (QStringList{QStringLiteral("substance ") + FGUID, QStringLiteral("options ") + cExampleName}));
     EXPECT_TRUE(QFileInfo::exists(File(QStringLiteral("PRZM/Example.inp"))));
 }
 
@@ -610,7 +620,7 @@ TEST_F(TProjectExportTest, a_conflict_with_another_users_save_ends_saying_the_da
         TProjectExport(FOverview, writers).Execute();
         FAIL() << "no error";
     } catch (const EPlovaError &error) {
-        EXPECT_EQ(error.Message(), cDatabaseBusy + cErrorLine);
+        EXPECT_EQ(error.Message(), DatabaseBusyText(cExampleName) + cErrorLine);
     }
     EXPECT_EQ(ReadFile(File(QStringLiteral("PRZM/Example.inp"))), "first");
     EXPECT_EQ(ProjectParentEntries(), QStringList{cExampleName});

@@ -3,7 +3,8 @@
 // left out, the progress display, file errors and the locale.
 //
 // Drift figures in the expected texts were worked out with python3 from the
-// drift formulas and the reference data (not with this code).
+// drift formulas and the reference data, or come from the published
+// regression table (support/tpublisheddrift.h), not from this code.
 #include <export/tprojectreport.h>
 
 #include <db/tdatasingleton.h>
@@ -17,6 +18,7 @@
 #include <support/qstringprinter.h>
 #include <support/tplovadatabase.h>
 #include <support/tprogressrecorder.h>
+#include <support/tpublisheddrift.h>
 #include <support/trunbuilder.h>
 #include <support/tscriptedmessages.h>
 #include <support/ttestprogramfolder.h>
@@ -55,10 +57,28 @@ QByteArray ReadFile(const QString &fileName)
     return file.readAll();
 }
 
+// Early vines 3 m from the bank of a ditch 0.5 m from the bank and 1 m
+// wide, three applications: the mean deposition (%) of the published row,
+// and the mass loading (mg/m²) of `rate` kg/ha, as the report prints them.
+QString VinesDeposition()
+{
+    return QString::number(PublishedStripMean(PublishedRegression(4, 3), 3.5, 4.5), 'f', 3);
+}
+
+QString VinesMassLoading(double rate)
+{
+    return QString::number(rate * PublishedStripMean(PublishedRegression(4, 3), 3.5, 4.5), 'f', 3);
+}
+
+// The expected file's drift figures of run 501 (marks as wide as the figures).
 QByteArray Expected(const QString &reportName)
 {
     return ReadFile(QStringLiteral(PLOVA_SOURCE_DIR "/tests/fixtures/GoldenReport_report.txt"))
-        .replace(cReportNameMark, reportName.toLatin1());
+        .replace(cReportNameMark, reportName.toLatin1())
+        .replace("#DEP#", VinesDeposition().toLatin1())
+        .replace("#ML1#", VinesMassLoading(0.75).toLatin1())
+        .replace("#ML2#", VinesMassLoading(0.5).toLatin1())
+        .replace("#ML3#", VinesMassLoading(0.25).toLatin1());
 }
 
 // The file's lines without their CR LF ends.
@@ -331,10 +351,12 @@ TEST_F(TProjectReportTest, three_applications_give_three_lines_and_one_closing_l
     ASSERT_EQ(lines.size(), cLinesBeforeRuns + 5);
     EXPECT_TRUE(
         lines[cLinesBeforeRuns].startsWith(cMargin + QStringLiteral("* 9     Vines, early applns(1st) ")));
-    EXPECT_EQ(lines[cLinesBeforeRuns + 1],
-              cLaterApplication + QStringLiteral("2  0.5000       3.812           1.906"));
-    EXPECT_EQ(lines[cLinesBeforeRuns + 2],
-              cLaterApplication + QStringLiteral("3  0.2500       3.812           0.953"));
+    EXPECT_EQ(lines[cLinesBeforeRuns + 1], cLaterApplication
+                                               + QStringLiteral("2  0.5000       %1           %2")
+                                                     .arg(VinesDeposition(), VinesMassLoading(0.5)));
+    EXPECT_EQ(lines[cLinesBeforeRuns + 2], cLaterApplication
+                                               + QStringLiteral("3  0.2500       %1           %2")
+                                                     .arg(VinesDeposition(), VinesMassLoading(0.25)));
     EXPECT_EQ(lines[cLinesBeforeRuns + 3], cMargin + QStringLiteral("*"));
 }
 

@@ -24,6 +24,7 @@
 
 #include <support/qstringprinter.h>
 #include <support/tplovadatabase.h>
+#include <support/tpublisheddrift.h>
 #include <support/tscriptedmessages.h>
 #include <support/tstoredprojectoverview.h>
 
@@ -677,9 +678,9 @@ TEST_F(TRoadTest, the_macro_and_kavren_stand_ins_read_what_the_export_wrote)
         << kavren.Status().toStdString();
 }
 
-// The shipped hops regression for one application has B = -1, so its
-// strip mean is A·ln(X2/X1)/(X2 - X1), and across the hinge H the power part
-// C·(X2^(D+1) - H^(D+1))/(D+1) is added before dividing. Worked out with
+// No published regression has B = -1, but a user's store may: with the hops
+// row for one application of the previous release (B = -1) the strip mean is A·ln(X2/X1)/(X2 - X1), and
+// across the hinge H the power part C·(X2^(D+1) - H^(D+1))/(D+1) is added before dividing. Worked out with
 // python3 (checked against Simpson's rule): hops stand 3 m from the bank;
 // R1_Stream X1 = 4, X2 = 5: 58.2 ln(5/4) = 12.986954686487008, times the
 // stream factor 1.2 = 15.58434562378441; R1_Pond X1 = 6, X2 = 36, H = 15.3
@@ -698,6 +699,7 @@ const QList<THopsDrift> cHopsDrift{{cR1Pond, 2.638, {QStringLiteral("2.638"), QS
 
 TEST_F(TRoadTest, a_hops_project_exports_with_every_writer_and_the_logarithmic_drift)
 {
+    dmPlovaADO->Execute(QLatin1String(cMinusOneHopsRow));
     CreateProject({QStringLiteral("Hops")}, {}, cHopsDrift.size());
     TStoredProjectOverview overview(FProjectID, cExampleB);
     ASSERT_TRUE(overview.Project && overview.Project->CanExport());

@@ -2,6 +2,7 @@
 // check and the KAVREN stand-in on it.
 #include "teamstoretest.h"
 
+#include <DBUpdater/tfrmdbupdate.h>
 #include <app/startup.h>
 #include <db/tdatasingleton.h>
 #include <db/tdmplovaado.h>
@@ -40,7 +41,8 @@ TEST_F(TTeamStore, InitStoreGivesTheSchemaReferenceDataAndExampleProjects)
     EXPECT_EQ(listed, expected);
     // The same reference data as the pristine file.
     EXPECT_GT(Value(store, QStringLiteral("SELECT COUNT(*) FROM OrbikScenarios")).toInt(), 0);
-    EXPECT_EQ(Value(store, QStringLiteral("SELECT DBVERSION FROM SYSDBINFO")).toInt(), 4);
+    EXPECT_EQ(Value(store, QStringLiteral("SELECT DBVERSION FROM SYSDBINFO")).toInt(),
+              TfrmDBUpdate::cCurrentDBVersion);
 }
 
 TEST_F(TTeamStore, InitStoreRefusesADatabaseWithTablesAndChangesNothing)
@@ -148,10 +150,11 @@ INSTANTIATE_TEST_SUITE_P(Names, TGrantUserName,
                              return std::to_string(info.index);
                          });
 
+// A version one above or below the program's, and the end of the message.
 struct TVersionCase
 {
     int Version;
-    const char *Message;
+    QString Message;
 };
 
 class TServerStoreVersion : public TTeamStoreTest, public ::testing::WithParamInterface<TVersionCase>
@@ -170,7 +173,9 @@ TEST_P(TServerStoreVersion, IsRefusedAndNeverUpgraded)
     const TBatchResult result = FServer.RunBatchAsAdmin(FFolder, store, {QStringLiteral("projects")});
 
     EXPECT_EQ(result.ExitCode, 1);
-    EXPECT_TRUE(result.Err.contains(QLatin1String(c.Message))) << result.Err.toStdString();
+    EXPECT_TRUE(result.Err.contains(QStringLiteral("The ORBIK_PLOVA database with version %1 ").arg(c.Version)
+                                    + c.Message))
+        << result.Err.toStdString();
     EXPECT_EQ(Value(store, QStringLiteral("SELECT DBVERSION FROM SYSDBINFO")).toInt(), c.Version);
     // The step from version 1 would have cleared these.
     EXPECT_EQ(Value(store, QStringLiteral("SELECT COUNT(*) FROM Projects WHERE Path = 'kept'")).toInt(), 3);
@@ -179,9 +184,11 @@ TEST_P(TServerStoreVersion, IsRefusedAndNeverUpgraded)
 INSTANTIATE_TEST_SUITE_P(
     Versions, TServerStoreVersion,
     ::testing::Values(
-        TVersionCase{5, "The ORBIK_PLOVA database with version 5 is too high for this application, "
-                        "try to use a newer version of this application and try again."},
-        TVersionCase{3, "The ORBIK_PLOVA database with version 3 needs updating to version 4."}),
+        TVersionCase{TfrmDBUpdate::cCurrentDBVersion + 1,
+                     QStringLiteral("is too high for this application, try to use a newer version of this "
+                                    "application and try again.")},
+        TVersionCase{TfrmDBUpdate::cCurrentDBVersion - 1,
+                     QStringLiteral("needs updating to version %1.").arg(TfrmDBUpdate::cCurrentDBVersion)}),
     [](const ::testing::TestParamInfo<TVersionCase> &info) {
         return "v" + std::to_string(info.param.Version);
     });
