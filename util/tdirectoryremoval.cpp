@@ -11,21 +11,6 @@ namespace {
 
 const QString cRemovalSuffix = QStringLiteral(".plova-removed");
 
-bool Exists(const QString &path)
-{
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
-}
-
-// A linked tree is left where the link points; only the link goes.
-void RemoveTree(const QString &path)
-{
-    if (QFileInfo(path).isSymLink())
-        QFile::remove(path);
-    else
-        RemoveDirectory(path);
-}
-
 // The rename is on the disk before the rows that rely on it are deleted.
 bool RenameSynced(const QString &from, const QString &to)
 {
@@ -37,7 +22,7 @@ bool RenameSynced(const QString &from, const QString &to)
 TDirectoryRemoval::TDirectoryRemoval(const QString &dir)
     : FDir(QDir::cleanPath(dir))
 {
-    if (!Exists(FDir))
+    if (!PathExists(FDir))
         return;
     if (!QDir().rename(FDir, RemovalName(FDir)))
         throw EPlovaError(QStringLiteral("Cannot remove the directory %1").arg(FDir));
@@ -47,7 +32,7 @@ TDirectoryRemoval::TDirectoryRemoval(const QString &dir)
 
 TDirectoryRemoval::~TDirectoryRemoval()
 {
-    if (FRenamed && !FFinished && !Exists(FDir))
+    if (FRenamed && !FFinished && !PathExists(FDir))
         RenameSynced(RemovalName(FDir), FDir);
 }
 
@@ -55,7 +40,7 @@ void TDirectoryRemoval::Finish()
 {
     FFinished = true;
     if (FRenamed)
-        RemoveTree(RemovalName(FDir));
+        RemoveTreeOrLink(RemovalName(FDir));
 }
 
 QString TDirectoryRemoval::RemovalName(const QString &dir)
@@ -73,8 +58,8 @@ void TDirectoryRemoval::RecoverFolder(const QString &folder, const TDirectorySwa
             continue;
         const QString removal = dir.filePath(name);
         const QString target = QDir::cleanPath(removal.chopped(cRemovalSuffix.size()));
-        if (!Exists(target) && wanted(target) && RenameSynced(removal, target))
+        if (!PathExists(target) && wanted(target) && RenameSynced(removal, target))
             continue;
-        RemoveTree(removal);
+        RemoveTreeOrLink(removal);
     }
 }
