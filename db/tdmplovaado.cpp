@@ -1,5 +1,6 @@
 #include "tdmplovaado.h"
 
+#include <db/databaseinuse.h>
 #include <db/edbconflict.h>
 #include <db/tdatabasestore.h>
 #include <util/eplovaerror.h>
@@ -37,8 +38,10 @@ void TdmPlovaADO::Connect(const TDatabaseStore &store)
                           : QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), FConnectionName);
     store.ApplyTo(db);
     qCDebug(lcDatabase) << "opening" << store.Database();
-    if (!db.open())
+    if (!db.open()) {
+        ThrowIfDatabaseInUse(db.lastError().text());
         throw EPlovaError(db.lastError().text());
+    }
 }
 
 void TdmPlovaADO::Connect(const QString &databaseFile)
