@@ -45,9 +45,9 @@ const char cCommands[] = "Commands:\n"
                          "  set-applications PROJECT RUN [--method M] [--count N] [--first DD-Mmm]\n"
                          "         [--last DD-Mmm] [--interval DAYS] [--rate KG_HA] [--depth CM]\n"
                          "  select PROJECT (RUN... | --all) [--export yes|no] [--report yes|no]\n"
-                         "  export PROJECT [--przm yes|no] [--macro yes|no] [--single-application yes|no]\n"
-                         "         [--overwrite yes|no]\n"
-                         "  report PROJECT [--output FILE]\n"
+                         "  export (PROJECT... | --all) [--przm yes|no] [--macro yes|no]\n"
+                         "         [--single-application yes|no] [--overwrite yes|no]\n"
+                         "  report (PROJECT... | --all) [--output FILE|DIR]\n"
                          "  drift --crop CROP --method METHOD --applications N --rate G_HA --water LAYER\n"
                          "        [--crop-distance M] [--bank-distance M]\n"
                          "  refresh\n"
@@ -156,11 +156,11 @@ const std::map<QString, TCommand> &Commands()
          }},
         {QStringLiteral("export"),
          [](const TCommandContext &c) {
-             TBatchProjectCommands::Export(c.Arguments, c.Messages);
+             TBatchProjectCommands::Export(c.Arguments, c.Messages, c.Output);
          }},
         {QStringLiteral("report"),
          [](const TCommandContext &c) {
-             TBatchProjectCommands::Report(c.Arguments, c.Output);
+             TBatchProjectCommands::Report(c.Arguments, c.Messages, c.Output);
          }},
         {QStringLiteral("drift"),
          [](const TCommandContext &c) {
