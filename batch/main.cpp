@@ -2,6 +2,7 @@
 // program folder, database, settings and substance library.
 #include <DBUpdater/upgradeatstartup.h>
 #include <app/startup.h>
+#include <batch/batchhelp.h>
 #include <batch/ebatchusage.h>
 #include <batch/tbatchapplicationscommand.h>
 #include <batch/tbatchcreatecommand.h>
@@ -183,6 +184,20 @@ void PrintError(const QString &text)
     std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
 }
 
+void PrintHelp(const QString &command)
+{
+    if (command.isEmpty()) {
+        std::printf("usage: plova-batch [OPTIONS] COMMAND [ARGS]\n%s\n"
+                    "plova-batch help COMMAND (or COMMAND --help) tells more of one command.\n",
+                    cCommands);
+        return;
+    }
+    const QString help = CommandHelp(QLatin1String(cCommands), command);
+    if (help.isEmpty())
+        throw EBatchUsage(QStringLiteral("Unknown command '%1'.\n").arg(command) + QLatin1String(cCommands));
+    std::printf("%s", help.toLocal8Bit().constData());
+}
+
 int Run(const QCoreApplication &app, TBatchMessages &messages)
 {
     QCommandLineParser parser;
@@ -220,6 +235,12 @@ int Run(const QCoreApplication &app, TBatchMessages &messages)
     if (arguments.isEmpty())
         throw EBatchUsage(QStringLiteral("No command given.\n") + QLatin1String(cCommands));
     const QString name = arguments.takeFirst();
+    // Help needs no store: `help`, `help COMMAND`, `COMMAND --help`.
+    if (name == QLatin1String("help") || arguments.contains(QStringLiteral("--help"))
+        || arguments.contains(QStringLiteral("-h"))) {
+        PrintHelp(name == QLatin1String("help") ? arguments.value(0) : name);
+        return cDone;
+    }
     // The embedded file's path follows from the program folder.
     TBatchSession::UseProgramFolder(parser.value(programFolder));
     const TDatabaseStore store = TDatabaseStore::Chosen(parser.value(database));

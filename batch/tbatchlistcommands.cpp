@@ -17,6 +17,7 @@
 #include <drav_units/tdravattributelist.h>
 #include <drav_units/tdravinterface.h>
 #include <substances/substancestates.h>
+#include <util/daynumbers.h>
 
 namespace {
 
@@ -50,6 +51,12 @@ QJsonArray ApplicationsOf(const TRun &run)
 QString Listed(const QString &caption)
 {
     return caption.isEmpty() ? QStringLiteral("(missing)") : caption;
+}
+
+// The table shows a day as the runs editor does; JSON keeps the day number.
+QString DayText(const QJsonValue &day)
+{
+    return DayNrToDayStr(day.toInt());
 }
 
 } // namespace
@@ -162,5 +169,5 @@ void TBatchListCommands::Runs(const QStringList &arguments, TBatchOutput &output
                  QStringLiteral("FirstDay"), QStringLiteral("LastDay"), QStringLiteral("Interval"),
                  QStringLiteral("Applications"), QStringLiteral("SelectedForExport"),
                  QStringLiteral("SelectedForReport")},
-                rows);
+                rows, {{QStringLiteral("FirstDay"), DayText}, {QStringLiteral("LastDay"), DayText}});
 }
