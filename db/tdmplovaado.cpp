@@ -1,5 +1,6 @@
 #include "tdmplovaado.h"
 
+#include <db/databaseinuse.h>
 #include <db/edbbusy.h>
 #include <db/edbconflict.h>
 #include <db/retryonce.h>
@@ -47,8 +48,10 @@ void TdmPlovaADO::Connect(const TDatabaseStore &store)
     const bool opened = db.open();
     // The driver needs it only to open: the connection keeps no copy.
     db.setPassword(QString());
-    if (!opened)
+    if (!opened) {
+        ThrowIfDatabaseInUse(db.lastError().text());
         throw EPlovaError(db.lastError().text());
+    }
     FWatch = std::make_unique<TStatementWatch>(db, FLockTimeoutMs);
 }
 
