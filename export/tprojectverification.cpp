@@ -38,8 +38,11 @@ QMap<QString, QJsonObject> ByKey(const QJsonArray &entries, const QStringList &k
     return byKey;
 }
 
-// Files (Path, Size, SHA256) of `found` against those `recorded`.
-void CompareFiles(const QJsonArray &recorded, const QJsonArray &found, const QString &kind, TDifferences &out)
+// Files (Path, Size, SHA256) of `found` against those `recorded`; files
+// not recorded count only when `unrecordedDiffer` (in the project's
+// directory they are the models' outputs).
+void CompareFiles(const QJsonArray &recorded, const QJsonArray &found, const QString &kind,
+                  bool unrecordedDiffer, TDifferences &out)
 {
     const QStringList key{QStringLiteral("Path")};
     const QMap<QString, QJsonObject> expected = ByKey(recorded, key);
@@ -54,7 +57,7 @@ void CompareFiles(const QJsonArray &recorded, const QJsonArray &found, const QSt
                                .arg((*other)[QStringLiteral("Size")].toInteger())
                                .arg((*file)[QStringLiteral("Size")].toInteger())});
     }
-    for (auto file = actual.begin(); file != actual.end(); ++file)
+    for (auto file = actual.begin(); unrecordedDiffer && file != actual.end(); ++file)
         if (!expected.contains(file.key()))
             out.push_back({kind, file.key(), QStringLiteral("not in the record")});
 }
@@ -167,7 +170,7 @@ std::vector<TProjectVerification::TDifference> TProjectVerification::Verify(cons
                  QStringLiteral("missing or unreadable: export the project to make one")}};
     TDifferences differences;
     CompareFiles(record[QStringLiteral("Files")].toArray(), TExportProvenance::Files(project.GetPath()),
-                 cFileChanged, differences);
+                 cFileChanged, false, differences);
     CompareReferenceData(record[QStringLiteral("ReferenceData")].toObject(), differences);
     CompareSubstances(record[QStringLiteral("Substances")].toArray(), project, differences);
 
@@ -177,7 +180,7 @@ std::vector<TProjectVerification::TDifference> TProjectVerification::Verify(cons
     const QString outputDir = QDir(work.path()).filePath(QFileInfo(project.GetPath()).fileName());
     QJsonArray modelRows;
     const QJsonArray derived = Derive(project, record, outputDir, modelRows);
-    CompareFiles(record[QStringLiteral("Files")].toArray(), derived, cOutputDiffers, differences);
+    CompareFiles(record[QStringLiteral("Files")].toArray(), derived, cOutputDiffers, true, differences);
     CompareModelRows(record[QStringLiteral("ModelRows")].toArray(), modelRows, differences);
     return differences;
 }

@@ -249,6 +249,11 @@ QStringList Differences(const QJsonObject &verified)
 TEST_F(TBatchToolTest, verify_agrees_right_after_an_export_and_changes_nothing)
 {
     ASSERT_EQ(Run({QStringLiteral("export"), cProject}).ExitCode, 0);
+    // What the models write into the project's directory later is not the export's.
+    QFile output(ProjectDir() + QStringLiteral("/MACRO/macro00001_p.m2t"));
+    ASSERT_TRUE(output.open(QIODevice::WriteOnly));
+    output.write("model output");
+    output.close();
     const QStringList stores = StoreContents(FFolder);
     const QMap<QString, QByteArray> files = FilesBelow(ProjectDir());
     ASSERT_FALSE(stores.filter(QStringLiteral("run ")).isEmpty());
@@ -289,6 +294,19 @@ TEST_F(TBatchToolTest, verify_names_a_written_file_with_one_byte_changed)
     EXPECT_TRUE(
         table.Out.startsWith((TProjectVerification::cFileChanged + QLatin1Char('\t') + report).toUtf8()))
         << table.Out.toStdString();
+
+    // A written file removed is named too.
+    const QMap<QString, QByteArray> files = FilesBelow(ProjectDir());
+    const auto przm = std::find_if(files.keyBegin(), files.keyEnd(), [](const QString &name) {
+        return name.startsWith(QStringLiteral("PRZM/"));
+    });
+    ASSERT_NE(przm, files.keyEnd());
+    ASSERT_TRUE(QFile::remove(ProjectDir() + QLatin1Char('/') + *przm));
+    const QStringList differences = Differences(
+        QJsonDocument::fromJson(Run({QStringLiteral("--json"), QStringLiteral("verify"), cProject}).Out)
+            .object());
+    EXPECT_EQ(differences, (QStringList{TProjectVerification::cFileChanged + QStringLiteral(": ") + report,
+                                        TProjectVerification::cFileChanged + QStringLiteral(": ") + *przm}));
 }
 
 TEST_F(TBatchToolTest, verify_names_changed_reference_data_and_the_outputs_it_changes)
