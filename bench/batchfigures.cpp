@@ -1,8 +1,11 @@
 #include "batchfigures.h"
 
 #include "tbenchfolder.h"
+#include "tbenchsession.h"
 
 #include <db/firebirdlock.h>
+#include <db/tdmplovaado.h>
+#include <ui/tfrmmain2.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -53,6 +56,23 @@ double TimedRun(const QString &program, const QStringList &arguments, const QPro
 
 } // namespace
 
+QJsonArray RawRows(const QSqlDatabase &db, const QString &what)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    if (!query.exec(QLatin1String(what == QStringLiteral("projects") ? cRawProjects : cRawCrops)))
+        throw std::runtime_error(query.lastError().text().toStdString());
+    QJsonArray rows;
+    while (query.next()) {
+        const QSqlRecord record = query.record();
+        QJsonObject row;
+        for (int i = 0; i < record.count(); ++i)
+            row.insert(record.fieldName(i), QJsonValue::fromVariant(query.value(i)));
+        rows.append(row);
+    }
+    return rows;
+}
+
 int RunRawChild(const QString &what, const QString &folder)
 {
     PrepareFirebirdLock();
@@ -63,21 +83,7 @@ int RunRawChild(const QString &what, const QString &folder)
         std::fprintf(stderr, "%s\n", qPrintable(db.lastError().text()));
         return 1;
     }
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
-    if (!query.exec(QLatin1String(what == QStringLiteral("projects") ? cRawProjects : cRawCrops))) {
-        std::fprintf(stderr, "%s\n", qPrintable(query.lastError().text()));
-        return 1;
-    }
-    QJsonArray rows;
-    while (query.next()) {
-        const QSqlRecord record = query.record();
-        QJsonObject row;
-        for (int i = 0; i < record.count(); ++i)
-            row.insert(record.fieldName(i), QJsonValue::fromVariant(query.value(i)));
-        rows.append(row);
-    }
-    const QByteArray json = QJsonDocument(rows).toJson();
+    const QByteArray json = QJsonDocument(RawRows(db, what)).toJson();
     std::fwrite(json.constData(), 1, size_t(json.size()), stdout);
     return 0;
 }
@@ -96,5 +102,25 @@ TTimedPair MeasureBatchCall(const QString &store, const QStringList &arguments, 
     pair.ProgramMs = TimedRun(tool, call, environment);
     pair.BaselineMs = TimedRun(QCoreApplication::applicationFilePath(),
                                {QStringLiteral("--raw-child"), raw, folder.Path()}, environment);
+    return pair;
+}
+
+TTimedPair MeasureOverviewOpen(const QString &store)
+{
+    const TBenchFolder folder(store);
+    const TBenchSession session(folder.Path());
+    TTimedPair pair;
+    QElapsedTimer timer;
+    timer.start();
+    {
+        TfrmMain2 window;
+        window.show();
+        QCoreApplication::processEvents();
+        pair.ProgramMs = timer.nsecsElapsed() / 1e6;
+    }
+    timer.restart();
+    const QJsonArray rows = RawRows(dmPlovaADO->Database(), QStringLiteral("projects"));
+    pair.BaselineMs = timer.nsecsElapsed() / 1e6;
+    std::fprintf(stderr, "overview baseline: %lld projects\n", static_cast<long long>(rows.size()));
     return pair;
 }

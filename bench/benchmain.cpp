@@ -154,6 +154,9 @@ int RunBench(const TOptions &options)
             return MeasureBatchCall(ProvideStore(size), {QStringLiteral("projects")},
                                     QStringLiteral("projects"));
         });
+        const QByteArray overview = QStringLiteral("overview_open_%1").arg(size).toLatin1();
+        MeasurePair(options, overview.constData(),
+                    [size] { return MeasureOverviewOpen(ProvideStore(size)); });
         const QByteArray readOnly = QStringLiteral("batch_readonly_%1").arg(size).toLatin1();
         MeasurePair(options, readOnly.constData(), [size] {
             return MeasureBatchCall(ProvideStore(size), {QStringLiteral("crops")}, QStringLiteral("crops"));

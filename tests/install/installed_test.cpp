@@ -97,7 +97,8 @@ TEST(InstalledLayoutTest, the_launcher_and_the_library_setting_name_the_installe
     for (const char *path :
          {"share/applications/plova.desktop", "share/icons/hicolor/scalable/apps/plova.svg",
           "share/metainfo/org.tolvane.plova.metainfo.xml", "share/doc/plova/copyright",
-          "share/doc/plova/changelog.gz", "share/man/man1/plova.1.gz"})
+          "share/doc/plova/changelog.gz", "share/man/man1/plova.1.gz", "share/man/man1/plova-batch.1.gz",
+          "share/bash-completion/completions/plova-batch", "lib/plova/firebird.conf"})
         EXPECT_TRUE(QFileInfo(cPrefix + QLatin1Char('/') + QLatin1String(path)).isFile()) << path;
 }
 
