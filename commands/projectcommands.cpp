@@ -56,6 +56,19 @@ void CheckPlainAscii(const QString &name, const QString &description)
             QStringLiteral("Project name and description take no characters of code 128 or more"));
 }
 
+// Whether the listed runs remove a run of the project or change its selection.
+bool ChangesRuns(const TProject &project, const TListedRuns &listed)
+{
+    const TAggregationList &runs = *project.Runs;
+    for (int i = runs.getFirstIndex(); i <= runs.getLastIndex(); ++i) {
+        const TRun &run = *runs.getItemAs<TRun>(i);
+        const auto found = listed.constFind(run.RunID);
+        if (found == listed.constEnd() || found.value() != run.SelectedForExport)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void SelectAllowedLocations(TProject &project)
@@ -170,7 +183,7 @@ void CreateProject(TProject &project)
 
 void ApplyListedRuns(TProject &project, const TListedRuns &listed)
 {
-    if (!project.Runs)
+    if (!project.Runs || !ChangesRuns(project, listed))
         return;
     TDbTransaction transaction(*dmPlovaADO);
     project.ClaimChange();
@@ -227,9 +240,10 @@ void SaveProjects(const std::vector<std::unique_ptr<TProject>> &projects, const 
                 // Nor is a project removed that another user changed meanwhile.
                 project->ClaimChange();
                 dmPlovaADO->RemoveProject(project->ID);
-            } else if (project.get() != current || !listed) {
-                project->UpdateRunSelection();
             }
+            // A kept project's selection is stored as it changes
+            // (ApplyListedRuns): rewriting it would claim a project this
+            // save does not change.
         }
         dmPlovaADO->UpdateApplicationsinSysTables();
     });

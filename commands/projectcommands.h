@@ -78,7 +78,8 @@ using TListedRuns = QHash<int, bool>;
 /// Claims the project (TProject::ClaimChange), stores the selection of every
 /// listed run and deletes the runs that are not listed from the store; the
 /// project in memory follows once the outermost transaction commits.
-/// Joins the caller's transaction.
+/// Touches nothing when the list changes nothing. Joins the caller's
+/// transaction.
 void ApplyListedRuns(TProject &project, const TListedRuns &listed);
 
 /// The overview's "save first" of one project's run list: the listed runs
@@ -86,8 +87,9 @@ void ApplyListedRuns(TProject &project, const TListedRuns &listed);
 void SaveListedRuns(TProject &project, const TListedRuns &listed);
 
 /// The overview's save: the run list of `current` (when given) applied,
-/// the selection of every project in `kept` stored, every other project
-/// deleted from the store and, once that is committed, from disk.
+/// every project not in `kept` deleted from the store and, once that is
+/// committed, from disk. Only the projects it changes are claimed: the kept
+/// ones' selections were stored as they changed.
 void SaveProjects(const std::vector<std::unique_ptr<TProject>> &projects, const QSet<int> &kept,
                   TProject *current, const TListedRuns *listed);
 

@@ -6,12 +6,12 @@
 #include <db/tdmplovaado.h>
 #include <domain/trunapplication.h>
 #include <util/daynumbers.h>
+#include <util/decimalinput.h>
 #include <util/eplovaerror.h>
 #include <util/messages.h>
 
 #include <QCoreApplication>
 #include <QDate>
-#include <QLocale>
 
 #include <algorithm>
 
@@ -78,11 +78,6 @@ bool WindowAllows(const TRun &run, int interval, int count)
 QString NotCopiedLine(const TRun &run)
 {
     return QCoreApplication::translate("TRunsEditor", "run %1 ").arg(run.RunID);
-}
-
-double ToNumber(const QString &text, bool &ok)
-{
-    return QLocale::c().toDouble(text.trimmed(), &ok);
 }
 
 /// What the application grid gives an application.
@@ -181,24 +176,38 @@ QStringList TRunsEditor::OfferedMethods(bool airBlastCrop)
 
 bool TRunsEditor::CheckRunEdit(QStringList &row, int column, const QString &text)
 {
-    if (column == rcMethod
+    return CheckRunEdits(row, {{column, text}});
+}
+
+bool TRunsEditor::CheckRunEdits(QStringList &row, const QMap<int, QString> &edits)
+{
+    bool accepted = true;
+    const auto method = edits.constFind(rcMethod);
+    if (method != edits.cend()
         && !OfferedMethods(dmPlovaADO->IsCropWithAirBlast(dmPlovaADO->GetCropID(row[rcCrop])))
-                .contains(text)) {
+                .contains(method.value())) {
         ShowErrorBox(
-            dmPlovaADO->GetApplicationMethodes(-1).contains(text)
+            dmPlovaADO->GetApplicationMethodes(-1).contains(method.value())
                 ? QCoreApplication::translate("TRunsEditor", "Application method %1 is not offered for %2")
-                      .arg(text, row[rcCrop])
-                : QCoreApplication::translate("TRunsEditor", "Application method not found: ") + text);
-        return false;
+                      .arg(method.value(), row[rcCrop])
+                : QCoreApplication::translate("TRunsEditor", "Application method not found: ")
+                      + method.value());
+        accepted = false;
     }
     QStringList pattern
         = QStringList{row[rcCrop], row[rcNrInSeason], row[rcScenario]} + row.mid(rcMethod, cPatternCells);
-    if (!CheckDefaultPatternEdit(pattern, column - cPatternColumnOffset, text))
+    QMap<int, QString> patternEdits;
+    for (auto edit = edits.cbegin(); edit != edits.cend(); ++edit)
+        patternEdits.insert(edit.key() - cPatternColumnOffset, edit.value());
+    if (!CheckDefaultPatternEdits(pattern, patternEdits) || !accepted)
         return false;
     for (int cell = 0; cell < cPatternCells; ++cell)
         row[rcMethod + cell] = pattern[colMethod + cell];
 
-    if (column >= rcFirstDay && column <= rcMinInterval) {
+    const bool windowEdited = std::any_of(edits.keyBegin(), edits.keyEnd(), [](int column) {
+        return column >= rcFirstDay && column <= rcMinInterval;
+    });
+    if (windowEdited) {
         const QString warning
             = EmergenceAndHarvestWarning(row[rcFirstDayNr].toInt(), row[rcLastDayNr].toInt(),
                                          row[rcEmergenceDayNr].toInt(), row[rcHarvestDayNr].toInt());
@@ -307,26 +316,29 @@ bool TRunsEditor::UpdateApplications(int index, const QVector<QStringList> &rows
     std::vector<TApplicationValues> values;
     for (int i = 0; i < count; ++i) {
         const QStringList &row = rows[i];
-        bool ok = false;
-        const double rate = ToNumber(row[acRate], ok);
-        if (!ok) {
+        const std::optional<double> readRate = ReadDecimal(row[acRate], FAlsoDecimal);
+        if (!readRate) {
             ShowErrorBox(
-                QCoreApplication::translate("TRunsEditor", "%1 is not a valid value").arg(row[acRate]));
+                QCoreApplication::translate("TRunsEditor", "%1 is not a valid value").arg(row[acRate])
+                + QLatin1Char('\n') + DecimalFormsHint(FAlsoDecimal));
             return false;
         }
+        const double rate = *readRate;
         // Written so that "nan" is out of range too.
         if (!(rate >= 0 && rate <= cMaxRate)) {
             ShowErrorBox(QCoreApplication::translate("TRunsEditor", "%1 is not in valid range [0 .. 999.99]")
                              .arg(rate, 0, 'f', 2));
             return false;
         }
-        const double depth = ToNumber(row[acDepth], ok);
-        if (!ok) {
+        const std::optional<double> readDepth = ReadDecimal(row[acDepth], FAlsoDecimal);
+        if (!readDepth) {
             ShowErrorBox(
                 QCoreApplication::translate("TRunsEditor", "'%1' is not a valid floating point value")
-                    .arg(row[acDepth]));
+                    .arg(row[acDepth])
+                + QLatin1Char('\n') + DecimalFormsHint(FAlsoDecimal));
             return false;
         }
+        const double depth = *readDepth;
         if (!(depth >= 0 && depth <= cMaxDepth)) {
             ShowErrorBox(QCoreApplication::translate("TRunsEditor", "%1 is not in valid range [0 .. 9999.9]")
                              .arg(depth));

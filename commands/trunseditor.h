@@ -5,6 +5,7 @@
 
 #include <domain/trun.h>
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -69,6 +70,10 @@ public:
     /// Accepted: `row` takes the edit and the day text or number derived
     /// from it. Refused: `row` is unchanged.
     static bool CheckRunEdit(QStringList &row, int column, const QString &text);
+    /// The same for several cells edited at once (column to text): all edits
+    /// are made, then checked together, each message shown once and the
+    /// window warned about once.
+    static bool CheckRunEdits(QStringList &row, const QMap<int, QString> &edits);
     /// The warning texts for a window from `first` to `last` of a crop that
     /// emerges on day `emergence` and is harvested on day `harvest` (above
     /// 365 in the next year); empty when the window is within.
@@ -88,6 +93,9 @@ public:
     /// between 0 and 999.99, or a depth that is not a number, is shown and
     /// nothing changes: the result is then false.
     bool UpdateApplications(int index, const QVector<QStringList> &rows);
+    /// Rates and depths may be written with `separator` as well as "." (the
+    /// windows pass the user's; plova-batch keeps ".").
+    void AcceptDecimalSeparator(QChar separator) { FAlsoDecimal = separator; }
 
     /// Gives method, number of applications, interval and rates of the run at
     /// `index` to every other run of its crop whose window allows them; the
@@ -110,6 +118,7 @@ private:
 
     std::vector<std::unique_ptr<TRun>> FRuns;
     bool FModified = false;
+    QChar FAlsoDecimal = QLatin1Char('.');
     /// The loaded project and its change counter (TdmPlovaADO::ClaimProjectChange).
     int FProjectID = 0;
     QString FProjectCaption;

@@ -242,3 +242,13 @@ void TDravLibrary::ImportMetabolites(const QString &filePath, const TDravCsvForm
         throw;
     }
 }
+
+void TDravLibrary::ImportFiles(const QString &substancesFile, const QString &metabolitesFile,
+                               const TDravCsvFormat &format, bool lock, bool ensure)
+{
+    FStore.InTransaction([&] {
+        ImportSubstances(substancesFile, format, lock, ensure);
+        if (!metabolitesFile.isEmpty())
+            ImportMetabolites(metabolitesFile, format, lock);
+    });
+}

@@ -70,6 +70,10 @@ public:
     /// ImportSubstances call just before stored, so that a pair of files
     /// is imported whole or not at all.
     void ImportMetabolites(const QString &filePath, const TDravCsvFormat &format, bool lock);
+    /// The substance file and, unless `metabolitesFile` is empty, the
+    /// metabolite file in one transaction: both files or nothing.
+    void ImportFiles(const QString &substancesFile, const QString &metabolitesFile,
+                     const TDravCsvFormat &format, bool lock, bool ensure);
 
 private:
     /// The record's items; `linkItems` follow the identity and completeness items.

@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QUuid>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -127,6 +128,19 @@ QString TDravValues::Display(const TDravAttribute &attribute, const QString &can
         return canonical;
     QString result = canonical;
     return result.replace(QLatin1Char('.'), decimalSeparator);
+}
+
+QString TDravValues::LongestText(const TDravAttribute &attribute, QChar decimalSeparator)
+{
+    const QString sign = attribute.Min < 0 ? QStringLiteral("-") : QString();
+    if (attribute.Type == TDravType::Integer) {
+        const double widest = std::max(std::abs(attribute.Min), std::abs(attribute.Max));
+        return sign + QString(QString::number(widest, 'f', 0).size(), QLatin1Char('8'));
+    }
+    // All significant digits and a three-digit negative exponent, as in
+    // 1.23456789012345e-100: no value in a range up to 1e15 is written longer.
+    return sign + QLatin1Char('8') + decimalSeparator + QString(cSignificantDigits - 1, QLatin1Char('8'))
+           + QStringLiteral("e-888");
 }
 
 QString TDravValues::NewGuid()

@@ -25,6 +25,9 @@ public:
     static QString Normalize(const TDravAttribute &attribute, const QString &text, QChar decimalSeparator);
     /// A canonical value as written with `decimalSeparator`.
     static QString Display(const TDravAttribute &attribute, const QString &canonical, QChar decimalSeparator);
+    /// The longest text Display gives for a value of a number or integer
+    /// attribute, with the widest digit: what a field must show whole.
+    static QString LongestText(const TDravAttribute &attribute, QChar decimalSeparator);
 
     /// A new GUID in canonical form.
     static QString NewGuid();

@@ -6,12 +6,18 @@
 #include <QVBoxLayout>
 
 TfrmDravErrors::TfrmDravErrors(const QString &substanceCode, const QStringList &problems, QWidget *parent)
+    : TfrmDravErrors(tr("Substance %1").arg(substanceCode),
+                     problems.isEmpty() ? tr("Nothing is missing or wrong for %1.").arg(substanceCode)
+                                        : tr("Missing or wrong for %1:").arg(substanceCode),
+                     problems, parent)
+{}
+
+TfrmDravErrors::TfrmDravErrors(const QString &title, const QString &heading, const QStringList &problems,
+                               QWidget *parent)
     : QDialog(parent)
 {
-    setWindowTitle(tr("Substance %1").arg(substanceCode));
-    auto *lblTitle
-        = new QLabel(problems.isEmpty() ? tr("Nothing is missing or wrong for %1.").arg(substanceCode)
-                                        : tr("Missing or wrong for %1:").arg(substanceCode));
+    setWindowTitle(title);
+    auto *lblTitle = new QLabel(heading);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
     auto *lstMessages = new QListWidget;
     lstMessages->setObjectName(QStringLiteral("lstMessages"));

@@ -1,4 +1,5 @@
-// Lists what is missing or wrong for one substance and its metabolites.
+// Lists what is missing or wrong: for one substance and its metabolites, or
+// for an import that was refused.
 #pragma once
 
 #include <QDialog>
@@ -10,4 +11,7 @@ class TfrmDravErrors : public QDialog
 
 public:
     TfrmDravErrors(const QString &substanceCode, const QStringList &problems, QWidget *parent = nullptr);
+    /// A window titled `title` with `heading` over the `problems`.
+    TfrmDravErrors(const QString &title, const QString &heading, const QStringList &problems,
+                   QWidget *parent = nullptr);
 };

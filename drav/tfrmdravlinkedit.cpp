@@ -37,6 +37,7 @@ TfrmDravLinkEdit::TfrmDravLinkEdit(const TDravEditor &editor, const TDravSubstan
     edtFraction = new QLineEdit;
     edtFraction->setObjectName(QStringLiteral("edtFraction"));
     edtFraction->setPlaceholderText(TDravAttributes::RangeText(fraction));
+    FitToText(*edtFraction, TDravValues::LongestText(fraction, decimalSeparator));
     if (replacing) {
         cmbMetabolite->setCurrentIndex(cmbMetabolite->findData(replacing->MetaboliteGUID));
         cmbCompartment->setCurrentIndex(cmbCompartment->findData(replacing->CompartmentID));

@@ -10,8 +10,11 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -32,6 +35,10 @@ TfrmDravSubstanceEdit::TfrmDravSubstanceEdit(const TDravEditor &editor, const TD
     , FSubstance(substance)
     , FDecimalSeparator(decimalSeparator)
     , FMode(mode)
+    , FAskSave([this](const QString &question) {
+        return QMessageBox::question(this, windowTitle(), question,
+                                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    })
 {
     const QString kind = substance.IsParent() ? tr("parent") : tr("metabolite");
     if (substance.Code().isEmpty())
@@ -55,7 +62,8 @@ TfrmDravSubstanceEdit::TfrmDravSubstanceEdit(const TDravEditor &editor, const TD
     identity->addRow(tr("GUID"), new QLabel(substance.GUID));
 
     auto *scroll = new QScrollArea;
-    scroll->setWidget(AttributeGrid(requiredModels));
+    QWidget *grid = AttributeGrid(requiredModels);
+    scroll->setWidget(grid);
     scroll->setWidgetResizable(true);
 
     lblError = MakeProblemLabel();
@@ -70,7 +78,13 @@ TfrmDravSubstanceEdit::TfrmDravSubstanceEdit(const TDravEditor &editor, const TD
     layout->addWidget(scroll, 1);
     layout->addWidget(lblError);
     layout->addWidget(btnBox);
-    resize(980, 640);
+    // Every column in view, unless the screen is narrower than the grid.
+    const QMargins margins = layout->contentsMargins();
+    const int width = grid->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width()
+                      + 2 * scroll->frameWidth() + margins.left() + margins.right();
+    const QRect available = screen()->availableGeometry();
+    resize(std::min(std::max(980, width), available.width()), std::min(640, available.height()));
+    FShown = Entered();
 }
 
 QWidget *TfrmDravSubstanceEdit::AttributeGrid(unsigned requiredModels)
@@ -103,6 +117,7 @@ QWidget *TfrmDravSubstanceEdit::AttributeGrid(unsigned requiredModels)
             field = check;
         } else {
             auto *edit = new QLineEdit(TDravValues::Display(attribute, value, FDecimalSeparator));
+            FitToText(*edit, TDravValues::LongestText(attribute, FDecimalSeparator));
             edit->setReadOnly(readOnly);
             FEdits.insert(attribute.Name, edit);
             field = edit;
@@ -142,8 +157,32 @@ void TfrmDravSubstanceEdit::accept()
 {
     if (FMode == TMode::View)
         return;
+    // Users type numbers with their locale's decimal separator as well as
+    // the library's.
+    const QString point = QLocale::system().decimalPoint();
+    const QChar userSeparator = point.size() == 1 ? point.front() : FDecimalSeparator;
+    QMap<QString, QString> entered = Entered();
+    bool unreadableNumber = false;
+    for (auto value = entered.begin(); value != entered.end(); ++value) {
+        if (TDravAttributes::Get(value.key()).Type != TDravType::Number || value->trimmed().isEmpty())
+            continue;
+        if (!value->contains(FDecimalSeparator))
+            value->replace(userSeparator, FDecimalSeparator);
+        bool ok = false;
+        QLocale::c().toDouble(QString(*value).replace(FDecimalSeparator, QLatin1Char('.')).trimmed(), &ok);
+        unreadableNumber = unreadableNumber || !ok;
+    }
     QStringList problems;
-    const TDravSubstance result = FEditor.Compose(FSubstance, Entered(), FDecimalSeparator, problems);
+    const TDravSubstance result = FEditor.Compose(FSubstance, entered, FDecimalSeparator, problems);
+    if (unreadableNumber) {
+        const auto example = [](QChar separator) {
+            return QLatin1Char('0') + separator + QLatin1Char('5');
+        };
+        problems << (userSeparator == FDecimalSeparator
+                         ? tr("Write numbers as %1").arg(example(FDecimalSeparator))
+                         : tr("Write numbers as %1 or %2")
+                               .arg(example(FDecimalSeparator), example(userSeparator)));
+    }
     if (!problems.isEmpty()) {
         // The identity fields are labelled, not named by their attributes.
         for (QString &problem : problems) {
@@ -158,4 +197,21 @@ void TfrmDravSubstanceEdit::accept()
     }
     FSubstance = result;
     QDialog::accept();
+}
+
+void TfrmDravSubstanceEdit::reject()
+{
+    if (FMode == TMode::Edit && Entered() != FShown) {
+        switch (FAskSave(tr("The substance data are modified, do you want to save first?"))) {
+        case QMessageBox::Yes:
+            // A refused value keeps the form open with its problems shown.
+            accept();
+            return;
+        case QMessageBox::No:
+            break;
+        default:
+            return;
+        }
+    }
+    QDialog::reject();
 }

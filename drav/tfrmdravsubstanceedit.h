@@ -2,7 +2,8 @@
 // shown with its description, unit and range; yes/no attributes as check
 // boxes. OK is refused, with the problems shown in the window, until every
 // value is valid; the caller stores the result. A locked record is shown
-// read-only, with Close only.
+// read-only, with Close only. Closing with typed changes asks whether to
+// save them first.
 #pragma once
 
 #include <drav/tdravsubstance.h>
@@ -10,6 +11,9 @@
 #include <QChar>
 #include <QDialog>
 #include <QMap>
+#include <QMessageBox>
+
+#include <functional>
 
 class QCheckBox;
 class QDialogButtonBox;
@@ -31,7 +35,13 @@ public:
     /// The edited record; valid after the dialog was accepted.
     const TDravSubstance &Substance() const { return FSubstance; }
 
+    /// The question before closing with changes: Yes, No or Cancel (a
+    /// message box unless replaced).
+    using TSaveQuestion = std::function<QMessageBox::StandardButton(const QString &question)>;
+    void SetSaveQuestion(TSaveQuestion ask) { FAskSave = std::move(ask); }
+
     void accept() override;
+    void reject() override;
 
 private:
     QWidget *AttributeGrid(unsigned requiredModels);
@@ -45,6 +55,9 @@ private:
     /// One field per attribute, by attribute name (code and name included).
     QMap<QString, QLineEdit *> FEdits;
     QMap<QString, QCheckBox *> FChecks;
+    /// What the fields held when the form opened.
+    QMap<QString, QString> FShown;
+    TSaveQuestion FAskSave;
     QLabel *lblError;
     QDialogButtonBox *btnBox;
 };

@@ -6,6 +6,9 @@
 #include <drav/tfrmdravlinkedit.h>
 #include <drav/tfrmdravsubstanceedit.h>
 
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -13,6 +16,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -20,6 +24,14 @@ namespace {
 
 constexpr int cGuidRole = Qt::UserRole;
 constexpr int cCompartmentRole = Qt::UserRole + 1;
+// The folder of the last import, in the user's settings of the library.
+const QString cImportFolderKey = QStringLiteral("ImportFolder");
+
+QSettings UserSettings()
+{
+    return QSettings(QSettings::defaultFormat(), QSettings::UserScope, QStringLiteral("Tolvane"),
+                     QStringLiteral("DRAV"));
+}
 
 QTableWidget *Table(const QString &name, const QStringList &headings, int stretchedColumn)
 {
@@ -57,6 +69,9 @@ TfrmDravSubstances::TfrmDravSubstances(TDravLibrary &library, const QString &sel
             = QInputDialog::getText(this, windowTitle(), question, QLineEdit::Normal, proposal, &ok);
         return ok ? std::optional<QString>(code) : std::nullopt;
     })
+    , FChooseFile([this](const QString &title, const QString &folder, const QString &filter) {
+        return QFileDialog::getOpenFileName(this, title, folder, filter);
+    })
 {
     setWindowTitle(tr("Substances"));
 
@@ -80,6 +95,8 @@ TfrmDravSubstances::TfrmDravSubstances(TDravLibrary &library, const QString &sel
         btnDelete = Button(QStringLiteral("btnDelete"), tr("&Delete"), &TfrmDravSubstances::DeleteSubstance));
     substanceButtons->addWidget(btnProblems = Button(QStringLiteral("btnProblems"), tr("Missin&g data"),
                                                      &TfrmDravSubstances::ShowProblems));
+    substanceButtons->addWidget(
+        Button(QStringLiteral("btnImport"), tr("&Import..."), &TfrmDravSubstances::ImportFiles));
     substanceButtons->addStretch();
 
     auto *linkButtons = new QVBoxLayout;
@@ -287,6 +304,36 @@ void TfrmDravSubstances::ShowProblems()
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->open();
     });
+}
+
+void TfrmDravSubstances::ImportFiles()
+{
+    const QString filter = tr("Comma-separated files (*.csv);;All files (*)");
+    const QString folder = UserSettings().value(cImportFolderKey, QDir::homePath()).toString();
+    const QString substances = FChooseFile(tr("Import: the substances file"), folder, filter);
+    if (substances.isEmpty())
+        return;
+    const QString chosenFolder = QFileInfo(substances).absolutePath();
+    UserSettings().setValue(cImportFolderKey, chosenFolder);
+    const QString metabolites
+        = FChooseFile(tr("Import: the metabolites file (Cancel: none)"), chosenFolder, filter);
+    const QStringList names = metabolites.isEmpty() ? QStringList{QFileInfo(substances).fileName()}
+                                                    : QStringList{QFileInfo(substances).fileName(),
+                                                                  QFileInfo(metabolites).fileName()};
+    try {
+        // The user's own records stay editable; a record already stored is updated.
+        FLibrary.ImportFiles(substances, metabolites, {QLatin1Char(','), QLatin1Char('.'), QLatin1Char('"')},
+                             false, true);
+    } catch (const EDravError &error) {
+        auto *dialog = new TfrmDravErrors(tr("Import"),
+                                          tr("Nothing was imported from %1:").arg(names.join(tr(" and "))),
+                                          {error.Message()}, this);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->open();
+        return;
+    }
+    Refresh(Current() ? Current()->GUID : QString());
+    lblStatus->setText(tr("Imported %1.").arg(names.join(tr(" and "))));
 }
 
 void TfrmDravSubstances::OpenLinkEditor(const std::optional<TDravLink> &replacing)

@@ -32,6 +32,11 @@ public:
     /// no answer cancels (an input box unless replaced).
     using TAskCode = std::function<std::optional<QString>(const QString &question, const QString &proposal)>;
     void SetCodeQuestion(TAskCode ask) { FAskCode = std::move(ask); }
+    /// The file chooser of Import: the chosen file, empty when cancelled (a
+    /// file dialog unless replaced).
+    using TChooseFile
+        = std::function<QString(const QString &title, const QString &folder, const QString &filter)>;
+    void SetFileChooser(TChooseFile choose) { FChooseFile = std::move(choose); }
 
     void reject() override;
 
@@ -53,6 +58,9 @@ private:
     void CopySubstance();
     void DeleteSubstance();
     void ShowProblems();
+    /// A substance file and an optional metabolite file, both or nothing;
+    /// a refusal is shown in the error window.
+    void ImportFiles();
     void AddLink();
     void EditLink();
     void DeleteLink();
@@ -61,6 +69,7 @@ private:
     bool FCloseConfirmation;
     std::function<bool(const QString &)> FConfirm;
     TAskCode FAskCode;
+    TChooseFile FChooseFile;
     QTableWidget *tblSubstances;
     QTableWidget *tblLinks;
     QLabel *lblStatus;

@@ -1,5 +1,6 @@
 #include "driftformat.h"
 
+#include <util/decimalinput.h>
 #include <util/eplovaerror.h>
 
 #include <QCoreApplication>
@@ -50,11 +51,8 @@ QString FormatNumber(double value, int precision, int digits)
 
 std::optional<double> TryParseFloat(const QString &text)
 {
-    QLocale c = QLocale::c();
-    c.setNumberOptions(QLocale::RejectGroupSeparator);
-    bool ok = false;
-    const double value = c.toDouble(text.trimmed(), &ok);
-    if (!ok || !std::isfinite(value))
+    const std::optional<double> value = ReadDecimal(text, QLatin1Char('.'));
+    if (!value || !std::isfinite(*value))
         return std::nullopt;
     return value;
 }
@@ -65,5 +63,15 @@ double ParseFloat(const QString &text)
     if (!value)
         throw EPlovaError(
             QCoreApplication::translate("driftformat", "'%1' is not a valid floating point value").arg(text));
+    return *value;
+}
+
+double ParseTypedFloat(const QString &text)
+{
+    const std::optional<double> value = ReadDecimal(text, UserDecimalSeparator());
+    if (!value || !std::isfinite(*value))
+        throw EPlovaError(
+            QCoreApplication::translate("driftformat", "'%1' is not a valid floating point value").arg(text)
+            + QLatin1Char('\n') + DecimalFormsHint(UserDecimalSeparator()));
     return *value;
 }

@@ -21,3 +21,6 @@ std::optional<double> TryParseFloat(const QString &text);
 
 /// TryParseFloat that throws EPlovaError "'abc' is not a valid floating point value" otherwise.
 double ParseFloat(const QString &text);
+/// What the user typed: ParseFloat that also reads the user's decimal
+/// separator and says which forms it reads when it refuses.
+double ParseTypedFloat(const QString &text);

@@ -152,8 +152,10 @@ TExportOutcome TProjectExport::Execute()
         qCDebug(lcExport) << "export failed:" << ExceptionMessage(error);
         LogFailure(QStringLiteral("Export"), ExceptionMessage(error));
         // Not run again by itself (its questions and files): the user tries again.
-        const QString cause
-            = dynamic_cast<const EDbConflict *>(&error) ? cDatabaseBusy : ExceptionMessage(error);
+        const TProject *project = FOverview.CurrentProject();
+        const QString cause = dynamic_cast<const EDbConflict *>(&error)
+                                  ? DatabaseBusyText(project ? project->GetName() : QString())
+                                  : ExceptionMessage(error);
         throw EPlovaError(cause + QStringLiteral("\r\n\r\n")
                           + QStringLiteral("Error in plova \"%1\"").arg(QStringLiteral("Export report")));
     }

@@ -58,6 +58,7 @@ bool TApplicationGridModel::setData(const QModelIndex &index, const QVariant &va
     if (!FEditor.UpdateApplications(FRun, rows)) {
         // The run kept its old value: show it again.
         emit dataChanged(index, index);
+        emit EditRefused(index);
         return false;
     }
     emit dataChanged(this->index(0, 0), this->index(rowCount() - 1, columnCount() - 1));

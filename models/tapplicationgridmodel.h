@@ -24,6 +24,10 @@ public:
     /// Rate, CAM or depth of an application (TRunsEditor::UpdateApplications).
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
 
+signals:
+    /// The edit of `index` was refused (and shown).
+    void EditRefused(const QModelIndex &index);
+
 private:
     QVector<QStringList> Rows() const;
     int ApplicationCount() const;

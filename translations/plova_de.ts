@@ -1313,28 +1313,28 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation> Optionen wählen </translation>
     </message>
     <message>
-        <source>Project report</source>
-        <translation>Projektbericht</translation>
+        <source>Project &amp;report</source>
+        <translation>Projekt&amp;bericht</translation>
     </message>
     <message>
-        <source>files required to run PRZM</source>
-        <translation>Dateien für PRZM</translation>
+        <source>files required to run &amp;PRZM</source>
+        <translation>Dateien für &amp;PRZM</translation>
     </message>
     <message>
-        <source>export ORBIK input to MACRO database</source>
-        <translation>ORBIK-Eingaben in die MACRO-Datenbank exportieren</translation>
+        <source>export ORBIK input to &amp;MACRO database</source>
+        <translation>ORBIK-Eingaben in die &amp;MACRO-Datenbank exportieren</translation>
     </message>
     <message>
-        <source>ORBIK input for KAVREN automatically prepared</source>
-        <translation>ORBIK-Eingaben für KAVREN werden automatisch vorbereitet</translation>
+        <source>ORBIK input for &amp;KAVREN automatically prepared</source>
+        <translation>ORBIK-Eingaben für &amp;KAVREN werden automatisch vorbereitet</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1537,6 +1537,10 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Remove all</source>
         <translation>Alle entfernen</translation>
     </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Schritt %1 von %2</translation>
+    </message>
 </context>
 <context>
     <name>TfrmVersions</name>
@@ -1573,6 +1577,17 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Invalid daynumber. Should be between 1 and 365</source>
         <translation>Ungültige Tagesnummer. Sie sollte zwischen 1 und 365 liegen</translation>
+    </message>
+</context>
+<context>
+    <name>decimalinput</name>
+    <message>
+        <source>Write numbers as 0.5</source>
+        <translation>Zahlen bitte als 0.5 schreiben</translation>
+    </message>
+    <message>
+        <source>Write numbers as 0.5 or %1</source>
+        <translation>Zahlen bitte als 0.5 oder %1 schreiben</translation>
     </message>
 </context>
 <context>

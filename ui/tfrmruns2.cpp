@@ -9,10 +9,12 @@
 #include <ui/savequestion.h>
 #include <ui/tfrmdefaults.h>
 #include <ui/tpicklistdelegate.h>
+#include <util/decimalinput.h>
 #include <util/messages.h>
 
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPainter>
 #include <QPrinter>
 #include <QScopedValueRollback>
@@ -41,6 +43,7 @@ TfrmRuns2::TfrmRuns2(int projectID, QWidget *parent)
 {
     ui->setupUi(this);
     setWindowFlag(Qt::WindowMaximizeButtonHint);
+    FEditor.AcceptDecimalSeparator(UserDecimalSeparator());
     FRunModel = std::make_unique<TRunGridModel>(FEditor);
     FRunModel->SetInfoBrush(palette().brush(QPalette::ToolTipBase));
     ui->grdRuns->setModel(FRunModel.get());
@@ -61,12 +64,17 @@ TfrmRuns2::TfrmRuns2(int projectID, QWidget *parent)
             [this](const QModelIndex &current, const QModelIndex &previous) {
                 RunCellEntered(current.row(), current.column(), previous.row(), previous.column());
             });
-    connect(FRunModel.get(), &TRunGridModel::EditChecked, this, [this](const QModelIndex &, bool accepted) {
-        AllowRowChange = accepted;
-        // The pick lists and the application grid follow the new pattern.
-        if (accepted)
-            UpdateRow(currentRun);
-    });
+    connect(FRunModel.get(), &TRunGridModel::EditChecked, this,
+            [this](const QModelIndex &index, bool accepted) {
+                AllowRowChange = accepted;
+                // The pick lists and the application grid follow the new pattern.
+                if (accepted)
+                    UpdateRow(currentRun);
+                else
+                    KeepFocusIn(ui->grdRuns, index);
+            });
+    connect(FApplicationModel.get(), &TApplicationGridModel::EditRefused, this,
+            [this](const QModelIndex &index) { KeepFocusIn(ui->grdApplications, index); });
     connect(ui->btnCopy, &QPushButton::clicked, this, &TfrmRuns2::btnCopyClick);
     connect(ui->btnDefault, &QPushButton::clicked, this, &TfrmRuns2::btnDefaultClick);
     connect(ui->btnPrint, &QPushButton::clicked, this, &TfrmRuns2::btnPrintClick);
@@ -122,6 +130,8 @@ void TfrmRuns2::FitColumns()
     for (const QString &method : methods)
         camTypes << dmPlovaADO->GetAllowedCAMTypes(method);
     FitColumnWidths(*ui->grdRuns, cRunColumnWidths, {{rcMethod, methods}});
+    const QLabel &days = *ui->lblPossibleDays;
+    SpanColumns(*ui->grdRuns, rcFirstDay, rcLastDayNr, days.fontMetrics().horizontalAdvance(days.text()));
     // With the runoff columns shown, so that they keep their width when a
     // runoff run shows them.
     const bool runoffShown = !ui->grdApplications->isColumnHidden(acCAM);
@@ -180,6 +190,21 @@ void TfrmRuns2::RunCellEntered(int row, int column, int previousRow, int previou
     ui->grdRuns->setToolTip(RunColumnHint(column, FEditor.RunRow(row).at(rcNrOfAppls)));
     if (row != previousRow)
         UpdateRow(row);
+}
+
+void TfrmRuns2::KeepFocusIn(QTableView *grid, const QModelIndex &index)
+{
+    // The error box has taken the focus; once the editor has closed, the
+    // window would give it to its first control when it is active again.
+    const QPersistentModelIndex refused(index);
+    QMetaObject::invokeMethod(
+        this,
+        [grid, refused] {
+            if (refused.isValid())
+                grid->setCurrentIndex(refused);
+            grid->setFocus(Qt::OtherFocusReason);
+        },
+        Qt::QueuedConnection);
 }
 
 void TfrmRuns2::SelectRunCell(int row, int column)

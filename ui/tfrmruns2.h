@@ -11,7 +11,9 @@
 
 #include <memory>
 
+class QModelIndex;
 class QPrinter;
+class QTableView;
 class TApplicationGridModel;
 class TPickListDelegate;
 class TRunGridModel;
@@ -61,6 +63,8 @@ private:
     void RunCellEntered(int row, int column, int previousRow, int previousColumn);
     void SelectRunCell(int row, int column);
     void RestoreRunCell(int row, int column);
+    /// After a refused edit: the focus goes back to the refused cell.
+    void KeepFocusIn(QTableView *grid, const QModelIndex &index);
     /// Shows "All Runs are saved"; false when nothing was stored (shown).
     bool Save();
 

@@ -94,8 +94,13 @@ bool ForceDirectories(const QString &dir, TFileAccess access)
         missing.prepend(folder);
     for (const QString &folder : missing) {
         // mkdir leaves the umask's bits off; setPermissions makes the mode exact.
-        if (!QDir().mkdir(folder, cOwnerFolder) || !QFile::setPermissions(folder, cOwnerFolder))
+        if (QDir().mkdir(folder, cOwnerFolder)) {
+            if (!QFile::setPermissions(folder, cOwnerFolder))
+                return false;
+        } else if (!QFileInfo(folder).isDir()) {
+            // Not made by another process starting at the same moment either.
             return false;
+        }
     }
     return QFileInfo(dir).isDir();
 }

@@ -317,8 +317,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TCellEditCase{" 2.5 ", "2.5", ""},
                       TCellEditCase{"999.991", "1", "999.99 is not in valid range [0 .. 999.99]"},
                       TCellEditCase{"-0.01", "1", "-0.01 is not in valid range [0 .. 999.99]"},
-                      TCellEditCase{"2,5", "1", "2,5 is not a valid value"},
-                      TCellEditCase{"abc", "1", "abc is not a valid value"},
+                      TCellEditCase{"2,5", "1", "2,5 is not a valid value\nWrite numbers as 0.5"},
+                      TCellEditCase{"abc", "1", "abc is not a valid value\nWrite numbers as 0.5"},
                       TCellEditCase{"nan", "1", "nan is not in valid range [0 .. 999.99]"},
                       TCellEditCase{"inf", "1", "inf is not in valid range [0 .. 999.99]"}));
 
@@ -367,7 +367,8 @@ TEST_F(TRunsEditorTest, application_edits_go_to_the_related_runs)
             << index;
 
     EXPECT_FALSE(EditApplication(3, 0, acDepth, "deep"));
-    EXPECT_EQ(FMessages->Texts("Error"), (QStringList{"'deep' is not a valid floating point value"}));
+    EXPECT_EQ(FMessages->Texts("Error"),
+              (QStringList{"'deep' is not a valid floating point value\nWrite numbers as 0.5"}));
 }
 
 TEST_F(TRunsEditorTest, copy_gives_the_pattern_to_the_runs_of_the_crop_whose_window_allows_it)

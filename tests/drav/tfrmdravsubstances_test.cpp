@@ -8,6 +8,8 @@
 
 #include "dravexamples.h"
 
+#include <support/qstringprinter.h>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -15,8 +17,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QSettings>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,6 +33,14 @@ namespace {
 class TfrmDravSubstancesTest : public ::testing::Test
 {
 protected:
+    TfrmDravSubstancesTest()
+    {
+        // The remembered import folder goes to this test's own settings.
+        QSettings::setDefaultFormat(QSettings::IniFormat);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                           FDir.filePath(QStringLiteral("settings")));
+    }
+
     void Open(const QString &selectGuid = QString(), bool closeConfirmation = false)
     {
         FWindow = std::make_unique<TfrmDravSubstances>(FLibrary, selectGuid, closeConfirmation);
@@ -41,6 +54,10 @@ protected:
             if (!FCodeAnswer)
                 return std::optional<QString>(proposal);
             return FCodeAnswer->isEmpty() ? std::nullopt : FCodeAnswer;
+        });
+        FWindow->SetFileChooser([this](const QString &title, const QString &folder, const QString &) {
+            FChooserCalls << title + QStringLiteral(" [") + folder + QLatin1Char(']');
+            return FChosenFiles.isEmpty() ? QString() : FChosenFiles.takeFirst();
         });
         FWindow->show();
     }
@@ -98,6 +115,9 @@ protected:
     QStringList FCodeQuestions;
     /// Empty: the proposal; an empty text is a cancelled question.
     std::optional<QString> FCodeAnswer;
+    /// The answers of the file chooser in turn; none left is a cancel.
+    QStringList FChosenFiles;
+    QStringList FChooserCalls;
 };
 
 TEST_F(TfrmDravSubstancesTest, creates_a_parent_once_its_values_are_valid)
@@ -116,7 +136,8 @@ TEST_F(TfrmDravSubstancesTest, creates_a_parent_once_its_values_are_valid)
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_TRUE(lblError->isVisible());
     EXPECT_EQ(lblError->text().toStdString(), "DT50REF: \"abc\" is not a number\n"
-                                              "MOLMASS: 5000 is outside the range ≥ 10 and ≤ 2000 g/mol");
+                                              "MOLMASS: 5000 is outside the range ≥ 10 and ≤ 2000 g/mol\n"
+                                              "Write numbers as 0.5");
     EXPECT_TRUE(FLibrary.SubstanceGuids().isEmpty());
 
     Type(dialog, "edtDT50REF", QStringLiteral("25"));
@@ -313,6 +334,193 @@ TEST_F(TfrmDravSubstancesTest, shows_what_is_missing_and_asks_before_closing)
     Click(FWindow.get(), "btnClose");
     EXPECT_FALSE(FWindow->isVisible());
     EXPECT_EQ(FQuestions, QStringList(2, QStringLiteral("Close the substance library?")));
+}
+
+// Import: the files are picked in turn, the second may be cancelled.
+class TfrmDravImportTest : public TfrmDravSubstancesTest
+{
+protected:
+    QString Write(const QString &folder, const QString &name, const QByteArray &text) const
+    {
+        QDir().mkpath(FDir.filePath(folder));
+        const QString path = FDir.filePath(folder + QLatin1Char('/') + name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        return path;
+    }
+
+    QString Copy(const QString &folder, const QString &name) const
+    {
+        QFile shipped(ExampleFile(name));
+        EXPECT_TRUE(shipped.open(QIODevice::ReadOnly));
+        return Write(folder, name, shipped.readAll());
+    }
+
+    QString Status() const { return FWindow->findChild<QLabel *>(QStringLiteral("lblStatus"))->text(); }
+};
+
+const QString cSubstancesTitle = QStringLiteral("Import: the substances file");
+const QString cMetabolitesTitle = QStringLiteral("Import: the metabolites file (Cancel: none)");
+
+TEST_F(TfrmDravImportTest, imports_both_files_editable_and_starts_the_next_import_in_their_folder)
+{
+    FChosenFiles = {Copy(QStringLiteral("in"), QStringLiteral("Substances.csv")),
+                    Copy(QStringLiteral("in"), QStringLiteral("Metabolites.csv"))};
+    Open();
+    Click(FWindow.get(), "btnImport");
+    const QString folder = FDir.filePath(QStringLiteral("in"));
+    EXPECT_EQ(FChooserCalls.join(QLatin1Char('\n')),
+              QStringList({cSubstancesTitle + QStringLiteral(" [") + QDir::homePath() + "]",
+                           cMetabolitesTitle + QStringLiteral(" [") + folder + "]"})
+                  .join(QLatin1Char('\n')));
+    EXPECT_EQ(Status(), QStringLiteral("Imported Substances.csv and Metabolites.csv."));
+    EXPECT_EQ(FLibrary.SubstanceGuids().size(), 7);
+    EXPECT_EQ(FLibrary.MetaboliteGuids().size(), 7);
+    EXPECT_TRUE(Codes().contains(QStringLiteral("ExampleC-M2")));
+    EXPECT_FALSE(FLibrary.Store().Substance(cExampleA)->IsLocked());
+    EXPECT_FALSE(FLibrary.Store().Substance(cExampleCM2)->IsLocked());
+
+    // Another window, another day: the chooser opens where the files were.
+    FChooserCalls.clear();
+    Open();
+    Click(FWindow.get(), "btnImport");
+    EXPECT_EQ(FChooserCalls, QStringList{cSubstancesTitle + QStringLiteral(" [") + folder + "]"});
+}
+
+TEST_F(TfrmDravImportTest, the_metabolites_file_is_optional_and_a_cancelled_first_choice_imports_nothing)
+{
+    Open();
+    Click(FWindow.get(), "btnImport");
+    EXPECT_EQ(FChooserCalls.size(), 1) << "no second question after a cancel";
+    EXPECT_TRUE(FLibrary.SubstanceGuids().isEmpty());
+
+    FChosenFiles = {Copy(QStringLiteral("in"), QStringLiteral("Substances.csv"))};
+    Click(FWindow.get(), "btnImport");
+    EXPECT_EQ(Status(), QStringLiteral("Imported Substances.csv."));
+    EXPECT_EQ(FLibrary.SubstanceGuids().size(), 7);
+    EXPECT_TRUE(FLibrary.MetaboliteGuids().isEmpty());
+}
+
+TEST_F(TfrmDravImportTest, a_bad_row_in_the_second_file_imports_neither_and_is_shown_in_the_error_window)
+{
+    const QByteArray parent = "{6A1D0C2E-0099-4C00-9A00-000000000099}";
+    FChosenFiles = {Write(QStringLiteral("in"), QStringLiteral("Mine.csv"),
+                          "SubstanceGUID,SubstanceCode\n" + parent + ",Mine\n"),
+                    Write(QStringLiteral("in"), QStringLiteral("MineMetabolites.csv"),
+                          "PARENTGUID,COMPARTMENTID,FRAPRTDAU,SubstanceGUID,SubstanceCode\n" + parent
+                              + ",1,2.0,{6A1D0C2E-0099-4C00-9A01-000000000099},Mine-M1\n")};
+    Open();
+    Click(FWindow.get(), "btnImport");
+
+    EXPECT_TRUE(FLibrary.SubstanceGuids().isEmpty());
+    EXPECT_TRUE(FLibrary.MetaboliteGuids().isEmpty());
+    EXPECT_TRUE(Codes().isEmpty());
+    auto *errors = FWindow->findChild<TfrmDravErrors *>();
+    ASSERT_TRUE(errors);
+    EXPECT_TRUE(errors->isVisible());
+    EXPECT_EQ(errors->windowTitle(), QStringLiteral("Import"));
+    EXPECT_EQ(Child<QLabel>(errors, "lblTitle")->text(),
+              QStringLiteral("Nothing was imported from Mine.csv and MineMetabolites.csv:"));
+    auto *messages = Child<QListWidget>(errors, "lstMessages");
+    ASSERT_EQ(messages->count(), 1);
+    EXPECT_EQ(messages->item(0)->text(),
+              QStringLiteral(
+                  "MineMetabolites.csv, row 2, column 3 (FRAPRTDAU): 2.0 is outside the range ≥ 0 and ≤ 1"));
+}
+
+} // namespace
+
+namespace {
+
+// The field's text from its first to its last character, without scrolling.
+bool ShowsWhole(QLineEdit &edit, const QString &text)
+{
+    // The field scrolls its text when it paints.
+    const auto cursorAfter = [&edit](void (QLineEdit::*move)(bool)) {
+        (edit.*move)(false);
+        edit.grab();
+        return edit.inputMethodQuery(Qt::ImCursorRectangle).toRect().left();
+    };
+    edit.setText(text);
+    const int start = cursorAfter(&QLineEdit::home);
+    return cursorAfter(&QLineEdit::end) - start >= edit.fontMetrics().horizontalAdvance(text);
+}
+
+TEST_F(TfrmDravSubstancesTest, value_fields_show_the_longest_values_their_format_writes)
+{
+    Open();
+    Click(FWindow.get(), "btnNewParent");
+    auto *dialog = FWindow->findChild<TfrmDravSubstanceEdit *>();
+    ASSERT_TRUE(dialog);
+    int checked = 0;
+    for (const TDravAttribute &attribute : TDravAttributes::All()) {
+        auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("edt") + attribute.Name);
+        if (attribute.Role != TDravRole::Model || !edit)
+            continue;
+        const QString sign = attribute.Min < 0 ? QStringLiteral("-") : QString();
+        const QStringList longest
+            = attribute.Type == TDravType::Integer
+                  ? QStringList{sign + QString::number(std::max(-attribute.Min, attribute.Max))}
+                  : QStringList{sign + QStringLiteral("0.000123456789012345"),
+                                sign + QStringLiteral("1.23456789012345e-100"),
+                                sign + QStringLiteral("123456.789012345")};
+        for (const QString &text : longest) {
+            EXPECT_TRUE(ShowsWhole(*edit, text)) << attribute.Name.toStdString() << " " << text.toStdString();
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 60);
+    // And no column beyond the right edge.
+    auto *scroll = dialog->findChild<QScrollArea *>();
+    EXPECT_LE(scroll->widget()->sizeHint().width(), scroll->viewport()->width());
+}
+
+TEST_F(TfrmDravSubstancesTest, escape_with_typed_changes_asks_whether_to_save_them_first)
+{
+    struct TCase
+    {
+        const char *Typed;
+        QMessageBox::StandardButton Answer;
+        bool Asked;
+        bool StaysOpen;
+        bool Stored;
+    };
+    const TCase cases[] = {
+        {"", QMessageBox::Yes, false, false, false},   {"Mine", QMessageBox::Cancel, true, true, false},
+        {"Mine", QMessageBox::No, true, false, false}, {"Mine", QMessageBox::Yes, true, false, true},
+        {"abc", QMessageBox::Yes, true, true, false}, // refused: DT50REF is typed as the code below
+    };
+    for (const TCase &c : cases) {
+        Open();
+        Click(FWindow.get(), "btnNewParent");
+        QPointer<TfrmDravSubstanceEdit> dialog = FWindow->findChild<TfrmDravSubstanceEdit *>();
+        ASSERT_TRUE(dialog);
+        QStringList questions;
+        dialog->SetSaveQuestion([&](const QString &question) {
+            questions << question;
+            return c.Answer;
+        });
+        const QString typed = QLatin1String(c.Typed);
+        if (!typed.isEmpty()) {
+            Type(dialog, "edtCode", typed);
+            Type(dialog, "edtDT50REF", typed == QStringLiteral("abc") ? typed : QStringLiteral("25"));
+        }
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        EXPECT_EQ(questions, c.Asked ? QStringList{QStringLiteral(
+                                 "The substance data are modified, do you want to save first?")}
+                                     : QStringList())
+            << c.Typed << " " << c.Answer;
+        EXPECT_EQ(dialog && dialog->isVisible(), c.StaysOpen) << c.Typed << " " << c.Answer;
+        EXPECT_EQ(FLibrary.SubstanceGuids().size(), c.Stored ? 1 : 0) << c.Typed << " " << c.Answer;
+        if (c.StaysOpen) {
+            EXPECT_EQ(Child<QLineEdit>(dialog, "edtCode")->text(), typed);
+        }
+        for (const QString &guid : FLibrary.SubstanceGuids())
+            FLibrary.Editor().DeleteSubstance(guid);
+    }
 }
 
 } // namespace

@@ -45,6 +45,8 @@ void TScriptedMessages::Information(const QString &text)
 void TScriptedMessages::Error(const QString &text)
 {
     FShown.push_back({QStringLiteral("Error"), text});
+    if (FErrorShows)
+        FErrorShows();
 }
 
 bool TScriptedMessages::Ask(const QString &text)

@@ -43,6 +43,8 @@ public:
     void PlanYesNoCancel(TYesNoCancel answer) { FThreeWay.push_back(answer); }
     /// Runs `look` whenever a chooser opens, to see what the user would see then.
     void WhenChooserOpens(std::function<void()> look) { FChooserOpens = std::move(look); }
+    /// Runs `look` whenever an error box shows, as a real box takes the focus then.
+    void WhenErrorShows(std::function<void()> look) { FErrorShows = std::move(look); }
 
     const std::vector<TShown> &Shown() const { return FShown; }
     /// Texts of all boxes shown, in order.
@@ -73,4 +75,5 @@ private:
     std::deque<QString> FChoices;
     std::deque<TYesNoCancel> FThreeWay;
     std::function<void()> FChooserOpens;
+    std::function<void()> FErrorShows;
 };

@@ -2,6 +2,7 @@
 #include <ui/tfrmdefaults.h>
 #include <ui/tfrmmain2.h>
 #include <ui/tfrmruns2.h>
+#include <ui/ttranslations.h>
 
 #include <db/tdataset.h>
 #include <db/tdmplovaado.h>
@@ -14,10 +15,12 @@
 #include <support/qstringprinter.h>
 #include <support/tplovadatabase.h>
 #include <support/tscriptedmessages.h>
+#include <support/windowchecks.h>
 #include <support/windowinput.h>
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
@@ -190,6 +193,21 @@ INSTANTIATE_TEST_SUITE_P(Rows, TfrmRuns2RowTest,
                                            TRowCase{cCereals, 2, cGroundsprayMethods, false},
                                            TRowCase{cMaizeAndVegetables, 1, cGroundsprayMethods, true}));
 
+TEST_F(TfrmRuns2Test, the_days_caption_stands_over_the_day_columns_in_english_and_german)
+{
+    for (const bool inGerman : {false, true}) {
+        const std::unique_ptr<TTranslations> german
+            = inGerman ? std::make_unique<TTranslations>(QLocale(QLocale::German, QLocale::Germany))
+                       : nullptr;
+        TfrmRuns2 window(cCereals);
+        Open(window);
+        EXPECT_EQ(CaptionOverColumnsProblems(*Child<QLabel>(window, "lblPossibleDays"), *Runs(window),
+                                             rcFirstDay, rcLastDayNr),
+                  QStringList())
+            << inGerman;
+    }
+}
+
 TEST_F(TfrmRuns2Test, an_edit_shows_on_every_run_of_the_group)
 {
     TfrmRuns2 window(cCereals);
@@ -249,6 +267,40 @@ TEST_F(TfrmRuns2Test, a_refused_rate_shows_the_previous_rate_again)
     EXPECT_EQ(Text(applications, 0, acRate), QStringLiteral("999.99"));
     ClickCell(Runs(window), 2, rcMethod);
     EXPECT_EQ(Text(applications, 0, acRate), QStringLiteral("1"));
+}
+
+TEST_F(TfrmRuns2Test, after_a_refused_value_the_focus_is_back_in_its_cell)
+{
+    TfrmRuns2 window(cCereals);
+    Open(window);
+    QApplication::setActiveWindow(&window);
+    // The error box takes the focus while it is up and gives the window back
+    // its activation after the editor is gone.
+    QWidget box;
+    FMessages->WhenErrorShows([&box] {
+        box.show();
+        QApplication::setActiveWindow(&box);
+        box.hide();
+    });
+    struct TRefusal
+    {
+        const char *Grid;
+        int Row;
+        int Column;
+        const char *Typed;
+    };
+    for (const TRefusal &refusal :
+         {TRefusal{"grdApplications", 0, acRate, "0.5x"}, TRefusal{"grdRuns", 0, rcNrOfAppls, "0.75"}}) {
+        auto *grid = Child<QTableView>(window, refusal.Grid);
+        TypeIntoCell(grid, refusal.Row, refusal.Column, QString::fromLatin1(refusal.Typed));
+        QApplication::setActiveWindow(&window);
+        QApplication::processEvents();
+        EXPECT_EQ(FMessages->Texts("Error").size(), 1) << refusal.Grid;
+        EXPECT_EQ(QApplication::focusWidget(), grid) << refusal.Grid;
+        EXPECT_EQ(CurrentRow(grid), refusal.Row) << refusal.Grid;
+        EXPECT_EQ(CurrentColumn(grid), refusal.Column) << refusal.Grid;
+        FMessages->Clear();
+    }
 }
 
 TEST_F(TfrmRuns2Test, a_refused_depth_shows_the_previous_depth_again)
