@@ -211,7 +211,7 @@ QVariant TDACDatabase::SingleValueFetch(const QString &aFetchField, const QStrin
     return FirstValue(sql, QStringLiteral("MVALUE"), "SingleValueFetch");
 }
 
-int TDACDatabase::SingleVersionUpdate(const QStringList &aSQLList)
+int TDACDatabase::SingleVersionUpdate(const QStringList &aSQLList, const TStepAction &aAfterScript)
 {
     CheckConnected("SingleVersionUpdate");
     QStringList collected;
@@ -236,6 +236,10 @@ int TDACDatabase::SingleVersionUpdate(const QStringList &aSQLList)
         }
         if (!collected.isEmpty())
             run(true);
+        if (aAfterScript) {
+            statement.clear();
+            aAfterScript(FConnection);
+        }
     } catch (const EPlovaError &error) {
         ShowErrorBox(QStringLiteral("Database update error !\r"
                                     "Report the following error message to technical support:\r\r"

@@ -38,11 +38,19 @@ const TCommandText cTexts[] = {
      "plova-batch export --all --single-application no --overwrite yes"},
     {"report", "Prints the report of an exported project, or copies the reports of several.", "",
      "plova-batch report Example_PomeFruit --output pome_report.txt"},
+    {"verify",
+     "Checks a project's files against the provenance record of its export and against what the program "
+     "gives for its inputs now: prints \"agrees\", or a line per difference and fails.",
+     "", "plova-batch verify Example_PomeFruit"},
     {"drift", "Computes the spray drift of one application, as the drift calculator does.",
      "--rate in g/ha (0 to 999990), distances in m; deposition in % of the rate, mass loading in mg/m2, "
      "concentration in ug/L.",
      "plova-batch drift --crop Maize --method \"ground spray\" --applications 2 --rate 500 --water "
      "orbik_pond"},
+    {"refdata",
+     "Lists every reference table with its status (published, derived or provisional), version, rows and "
+     "checksum, and what a provisional one means for results.",
+     "", "plova-batch --json refdata"},
     {"refresh", "Checks the substance data of every run again and stores the run status.", "",
      "plova-batch refresh"},
     {"import-substances", "Imports substances and metabolites into the substance library.", "",

@@ -50,8 +50,10 @@ const char cCommands[] = "Commands:\n"
                          "  export (PROJECT... | --all) [--przm yes|no] [--macro yes|no]\n"
                          "         [--single-application yes|no] [--overwrite yes|no]\n"
                          "  report (PROJECT... | --all) [--output FILE|DIR]\n"
+                         "  verify PROJECT\n"
                          "  drift --crop CROP --method METHOD --applications N --rate G_HA --water LAYER\n"
                          "        [--crop-distance M] [--bank-distance M]\n"
+                         "  refdata\n"
                          "  refresh\n"
                          "  import-substances SUBSTANCES.csv [METABOLITES.csv]\n"
                          "Team store (the server's administrator):\n"
@@ -164,9 +166,17 @@ const std::map<QString, TCommand> &Commands()
          [](const TCommandContext &c) {
              TBatchProjectCommands::Report(c.Arguments, c.Messages, c.Output);
          }},
+        {QStringLiteral("verify"),
+         [](const TCommandContext &c) {
+             TBatchProjectCommands::Verify(c.Arguments, c.Output);
+         }},
         {QStringLiteral("drift"),
          [](const TCommandContext &c) {
              TBatchDriftCommand::Drift(c.Arguments, c.Output);
+         }},
+        {QStringLiteral("refdata"),
+         [](const TCommandContext &c) {
+             TBatchListCommands::ReferenceData(c.Arguments, c.Output);
          }},
         {QStringLiteral("refresh"),
          [](const TCommandContext &c) {

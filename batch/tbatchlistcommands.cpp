@@ -5,6 +5,7 @@
 #include <batch/tbatchoutput.h>
 #include <db/tdataset.h>
 #include <db/tdmplovaado.h>
+#include <db/treferencedata.h>
 #include <domain/taggregationlist.h>
 #include <domain/tapplicationscheme.h>
 #include <domain/tassociationlist.h>
@@ -150,11 +151,14 @@ void TBatchListCommands::Projects(const QStringList &arguments, TBatchOutput &ou
                                 {QStringLiteral("OK"), !project.Incomplete},
                                 {QStringLiteral("Changed"), project.Changed},
                                 {QStringLiteral("Ambiguous"), project.Ambiguous},
-                                {QStringLiteral("Export"), project.CanExport}});
+                                {QStringLiteral("Export"), project.CanExport},
+                                {QStringLiteral("ReferenceData"), project.ExportedReferenceData
+                                                                      ? QJsonValue(*project.ExportedReferenceData)
+                                                                      : QJsonValue()}});
     }
     output.Rows({QStringLiteral("ProjectID"), QStringLiteral("Name"), QStringLiteral("Substance"),
                  QStringLiteral("OK"), QStringLiteral("Changed"), QStringLiteral("Ambiguous"),
-                 QStringLiteral("Export"), QStringLiteral("Path")},
+                 QStringLiteral("Export"), QStringLiteral("ReferenceData"), QStringLiteral("Path")},
                 rows);
 }
 
@@ -186,4 +190,28 @@ void TBatchListCommands::Runs(const QStringList &arguments, TBatchOutput &output
                  QStringLiteral("Applications"), QStringLiteral("SelectedForExport"),
                  QStringLiteral("SelectedForReport")},
                 rows, {{QStringLiteral("FirstDay"), DayText}, {QStringLiteral("LastDay"), DayText}});
+}
+
+void TBatchListCommands::ReferenceData(const QStringList &arguments, TBatchOutput &output)
+{
+    TBatchArguments(QStringLiteral("refdata"), QStringLiteral("refdata")).Parse(arguments, 0, 0);
+    const QSqlDatabase db = dmPlovaADO->Database();
+    QJsonArray rows;
+    for (const TReferenceTable &table : TReferenceData::Recorded(db)) {
+        const TTableChecksum current = TReferenceData::Current(db, table.Name);
+        rows.append(QJsonObject{
+            {QStringLiteral("Table"), table.Name},
+            {QStringLiteral("Status"), table.Status},
+            {QStringLiteral("Version"), table.DataVersion},
+            {QStringLiteral("Rows"), current.Rows},
+            {QStringLiteral("CheckSum"), current.CheckSum},
+            {QStringLiteral("AsRecorded"),
+             current.Rows == table.Recorded.Rows && current.CheckSum == table.Recorded.CheckSum},
+            {QStringLiteral("Meaning"),
+             table.Status == TReferenceData::cProvisional ? QJsonValue(table.Meaning) : QJsonValue()}});
+    }
+    output.Rows({QStringLiteral("Table"), QStringLiteral("Status"), QStringLiteral("Version"),
+                 QStringLiteral("Rows"), QStringLiteral("CheckSum"), QStringLiteral("AsRecorded"),
+                 QStringLiteral("Meaning")},
+                rows);
 }

@@ -12,6 +12,7 @@
 #include <domain/tproject.h>
 #include <domain/trun.h>
 #include <export/tprojectexport.h>
+#include <export/tprojectverification.h>
 #include <substances/substancestates.h>
 #include <util/eplovaerror.h>
 #include <util/messages.h>
@@ -307,4 +308,31 @@ void TBatchProjectCommands::Report(const QStringList &arguments, TBatchMessages 
                 QJsonObject{{QStringLiteral("Path"), reportName},
                             {QStringLiteral("Report"), QString::fromLatin1(text)}},
                 text);
+}
+
+void TBatchProjectCommands::Verify(const QStringList &arguments, TBatchOutput &output)
+{
+    TBatchArguments parsed(QStringLiteral("verify"), QStringLiteral("verify PROJECT"));
+    parsed.Parse(arguments, 1, 1);
+    const std::unique_ptr<TProject> project = FindProject(parsed.Positional().at(0));
+    const std::vector<TProjectVerification::TDifference> differences = TProjectVerification::Verify(*project);
+    QJsonArray rows;
+    QByteArray text = differences.empty() ? QByteArrayLiteral("agrees\n") : QByteArray();
+    for (const TProjectVerification::TDifference &difference : differences) {
+        rows.append(QJsonObject{{QStringLiteral("Kind"), difference.Kind},
+                                {QStringLiteral("Subject"), difference.Subject},
+                                {QStringLiteral("Detail"), difference.Detail}});
+        text += QStringLiteral("%1\t%2\t%3\n")
+                    .arg(difference.Kind, difference.Subject, difference.Detail)
+                    .toUtf8();
+    }
+    output.Text({QStringLiteral("Project"), QStringLiteral("Agrees"), QStringLiteral("Differences")},
+                QJsonObject{{QStringLiteral("Project"), project->GetName()},
+                            {QStringLiteral("Agrees"), differences.empty()},
+                            {QStringLiteral("Differences"), rows}},
+                text);
+    if (!differences.empty())
+        throw EPlovaError(QStringLiteral("The project %1 does not agree with its export: %2 differences.")
+                              .arg(project->GetName())
+                              .arg(differences.size()));
 }

@@ -1,5 +1,5 @@
 // The batch commands on stored projects: the run selection, the export of
-// the model inputs and the project report.
+// the model inputs, the project report and the check of a project's files.
 #pragma once
 
 #include <QStringList>
@@ -23,4 +23,8 @@ public:
     /// its path and text) or copied to --output FILE. Several projects (or
     /// --all): a line for each, their reports copied into --output DIR.
     static void Report(const QStringList &arguments, TBatchMessages &messages, TBatchOutput &output);
+    /// Checks the project's files against its provenance record and what
+    /// the program gives for its inputs now: prints "agrees", or every
+    /// difference and then fails.
+    static void Verify(const QStringList &arguments, TBatchOutput &output);
 };

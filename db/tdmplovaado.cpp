@@ -44,6 +44,7 @@ void TdmPlovaADO::Connect(const TDatabaseStore &store)
                           ? QSqlDatabase::database(FConnectionName, false)
                           : QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), FConnectionName);
     store.ApplyTo(db);
+    FServerStore = store.IsServer();
     qCDebug(lcDatabase) << "opening" << store.Database();
     const bool opened = db.open();
     // The driver needs it only to open: the connection keeps no copy.

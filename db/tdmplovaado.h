@@ -5,6 +5,7 @@
 #include <db/tcommitwork.h>
 #include <db/tdataset.h>
 #include <db/tstatementwatch.h>
+#include <db/ttablechecksum.h>
 
 #include <QByteArray>
 #include <QDate>
@@ -55,6 +56,8 @@ public:
     bool Connected() const;
     void CloseDataBasePLOVA();
     QSqlDatabase Database() const;
+    /// The connection is to a server store, not the embedded file.
+    bool IsServerStore() const { return FServerStore; }
 
     /// Writes of one user action go through one transaction. Nested calls
     /// join the outermost one; a rollback anywhere rolls back all of it.
@@ -147,6 +150,8 @@ public:
         bool Changed = false;
         bool Ambiguous = false;
         bool CanExport = false;
+        /// The reference-data version of the last export; none before the first.
+        std::optional<int> ExportedReferenceData;
     };
     /// The projects of GetProjects in its order, in one statement (tdmplovaado_projectlist.cpp).
     std::vector<TListedProject> GetProjectList();
@@ -544,6 +549,12 @@ public:
                                    double aCorrectionFactor);
     /// Sets Exported "YES"; false when the project is not stored.
     bool SetProjectExported(int aProjectID);
+    /// Records the reference-data version the project's export rests on.
+    void SetProjectExportedReferenceData(int aProjectID, int aVersion);
+    /// The project's rows the export writes for KAVREN, a checksum per table
+    /// (Runs: the KAVREN columns; AbsoluteApplications and the correction
+    /// factors without their allocated IDs, which another export renumbers).
+    TTableChecksums KavrenRowChecksums(int aProjectID);
     /// TEMPERATURE (K) and TCONS (days) of the CorrectionFactor row of the
     /// location's water layer, the last one read when there are several.
     /// False, with both unchanged, when there is none.
@@ -589,6 +600,7 @@ private:
     void ForgetTransaction();
 
     QString FConnectionName;
+    bool FServerStore = false;
     int FTransactionDepth = 0;
     bool FRollbackOnly = false;
     TCommitWork FCommitWork;

@@ -165,8 +165,8 @@ std::vector<TdmPlovaADO::TListedProject> TdmPlovaADO::GetProjectList()
     // tests, so that the walk stops at the first).
     TDataSet row = Query(QStringLiteral(
         "SELECT p.ProjectID, p.Caption, p.Description, p.Path, p.CreationDate, f.RunID, f.SubstanceGUID, "
-        "fs.Incomplete, fs.Changed, fs.Ambiguous, fs.Export, p.ModificationDate, p.SingleApp, p.ChangeCount "
-        "FROM Projects p LEFT JOIN Runs f ON f.RunID = (SELECT FIRST 1 r.RunID FROM Runs r "
+        "fs.Incomplete, fs.Changed, fs.Ambiguous, fs.Export, p.ModificationDate, p.SingleApp, p.ChangeCount, "
+        "p.ExportedReferenceData FROM Projects p LEFT JOIN Runs f ON f.RunID = (SELECT FIRST 1 r.RunID FROM Runs r "
         "WHERE r.ProjectID = p.ProjectID AND EXISTS (SELECT 1 FROM RunStatus s WHERE s.RunID = r.RunID) "
         "AND EXISTS (SELECT 1 FROM Locations l JOIN WaterLayer w ON w.WaterLayerID = l.WaterLayerID "
         "WHERE l.LocationID = r.LocationID) "
@@ -189,6 +189,8 @@ std::vector<TdmPlovaADO::TListedProject> TdmPlovaADO::GetProjectList()
         project.ModificationDate = row.Field(11).toDateTime();
         project.SingleApp = SetDatabaseBoolStr(row.Field(12).toString());
         project.ChangeCount = row.Field(13).toInt();
+        if (!row.Field(14).isNull())
+            project.ExportedReferenceData = row.Field(14).toInt();
         project.HasListedRun = !row.Field(5).isNull();
         if (project.HasListedRun) {
             project.SubstanceGUID = row.Field(6).toString();
@@ -215,6 +217,7 @@ std::vector<std::unique_ptr<TProject>> TdmPlovaADO::GetProjectsWithoutRuns()
         project->SetPath(listed.Path);
         project->SetSingleApp(listed.SingleApp);
         project->ChangeCount = listed.ChangeCount;
+        project->ExportedReferenceData = listed.ExportedReferenceData;
         project->SetIncomplete(listed.Incomplete);
         project->SetChanged(listed.Changed);
         project->SetAmbiguous(listed.Ambiguous);
@@ -226,12 +229,12 @@ std::vector<std::unique_ptr<TProject>> TdmPlovaADO::GetProjectsWithoutRuns()
 
 std::unique_ptr<TProject> TdmPlovaADO::GetProject(int aProjectID)
 {
-    const TDataSet row
-        = Query(QStringLiteral(
-                    "SELECT DISTINCT p.ProjectID, p.Caption, p.Description, p.CreationDate, "
-                    "p.ModificationDate, p.Path, p.SingleApp, p.ChangeCount, r.SubstanceGUID FROM Projects p "
-                    "JOIN Runs r ON r.ProjectID = p.ProjectID WHERE p.ProjectID = %1")
-                    .arg(aProjectID));
+    const TDataSet row = Query(
+        QStringLiteral("SELECT DISTINCT p.ProjectID, p.Caption, p.Description, p.CreationDate, "
+                       "p.ModificationDate, p.Path, p.SingleApp, p.ChangeCount, p.ExportedReferenceData, "
+                       "r.SubstanceGUID FROM Projects p "
+                       "JOIN Runs r ON r.ProjectID = p.ProjectID WHERE p.ProjectID = %1")
+            .arg(aProjectID));
     if (row.Eof())
         return nullptr;
     auto project = std::make_unique<TProject>();
@@ -243,6 +246,9 @@ std::unique_ptr<TProject> TdmPlovaADO::GetProject(int aProjectID)
     project->SetPath(row.FieldByName(QStringLiteral("Path")).toString());
     project->SetSingleApp(SetDatabaseBoolStr(row.FieldByName(QStringLiteral("SingleApp")).toString()));
     project->ChangeCount = row.FieldByName(QStringLiteral("ChangeCount")).toInt();
+    const QVariant referenceData = row.FieldByName(QStringLiteral("ExportedReferenceData"));
+    if (!referenceData.isNull())
+        project->ExportedReferenceData = referenceData.toInt();
     project->Runs = GetRuns(project->ID);
     if (project->Runs->size() > 0) {
         const auto *first = project->Runs->getItemAs<TRun>(project->Runs->getFirstIndex());

@@ -1,6 +1,7 @@
 #include "tteamstoresetup.h"
 
 #include <db/tdatabasestore.h>
+#include <db/treferencedata.h>
 #include <db/tsqlscript.h>
 #include <util/eplovaerror.h>
 
@@ -139,6 +140,7 @@ void TTeamStoreSetup::InitStore(const TDatabaseStore &store)
     bool roleMade = false;
     try {
         TSqlScript::Apply(connection.Database(), cScripts);
+        TReferenceData::WriteChecksums(connection.Database());
         connection.Run({QStringLiteral("CREATE ROLE ") + cTeamStoreRole});
         roleMade = true;
         connection.Run(RoleGrants(connection));

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class TCrop;
 class TDRAVInterface;
@@ -156,6 +157,8 @@ public:
     QStringList SelectedWaterBodyTypes;
     QDateTime CreationDate;
     QDateTime ModificationDate;
+    /// The reference-data version of the last export; none before the first.
+    std::optional<int> ExportedReferenceData;
     /// TRun elements, owned; null before runs are created or read.
     /// Null for a project listed without its runs (LoadRuns).
     std::unique_ptr<TAggregationList> Runs;

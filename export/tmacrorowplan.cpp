@@ -4,6 +4,10 @@
 
 #include <QDataStream>
 #include <QIODevice>
+#include <QStringList>
+
+#include <algorithm>
+#include <map>
 
 namespace {
 
@@ -114,4 +118,72 @@ void TMacroRowPlan::Apply(TdmMacroADO &macro) const
         throw;
     }
     macro.CloseDataBaseMACRO();
+}
+
+TTableChecksums TMacroRowPlan::RowChecksums() const
+{
+    std::map<int, TMacroValues> runs;
+    std::map<std::pair<int, int>, double> applications;
+    const auto removeApplications = [&applications](int runid) {
+        for (auto it = applications.begin(); it != applications.end();)
+            it = it->first.first == runid ? applications.erase(it) : std::next(it);
+    };
+    for (const TStep &step : FSteps) {
+        switch (step.Kind) {
+        case TKind::RemoveProjectRuns:
+            for (auto it = runs.begin(); it != runs.end();) {
+                const bool ofProject
+                    = std::any_of(it->second.begin(), it->second.end(), [&step](const auto &value) {
+                          return value.first.compare(QLatin1String("projectname"), Qt::CaseInsensitive) == 0
+                                 && value.second.toString() == step.ProjectName;
+                      });
+                if (ofProject)
+                    removeApplications(it->first);
+                it = ofProject ? runs.erase(it) : std::next(it);
+            }
+            break;
+        case TKind::PostRun: {
+            TMacroValues &row = runs[step.RunID];
+            for (const auto &value : step.Values) {
+                const auto same = std::find_if(
+                    row.begin(), row.end(), [&value](const auto &old) { return old.first == value.first; });
+                if (same == row.end())
+                    row << value;
+                else
+                    same->second = value.second;
+            }
+            break;
+        }
+        case TKind::RemoveApplications:
+            removeApplications(step.RunID);
+            break;
+        case TKind::PostApplication:
+            applications[{step.RunID, step.ApplicationNr}] = step.Dose;
+            break;
+        }
+    }
+
+    QStringList runColumns{QStringLiteral("runid")};
+    for (const auto &[runid, values] : runs)
+        for (const auto &value : values)
+            if (!runColumns.contains(value.first))
+                runColumns << value.first;
+    QVector<QVariantList> runRows;
+    for (const auto &[runid, values] : runs) {
+        QVariantList row{runid};
+        for (int i = 1; i < runColumns.size(); ++i) {
+            const auto value = std::find_if(values.begin(), values.end(),
+                                            [&](const auto &named) { return named.first == runColumns[i]; });
+            row << (value == values.end() ? QVariant() : value->second);
+        }
+        runRows << row;
+    }
+    QVector<QVariantList> applicationRows;
+    for (const auto &[key, dose] : applications)
+        applicationRows << QVariantList{key.first, key.second, dose};
+    return {{QStringLiteral("run"), TTableChecksum::Of(runColumns, runRows)},
+            {QStringLiteral("applications"),
+             TTableChecksum::Of(
+                 {QStringLiteral("RunID"), QStringLiteral("ApplicationNr"), QStringLiteral("Dose")},
+                 applicationRows)}};
 }

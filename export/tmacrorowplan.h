@@ -5,6 +5,7 @@
 // leaves what making it once does).
 #pragma once
 
+#include <db/ttablechecksum.h>
 #include <export/tdmmacroado.h>
 
 #include <QByteArray>
@@ -28,6 +29,10 @@ public:
 
     /// Makes the writes on `macro` in one transaction of their own.
     void Apply(TdmMacroADO &macro) const;
+    /// The `run` and `applications` rows the plan leaves in tables that
+    /// start empty (the project's own: the plan first removes the project's
+    /// rows), a checksum per table over the columns it writes.
+    TTableChecksums RowChecksums() const;
 
 private:
     enum class TKind { RemoveProjectRuns, PostRun, RemoveApplications, PostApplication };

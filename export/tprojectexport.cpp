@@ -8,6 +8,7 @@
 #include <domain/tproject.h>
 #include <export/tdmmacroado.h>
 #include <export/texportcompletion.h>
+#include <export/texportprovenance.h>
 #include <export/tmacrorowplan.h>
 #include <util/eplovaerror.h>
 #include <util/failurelog.h>
@@ -82,6 +83,8 @@ public:
         dmMacroADO->PlanRows(&FMacroRows);
         FPlanning = true;
     }
+
+    const TMacroRowPlan &MacroRows() const { return FMacroRows; }
 
     /// Records the intent of the export staged at `stagingPath` and commits.
     TdmPlovaADO::TExportIntent Commit(int projectID, const QString &stagingPath)
@@ -256,6 +259,7 @@ void TProjectExport::WriteOutputs(const TProject &project, const TExportOptions 
         FWriters.UpdateKAVRENRuns(project, outputDir);
     if (options.Report)
         FWriters.CreateReport(project, outputDir);
+    TExportProvenance::Write(project, options, outputDir, options.MACRO ? &transaction.MacroRows() : nullptr);
     // The files are on the disk before any row says they were written.
     // Directories that could not be made were reported: with no tree
     // there is nothing to put in place.

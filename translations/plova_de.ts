@@ -234,6 +234,22 @@ Parameter des Wirkstoffs oder der Metaboliten sind nicht in Ordnung:<byte value=
         <source>Not OK</source>
         <translation>Nicht OK</translation>
     </message>
+    <message>
+        <source>Reference data</source>
+        <translation>Referenzdaten</translation>
+    </message>
+    <message>
+        <source>Exported with reference data v. %1; the reference data is now v. %2. Export again for results on it.</source>
+        <translation>Exportiert mit Referenzdaten v. %1; die Referenzdaten sind jetzt v. %2. Erneut exportieren, um Ergebnisse darauf zu erhalten.</translation>
+    </message>
+    <message>
+        <source>v. %1, older</source>
+        <translation>v. %1, älter</translation>
+    </message>
+    <message>
+        <source>v. %1</source>
+        <translation>v. %1</translation>
+    </message>
 </context>
 <context>
     <name>TProjectReport</name>
@@ -1559,6 +1575,14 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>&amp;Close</source>
         <translation>Schl&amp;ießen</translation>
+    </message>
+    <message>
+        <source>reference data:</source>
+        <translation>Referenzdaten:</translation>
+    </message>
+    <message>
+        <source>v. %1, %2 of %3 tables provisional</source>
+        <translation>v. %1, %2 von %3 Tabellen vorläufig</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 
 #include <db/tdataset.h>
 #include <db/tdmplovaado.h>
+#include <db/treferencedata.h>
 #include <domain/taggregationlist.h>
 #include <domain/tproject.h>
 #include <domain/trun.h>
@@ -36,7 +37,7 @@
 namespace {
 
 // The designed widths, the least each column gets.
-const QVector<int> cProjectColumnWidths = {44, 160, 325, 112, 233, 90};
+const QVector<int> cProjectColumnWidths = {44, 160, 325, 112, 233, 90, 100};
 const QVector<int> cRunColumnWidths = {64, 224, 89, 152, 90, 64, 68, 54, 124};
 
 /// Runs a command; a refusal is shown in the error box. False when refused.
@@ -69,6 +70,7 @@ TfrmMain2::TfrmMain2(QWidget *parent)
     ui->splMain2->setStretchFactor(1, 1);
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     FProjects = std::make_unique<TProjectListModel>();
+    FProjects->SetCurrentReferenceData(TReferenceData::Version(dmPlovaADO->Database()));
     ui->grdProjects->setModel(FProjects.get());
     FRuns = std::make_unique<TRunListModel>();
     FRunOrder = std::make_unique<QSortFilterProxyModel>();

@@ -1,14 +1,19 @@
 // plova-batch driven as a user would: a child process on a temp program
 // folder, with its own home for the user's settings.
 #include <db/tdmplovaado.h>
+#include <db/treferencedata.h>
+#include <db/ttablechecksum.h>
 #include <domain/tproject.h>
 #include <drift/driftformat.h>
+#include <export/texportprovenance.h>
 #include <export/texportwriters.h>
 #include <export/tprojectexport.h>
+#include <export/tprojectverification.h>
 #include <substances/substancestates.h>
 
 #include "tbatchtooltest.h"
 
+#include <support/comparableprovenance.h>
 #include <support/tpublisheddrift.h>
 
 #include <gtest/gtest.h>
@@ -20,6 +25,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QSqlDatabase>
 
 namespace {
 
@@ -80,6 +86,8 @@ void ExpectProgramExportWrites(int projectID, const QString &projectDir,
     for (const QString &name : programFiles.keys()) {
         if (name.endsWith(QStringLiteral("_report.txt")))
             EXPECT_EQ(WithoutCreationTime(programFiles[name]), WithoutCreationTime(batchFiles[name]));
+        else if (name.endsWith(TExportProvenance::cFileName))
+            EXPECT_EQ(ComparableProvenance(programFiles[name]), ComparableProvenance(batchFiles[name]));
         else
             EXPECT_EQ(programFiles[name], batchFiles[name]) << name.toStdString();
     }
@@ -102,6 +110,16 @@ TEST_F(TBatchToolTest, export_and_report_give_the_files_of_the_programs_export)
     const QMap<QString, QByteArray> batchFiles = FilesBelow(ProjectDir());
     const QString reportName = cProject + QStringLiteral("_report.txt");
     ASSERT_TRUE(batchFiles.contains(reportName));
+    EXPECT_TRUE(batchFiles.contains(QStringLiteral("provenance.json")));
+    // The project now names the reference data of its export; the others were never exported.
+    int version = 0;
+    for (const QJsonValue &table : Json({QStringLiteral("refdata")}).array())
+        version = std::max(version, table[QStringLiteral("Version")].toInt());
+    for (const QJsonValue &project : Json({QStringLiteral("projects")}).array())
+        EXPECT_EQ(project[QStringLiteral("ReferenceData")],
+                  project[QStringLiteral("ProjectID")].toInt() == projectID ? QJsonValue(version)
+                                                                            : QJsonValue())
+            << project[QStringLiteral("Name")].toString().toStdString();
     EXPECT_TRUE(std::any_of(batchFiles.keyBegin(), batchFiles.keyEnd(),
                             [](const QString &name) { return name.startsWith(QStringLiteral("PRZM/")); }));
 
@@ -186,6 +204,175 @@ TEST_F(TBatchToolTest,
     ExpectProgramExportWrites(projectID, projectDir, batchFiles);
 }
 
+// What the stores hold, a checksum per table: the application database's
+// tables and MACRO's, read by connections of the test's own.
+QStringList StoreContents(const TTestProgramFolder &folder)
+{
+    QStringList contents;
+    {
+        TdmPlovaADO dm;
+        dm.Connect(folder.Database());
+        for (const char *table :
+             {"Projects", "Runs", "RunStatus", "ApplicationSchemes", "AbsoluteApplications",
+              "CFMETABOLITEUPSTREAMCATCHMENT", "SysTables", "ReferenceData", "OrbikRegression"})
+            contents << QLatin1String(table) + QLatin1Char(' ')
+                            + TTableChecksum::Of(dm.Database(),
+                                                 QStringLiteral("SELECT * FROM ") + QLatin1String(table))
+                                  .CheckSum;
+    }
+    const QString name = QStringLiteral("verify-macro-check");
+    {
+        QSqlDatabase macro = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        macro.setDatabaseName(folder.File(QStringLiteral("MACRO/pest_orbik.mdb")));
+        EXPECT_TRUE(macro.open());
+        for (const char *table : {"run", "applications"})
+            contents << QLatin1String(table) + QLatin1Char(' ')
+                            + TTableChecksum::Of(macro,
+                                                 QStringLiteral("SELECT * FROM ") + QLatin1String(table))
+                                  .CheckSum;
+        macro.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return contents;
+}
+
+// The kinds and subjects of verify's differences, as "kind: subject".
+QStringList Differences(const QJsonObject &verified)
+{
+    QStringList differences;
+    for (const QJsonValue &difference : verified[QStringLiteral("Differences")].toArray())
+        differences << difference[QStringLiteral("Kind")].toString() + QStringLiteral(": ")
+                           + difference[QStringLiteral("Subject")].toString();
+    return differences;
+}
+
+TEST_F(TBatchToolTest, verify_agrees_right_after_an_export_and_changes_nothing)
+{
+    ASSERT_EQ(Run({QStringLiteral("export"), cProject}).ExitCode, 0);
+    // What the models write into the project's directory later is not the export's.
+    QFile output(ProjectDir() + QStringLiteral("/MACRO/macro00001_p.m2t"));
+    ASSERT_TRUE(output.open(QIODevice::WriteOnly));
+    output.write("model output");
+    output.close();
+    const QStringList stores = StoreContents(FFolder);
+    const QMap<QString, QByteArray> files = FilesBelow(ProjectDir());
+    ASSERT_FALSE(stores.filter(QStringLiteral("run ")).isEmpty());
+
+    const TResult verified = Run({QStringLiteral("verify"), cProject});
+    EXPECT_EQ(verified.ExitCode, 0) << verified.Err.toStdString() << verified.Out.toStdString();
+    EXPECT_EQ(verified.Out, QByteArray("agrees\n"));
+    const QJsonObject json = Json({QStringLiteral("verify"), cProject}).object();
+    EXPECT_TRUE(json[QStringLiteral("Agrees")].toBool());
+    EXPECT_EQ(Differences(json), QStringList());
+
+    EXPECT_EQ(StoreContents(FFolder), stores);
+    EXPECT_EQ(FilesBelow(ProjectDir()), files);
+}
+
+TEST_F(TBatchToolTest, verify_names_a_written_file_with_one_byte_changed)
+{
+    ASSERT_EQ(Run({QStringLiteral("export"), cProject}).ExitCode, 0);
+    const QString report = cProject + QStringLiteral("_report.txt");
+    QFile file(ProjectDir() + QLatin1Char('/') + report);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    bytes[bytes.size() / 2] = bytes[bytes.size() / 2] == 'x' ? 'y' : 'x';
+    ASSERT_TRUE(file.seek(0));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+    file.close();
+
+    const TResult verified = Run({QStringLiteral("--json"), QStringLiteral("verify"), cProject});
+    EXPECT_EQ(verified.ExitCode, 1);
+    EXPECT_TRUE(verified.Err.contains(QStringLiteral("does not agree with its export")))
+        << verified.Err.toStdString();
+    const QJsonObject json = QJsonDocument::fromJson(verified.Out).object();
+    EXPECT_FALSE(json[QStringLiteral("Agrees")].toBool());
+    EXPECT_EQ(Differences(json),
+              QStringList{TProjectVerification::cFileChanged + QStringLiteral(": ") + report});
+    const TResult table = Run({QStringLiteral("verify"), cProject});
+    EXPECT_EQ(table.ExitCode, 1);
+    EXPECT_TRUE(
+        table.Out.startsWith((TProjectVerification::cFileChanged + QLatin1Char('\t') + report).toUtf8()))
+        << table.Out.toStdString();
+
+    // A written file removed is named too.
+    const QMap<QString, QByteArray> files = FilesBelow(ProjectDir());
+    const auto przm = std::find_if(files.keyBegin(), files.keyEnd(), [](const QString &name) {
+        return name.startsWith(QStringLiteral("PRZM/"));
+    });
+    ASSERT_NE(przm, files.keyEnd());
+    ASSERT_TRUE(QFile::remove(ProjectDir() + QLatin1Char('/') + *przm));
+    const QStringList differences = Differences(
+        QJsonDocument::fromJson(Run({QStringLiteral("--json"), QStringLiteral("verify"), cProject}).Out)
+            .object());
+    EXPECT_EQ(differences, (QStringList{TProjectVerification::cFileChanged + QStringLiteral(": ") + report,
+                                        TProjectVerification::cFileChanged + QStringLiteral(": ") + *przm}));
+}
+
+TEST_F(TBatchToolTest, verify_names_changed_reference_data_and_the_outputs_it_changes)
+{
+    ASSERT_EQ(Run({QStringLiteral("export"), cProject}).ExitCode, 0);
+    {
+        TdmPlovaADO dm;
+        dm.Connect(FFolder.Database());
+        dm.Execute(QStringLiteral("UPDATE OrbikRegression SET ParamA = ParamA * 1.1"));
+    }
+    const TResult verified = Run({QStringLiteral("--json"), QStringLiteral("verify"), cProject});
+    EXPECT_EQ(verified.ExitCode, 1);
+    const QStringList differences = Differences(QJsonDocument::fromJson(verified.Out).object());
+    EXPECT_TRUE(differences.contains(TProjectVerification::cReferenceDataChanged
+                                     + QStringLiteral(": OrbikRegression")))
+        << differences.join('\n').toStdString();
+    EXPECT_EQ(differences.filter(TProjectVerification::cReferenceDataChanged).size(), 1);
+    // The drift percentages go into the report and into KAVREN's applications.
+    EXPECT_TRUE(differences.contains(TProjectVerification::cOutputDiffers + QStringLiteral(": ") + cProject
+                                     + QStringLiteral("_report.txt")));
+    EXPECT_TRUE(differences.contains(TProjectVerification::cOutputDiffers
+                                     + QStringLiteral(": KAVREN/AbsoluteApplications")));
+    EXPECT_TRUE(differences.filter(TProjectVerification::cFileChanged).isEmpty());
+}
+
+TEST_F(TBatchToolTest, verify_names_a_substance_whose_library_data_changed)
+{
+    ASSERT_EQ(Run({QStringLiteral("export"), cProject}).ExitCode, 0);
+    QFile record(ProjectDir() + QStringLiteral("/provenance.json"));
+    ASSERT_TRUE(record.open(QIODevice::ReadOnly));
+    const QJsonArray substances
+        = QJsonDocument::fromJson(record.readAll())[QStringLiteral("Substances")].toArray();
+    ASSERT_EQ(substances.size(), 1);
+    const QString code = substances[0][QStringLiteral("Code")].toString();
+    // The library takes the example substances from the program folder's file at every start.
+    QFile csv(FFolder.File(QStringLiteral("Substances.csv")));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    QList<QByteArray> lines = csv.readAll().split('\n');
+    csv.close();
+    bool changed = false;
+    for (QByteArray &line : lines)
+        if (line.contains("," + code.toLatin1() + ",")) {
+            line.replace(",20,0.0948,", ",21,0.0948,");
+            changed = true;
+        }
+    ASSERT_TRUE(changed);
+    ASSERT_TRUE(csv.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    csv.write(lines.join('\n'));
+    csv.close();
+
+    const TResult verified = Run({QStringLiteral("--json"), QStringLiteral("verify"), cProject});
+    EXPECT_EQ(verified.ExitCode, 1) << verified.Err.toStdString();
+    EXPECT_TRUE(Differences(QJsonDocument::fromJson(verified.Out).object())
+                    .contains(TProjectVerification::cSubstanceChanged + QStringLiteral(": ") + code))
+        << verified.Out.toStdString();
+}
+
+TEST_F(TBatchToolTest, verify_of_a_project_never_exported_says_it_has_no_record)
+{
+    const TResult verified = Run({QStringLiteral("--json"), QStringLiteral("verify"), cProject});
+    EXPECT_EQ(verified.ExitCode, 1);
+    EXPECT_EQ(Differences(QJsonDocument::fromJson(verified.Out).object()),
+              QStringList{TProjectVerification::cNoRecord + QStringLiteral(": ") + ProjectDir()
+                          + QStringLiteral("/provenance.json")});
+}
+
 struct TListCase
 {
     QStringList Arguments;
@@ -214,17 +401,49 @@ TEST_P(TBatchListTest, json_is_an_array_of_objects_with_the_fixed_keys)
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, TBatchListTest,
-    ::testing::Values(TListCase{{"substances"}, {"GUID", "Code", "Name", "State"}},
-                      TListCase{{"crops"}, {"CropID", "CropNr", "Caption", "DriftClass"}},
-                      TListCase{{"locations", "--crop", "Cereals, winter"},
-                                {"LocationID", "Caption", "Scenario", "WaterbodyType"}},
-                      TListCase{{"projects"},
-                                {"ProjectID", "Name", "Substance", "Description", "Path", "OK", "Changed",
-                                 "Ambiguous", "Export"}},
-                      TListCase{{"runs", "1"},
-                                {"RunID", "Crop", "CropNr", "Location", "WaterLayer", "Method", "FirstDay",
-                                 "LastDay", "Interval", "Applications", "SelectedForExport",
-                                 "SelectedForReport"}}));
+    ::testing::Values(
+        TListCase{{"substances"}, {"GUID", "Code", "Name", "State"}},
+        TListCase{{"crops"}, {"CropID", "CropNr", "Caption", "DriftClass"}},
+        TListCase{{"locations", "--crop", "Cereals, winter"},
+                  {"LocationID", "Caption", "Scenario", "WaterbodyType"}},
+        TListCase{{"projects"},
+                  {"ProjectID", "Name", "Substance", "Description", "Path", "OK", "Changed", "Ambiguous",
+                   "Export", "ReferenceData"}},
+        TListCase{{"runs", "1"},
+                  {"RunID", "Crop", "CropNr", "Location", "WaterLayer", "Method", "FirstDay", "LastDay",
+                   "Interval", "Applications", "SelectedForExport", "SelectedForReport"}},
+        TListCase{{"refdata"}, {"Table", "Status", "Version", "Rows", "CheckSum", "AsRecorded", "Meaning"}}));
+
+TEST_F(TBatchToolTest, refdata_names_every_reference_table_its_status_and_a_row_changed_since_recorded)
+{
+    const QJsonArray tables = Json({QStringLiteral("refdata")}).array();
+    EXPECT_EQ(Column(tables, QStringLiteral("Table")), TReferenceData::Tables());
+    QString regressionSum;
+    for (const QJsonValue &table : tables) {
+        const std::string name = table[QStringLiteral("Table")].toString().toStdString();
+        EXPECT_TRUE(table[QStringLiteral("AsRecorded")].toBool()) << name;
+        EXPECT_EQ(table[QStringLiteral("CheckSum")].toString().size(), 64) << name;
+        const bool provisional = table[QStringLiteral("Status")].toString() == TReferenceData::cProvisional;
+        EXPECT_EQ(table[QStringLiteral("Meaning")].isString(), provisional) << name;
+        if (table[QStringLiteral("Table")].toString() == QStringLiteral("OrbikRegression"))
+            regressionSum = table[QStringLiteral("CheckSum")].toString();
+    }
+    EXPECT_EQ(Column(tables, QStringLiteral("Status")).count(TReferenceData::cPublished), 5);
+
+    {
+        TdmPlovaADO dm;
+        dm.Connect(FFolder.Database());
+        dm.Execute(QStringLiteral("UPDATE OrbikRegression SET ParamA = ParamA * 2 WHERE GanzelmeierID = 5"));
+    }
+    for (const QJsonValue &table : Json({QStringLiteral("refdata")}).array()) {
+        const bool regression
+            = table[QStringLiteral("Table")].toString() == QStringLiteral("OrbikRegression");
+        EXPECT_EQ(table[QStringLiteral("AsRecorded")].toBool(), !regression);
+        if (regression) {
+            EXPECT_NE(table[QStringLiteral("CheckSum")].toString(), regressionSum);
+        }
+    }
+}
 
 TEST_F(TBatchToolTest, lists_say_what_the_wizards_and_the_overview_show)
 {

@@ -38,9 +38,12 @@ constexpr long cCountSpread = 5;
 // rows, and what start-up rewrites (the substance library's store).
 const QStringList cNotCompared{QStringLiteral("data/"), QStringLiteral("DRAV/"),
                                QStringLiteral("MACRO/pest_orbik.mdb")};
-// The report's creation time differs from run to run.
+// The report's creation time differs from run to run, and with it the
+// provenance record's time and the report's checksum there.
 const QList<TFileTree::TMask> cMasks{
-    {QStringLiteral("_report.txt"), QRegularExpression(QStringLiteral("(?<=\\* Creation    : )[^\\r\\n]*"))}};
+    {QStringLiteral("_report.txt"), QRegularExpression(QStringLiteral("(?<=\\* Creation    : )[^\\r\\n]*"))},
+    {QStringLiteral("provenance.json"),
+     QRegularExpression(QStringLiteral("(?<=\"Time\": \"|\"ReportCreation\": \"|\"SHA256\": \")[^\"]*"))}};
 
 struct TChildRun
 {

@@ -6,6 +6,7 @@
 #include <app/startup.h>
 #include <db/tdatasingleton.h>
 #include <db/tdmplovaado.h>
+#include <db/treferencedata.h>
 #include <domain/tproject.h>
 #include <drav_units/tdravinterface.h>
 #include <export/tdmmacroado.h>
@@ -43,6 +44,12 @@ TEST_F(TTeamStore, InitStoreGivesTheSchemaReferenceDataAndExampleProjects)
     EXPECT_GT(Value(store, QStringLiteral("SELECT COUNT(*) FROM OrbikScenarios")).toInt(), 0);
     EXPECT_EQ(Value(store, QStringLiteral("SELECT DBVERSION FROM SYSDBINFO")).toInt(),
               TfrmDBUpdate::cCurrentDBVersion);
+    // Every reference table with its count and checksum.
+    EXPECT_EQ(
+        Value(store, QStringLiteral("SELECT COUNT(*) FROM ReferenceData WHERE CHAR_LENGTH(CheckSum) = 64 "
+                                    "AND RowsCount IS NOT NULL"))
+            .toInt(),
+        TReferenceData::Tables().size());
 }
 
 TEST_F(TTeamStore, InitStoreRefusesADatabaseWithTablesAndChangesNothing)

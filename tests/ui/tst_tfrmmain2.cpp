@@ -4,6 +4,7 @@
 #include <ui/tfrmprojectfiles.h>
 
 #include <db/tdmplovaado.h>
+#include <db/treferencedata.h>
 #include <domain/taggregationlist.h>
 #include <domain/tproject.h>
 #include <domain/trun.h>
@@ -262,6 +263,32 @@ TEST_F(TfrmMain2Test, the_status_cell_says_why_a_project_may_not_be_exported)
     const QModelIndex status = Projects(window)->model()->index(0, 5);
     EXPECT_EQ(status.data().toString(), QStringLiteral("OK"));
     EXPECT_EQ(status.data(Qt::ToolTipRole).toString(), QString());
+}
+
+TEST_F(TfrmMain2Test, a_project_exported_with_older_reference_data_is_marked)
+{
+    const int current = TReferenceData::Version(dmPlovaADO->Database());
+    dmPlovaADO->Execute(QStringLiteral("UPDATE Projects SET ExportedReferenceData = ? WHERE ProjectID = 1"),
+                        {current - 1});
+    dmPlovaADO->Execute(QStringLiteral("UPDATE Projects SET ExportedReferenceData = ? WHERE ProjectID = 2"),
+                        {current});
+    TfrmMain2 window;
+    const QAbstractItemModel &projects = *Projects(window)->model();
+    EXPECT_EQ(projects.headerData(6, Qt::Horizontal).toString(), QStringLiteral("Reference data"));
+    const QStringList ids = Column(Projects(window), 0);
+    const auto cell = [&](const char *id, int role) {
+        return projects.index(int(ids.indexOf(QLatin1String(id))), 6).data(role).toString();
+    };
+    EXPECT_EQ(cell("1", Qt::DisplayRole), QStringLiteral("v. %1, older").arg(current - 1));
+    EXPECT_EQ(
+        cell("1", Qt::ToolTipRole),
+        QStringLiteral("Exported with reference data v. %1; the reference data is now v. %2. Export again "
+                       "for results on it.")
+            .arg(current - 1)
+            .arg(current));
+    EXPECT_EQ(cell("2", Qt::DisplayRole), QStringLiteral("v. %1").arg(current));
+    EXPECT_EQ(cell("2", Qt::ToolTipRole), QString());
+    EXPECT_EQ(cell("3", Qt::DisplayRole), QString());
 }
 
 TEST_F(TfrmMain2Test, without_projects_the_window_opens_empty_and_has_nothing_to_remove)
