@@ -74,6 +74,12 @@ const std::vector<TfrmDBUpdate::TUpdateStep> &TfrmDBUpdate::UpdateSteps()
           QStringLiteral("<commit>")}},
         {4, QStringLiteral("published drift regressions"),
          ReplaceReferenceRows(QStringLiteral("OrbikRegression"))},
+        {5,
+         QStringLiteral("Export intents"),
+         {QStringLiteral("CREATE TABLE ExportIntents (ProjectID INTEGER NOT NULL PRIMARY KEY, "
+                         "Generation INTEGER NOT NULL, StagingPath VARCHAR(1024), "
+                         "MacroRows BLOB SUB_TYPE BINARY, Finished VARCHAR(3))"),
+          QStringLiteral("<commit>")}},
     };
     return steps;
 }

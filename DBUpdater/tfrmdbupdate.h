@@ -28,7 +28,7 @@ public:
     };
 
     /// The schema version this application works with.
-    static constexpr int cCurrentDBVersion = 5;
+    static constexpr int cCurrentDBVersion = 6;
 
     /// `makeLog` creates the log window when an upgrade starts.
     explicit TfrmDBUpdate(TLogFactory makeLog);

@@ -7,6 +7,7 @@
 #include <db/tdatasingleton.h>
 #include <db/tdmplovaado.h>
 #include <drav_units/dravactivation.h>
+#include <export/texportcompletion.h>
 #include <substances/runstatusrefresh.h>
 #include <util/eplovaerror.h>
 #include <util/files.h>
@@ -15,9 +16,9 @@
 #include <util/process.h>
 #include <util/registry.h>
 #include <util/tdirectoryswap.h>
-#include <util/tproposedfolder.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -86,12 +87,13 @@ QString ProvideProjectsDirectory()
         InfoMes(QCoreApplication::translate("startup",
                                             "PLOVA is started for the first time, please select a PLOVA "
                                             "projects directory in the next dialog."));
-        // Offered as a folder that exists, so that the chooser lets the user take it.
-        TProposedFolder proposal(DefaultProjectsPath());
-        const QString chosen
-            = ChooseDirectory(QCoreApplication::translate("startup", "Select a PLOVA projects directory"),
-                              DefaultProjectsPath());
-        proposal.KeepIfChosen(chosen);
+        // Nothing is made before the user has chosen: the chooser opens on
+        // the proposed folder only when it exists (a second installation),
+        // else on the home folder, where the user can make one.
+        const QString start
+            = QFileInfo(DefaultProjectsPath()).isDir() ? DefaultProjectsPath() : QDir::homePath();
+        const QString chosen = ChooseDirectory(
+            QCoreApplication::translate("startup", "Select a PLOVA projects directory"), start);
         if (chosen.trimmed().isEmpty())
             throw EPlovaError(QCoreApplication::translate(
                 "startup", "No directory to export the PLOVA projects was chosen"));
@@ -136,8 +138,11 @@ void RunMainWindowCreation(const TfrmDBUpdate::TLogFactory &makeLog, const TData
         if (full && !store.IsServer())
             UnlessAnotherDoesIt([] { dmPlovaADO->RefreshStaleIndexStatistics(); });
         cProjectsPath = ProvideProjectsDirectory();
-        // An export killed part-way leaves its staged or old project tree.
-        TDirectorySwap::RecoverFolder(cProjectsPath);
+        // An export or save killed part-way leaves its staged or old project
+        // tree: finished when its commit recorded it, else undone.
+        TExportCompletion::FinishRecorded(cProjectsPath);
+        TDirectorySwap::RecoverFolder(
+            cProjectsPath, [](const QString &target) { return dmPlovaADO->IsProjectPath(target); });
         // Too long a directory must not stop every later start: the user
         // can only choose a shorter one in a running program.
         Tidying([] {

@@ -19,6 +19,7 @@
 #include <db/tteamstoresetup.h>
 #include <util/eplovaerror.h>
 #include <util/messages.h>
+#include <util/process.h>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -268,6 +269,8 @@ int Run(const QCoreApplication &app, TBatchMessages &messages)
 
 int main(int argc, char *argv[])
 {
+    // Before any password is read.
+    KeepOutOfCoreDumps();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("plova-batch"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PLOVA_VERSION));

@@ -19,6 +19,8 @@
 #include <substances/substancestates.h>
 #include <util/daynumbers.h>
 
+#include <QHash>
+
 namespace {
 
 // The waterbody type codes of the location's water layers.
@@ -126,16 +128,30 @@ void TBatchListCommands::Projects(const QStringList &arguments, TBatchOutput &ou
 {
     TBatchArguments(QStringLiteral("projects"), QStringLiteral("projects")).Parse(arguments, 0, 0);
     QJsonArray rows;
-    for (const std::unique_ptr<TProject> &project : dmPlovaADO->GetProjects())
-        rows.append(QJsonObject{{QStringLiteral("ProjectID"), project->ID},
-                                {QStringLiteral("Name"), project->GetName()},
-                                {QStringLiteral("Substance"), project->GetSubstanceName()},
-                                {QStringLiteral("Description"), project->Description},
-                                {QStringLiteral("Path"), project->GetPath()},
-                                {QStringLiteral("OK"), !project->Incomplete()},
-                                {QStringLiteral("Changed"), project->Changed()},
-                                {QStringLiteral("Ambiguous"), project->Ambiguous()},
-                                {QStringLiteral("Export"), project->CanExport()}});
+    // The library is asked once per substance, not once per project.
+    QHash<QString, QString> substanceNames;
+    const auto substanceName = [&](const TdmPlovaADO::TListedProject &project) {
+        if (!project.HasListedRun)
+            return TProject::SubstanceNameOf(nullptr);
+        auto name = substanceNames.constFind(project.SubstanceGUID);
+        if (name == substanceNames.constEnd()) {
+            TRun first(dmPlovaADO->iDrav);
+            first.SubstanceGUID = project.SubstanceGUID;
+            name = substanceNames.insert(project.SubstanceGUID, TProject::SubstanceNameOf(&first));
+        }
+        return *name;
+    };
+    for (const TdmPlovaADO::TListedProject &project : dmPlovaADO->GetProjectList()) {
+        rows.append(QJsonObject{{QStringLiteral("ProjectID"), project.ID},
+                                {QStringLiteral("Name"), project.Caption},
+                                {QStringLiteral("Substance"), substanceName(project)},
+                                {QStringLiteral("Description"), project.Description},
+                                {QStringLiteral("Path"), project.Path},
+                                {QStringLiteral("OK"), !project.Incomplete},
+                                {QStringLiteral("Changed"), project.Changed},
+                                {QStringLiteral("Ambiguous"), project.Ambiguous},
+                                {QStringLiteral("Export"), project.CanExport}});
+    }
     output.Rows({QStringLiteral("ProjectID"), QStringLiteral("Name"), QStringLiteral("Substance"),
                  QStringLiteral("OK"), QStringLiteral("Changed"), QStringLiteral("Ambiguous"),
                  QStringLiteral("Export"), QStringLiteral("Path")},

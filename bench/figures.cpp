@@ -156,8 +156,11 @@ TTimedPair MeasureRefresh(const QString &store, bool changedSubstance)
             QSqlQuery update(db);
             update.prepare(QStringLiteral("UPDATE RunStatus SET Incomplete = ?, Changed = ?, Ambiguous = ?, "
                                           "Export = ? WHERE RunID = ?"));
+            // Honest to the program: with nothing changed it only reads, and
+            // so does the baseline; with every substance changed both write
+            // every listed run's row.
             while (runs.next()) {
-                if (!schemes.contains(runs.value(4).toInt()))
+                if (!changedSubstance || !schemes.contains(runs.value(4).toInt()))
                     continue;
                 for (int i = 0; i < 4; ++i)
                     update.bindValue(i, runs.value(5 + i));

@@ -5,31 +5,38 @@
 #include <db/tdmplovaado.h>
 #include <util/logging.h>
 
+#include <QDeadlineTimer>
+#include <QRandomGenerator>
+#include <QThread>
+
+#include <algorithm>
+
 const QString cDatabaseBusy = QStringLiteral("The database is busy: another user is saving. Try again.");
+
+QString DatabaseBusyText(const QString &project)
+{
+    if (project.isEmpty())
+        return cDatabaseBusy;
+    return QStringLiteral("The database is busy: another user is saving project \"%1\". Try again.")
+        .arg(project);
+}
 
 namespace {
 
-// Savers queued at one SysTables row get through one per commit; beyond
-// this many commits of others the store is called busy.
-constexpr int cMostWaits = 100;
+// Pauses grow from 20 ms to 1 s; the jitter keeps users that met at one row
+// from meeting there again.
+constexpr int cFirstPauseMs = 20;
+constexpr int cLongestPauseMs = 1000;
 
-// Begins the transaction of the second run holding the SysTables rows the
-// first run met another saver at. A transaction that waited there for
-// another's commit cannot see that commit's rows and must begin again; only
-// the rows are taken again, the command's work runs once.
-void BeginHolding(TdmPlovaADO &module, const TdmPlovaADO::TAllocations &rows)
+// Pauses before run `attempt` + 1; false when the deadline has passed.
+bool PauseBeforeNextRun(int attempt, const QDeadlineTimer &deadline)
 {
-    for (int wait = 1;; ++wait) {
-        module.BeginTransaction();
-        try {
-            module.TakeAllocations(rows);
-            return;
-        } catch (const EDbConflict &) {
-            module.RollbackTransaction();
-            if (wait == cMostWaits)
-                throw EDbBusy(cDatabaseBusy);
-        }
-    }
+    if (deadline.hasExpired())
+        return false;
+    const int pause = std::min(cLongestPauseMs, cFirstPauseMs << std::min(attempt - 1, 6));
+    const int jittered = pause / 2 + int(QRandomGenerator::global()->bounded(pause));
+    QThread::msleep(ulong(std::min<qint64>(jittered, deadline.remainingTime())));
+    return true;
 }
 
 } // namespace
@@ -40,26 +47,38 @@ void RetryOnce(TdmPlovaADO &module, const std::function<void()> &work)
         work();
         return;
     }
-    TdmPlovaADO::TAllocations met;
+    const QDeadlineTimer deadline(module.BusyTimeoutMs());
     for (int attempt = 1;; ++attempt) {
-        if (attempt == 1)
-            module.BeginTransaction();
-        else
-            BeginHolding(module, met);
+        module.BeginTransaction();
         try {
             work();
             module.CommitTransaction();
             return;
         } catch (const EDbConflict &conflict) {
             qCDebug(lcDatabase) << "conflict in attempt" << attempt << conflict.Message();
-            // Read before the rollback forgets them.
-            met = module.Allocations();
+            // Read before the rollback forgets it.
+            const QString project = module.SavingProject();
             module.RollbackTransaction();
-            if (attempt == 2)
-                throw EDbBusy(cDatabaseBusy);
+            if (!PauseBeforeNextRun(attempt, deadline))
+                throw EDbBusy(DatabaseBusyText(project));
         } catch (...) {
             module.RollbackTransaction();
             throw;
+        }
+    }
+}
+
+void RetryingConflicts(const std::function<void()> &statement, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    for (int attempt = 1;; ++attempt) {
+        try {
+            statement();
+            return;
+        } catch (const EDbConflict &conflict) {
+            qCDebug(lcDatabase) << "conflict in attempt" << attempt << conflict.Message();
+            if (!PauseBeforeNextRun(attempt, deadline))
+                throw EDbBusy(cDatabaseBusy);
         }
     }
 }

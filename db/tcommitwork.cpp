@@ -28,6 +28,19 @@ bool Exists(const QString &path)
     return info.exists() || info.isSymLink();
 }
 
+// The entries of the folders made for `parent`, from the deepest up to the
+// one in the folder that existed, reach the disk.
+bool SyncMadeParents(const QString &parent, const QString &missing)
+{
+    if (missing.isEmpty())
+        return true;
+    const QString existing = QFileInfo(missing).path();
+    for (QString folder = parent; folder != existing; folder = QFileInfo(folder).path())
+        if (!SyncToDisk(QFileInfo(folder).path()))
+            return false;
+    return true;
+}
+
 EPlovaError CannotCreate(const QString &dir)
 {
     return EPlovaError(QStringLiteral("Cannot create the directory %1").arg(dir));
@@ -51,11 +64,17 @@ void TCommitWork::StageDirectories()
         const bool made = ForceDirectories(parent) && QDir().mkdir(swap->StagingPath());
         if (!missing.isEmpty())
             FMadeParents << missing;
-        if (!made) {
+        if (!made || !SyncMadeParents(parent, missing)) {
             Clear();
             throw CannotCreate(dir);
         }
         FStaged.push_back({dir, std::move(swap)});
+        try {
+            FStaged.back().Swap->MakeDurable();
+        } catch (...) {
+            Clear();
+            throw;
+        }
     }
     FDirectories.clear();
 }

@@ -1,7 +1,9 @@
 #include "tdataset.h"
 
+#include <db/edbconflict.h>
 #include <util/eplovaerror.h>
 
+#include <QSqlError>
 #include <QSqlRecord>
 
 TDataSet::TDataSet(const QString &sql)
@@ -47,6 +49,10 @@ void TDataSet::Read(QSqlQuery &query)
             row << query.value(i);
         FRows << row;
     }
+    // A fetch that fails (a statement that meets a conflict only while its
+    // rows are made) ends the loop like the last row.
+    if (query.lastError().isValid())
+        ThrowDatabaseError(query.lastError());
     FRecNo = 0;
     FOpen = true;
 }

@@ -1,16 +1,23 @@
 #include "tdmplovaado.h"
 
 #include <db/databaseinuse.h>
+#include <db/edbbusy.h>
 #include <db/edbconflict.h>
+#include <db/retryonce.h>
 #include <db/tdatabasestore.h>
 #include <util/eplovaerror.h>
 #include <util/logging.h>
 
 #include <QSqlError>
 
+#include <algorithm>
+
 std::unique_ptr<TdmPlovaADO> dmPlovaADO;
 
 namespace {
+
+// IDs per table that a transaction reserves at first.
+constexpr int cReservedIDs = 32;
 
 int NextConnectionNumber()
 {
@@ -38,9 +45,33 @@ void TdmPlovaADO::Connect(const TDatabaseStore &store)
                           : QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), FConnectionName);
     store.ApplyTo(db);
     qCDebug(lcDatabase) << "opening" << store.Database();
-    if (!db.open()) {
+    const bool opened = db.open();
+    // The driver needs it only to open: the connection keeps no copy.
+    db.setPassword(QString());
+    if (!opened) {
         ThrowIfDatabaseInUse(db.lastError().text());
         throw EPlovaError(db.lastError().text());
+    }
+    FWatch = std::make_unique<TStatementWatch>(db, FLockTimeoutMs);
+}
+
+void TdmPlovaADO::SetLockTimeoutMs(int milliseconds)
+{
+    FLockTimeoutMs = milliseconds;
+    if (FWatch)
+        FWatch = std::make_unique<TStatementWatch>(Database(), FLockTimeoutMs);
+}
+
+void TdmPlovaADO::Watched(const std::function<void()> &statement)
+{
+    const TStatementWatch::TGuard guard(FWatch.get());
+    try {
+        statement();
+    } catch (const EPlovaError &) {
+        if (guard.Cancelled())
+            throw EDbConflict(QStringLiteral("A lock of another user's save was not released within %1 s")
+                                  .arg(FLockTimeoutMs / 1000.0));
+        throw;
     }
 }
 
@@ -66,6 +97,7 @@ void TdmPlovaADO::CloseDataBasePLOVA()
     FRollbackOnly = false;
     FCommitWork.Clear();
     ForgetTransaction();
+    FWatch.reset();
     db.close();
 }
 
@@ -97,9 +129,10 @@ void TdmPlovaADO::CommitTransaction()
         if (FRollbackOnly)
             throw EPlovaError(QStringLiteral("Internal error: the transaction was rolled back"));
         // With the statements the transaction has prepared already.
-        RecordHighestIDs();
+        ReturnUnusedIDs(true);
         FCommitWork.StageDirectories();
     } catch (...) {
+        ReturnUnusedIDs(false);
         FStatements.SetCaching(false);
         db.rollback();
         FCommitWork.Clear();
@@ -115,6 +148,7 @@ void TdmPlovaADO::CommitTransaction()
         FCommitWork.Clear();
         ThrowDatabaseError(error);
     }
+    FWanted.clear();
     FCommitWork.Finish();
 }
 
@@ -126,6 +160,7 @@ void TdmPlovaADO::RollbackTransaction()
         FRollbackOnly = true;
         return;
     }
+    ReturnUnusedIDs(false);
     FStatements.SetCaching(false);
     Database().rollback();
     FRollbackOnly = false;
@@ -135,38 +170,118 @@ void TdmPlovaADO::RollbackTransaction()
 
 void TdmPlovaADO::ForgetTransaction()
 {
-    FAllocating.clear();
+    FReserved.clear();
     FClaimedProjects.clear();
+    FSavingProject.clear();
 }
 
 int TdmPlovaADO::HighestID(const QString &table, const QString &column)
 {
-    // The first allocation of a table in a transaction takes its SysTables
-    // row until the commit: a second saver waits there, and meets an update
-    // conflict (retried) once the first has committed.
-    if (FTransactionDepth > 0 && FAllocating.emplace(table, column).second)
-        Execute(QStringLiteral("UPDATE SysTables SET HighestID = HighestID WHERE TableName = ?"),
-                {table.toUpper()});
-    const QVariant highest = SelectValue(HighestIDQuery(table, column));
-    return highest.isNull() ? 0 : highest.toInt();
+    if (FTransactionDepth == 0) {
+        const QVariant highest = SelectValue(HighestIDQuery(table, column));
+        return highest.isNull() ? 0 : highest.toInt();
+    }
+    return HighestUsed(table, Reservation(table, column));
 }
 
-void TdmPlovaADO::TakeAllocations(const TAllocations &tables)
+int TdmPlovaADO::HighestUsed(const QString &table, const TReservation &range)
 {
-    // In the map's order: savers that take several rows take them alike.
-    for (const auto &[table, column] : tables)
-        HighestID(table, column);
+    // Rows above the range's base that this transaction sees are its own.
+    const QVariant used = SelectValue(
+        QStringLiteral("SELECT max(%2) FROM %1 WHERE %2 > ?").arg(table, range.Column), {range.Base});
+    return std::max(range.Base, used.isNull() ? 0 : used.toInt());
 }
 
-void TdmPlovaADO::RecordHighestIDs()
+TdmPlovaADO::TReservation &TdmPlovaADO::Reservation(const QString &table, const QString &column)
 {
-    // Never below what the transaction recorded itself: numbers handed out
-    // for rows stored later stay taken.
-    for (const auto &[table, column] : FAllocating) {
-        const int highest = HighestID(table, column);
-        Execute(QStringLiteral("UPDATE SysTables SET HighestID = ? WHERE TableName = ? "
-                               "AND (HighestID IS NULL OR HighestID < ?)"),
-                {highest, table.toUpper(), highest});
+    const auto found = FReserved.find(table);
+    if (found != FReserved.end())
+        return found->second;
+    const auto wanted = FWanted.find(table);
+    const int count = std::max(cReservedIDs, wanted == FWanted.end() ? 0 : wanted->second);
+    // Its own transaction: the SysTables row is held only while it moves on.
+    // Above every ID reserved, and every one in use (rows stored by a
+    // program that did not reserve).
+    TDataSet reserved;
+    RetryingConflicts(
+        [&] {
+            reserved = Query(
+                QStringLiteral(
+                    "EXECUTE BLOCK (N INTEGER = ?) RETURNS (WAS INTEGER, TOP INTEGER) AS BEGIN "
+                    "IN AUTONOMOUS TRANSACTION DO BEGIN "
+                    "UPDATE SysTables s SET HighestID = COALESCE((SELECT max(%2) FROM %1 "
+                    "WHERE %2 > COALESCE(s.HighestID, 0)), COALESCE(s.HighestID, 0)) + :N "
+                    "WHERE TableName = '%3' RETURNING OLD.HighestID, NEW.HighestID INTO :WAS, :TOP; "
+                    "IF (ROW_COUNT = 0) THEN INSERT INTO SysTables (TableName, HighestID) "
+                    "VALUES ('%3', (SELECT COALESCE(max(%2), 0) FROM %1) + :N) RETURNING HighestID INTO :TOP; "
+                    "END SUSPEND; END")
+                    .arg(table, column, table.toUpper()),
+                {count});
+        },
+        FBusyTimeoutMs);
+    if (reserved.Field(1).isNull())
+        throw EPlovaError(QStringLiteral("No IDs of %1 could be reserved in SysTables").arg(table));
+    TReservation range;
+    range.Column = column;
+    range.Was = reserved.Field(0);
+    range.Top = reserved.Field(1).toInt();
+    range.Base = range.Top - count;
+    return FReserved.emplace(table, range).first->second;
+}
+
+void TdmPlovaADO::Reserve(const QString &table, const QString &column, int id)
+{
+    if (FTransactionDepth == 0)
+        return;
+    TReservation &range = Reservation(table, column);
+    if (id <= range.Top)
+        return;
+    // The next run of the work reserves what this one needed so far, twice over.
+    int &wanted = FWanted[table];
+    wanted = std::max(wanted, 2 * (id - range.Base));
+    const int top = std::max(id, range.Top + cReservedIDs);
+    if (!MoveHighestID(table, range.Top, top))
+        throw EDbConflict(QStringLiteral("Another user took IDs of %1 above %2").arg(table).arg(range.Top));
+    range.Top = top;
+}
+
+bool TdmPlovaADO::MoveHighestID(const QString &table, int from, const QVariant &to)
+{
+    int moved = 0;
+    RetryingConflicts(
+        [&] {
+            moved = SelectValue(QStringLiteral("EXECUTE BLOCK (F INTEGER = ?, T INTEGER = ?) "
+                                               "RETURNS (MOVED INTEGER) AS BEGIN "
+                                               "IN AUTONOMOUS TRANSACTION DO BEGIN "
+                                               "UPDATE SysTables SET HighestID = :T "
+                                               "WHERE TableName = '%1' AND HighestID = :F; "
+                                               "MOVED = ROW_COUNT; END SUSPEND; END")
+                                    .arg(table.toUpper()),
+                                {from, to})
+                        .toInt();
+        },
+        FBusyTimeoutMs);
+    return moved > 0;
+}
+
+void TdmPlovaADO::ReturnUnusedIDs(bool committing)
+{
+    for (auto &[table, range] : FReserved) {
+        // A rollback puts back what was there before the range.
+        const QVariant highest
+            = committing ? QVariant(std::max(range.Taken, HighestUsed(table, range))) : range.Was;
+        if (highest == QVariant(range.Top))
+            continue;
+        try {
+            if (MoveHighestID(table, range.Top, highest) && committing)
+                range.Top = highest.toInt();
+        } catch (const EPlovaError &error) {
+            // Then the tail just stays unused: another user moves HighestID
+            // on right now, or a rollback has a cause of its own.
+            const bool busy = dynamic_cast<const EDbConflict *>(&error) || dynamic_cast<const EDbBusy *>(&error);
+            if (committing && !busy)
+                throw;
+        }
     }
 }
 
@@ -214,7 +329,9 @@ void TdmPlovaADO::OpenDataSet(TDataSet &dataSet)
 int TdmPlovaADO::Execute(const QString &sql, const QVariantList &values)
 {
     int rows = 0;
-    FStatements.Run(Database(), sql, values, [&rows](QSqlQuery &query) { rows = query.numRowsAffected(); });
+    Watched([&] {
+        FStatements.Run(Database(), sql, values, [&rows](QSqlQuery &query) { rows = query.numRowsAffected(); });
+    });
     return rows;
 }
 
@@ -227,6 +344,6 @@ TDataSet TdmPlovaADO::Query(const QString &sql, const QVariantList &values)
 {
     TDataSet dataSet(sql);
     dataSet.SetParameters(values);
-    dataSet.Open(FStatements, Database());
+    Watched([&] { dataSet.Open(FStatements, Database()); });
     return dataSet;
 }

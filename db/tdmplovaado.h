@@ -4,7 +4,9 @@
 
 #include <db/tcommitwork.h>
 #include <db/tdataset.h>
+#include <db/tstatementwatch.h>
 
+#include <QByteArray>
 #include <QDate>
 #include <QDateTime>
 #include <QSqlDatabase>
@@ -60,12 +62,9 @@ public:
     void CommitTransaction();
     void RollbackTransaction();
     bool InTransaction() const { return FTransactionDepth > 0; }
-    /// Tables whose SysTables row the running transaction holds, with their ID column.
-    using TAllocations = std::map<QString, QString>;
-    const TAllocations &Allocations() const { return FAllocating; }
-    /// Takes the SysTables rows of `tables` for the running transaction, as
-    /// its first GetLast…ID of each would (throws EDbConflict as those).
-    void TakeAllocations(const TAllocations &tables);
+    /// The caption of the project the running transaction saves (the last
+    /// one it claimed or inserted); empty when none.
+    const QString &SavingProject() const { return FSavingProject; }
     /// Makes `dir` (with missing parents) under its staging name just before
     /// the outermost commit and puts it in place right after it; when it
     /// cannot be made, that commit rolls back and throws EPlovaError. A
@@ -130,6 +129,30 @@ public:
     /// Reopens the project list and loads each of its projects once
     /// (GetProject), in list order. Throws as OpenProjects.
     std::vector<std::unique_ptr<TProject>> GetProjects();
+    /// A project as GetProjects lists it, without its runs: what its first
+    /// listed run (GetRuns) gives it, when it has one.
+    struct TListedProject
+    {
+        int ID = 0;
+        QString Caption;
+        QString Description;
+        QString Path;
+        QDateTime CreationDate;
+        QDateTime ModificationDate;
+        bool SingleApp = false;
+        int ChangeCount = 0;
+        bool HasListedRun = false;
+        QString SubstanceGUID;
+        bool Incomplete = false;
+        bool Changed = false;
+        bool Ambiguous = false;
+        bool CanExport = false;
+    };
+    /// The projects of GetProjects in its order, in one statement (tdmplovaado_projectlist.cpp).
+    std::vector<TListedProject> GetProjectList();
+    /// The projects of GetProjects from GetProjectList, each as GetProject
+    /// gives it but with its runs not loaded yet (TProject::LoadRuns).
+    std::vector<std::unique_ptr<TProject>> GetProjectsWithoutRuns();
     /// TRun elements by RunID: a run once per method of its applications,
     /// not at all without status row or applications.
     std::unique_ptr<TAggregationList> GetRuns(int aProjectID);
@@ -191,6 +214,8 @@ public:
     /// with a trailing separator followed by the project's caption. False,
     /// with nothing changed, when a path would not fit the column.
     bool UpdateExampleProjects(const QString &aPath);
+    /// Whether a project's Path is `dir`, both cleaned.
+    bool IsProjectPath(const QString &dir);
     /// Writes the run's SelectedForExport; false when the run is not stored.
     bool UpdateRunSelectedForExport(int aRunID, bool aSelectedForExport);
     /// Writes the four flags of the run's status row.
@@ -232,19 +257,33 @@ public:
     /// module's constants.
     static QString HighestIDQuery(const QString &table, const QString &column);
     /// The highest ID in use; 0 for an empty table. Inside a transaction the
-    /// first call for a table takes its SysTables row until the transaction
-    /// ends, so that concurrent savers never number rows alike (a second one
-    /// waits, then meets EDbConflict), and the commit records the table's
-    /// highest ID in use there.
+    /// first call for a table reserves a range of IDs above every one in use
+    /// or reserved, in a short transaction of its own that moves the table's
+    /// SysTables.HighestID on (no saving transaction holds that row); the
+    /// answer is then the highest of the range's IDs the transaction used,
+    /// or the ID below the range. Rows inserted above the range widen it
+    /// while no other user reserved meanwhile, else throw EDbConflict (the
+    /// next run of the work reserves enough at once). The commit gives back
+    /// what it left unused when nobody reserved after it, so that HighestID
+    /// is the highest ID in use when users do not overlap, and never below it.
     int GetLastProjectID();
     int GetLastRunID();
     int GetLastApplicationSchemesID();
     int GetLastApplicationID();
-    /// Records the highest ID in use in SysTables.
+    /// Records the ID as in use: in a transaction it stays reserved (widening
+    /// the range as an insert does), without one it is written to SysTables.
     void UpdateProjectIDinSysTables(int aProjectID);
     void UpdateRunIDinSysTables(int aRunID);
-    /// Records the highest scheme and application IDs in use.
+    /// Records the highest scheme and application IDs in use; in a
+    /// transaction only for the tables it reserved IDs of.
     void UpdateApplicationsinSysTables();
+    /// How long the work of one action is run again after conflicts with
+    /// other users before it is reported busy (RetryOnce); 30 s unless set.
+    int BusyTimeoutMs() const { return FBusyTimeoutMs; }
+    void SetBusyTimeoutMs(int milliseconds) { FBusyTimeoutMs = milliseconds; }
+    /// How long one statement may wait for another user's lock before it
+    /// ends with EDbConflict (TStatementWatch); 10 s unless set.
+    void SetLockTimeoutMs(int milliseconds);
 
     // ---- Reference data (tdmplovaado_reference.cpp) ----
     //
@@ -436,6 +475,25 @@ public:
     /// the previous record file in place.
     bool ExportPRZM(QString &projectListFailure);
 
+    // ---- Export intents (tdmplovaado_exportintents.cpp) ----
+    /// An export whose rows are committed: where its tree is staged and the
+    /// rows MACRO's database is to get (TMacroRowPlan bytes; empty for none).
+    struct TExportIntent
+    {
+        int ProjectID = 0;
+        int Generation = 0;
+        QString StagingPath;
+        QByteArray MacroRows;
+    };
+    /// Records the project's export in the running transaction under the
+    /// next generation number of the project, which it returns.
+    int RecordExportIntent(int projectID, const QString &stagingPath, const QByteArray &macroRows);
+    /// Marks that generation of the project's export finished; its own
+    /// transaction (RetryOnce). A later generation stays as it is.
+    void FinishExportIntent(int projectID, int generation);
+    /// The exports recorded and not finished, of one project or of all.
+    QVector<TExportIntent> UnfinishedExportIntents(std::optional<int> projectID = std::nullopt);
+
     // ---- KAVREN input (tdmplovaado_kavren.cpp) ----
     // What the KAVREN shell reads besides the runs: their KAVREN columns,
     // the applications with drift and the upstream correction factors of
@@ -492,14 +550,41 @@ public:
     bool GetCorrectionFactors(int aLocationID, double &aTemperature, int &aTcons);
     /// The highest CFID in use; 0 for an empty table.
     int GetLastCFUpstreamCatchmentID();
-    /// Records `aCFID` as the highest correction-factor ID in SysTables.
+    /// Records `aCFID` as a correction-factor ID in use (as UpdateProjectIDinSysTables).
     void UpdateCFUpstreamCatchmentInSysTables(int aCFID);
 
 private:
-    /// GetLast…ID of one table (and its SysTables row); see there.
+    /// IDs (Base, Top] of one table, reserved for the running transaction.
+    struct TReservation
+    {
+        QString Column;
+        int Base = 0;
+        int Top = 0;
+        /// SysTables.HighestID before the range was reserved.
+        QVariant Was;
+        /// The highest ID recorded as in use (Update…inSysTables): kept at
+        /// the commit, not counted by GetLast…ID, as before.
+        int Taken = 0;
+    };
+    /// GetLast…ID of one table; see there.
     int HighestID(const QString &table, const QString &column);
-    /// Writes the highest ID in use of each table allocated in the transaction into SysTables.
-    void RecordHighestIDs();
+    /// The highest ID of the range the transaction used, or the one below it.
+    int HighestUsed(const QString &table, const TReservation &range);
+    /// The transaction's reservation of `table`, made when it has none.
+    TReservation &Reservation(const QString &table, const QString &column);
+    /// Widens the transaction's range of `table` to hold `id`; throws
+    /// EDbConflict when another user reserved above the range meanwhile.
+    void Reserve(const QString &table, const QString &column, int id);
+    /// Moves SysTables.HighestID of `table` from `from` to `to` in a
+    /// transaction of its own; false when it no longer is `from`.
+    bool MoveHighestID(const QString &table, int from, const QVariant &to);
+    /// Update…inSysTables of one table; see there.
+    void RecordID(const QString &table, const QString &column, int id);
+    /// Gives back the unused tail of every range when nobody reserved after
+    /// it (see GetLastProjectID); all of it when the transaction rolls back.
+    void ReturnUnusedIDs(bool committing);
+    /// Runs one statement under the lock timeout.
+    void Watched(const std::function<void()> &statement);
     /// Forgets what belongs to the transaction that ends.
     void ForgetTransaction();
 
@@ -508,10 +593,18 @@ private:
     bool FRollbackOnly = false;
     TCommitWork FCommitWork;
     TPreparedStatements FStatements;
-    /// Tables whose SysTables row the transaction holds, with their ID column.
-    TAllocations FAllocating;
+    /// The transaction's ID ranges, by table.
+    std::map<QString, TReservation> FReserved;
+    /// IDs per table that the last run of a work needed: the next run
+    /// reserves that many at once. Kept over a rollback, cleared by a commit.
+    std::map<QString, int> FWanted;
+    int FBusyTimeoutMs = 30000;
+    int FLockTimeoutMs = 10000;
+    /// The lock timeout of the open connection.
+    std::unique_ptr<TStatementWatch> FWatch;
     /// Projects claimed by the transaction (ClaimProjectChange).
     std::set<int> FClaimedProjects;
+    QString FSavingProject;
 
     // ---- Projects and runs: the lists left open for the caller ----
     TDataSet qryProjects;

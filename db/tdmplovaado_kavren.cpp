@@ -82,6 +82,7 @@ std::map<int, int> TdmPlovaADO::GetSchemeApplicationHighestIDs(int aProjectID)
 void TdmPlovaADO::InsertKAVRENApplication(int aID, int aApplicationNr, int aSchemeID,
                                           const TRunApplication &Appl, double aDriftPerc)
 {
+    Reserve(QStringLiteral("AbsoluteApplications"), QStringLiteral("AbsoluteApplicationID"), aID);
     Execute(QStringLiteral("INSERT INTO AbsoluteApplications (AbsoluteApplicationID, ApplicationNr, "
                            "ApplicationsSchemeID, Rate, OrbikPrzmCAMTypeID, OrbikPrzmApplicationMethodID, "
                            "OrbikPrzmDepi, DriftPerc) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
@@ -105,6 +106,7 @@ std::map<int, int> TdmPlovaADO::GetRunCFUpstreamCatchmentHighestIDs(int aProject
 void TdmPlovaADO::InsertCFUpstreamCatchment(int aCFID, int aRunID, const QString &aSubstanceGUID,
                                             double aCorrectionFactor)
 {
+    Reserve(QStringLiteral("CFMETABOLITEUPSTREAMCATCHMENT"), QStringLiteral("CFID"), aCFID);
     Execute(QStringLiteral("INSERT INTO CFMETABOLITEUPSTREAMCATCHMENT (CFID, RUNID, SUBSTANCEGUID, "
                            "CORRECTIONFACTOR) VALUES (?, ?, ?, ?)"),
             {aCFID, aRunID, aSubstanceGUID, aCorrectionFactor});
@@ -138,7 +140,5 @@ int TdmPlovaADO::GetLastCFUpstreamCatchmentID()
 
 void TdmPlovaADO::UpdateCFUpstreamCatchmentInSysTables(int aCFID)
 {
-    Execute(QStringLiteral(
-                "update SysTables set HighestID = ? where TableName = 'CFMETABOLITEUPSTREAMCATCHMENT'"),
-            {aCFID});
+    RecordID(QStringLiteral("CFMETABOLITEUPSTREAMCATCHMENT"), QStringLiteral("CFID"), aCFID);
 }

@@ -11,6 +11,9 @@
 #include <domain/trunapplication.h>
 #include <util/eplovaerror.h>
 
+#include <QDir>
+
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -150,6 +153,73 @@ std::vector<std::unique_ptr<TProject>> TdmPlovaADO::GetProjects()
         previousID = id;
         if (std::unique_ptr<TProject> project = GetProject(id))
             projects.push_back(std::move(project));
+    }
+    return projects;
+}
+
+std::vector<TdmPlovaADO::TListedProject> TdmPlovaADO::GetProjectList()
+{
+    // The projects OpenProjects lists, each once, with the first run GetRuns
+    // would list: the lowest RunID with every row cRunJoins joins it to,
+    // found by walking the project's runs in RunID order (as existence
+    // tests, so that the walk stops at the first).
+    TDataSet row = Query(QStringLiteral(
+        "SELECT p.ProjectID, p.Caption, p.Description, p.Path, p.CreationDate, f.RunID, f.SubstanceGUID, "
+        "fs.Incomplete, fs.Changed, fs.Ambiguous, fs.Export, p.ModificationDate, p.SingleApp, p.ChangeCount "
+        "FROM Projects p LEFT JOIN Runs f ON f.RunID = (SELECT FIRST 1 r.RunID FROM Runs r "
+        "WHERE r.ProjectID = p.ProjectID AND EXISTS (SELECT 1 FROM RunStatus s WHERE s.RunID = r.RunID) "
+        "AND EXISTS (SELECT 1 FROM Locations l JOIN WaterLayer w ON w.WaterLayerID = l.WaterLayerID "
+        "WHERE l.LocationID = r.LocationID) "
+        "AND EXISTS (SELECT 1 FROM OrbikCrops c WHERE c.CropID = r.CropID) "
+        "AND EXISTS (SELECT 1 FROM AbsoluteApplications a JOIN OrbikPrzmApplicationMethods m "
+        "ON m.ApplicationMethodID = a.OrbikPrzmApplicationMethodID "
+        "WHERE a.ApplicationsSchemeID = r.ApplicationSchemeID) ORDER BY r.RunID) "
+        "LEFT JOIN RunStatus fs ON fs.RunID = f.RunID "
+        "WHERE p.Orbik = 'YES' AND EXISTS (SELECT 1 FROM Runs e WHERE e.ProjectID = p.ProjectID) "
+        "ORDER BY p.ProjectID"));
+    std::vector<TListedProject> projects;
+    projects.reserve(row.RecordCount());
+    for (row.First(); !row.Eof(); row.Next()) {
+        TListedProject project;
+        project.ID = row.Field(0).toInt();
+        project.Caption = row.Field(1).toString();
+        project.Description = row.Field(2).toString();
+        project.Path = row.Field(3).toString();
+        project.CreationDate = row.Field(4).toDateTime();
+        project.ModificationDate = row.Field(11).toDateTime();
+        project.SingleApp = SetDatabaseBoolStr(row.Field(12).toString());
+        project.ChangeCount = row.Field(13).toInt();
+        project.HasListedRun = !row.Field(5).isNull();
+        if (project.HasListedRun) {
+            project.SubstanceGUID = row.Field(6).toString();
+            project.Incomplete = TDataSet::IsFlagSet(row.Field(7).toString());
+            project.Changed = TDataSet::IsFlagSet(row.Field(8).toString());
+            project.Ambiguous = TDataSet::IsFlagSet(row.Field(9).toString());
+            project.CanExport = TDataSet::IsFlagSet(row.Field(10).toString());
+        }
+        projects.push_back(project);
+    }
+    return projects;
+}
+
+std::vector<std::unique_ptr<TProject>> TdmPlovaADO::GetProjectsWithoutRuns()
+{
+    std::vector<std::unique_ptr<TProject>> projects;
+    for (const TListedProject &listed : GetProjectList()) {
+        auto project = std::make_unique<TProject>();
+        project->SetStoredName(listed.Caption);
+        project->Description = listed.Description;
+        project->ID = listed.ID;
+        project->CreationDate = listed.CreationDate;
+        project->ModificationDate = listed.ModificationDate;
+        project->SetPath(listed.Path);
+        project->SetSingleApp(listed.SingleApp);
+        project->ChangeCount = listed.ChangeCount;
+        project->SetIncomplete(listed.Incomplete);
+        project->SetChanged(listed.Changed);
+        project->SetAmbiguous(listed.Ambiguous);
+        project->SetCanExport(listed.CanExport);
+        projects.push_back(std::move(project));
     }
     return projects;
 }
@@ -307,6 +377,7 @@ void TdmPlovaADO::ClaimProjectChange(int aProjectID, const QString &aCaption, in
         throw EPlovaError(QStringLiteral("Internal error: a project is saved without a transaction"));
     if (!FClaimedProjects.insert(aProjectID).second)
         return;
+    FSavingProject = aCaption;
     // A concurrent save of the project that is still open makes this wait,
     // and meet an update conflict once that one commits.
     if (Execute(QStringLiteral("UPDATE Projects SET ChangeCount = ChangeCount + 1 "
@@ -327,7 +398,9 @@ int TdmPlovaADO::InsertProject(const QString &aCaption, const QString &aDescript
         throw EPlovaError(
             QStringLiteral("The project path is longer than %1 characters: %2").arg(cPathLength).arg(aPath));
     TDbTransaction transaction(*this);
+    FSavingProject = aCaption;
     const int newID = GetLastProjectID() + 1;
+    Reserve(QStringLiteral("Projects"), QStringLiteral("ProjectID"), newID);
     Insert(*this, QStringLiteral("Inserting project %1").arg(newID),
            QStringLiteral("INSERT INTO Projects (ProjectID, Caption, Description, Path, CreationDate, "
                           "ModificationDate, Comment, Orbik, Exported, SingleApp) "
@@ -346,6 +419,7 @@ void TdmPlovaADO::InsertRun(int aRunID, const QString &aCaption, int ProjectID, 
                             const QString &aOrbikCropNr, int aOrbikFirstDayYrApp, int aOrbikLastDayYrApp,
                             int OrbikMinIntervalYrApp, bool aSelectedForExport)
 {
+    Reserve(QStringLiteral("Runs"), QStringLiteral("RunID"), aRunID);
     Insert(*this, QStringLiteral("Inserting run %1").arg(aRunID),
            QStringLiteral("INSERT INTO Runs (RunID, Caption, ProjectID, LocationID, LateralEntryTypeID, "
                           "SubstanceGUID, SubstanceCheckSum, CropID, ApplicationSchemeID, CreationDate, "
@@ -369,6 +443,7 @@ void TdmPlovaADO::InsertRunStatus(int aRunID, bool aIncomplete, bool aChanged, b
 
 void TdmPlovaADO::InsertApplicationScheme(int ApplicationSchemeID, const QString &aCaption, bool aLocked)
 {
+    Reserve(QStringLiteral("ApplicationSchemes"), QStringLiteral("ApplicationSchemeID"), ApplicationSchemeID);
     Insert(*this, QStringLiteral("Inserting application scheme %1").arg(ApplicationSchemeID),
            QStringLiteral("INSERT INTO ApplicationSchemes (ApplicationSchemeID, Caption, Locked) "
                           "VALUES (?, ?, ?)"),
@@ -377,6 +452,7 @@ void TdmPlovaADO::InsertApplicationScheme(int ApplicationSchemeID, const QString
 
 void TdmPlovaADO::InsertAbsoluteApplications(int aID, int ApplicationSchemeID, const TRunApplication &Appl)
 {
+    Reserve(QStringLiteral("AbsoluteApplications"), QStringLiteral("AbsoluteApplicationID"), aID);
     Insert(*this, QStringLiteral("Inserting application %1").arg(aID),
            QStringLiteral("INSERT INTO AbsoluteApplications (AbsoluteApplicationID, ApplicationNr, "
                           "ApplicationsSchemeID, Rate, DriftPerc, OrbikPrzmCAMTypeID, "
@@ -450,8 +526,19 @@ void TdmPlovaADO::RemoveProject(int aProjectID)
     Execute(QStringLiteral("DELETE FROM RunStatus WHERE RunID IN ") + projectRuns);
     Execute(QStringLiteral("DELETE FROM CFMETABOLITEUPSTREAMCATCHMENT WHERE RUNID IN ") + projectRuns);
     Execute(QStringLiteral("DELETE FROM Runs WHERE ProjectID = %1").arg(aProjectID));
+    Execute(QStringLiteral("DELETE FROM ExportIntents WHERE ProjectID = %1").arg(aProjectID));
     Execute(QStringLiteral("DELETE FROM Projects WHERE ProjectID = %1").arg(aProjectID));
     transaction.Commit();
+}
+
+bool TdmPlovaADO::IsProjectPath(const QString &dir)
+{
+    const QString clean = QDir::cleanPath(dir);
+    TDataSet paths = Query(QStringLiteral("SELECT Path FROM Projects"));
+    for (paths.First(); !paths.Eof(); paths.Next())
+        if (!paths.Field(0).toString().isEmpty() && QDir::cleanPath(paths.Field(0).toString()) == clean)
+            return true;
+    return false;
 }
 
 bool TdmPlovaADO::UpdateExampleProjects(const QString &aPath)
@@ -528,20 +615,32 @@ int TdmPlovaADO::GetLastApplicationID()
 
 void TdmPlovaADO::UpdateProjectIDinSysTables(int aProjectID)
 {
-    Execute(QStringLiteral("update SysTables set HighestID = ? where TableName = 'PROJECTS'"), {aProjectID});
+    RecordID(QStringLiteral("Projects"), QStringLiteral("ProjectID"), aProjectID);
 }
 
 void TdmPlovaADO::UpdateRunIDinSysTables(int aRunID)
 {
-    Execute(QStringLiteral("update SysTables set HighestID = ? where TableName = 'RUNS'"), {aRunID});
+    RecordID(QStringLiteral("Runs"), QStringLiteral("RunID"), aRunID);
 }
 
 void TdmPlovaADO::UpdateApplicationsinSysTables()
 {
-    TDbTransaction transaction(*this);
+    // A transaction's reservations hold every ID it uses.
+    if (FTransactionDepth > 0)
+        return;
     Execute(QStringLiteral("update SysTables set HighestID = %1 where TableName = 'APPLICATIONSCHEMES'")
                 .arg(GetLastApplicationSchemesID()));
     Execute(QStringLiteral("update SysTables set HighestID = %1 where TableName = 'ABSOLUTEAPPLICATIONS'")
                 .arg(GetLastApplicationID()));
-    transaction.Commit();
+}
+
+void TdmPlovaADO::RecordID(const QString &table, const QString &column, int id)
+{
+    if (FTransactionDepth == 0) {
+        Execute(QStringLiteral("update SysTables set HighestID = ? where TableName = ?"), {id, table.toUpper()});
+        return;
+    }
+    Reserve(table, column, id);
+    TReservation &range = Reservation(table, column);
+    range.Taken = std::max(range.Taken, id);
 }

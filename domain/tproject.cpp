@@ -287,7 +287,18 @@ QString TProject::GetSubstanceGUID() const
 
 QString TProject::GetSubstanceName() const
 {
-    return RunCount() > 0 ? RunAt(0)->GetSubstanceCaption() : QStringLiteral("Substance caption not found");
+    return SubstanceNameOf(RunCount() > 0 ? RunAt(0) : nullptr);
+}
+
+void TProject::LoadRuns()
+{
+    if (!Runs)
+        Runs = dmPlovaADO->GetRuns(ID);
+}
+
+QString TProject::SubstanceNameOf(const TRun *first)
+{
+    return first ? first->GetSubstanceCaption() : QStringLiteral("Substance caption not found");
 }
 
 TRun *TProject::GetRun(int RunID) const

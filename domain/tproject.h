@@ -92,6 +92,12 @@ public:
     /// found" without runs.
     QString GetSubstanceGUID() const;
     QString GetSubstanceName() const;
+    /// Reads the stored runs of a project listed without them; nothing
+    /// when they are there.
+    void LoadRuns();
+    /// The substance name of a project whose first listed run is `first`
+    /// (null: it has none).
+    static QString SubstanceNameOf(const TRun *first);
     /// The first run with this ID; null when none.
     TRun *GetRun(int RunID) const;
     /// Some run selected for export is a drainage (D) / runoff (R) run.
@@ -146,6 +152,7 @@ public:
     QDateTime CreationDate;
     QDateTime ModificationDate;
     /// TRun elements, owned; null before runs are created or read.
+    /// Null for a project listed without its runs (LoadRuns).
     std::unique_ptr<TAggregationList> Runs;
 
 private:

@@ -51,6 +51,8 @@ TDravStore::TDravStore(const QString &filePath)
             throw EDravError(QStringLiteral("Cannot open the substance store %1: %2")
                                  .arg(FFilePath, FDatabase.lastError().text()));
         Run(QStringLiteral("PRAGMA foreign_keys = ON"));
+        // A commit survives a power loss: the journal's removal is synced with its folder.
+        Run(QStringLiteral("PRAGMA synchronous = EXTRA"));
         CreateSchema();
         const int version = Run(QStringLiteral("PRAGMA user_version")).value(0).toInt();
         if (version != cSchemaVersion)

@@ -2,8 +2,7 @@
 
 #include <commands/projectcommands.h>
 #include <domain/tproject.h>
-
-#include <QLocale>
+#include <util/regionalsettings.h>
 
 TProjectListModel::TProjectListModel(QObject *parent)
     : TGridModel({tr("ID"), tr("Caption"), tr("Description"), tr("Created"), tr("Path"), tr("Status")},
@@ -54,7 +53,7 @@ QVariant TProjectListModel::data(const QModelIndex &index, int role) const
     case colDescription:
         return project->Description;
     case colCreated:
-        return QLocale::system().toString(project->CreationDate, QLocale::ShortFormat);
+        return UserShortDateTime(project->CreationDate);
     case colPath:
         return project->GetPath();
     case colStatus:

@@ -227,6 +227,18 @@ CREATE TABLE SysTables (
   HighestID INTEGER
 );
 
+-- The last export of each project, by number: recorded in the transaction
+-- that commits its rows, with its staged tree and the rows MACRO's database
+-- is to get, so that an export interrupted after that commit is finished at
+-- the next start. Finished is 'YES' once MACRO's rows and the tree are in place.
+CREATE TABLE ExportIntents (
+  ProjectID INTEGER NOT NULL PRIMARY KEY,
+  Generation INTEGER NOT NULL,
+  StagingPath VARCHAR(1024),
+  MacroRows BLOB SUB_TYPE BINARY,
+  Finished VARCHAR(3)
+);
+
 CREATE TABLE SYSDBINFO (
   DBVERSION INTEGER
 );

@@ -1313,28 +1313,28 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation> Optionen wählen </translation>
     </message>
     <message>
-        <source>Project report</source>
-        <translation>Projektbericht</translation>
+        <source>Project &amp;report</source>
+        <translation>Projekt&amp;bericht</translation>
     </message>
     <message>
-        <source>files required to run PRZM</source>
-        <translation>Dateien für PRZM</translation>
+        <source>files required to run &amp;PRZM</source>
+        <translation>Dateien für &amp;PRZM</translation>
     </message>
     <message>
-        <source>export ORBIK input to MACRO database</source>
-        <translation>ORBIK-Eingaben in die MACRO-Datenbank exportieren</translation>
+        <source>export ORBIK input to &amp;MACRO database</source>
+        <translation>ORBIK-Eingaben in die &amp;MACRO-Datenbank exportieren</translation>
     </message>
     <message>
-        <source>ORBIK input for KAVREN automatically prepared</source>
-        <translation>ORBIK-Eingaben für KAVREN werden automatisch vorbereitet</translation>
+        <source>ORBIK input for &amp;KAVREN automatically prepared</source>
+        <translation>ORBIK-Eingaben für &amp;KAVREN werden automatisch vorbereitet</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1536,6 +1536,10 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Remove all</source>
         <translation>Alle entfernen</translation>
+    </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Schritt %1 von %2</translation>
     </message>
 </context>
 <context>

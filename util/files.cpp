@@ -3,9 +3,13 @@
 #include <util/eplovaerror.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -85,6 +89,33 @@ bool ForceDirectories(const QString &dir, TFileAccess access)
         }
     }
     return QFileInfo(dir).isDir();
+}
+
+bool SyncToDisk(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
+bool SyncTreeToDisk(const QString &dir)
+{
+    // The iterator lists a folder before what it holds: synced in reverse.
+    QStringList paths{dir};
+    QDirIterator it(dir, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        if (!it.fileInfo().isSymLink())
+            paths << it.filePath();
+    }
+    for (auto path = paths.crbegin(); path != paths.crend(); ++path)
+        if (!SyncToDisk(*path))
+            return false;
+    return true;
 }
 
 QString UserRuntimeFolder()

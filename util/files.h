@@ -25,6 +25,14 @@ bool RemoveDirectory(const QString &dir);
 /// their mode.
 bool ForceDirectories(const QString &dir, TFileAccess access = TFileAccess::Default);
 
+/// Forces the data of a file, or the entries of a folder, to the disk
+/// (fsync), so that a power loss after it keeps them. False when it cannot
+/// be opened or synced.
+bool SyncToDisk(const QString &path);
+/// SyncToDisk for every file and folder in `dir`, each folder after what it
+/// holds and `dir` last; links are not followed. False at the first failure.
+bool SyncTreeToDisk(const QString &dir);
+
 /// The user's runtime folder (XDG_RUNTIME_DIR); the temp folder when that is
 /// unset or missing. For sockets and lock files that belong to this user only.
 QString UserRuntimeFolder();

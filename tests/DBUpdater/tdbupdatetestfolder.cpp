@@ -1,6 +1,7 @@
 #include "tdbupdatetestfolder.h"
 
 #include <DBUpdater/tdacdatabase.h>
+#include <DBUpdater/tfrmdbupdate.h>
 #include <db/tsqlscript.h>
 
 #include <support/tpublisheddrift.h>
@@ -30,7 +31,23 @@ void DropChangeCount(TDACDatabase &database)
         database.ExecuteDirect(QStringLiteral("ALTER TABLE Projects DROP ChangeCount"));
 }
 
+const QString cExportIntentsStep = QStringLiteral("Export intents");
+
 } // namespace
+
+void TDBUpdateTestFolder::DropExportIntents(TDACDatabase &database)
+{
+    if (TableExists(database, QStringLiteral("EXPORTINTENTS")))
+        database.ExecuteDirect(QStringLiteral("DROP TABLE ExportIntents"));
+}
+
+int TDBUpdateTestFolder::VersionAfter(const QString &title)
+{
+    for (const TfrmDBUpdate::TUpdateStep &step : TfrmDBUpdate::UpdateSteps())
+        if (step.Title == title)
+            return step.From + 1;
+    return -1;
+}
 
 void TDBUpdateTestFolder::RemoveVersionTable()
 {
@@ -40,6 +57,7 @@ void TDBUpdateTestFolder::RemoveVersionTable()
         database.ExecuteDirect(QStringLiteral("DROP TABLE SYSDBINFO"));
     DropChangeCount(database);
     PutBackPreviousDriftRows(database);
+    DropExportIntents(database);
 }
 
 std::string VersionGapName(const ::testing::TestParamInfo<TVersionTableGap> &info)
@@ -71,6 +89,8 @@ void TDBUpdateTestFolder::SetVersion(int version)
         DropChangeCount(database);
     if (version < PublishedDriftVersion())
         PutBackPreviousDriftRows(database);
+    if (version < VersionAfter(cExportIntentsStep))
+        DropExportIntents(database);
 }
 
 int TDBUpdateTestFolder::StoredVersion()

@@ -122,6 +122,19 @@ TEST_F(TfrmDBUpdateTest, version_3_gets_a_change_counter_of_0_for_every_project)
     EXPECT_TRUE(FFolder.BackupFiles().first().startsWith(QLatin1String("PLOVA_Backup_v3_")));
 }
 
+TEST_F(TfrmDBUpdateTest, the_version_before_export_intents_gets_an_empty_table_of_them)
+{
+    const int before = TDBUpdateTestFolder::VersionAfter(QStringLiteral("Export intents")) - 1;
+    ASSERT_GT(before, 0);
+    EXPECT_TRUE(Update(before, true));
+
+    EXPECT_EQ(FLog.Lines, TRecordingUpdateLog::CompleteUpgradeLines(before));
+    EXPECT_EQ(FDatabase.DBVersion(), TfrmDBUpdate::cCurrentDBVersion);
+    EXPECT_EQ(FDatabase.SingleValueFetch(QStringLiteral("COUNT(*)"), QStringLiteral("EXPORTINTENTS"), QString())
+                  .toInt(),
+              0);
+}
+
 TEST_F(TfrmDBUpdateTest, reports_an_incomplete_upgrade_for_a_version_without_steps)
 {
     EXPECT_FALSE(Update(0, true));

@@ -13,7 +13,7 @@ QStringList TRecordingUpdateLog::CompleteUpgradeLines(int version)
 {
     const QStringList steps{QStringLiteral("Clear project paths"), QStringLiteral("Update project 3"),
                             QStringLiteral("Change counter of projects"),
-                            QStringLiteral("published drift regressions")};
+                            QStringLiteral("published drift regressions"), QStringLiteral("Export intents")};
     EXPECT_EQ(steps.size() + 1, TfrmDBUpdate::cCurrentDBVersion);
     QStringList lines;
     for (int target = version + 1; target <= TfrmDBUpdate::cCurrentDBVersion; ++target)

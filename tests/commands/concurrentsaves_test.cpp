@@ -1,7 +1,8 @@
 // Two users on one store: a second connection on the test's database file
 // stands in for the other user (the embedded engine shares the file within
-// the process). Identifiers stay unique, a conflict is retried once, and a
-// save made from an older load of a project is refused.
+// the process). Identifiers stay unique without waiting, conflicts are
+// retried for a bounded time, a save made from an older load of a project
+// is refused, and an action claims only the projects it changes.
 #include <commands/projectcommands.h>
 #include <commands/trunseditor.h>
 #include <db/retryonce.h>
@@ -10,6 +11,7 @@
 #include <domain/taggregationlist.h>
 #include <domain/tproject.h>
 #include <domain/trun.h>
+#include <db/edbconflict.h>
 #include <util/eplovaerror.h>
 
 #include <support/qstringprinter.h>
@@ -18,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QScopeGuard>
 #include <QSemaphore>
 #include <QSet>
@@ -67,6 +70,8 @@ QString Raised(const std::function<void()> &action)
     return QString();
 }
 
+TListedRuns AllRunsListed(const TProject &project);
+
 class TConcurrentSavesTest : public ::testing::Test
 {
 protected:
@@ -91,93 +96,56 @@ protected:
 
 // ---- Identifiers ----
 
-TEST_F(TConcurrentSavesTest, a_save_that_meets_another_users_new_ids_runs_once_more_above_them)
+TEST_F(TConcurrentSavesTest, a_save_numbers_above_another_users_new_ids_without_running_again)
 {
     int attempts = 0;
     int other = 0;
     int mine = 0;
     RetryOnce(*dmPlovaADO, [&] {
-        // The other user commits after this transaction began: the numbers it
-        // could see are taken.
+        // The other user commits after this transaction began.
         if (++attempts == 1)
             other = CommitProject(FOther, QStringLiteral("Other"));
         mine = CommitProject(*dmPlovaADO, QStringLiteral("Mine"));
     });
-    EXPECT_EQ(attempts, 2);
+    EXPECT_EQ(attempts, 1);
     EXPECT_EQ(other, 4);
     EXPECT_EQ(mine, 5);
     EXPECT_EQ(Value(QStringLiteral("SELECT COUNT(*) FROM Projects WHERE Caption = 'Mine'")), 1);
     EXPECT_EQ(HighestID(QStringLiteral("PROJECTS")), 5);
 }
 
-TEST_F(TConcurrentSavesTest, a_second_conflict_is_reported_as_busy_and_stores_nothing_of_the_save)
+TEST_F(TConcurrentSavesTest, conflicts_beyond_the_busy_time_are_reported_naming_the_project_and_store_nothing)
 {
+    dmPlovaADO->SetBusyTimeoutMs(300);
     int attempts = 0;
     const QString raised = Raised([&] {
         RetryOnce(*dmPlovaADO, [&] {
-            // The second run holds the project numbers from its start; the
-            // other user then takes run numbers first.
-            if (++attempts == 1) {
-                CommitProject(FOther, QStringLiteral("Other"));
-            } else {
-                TDbTransaction other(FOther);
-                FOther.GetLastRunID();
-                other.Commit();
-            }
-            const int project = CommitProject(*dmPlovaADO, QStringLiteral("Mine"));
-            dmPlovaADO->Execute(QStringLiteral("INSERT INTO Runs (RunID, ProjectID) VALUES (?, ?)"),
-                                {dmPlovaADO->GetLastRunID() + 1, project});
+            ++attempts;
+            CommitProject(*dmPlovaADO, QStringLiteral("Mine"));
+            int changeCount = 0;
+            dmPlovaADO->ClaimProjectChange(1, QStringLiteral("Example_WinterCereal"), changeCount);
+            throw EDbConflict(QStringLiteral("lock conflict on no wait transaction"));
         });
     });
-    EXPECT_EQ(raised, cDatabaseBusy);
-    EXPECT_EQ(attempts, 2);
+    EXPECT_EQ(raised, DatabaseBusyText(QStringLiteral("Example_WinterCereal")));
+    EXPECT_GE(attempts, 2);
     EXPECT_EQ(Value(QStringLiteral("SELECT COUNT(*) FROM Projects WHERE Caption = 'Mine'")), 0);
-    EXPECT_EQ(Value(QStringLiteral("SELECT COUNT(*) FROM Runs WHERE RunID > 19")), 0);
-    EXPECT_EQ(HighestID(QStringLiteral("PROJECTS")), 4);
+    EXPECT_EQ(HighestID(QStringLiteral("PROJECTS")), 3);
     EXPECT_FALSE(dmPlovaADO->InTransaction());
 }
 
-TEST_F(TConcurrentSavesTest, a_saver_waiting_for_anothers_ids_gets_the_next_ones_after_its_commit)
+// Savers never wait for another user's unfinished save to take IDs: each
+// gets numbers of its own at once.
+TEST_F(TConcurrentSavesTest, savers_store_their_projects_while_another_save_is_unfinished)
 {
-    // This user holds the run numbers of an unfinished save.
     TDbTransaction holding(*dmPlovaADO);
     const int mine = dmPlovaADO->GetLastRunID() + 1;
     ASSERT_EQ(mine, 20);
 
-    QSemaphore begun;
-    int attempts = 0;
-    int theirs = 0;
-    std::thread other([&] {
-        TdmPlovaADO module;
-        module.Connect(FDatabase.Folder.Database());
-        RetryOnce(module, [&] {
-            if (++attempts == 1)
-                begun.release();
-            // Waits for the holder's commit, then meets its rows.
-            theirs = module.GetLastRunID() + 1;
-            module.Execute(QStringLiteral("INSERT INTO Runs (RunID, ProjectID) VALUES (?, 3)"), {theirs});
-        });
-    });
-    begun.acquire();
-    dmPlovaADO->Execute(QStringLiteral("INSERT INTO Runs (RunID, ProjectID) VALUES (?, 3)"), {mine});
-    holding.Commit();
-    other.join();
-
-    EXPECT_EQ(attempts, 2);
-    EXPECT_EQ(theirs, 21);
-    EXPECT_EQ(HighestID(QStringLiteral("RUNS")), 21);
-}
-
-// Savers queued at one SysTables row all get through, one per commit, each
-// running its work at most twice.
-TEST_F(TConcurrentSavesTest, savers_queued_behind_one_another_all_store_their_projects)
-{
-    TDbTransaction holding(*dmPlovaADO);
-    dmPlovaADO->GetLastProjectID();
-
     constexpr int cSavers = 3;
-    QSemaphore begun;
-    std::array<int, cSavers> ids{};
+    QSemaphore done;
+    std::array<int, cSavers> projects{};
+    std::array<int, cSavers> runs{};
     std::array<int, cSavers> attempts{};
     std::array<QString, cSavers> failures;
     std::vector<std::thread> savers;
@@ -187,25 +155,59 @@ TEST_F(TConcurrentSavesTest, savers_queued_behind_one_another_all_store_their_pr
             module.Connect(FDatabase.Folder.Database());
             failures[i] = Raised([&] {
                 RetryOnce(module, [&] {
-                    if (++attempts[i] == 1)
-                        begun.release();
-                    ids[i] = CommitProject(module, QStringLiteral("Saver%1").arg(i));
+                    ++attempts[i];
+                    projects[i] = CommitProject(module, QStringLiteral("Saver%1").arg(i));
+                    runs[i] = module.GetLastRunID() + 1;
+                    module.Execute(QStringLiteral("INSERT INTO Runs (RunID, ProjectID) VALUES (?, ?)"),
+                                   {runs[i], projects[i]});
                 });
             });
+            done.release();
         });
-    begun.acquire(cSavers);
+    // Before this save ends: a saver that waited for it would not be done.
+    const bool allDone = done.tryAcquire(cSavers, 20000);
+    dmPlovaADO->Execute(QStringLiteral("INSERT INTO Runs (RunID, ProjectID) VALUES (?, 3)"), {mine});
     holding.Commit();
     for (std::thread &saver : savers)
         saver.join();
 
+    EXPECT_TRUE(allDone);
+    QSet<int> projectIDs;
+    QSet<int> runIDs{mine};
     for (int i = 0; i < cSavers; ++i) {
         EXPECT_TRUE(failures[i].isEmpty()) << failures[i].toStdString();
-        EXPECT_LE(attempts[i], 2);
+        EXPECT_EQ(attempts[i], 1);
+        projectIDs.insert(projects[i]);
+        runIDs.insert(runs[i]);
     }
-    std::array<int, cSavers> sorted = ids;
-    std::sort(sorted.begin(), sorted.end());
-    EXPECT_EQ(sorted, (std::array<int, cSavers>{4, 5, 6}));
-    EXPECT_EQ(HighestID(QStringLiteral("PROJECTS")), 6);
+    EXPECT_EQ(projectIDs.size(), cSavers);
+    EXPECT_EQ(runIDs.size(), cSavers + 1);
+    EXPECT_GE(HighestID(QStringLiteral("PROJECTS")), Value(QStringLiteral("SELECT max(ProjectID) FROM Projects")));
+    EXPECT_GE(HighestID(QStringLiteral("RUNS")), Value(QStringLiteral("SELECT max(RunID) FROM Runs")));
+}
+
+// A write that meets another user's unfinished save of the same row waits
+// no longer than the lock timeout, and the action no longer than the busy time.
+TEST_F(TConcurrentSavesTest, a_write_meeting_another_users_unfinished_save_ends_busy_within_the_timeouts)
+{
+    const std::unique_ptr<TProject> mine = dmPlovaADO->GetProject(1);
+    TListedRuns listed = AllRunsListed(*mine);
+    listed[listed.keys().first()] = false;
+    TDbTransaction theirs(FOther);
+    FOther.Execute(QStringLiteral("UPDATE Projects SET Comment = 'theirs' WHERE ProjectID = 1"));
+    const QStringList before = TPlovaDatabase::UserTableContents();
+    dmPlovaADO->SetLockTimeoutMs(200);
+    dmPlovaADO->SetBusyTimeoutMs(600);
+
+    QElapsedTimer waited;
+    waited.start();
+    EXPECT_EQ(Raised([&] { SaveListedRuns(*mine, listed); }),
+              DatabaseBusyText(QStringLiteral("Example_WinterCereal")));
+    EXPECT_LT(waited.elapsed(), 5000);
+    theirs.Commit();
+    EXPECT_EQ(TPlovaDatabase::UserTableContents().filter(QStringLiteral("Runs|")),
+              before.filter(QStringLiteral("Runs|")));
+    EXPECT_EQ(dmPlovaADO->GetProjectVersion(1).ChangeCount, 0);
 }
 
 // ---- The change counter ----

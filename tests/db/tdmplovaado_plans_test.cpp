@@ -55,6 +55,7 @@ const TRead cReads[] = {
     {"project_list",
      [] { dmPlovaADO->OpenProjects(); },
      {QStringLiteral("PROJECTS"), QStringLiteral("RUNS")}},
+    {"project_list_without_runs", [] { dmPlovaADO->GetProjectList(); }, {QStringLiteral("PROJECTS")}},
     {"project_with_runs_and_schemes", [] { dmPlovaADO->GetProject(cProject); }, {}},
     {"runs", [] { dmPlovaADO->GetRuns(cProject); }, {}},
     {"run_list", [] { dmPlovaADO->OpenRuns(cProject); }, {}},

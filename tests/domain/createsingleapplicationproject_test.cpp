@@ -201,9 +201,10 @@ TEST_F(TSingleApplicationCopyTest, existing_copy_is_replaced_only_when_the_user_
     EXPECT_TRUE(FProceed);
     EXPECT_TRUE(FCreated);
     EXPECT_FALSE(QFileInfo::exists(marker));
-    // The replacement takes the freed ID and only its own runs.
-    ASSERT_EQ(CopyID(), 4);
-    EXPECT_EQ(dmPlovaADO->GetProject(4)->Runs->size(), 7);
+    // The replacement takes a new ID (a removed project's is not given
+    // again) and only its own runs.
+    ASSERT_EQ(CopyID(), 5);
+    EXPECT_EQ(dmPlovaADO->GetProject(5)->Runs->size(), 7);
     EXPECT_EQ(dmPlovaADO->SelectValue(QStringLiteral("SELECT COUNT(*) FROM Projects")).toInt(), 4);
 }
 
@@ -215,9 +216,10 @@ TEST_F(TSingleApplicationCopyTest, a_replacement_that_cannot_be_stored_keeps_the
     ASSERT_EQ(CopyID(), 4);
     const QString marker = cProjectsPath + cCopyName + QStringLiteral("/report.txt");
     ASSERT_TRUE(QFile(marker).open(QIODevice::WriteOnly));
+    // The replacement's rows are numbered above every ID in use.
     TPlovaDatabase::RefuseRows(
         QStringLiteral("AbsoluteApplications"),
-        QStringLiteral("AbsoluteApplicationID > %1").arg(dmPlovaADO->GetLastApplicationID()));
+        QStringLiteral("AbsoluteApplicationID <= %1").arg(dmPlovaADO->GetLastApplicationID()));
 
     FMessages->Clear();
     const QStringList before = TPlovaDatabase::UserTableContents();

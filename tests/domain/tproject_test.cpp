@@ -614,12 +614,16 @@ TEST_F(TProjectTest, copy_gives_new_ids_and_keeps_runs_that_share_one_id_togethe
     EXPECT_EQ(HighestID(QStringLiteral("PROJECTS")), 4);
     EXPECT_EQ(RunAt(*copy, 2).Name, QStringLiteral("copy_Pome/stone fruit, early applns_D4_Stream"));
 
+    // Saved on its own (a command copies and saves in one transaction), the
+    // copy numbers its row above the ID the copy took.
     copy->SaveProject(false);
     EXPECT_EQ(FMessages->Texts(), QStringList{QStringLiteral("Created runs: 7")});
-    const std::unique_ptr<TProject> stored = dmPlovaADO->GetProject(4);
+    EXPECT_EQ(copy->ID, 5);
+    const std::unique_ptr<TProject> stored = dmPlovaADO->GetProject(copy->ID);
+    ASSERT_NE(stored, nullptr);
     EXPECT_EQ(RunIDs(*stored), (QList<int>{20, 20, 21, 22, 23, 24, 25}));
     EXPECT_EQ(stored->GetRun(20)->ApplicationScheme->GetCount(), 2);
-    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM Runs WHERE ProjectID = 4")), 6);
+    EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM Runs WHERE ProjectID = %1").arg(copy->ID)), 6);
     // The source is untouched.
     EXPECT_EQ(RunIDs(*dmPlovaADO->GetProject(2)), (QList<int>{8, 8, 9, 10, 11, 12, 13}));
 }

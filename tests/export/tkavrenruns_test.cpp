@@ -179,12 +179,11 @@ protected:
         return Value(QStringLiteral("SELECT ApplicationSchemeID FROM Runs WHERE RunID = ?"), {runID}).toInt();
     }
 
-    static int HighestApplicationIDOutside(int schemeID)
+    // New rows are numbered above every ID in use or reserved: IDs of
+    // removed rows are not given again.
+    static int HighestApplicationIDInUse()
     {
-        return Value(QStringLiteral("SELECT max(AbsoluteApplicationID) FROM AbsoluteApplications "
-                                    "WHERE ApplicationsSchemeID <> ?"),
-                     {schemeID})
-            .toInt();
+        return Value(QStringLiteral("SELECT max(AbsoluteApplicationID) FROM AbsoluteApplications")).toInt();
     }
 
     // CFID per metabolite GUID of the run's correction-factor rows.
@@ -361,7 +360,7 @@ TEST_P(TKavrenApplicationsTest, scheme_rows_are_rewritten_with_the_rounded_drift
     const auto project
         = StoreProject(cExampleA, {TStoredRun{101, c.LocationID, cDrainage, c.CropID, 100, c.Applications}});
     const int schemeID = SchemeOf(101);
-    const int highestElsewhere = HighestApplicationIDOutside(schemeID);
+    const int highestInUse = HighestApplicationIDInUse();
     Export(*project);
 
     TDataSet rows
@@ -373,7 +372,7 @@ TEST_P(TKavrenApplicationsTest, scheme_rows_are_rewritten_with_the_rounded_drift
     ASSERT_EQ(rows.RecordCount(), c.Applications.size());
     for (int i = 0; i < c.Applications.size(); ++i, rows.Next()) {
         SCOPED_TRACE(i + 1);
-        EXPECT_EQ(rows.Field(0).toInt(), highestElsewhere + i + 1);
+        EXPECT_EQ(rows.Field(0).toInt(), highestInUse + i + 1);
         EXPECT_EQ(rows.Field(1).toInt(), i + 1);
         EXPECT_DOUBLE_EQ(rows.Field(2).toDouble(), c.Applications[i].Rate);
         EXPECT_EQ(rows.Field(3).toInt(), c.Applications[i].CAMTypeID);
@@ -409,7 +408,7 @@ TEST_F(TKavrenRunsTest, run_listed_once_per_method_keeps_one_set_of_scheme_rows_
     const auto project = dmPlovaADO->GetProject(stored->ID);
     ASSERT_TRUE(project);
     ASSERT_EQ(project->Runs->size(), 2);
-    const int highestElsewhere = HighestApplicationIDOutside(schemeID);
+    const int highestInUse = HighestApplicationIDInUse();
 
     Export(*project);
 
@@ -421,10 +420,10 @@ TEST_F(TKavrenRunsTest, run_listed_once_per_method_keeps_one_set_of_scheme_rows_
                 {schemeID});
     ASSERT_EQ(rows.RecordCount(), count);
     for (int i = 0; i < count; ++i, rows.Next()) {
-        EXPECT_EQ(rows.Field(0).toInt(), highestElsewhere + i + 1);
+        EXPECT_EQ(rows.Field(0).toInt(), highestInUse + i + 1);
         EXPECT_EQ(rows.Field(1).toInt(), i + 1);
     }
-    EXPECT_EQ(SysTablesHighest(QStringLiteral("ABSOLUTEAPPLICATIONS")), highestElsewhere + count);
+    EXPECT_EQ(SysTablesHighest(QStringLiteral("ABSOLUTEAPPLICATIONS")), highestInUse + count);
 }
 
 // ---- Correction factors ----
@@ -474,7 +473,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The numbering is read once per export and must follow each run's delete:
 // here the first run's old row is the highest, the next highest another run's.
-TEST_F(TKavrenRunsTest, correction_factors_are_numbered_from_the_highest_row_left_after_each_delete)
+TEST_F(TKavrenRunsTest, correction_factors_are_numbered_above_every_id_in_use)
 {
     const auto project
         = StoreProject(cExampleK, {TStoredRun{101, cStream, cDrainage}, TStoredRun{102, cR1Stream, cRunoff}});
@@ -484,9 +483,9 @@ TEST_F(TKavrenRunsTest, correction_factors_are_numbered_from_the_highest_row_lef
     Export(*project);
 
     EXPECT_EQ(CFIDs(3), QList<int>{4});
-    EXPECT_EQ(CFIDs(101), (QList<int>{5, 6}));
-    EXPECT_EQ(CFIDs(102), (QList<int>{7, 8}));
-    EXPECT_EQ(SysTablesHighest(QStringLiteral("CFMETABOLITEUPSTREAMCATCHMENT")), 8);
+    EXPECT_EQ(CFIDs(101), (QList<int>{10, 11}));
+    EXPECT_EQ(CFIDs(102), (QList<int>{12, 13}));
+    EXPECT_EQ(SysTablesHighest(QStringLiteral("CFMETABOLITEUPSTREAMCATCHMENT")), 13);
 }
 
 TEST_F(TKavrenRunsTest, runs_off_streams_lose_their_earlier_correction_factors_and_get_none)

@@ -620,7 +620,7 @@ TEST_F(TProjectExportTest, a_conflict_with_another_users_save_ends_saying_the_da
         TProjectExport(FOverview, writers).Execute();
         FAIL() << "no error";
     } catch (const EPlovaError &error) {
-        EXPECT_EQ(error.Message(), cDatabaseBusy + cErrorLine);
+        EXPECT_EQ(error.Message(), DatabaseBusyText(cExampleName) + cErrorLine);
     }
     EXPECT_EQ(ReadFile(File(QStringLiteral("PRZM/Example.inp"))), "first");
     EXPECT_EQ(ProjectParentEntries(), QStringList{cExampleName});

@@ -63,10 +63,12 @@ protected:
             EXPECT_EQ(Value(store, QLatin1String(sql)).toInt(), 0) << sql;
     }
 
+    // IDs are reserved in short transactions of their own: HighestID may
+    // stand above the highest ID in use (a range given back late), never below.
     void ExpectBookkeepingRight(const QString &store) const
     {
         for (const TBookkeeping &b : cBookkeeping)
-            EXPECT_EQ(Value(store, QStringLiteral("SELECT HighestID FROM SysTables WHERE TableName = '%1'")
+            EXPECT_GE(Value(store, QStringLiteral("SELECT HighestID FROM SysTables WHERE TableName = '%1'")
                                        .arg(QLatin1String(b.Table)))
                           .toInt(),
                       Value(store, QStringLiteral("SELECT MAX(%1) FROM %2")

@@ -24,6 +24,8 @@ protected:
     QString PreviousReleaseStore(const QString &name) const
     {
         const QString store = FServer.CreateTeamStore(FFolder, name);
+        // Nor had it the table of export intents, which a later step adds.
+        FServer.RunIsql(store, QStringLiteral("DROP TABLE ExportIntents;\nCOMMIT;\n"));
         QString script
             = QStringLiteral("UPDATE SYSDBINFO SET DBVERSION = %1;\nDELETE FROM OrbikRegression;\n")
                   .arg(PublishedDriftVersion() - 1);

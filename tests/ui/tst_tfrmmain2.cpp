@@ -14,6 +14,8 @@
 #include <support/qstringprinter.h>
 #include <support/tplovadatabase.h>
 #include <support/tscriptedmessages.h>
+#include <support/tstatementrecorder.h>
+#include <support/tstoreclone.h>
 #include <support/windowinput.h>
 
 #include <gtest/gtest.h>
@@ -27,6 +29,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTableView>
@@ -187,6 +190,41 @@ TEST_F(TfrmMain2Test, opening_lists_the_projects_and_shows_the_runs_of_the_last_
     EXPECT_EQ(Selection(runs), QList<Qt::CheckState>(RowCount(runs), Qt::Checked));
     ExpectColumnsFit(*runs, {64, 224, 89, 152, 90, 64, 68, 54, 124});
     EXPECT_TRUE(FMessages->Texts().isEmpty());
+}
+
+// The runs read for a project: GetRuns' statement names its project.
+QStringList ProjectsWhoseRunsWereRead(const QStringList &statements)
+{
+    static const QRegularExpression runs(
+        QStringLiteral("FROM Runs r JOIN RunStatus s .* r\\.ProjectID = (\\d+) "));
+    QStringList projects;
+    for (const QString &sql : statements) {
+        const QRegularExpressionMatch match = runs.match(sql);
+        if (match.hasMatch())
+            projects << match.captured(1);
+    }
+    return projects;
+}
+
+TEST_F(TfrmMain2Test, opening_reads_the_runs_of_the_projects_shown_only)
+{
+    TStoreClone::CopyProjects(dmPlovaADO->Database(), 40);
+    TStatementRecorder recorder;
+    TfrmMain2 window;
+    window.show();
+    QTableView *projects = Projects(window);
+    ASSERT_EQ(RowCount(projects), ListedProjects());
+    ASSERT_GT(RowCount(projects), 100);
+    const QString last = CellText(projects, RowCount(projects) - 1, 0);
+    EXPECT_EQ(ProjectsWhoseRunsWereRead(recorder.Statements()), (QStringList{QStringLiteral("1"), last}));
+    EXPECT_EQ(CellText(projects, 50, 5),
+              dmPlovaADO->GetProject(CellText(projects, 50, 0).toInt())->CanExport()
+                  ? QStringLiteral("OK")
+                  : QStringLiteral("Not OK"));
+
+    projects->setCurrentIndex(projects->model()->index(50, 0));
+    EXPECT_EQ(ProjectsWhoseRunsWereRead(recorder.Statements()).last(), CellText(projects, 50, 0));
+    EXPECT_EQ(RowCount(Runs(window)), StoredRuns(CellText(projects, 50, 0).toInt()));
 }
 
 TEST_F(TfrmMain2Test, return_in_a_grid_or_on_a_button_starts_nothing)
