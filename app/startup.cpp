@@ -15,6 +15,7 @@
 #include <util/plovadir.h>
 #include <util/process.h>
 #include <util/registry.h>
+#include <util/tdirectoryremoval.h>
 #include <util/tdirectoryswap.h>
 
 #include <QCoreApplication>
@@ -141,8 +142,12 @@ void RunMainWindowCreation(const TfrmDBUpdate::TLogFactory &makeLog, const TData
         // An export or save killed part-way leaves its staged or old project
         // tree: finished when its commit recorded it, else undone.
         TExportCompletion::FinishRecorded(cProjectsPath);
-        TDirectorySwap::RecoverFolder(
-            cProjectsPath, [](const QString &target) { return dmPlovaADO->IsProjectPath(target); });
+        const auto stored = [](const QString &target) {
+            return dmPlovaADO->IsProjectPath(target);
+        };
+        TDirectorySwap::RecoverFolder(cProjectsPath, stored);
+        // And a removal killed part-way its directory under a removal name.
+        TDirectoryRemoval::RecoverFolder(cProjectsPath, stored);
         // Too long a directory must not stop every later start: the user
         // can only choose a shorter one in a running program.
         Tidying([] {

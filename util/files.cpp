@@ -68,6 +68,20 @@ bool RemoveDirectory(const QString &dir)
     return true;
 }
 
+bool PathExists(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+void RemoveTreeOrLink(const QString &path)
+{
+    if (QFileInfo(path).isSymLink())
+        QFile::remove(path);
+    else
+        RemoveDirectory(path);
+}
+
 bool ForceDirectories(const QString &dir, TFileAccess access)
 {
     if (dir.trimmed().isEmpty())

@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -451,6 +452,60 @@ QString CompleteSubstance(const QJsonArray &substances)
             return substance[QStringLiteral("GUID")].toString();
     return {};
 }
+
+struct TImportPairCase
+{
+    const char *Name;
+    const char *Fraction;
+    int ExitCode;
+    const char *Error;
+};
+
+class TBatchImportPairTest : public TBatchToolTest, public ::testing::WithParamInterface<TImportPairCase>
+{
+};
+
+// A new parent in Substances.csv and its metabolite in Metabolites.csv:
+// both files are stored or neither.
+TEST_P(TBatchImportPairTest, import_substances_stores_both_files_or_neither)
+{
+    const QString parent = QStringLiteral("{6A1D0C2E-0009-4C00-9A00-00000000009A}");
+    const QString metabolite = QStringLiteral("{6A1D0C2E-0009-4C00-9A01-00000000009A}");
+    const QString values
+        = QStringLiteral("284.3,58,0.9,28,20,0.0948,0.49,2,2.58,0.7,100,1,False,0,28,2.1E-05,"
+                         "20,22.7,0.43,4.3E-05,120,20,0.5,50,10,15,20");
+    const QString columns = QStringLiteral(
+        "SubstanceGUID,SubstanceCode,NAME,MOLMASS,KOMEQL,EXPFRE,DT50REF,TEMREFTRA,EXPTEMTRA,EXPLIQTRACAL,"
+        "PFTRA,Q10FACTRASOL,EXPLIQTRA,CNTLIQTRAMEA,OPTCNTLIQTRAMEA,OPTTRABIP,NUMDAYLAGTRABIP,DT50TRABIP,"
+        "PREVAPREF,TEMREFVAP,MOLENTVAP,COFDIFAIRREF,COFDIFWATREF,SLBWATREF,TEMREFSLB,FACUPT,FACWASCRP,"
+        "DT50DSPCRP,DT50WatRef,TemRefTraWat\n");
+    const QString substances = FFolder.File(QStringLiteral("import/Substances.csv"));
+    const QString metabolites = FFolder.File(QStringLiteral("import/Metabolites.csv"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(substances).path()));
+    const auto write = [](const QString &path, const QString &text) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.toUtf8());
+    };
+    write(substances, columns + parent + QStringLiteral(",PairParent,Pair parent,") + values + '\n');
+    write(metabolites, QStringLiteral("PARENTGUID,COMPARTMENTID,FRAPRTDAU,") + columns + parent
+                           + QStringLiteral(",1,%1,").arg(QLatin1String(GetParam().Fraction)) + metabolite
+                           + QStringLiteral(",PairMetabolite,Pair metabolite,") + values + '\n');
+
+    const TResult result = Run({QStringLiteral("import-substances"), substances, metabolites});
+
+    EXPECT_EQ(result.ExitCode, GetParam().ExitCode) << result.Err.toStdString();
+    EXPECT_TRUE(result.Err.contains(QString::fromUtf8(GetParam().Error))) << result.Err.toStdString();
+    const QStringList guids = Column(Json({QStringLiteral("substances")}).array(), QStringLiteral("GUID"));
+    EXPECT_EQ(guids.contains(parent), GetParam().ExitCode == 0) << guids.join(' ').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, TBatchImportPairTest,
+    ::testing::Values(TImportPairCase{"valid", "0.5", 0, ""},
+                      TImportPairCase{"fraction_out_of_range", "2.0", 1,
+                                      "FRAPRTDAU): 2.0 is outside the range ≥ 0 and ≤ 1"}),
+    [](const ::testing::TestParamInfo<TImportPairCase> &info) { return std::string(info.param.Name); });
 
 TEST_F(TBatchToolTest, create_stores_the_wizards_project_with_its_runs)
 {
