@@ -76,6 +76,14 @@ TEST_F(TBatchExportTest, the_single_application_copy_is_made_when_the_export_goe
     const QJsonArray copyRuns = Json({QStringLiteral("runs"), QStringLiteral("Runoff_1AP")}).array();
     ASSERT_EQ(copyRuns.size(), 1);
     EXPECT_EQ(copyRuns.first()[QStringLiteral("Applications")].toArray().size(), 1);
+
+    // As in the runs editor, the copy's number of applications stays.
+    const TResult more = Run({QStringLiteral("set-applications"), QStringLiteral("Runoff_1AP"),
+                              QString::number(copyRuns.first()[QStringLiteral("RunID")].toInt()),
+                              QStringLiteral("--count"), QStringLiteral("2")});
+    EXPECT_EQ(more.ExitCode, 1);
+    EXPECT_EQ(more.Err, QStringLiteral("The number of applications and the minimum interval of the single "
+                                       "application project Runoff_1AP cannot be changed.\n"));
 }
 
 TEST_F(TBatchExportTest, declining_to_overwrite_the_single_application_copy_is_no_export)
