@@ -1,5 +1,6 @@
 #include "tdacdatabase.h"
 
+#include <db/databaseinuse.h>
 #include <db/firebirdlock.h>
 #include <db/tdatabasestore.h>
 #include <util/eplovaerror.h>
@@ -296,8 +297,10 @@ void TDACDatabase::CheckConnected(const char *operation) const
 
 void TDACDatabase::Open()
 {
-    if (!FConnection.open())
+    if (!FConnection.open()) {
+        ThrowIfDatabaseInUse(FConnection.lastError().text());
         throw EPlovaError(FConnection.lastError().text());
+    }
 }
 
 void TDACDatabase::Reconnect()

@@ -1,5 +1,6 @@
 #include "tdacdatabaseconnection.h"
 
+#include <db/edbbusy.h>
 #include <util/eplovaerror.h>
 
 namespace {
@@ -62,6 +63,9 @@ void TDACDatabaseConnection::Connecting(const std::function<void()> &connect)
 {
     try {
         connect();
+    } catch (const EDbBusy &) {
+        // Nothing to verify in the settings: the user waits or closes the other program.
+        throw;
     } catch (const EPlovaError &error) {
         throw EPlovaError(CouldNotConnect(error.Message(), QStringLiteral("EPlovaError")));
     } catch (const std::exception &error) {

@@ -17,6 +17,7 @@
 #include <drav_units/tdravattributelist.h>
 #include <drav_units/tdravinterface.h>
 #include <substances/substancestates.h>
+#include <util/daynumbers.h>
 
 #include <QHash>
 
@@ -52,6 +53,12 @@ QJsonArray ApplicationsOf(const TRun &run)
 QString Listed(const QString &caption)
 {
     return caption.isEmpty() ? QStringLiteral("(missing)") : caption;
+}
+
+// The table shows a day as the runs editor does; JSON keeps the day number.
+QString DayText(const QJsonValue &day)
+{
+    return DayNrToDayStr(day.toInt());
 }
 
 } // namespace
@@ -178,5 +185,5 @@ void TBatchListCommands::Runs(const QStringList &arguments, TBatchOutput &output
                  QStringLiteral("FirstDay"), QStringLiteral("LastDay"), QStringLiteral("Interval"),
                  QStringLiteral("Applications"), QStringLiteral("SelectedForExport"),
                  QStringLiteral("SelectedForReport")},
-                rows);
+                rows, {{QStringLiteral("FirstDay"), DayText}, {QStringLiteral("LastDay"), DayText}});
 }

@@ -12,6 +12,7 @@
 #include <util/messages.h>
 #include <util/plovadir.h>
 #include <util/registry.h>
+#include <util/tdirectoryremoval.h>
 #include <util/textfunctions.h>
 #include <util/twaitcursor.h>
 
@@ -210,9 +211,14 @@ void SaveListedRuns(TProject &project, const TListedRuns &listed)
 void SaveProjects(const std::vector<std::unique_ptr<TProject>> &projects, const QSet<int> &kept,
                   TProject *current, const TListedRuns *listed)
 {
-    std::vector<const TProject *> removed;
+    // A removed project's directory leaves its name before the rows go, and
+    // comes back when they stay: no kill leaves a half-deleted tree under
+    // the name, for a new project of that name to take.
+    std::vector<std::unique_ptr<TDirectoryRemoval>> removals;
+    for (const std::unique_ptr<TProject> &project : projects)
+        if (!kept.contains(project->ID) && project->HasOwnDirectory())
+            removals.push_back(std::make_unique<TDirectoryRemoval>(project->GetPath()));
     RetryOnce(*dmPlovaADO, [&] {
-        removed.clear();
         if (current && listed)
             ApplyListedRuns(*current, *listed);
         for (const std::unique_ptr<TProject> &project : projects) {
@@ -220,7 +226,6 @@ void SaveProjects(const std::vector<std::unique_ptr<TProject>> &projects, const 
                 // Nor is a project removed that another user changed meanwhile.
                 project->ClaimChange();
                 dmPlovaADO->RemoveProject(project->ID);
-                removed.push_back(project.get());
             }
             // A kept project's selection is stored as it changes
             // (ApplyListedRuns): rewriting it would claim a project this
@@ -229,8 +234,8 @@ void SaveProjects(const std::vector<std::unique_ptr<TProject>> &projects, const 
         dmPlovaADO->UpdateApplicationsinSysTables();
     });
     // The directories go only once their projects' rows are gone for good.
-    for (const TProject *project : removed)
-        project->RemoveProjectDirectory();
+    for (const std::unique_ptr<TDirectoryRemoval> &removal : removals)
+        removal->Finish();
 }
 
 void CheckProjectRemovable(int row)

@@ -22,12 +22,6 @@ QString FirstMissingFolder(const QString &dir)
     return missing;
 }
 
-bool Exists(const QString &path)
-{
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
-}
-
 // The entries of the folders made for `parent`, from the deepest up to the
 // one in the folder that existed, reach the disk.
 bool SyncMadeParents(const QString &parent, const QString &missing)
@@ -53,7 +47,7 @@ void TCommitWork::StageDirectories()
     for (const QString &dir : std::as_const(FDirectories)) {
         // Also puts right what an earlier, interrupted swap of `dir` left.
         auto swap = std::make_unique<TDirectorySwap>(dir);
-        if (Exists(dir)) {
+        if (PathExists(dir)) {
             if (QFileInfo(dir).isDir())
                 continue;
             Clear();
@@ -90,7 +84,7 @@ void TCommitWork::Finish()
     QString failed;
     for (TStaged &entry : staged) {
         // A directory that appeared meanwhile is kept; the staged one goes.
-        if (Exists(entry.Dir))
+        if (PathExists(entry.Dir))
             continue;
         try {
             entry.Swap->Commit();

@@ -1,5 +1,6 @@
 #include "tdmplovaado.h"
 
+#include <db/databaseinuse.h>
 #include <db/edbbusy.h>
 #include <db/edbconflict.h>
 #include <db/retryonce.h>
@@ -47,8 +48,31 @@ void TdmPlovaADO::Connect(const TDatabaseStore &store)
     const bool opened = db.open();
     // The driver needs it only to open: the connection keeps no copy.
     db.setPassword(QString());
-    if (!opened)
+    if (!opened) {
+        ThrowIfDatabaseInUse(db.lastError().text());
         throw EPlovaError(db.lastError().text());
+    }
+    FWatch = std::make_unique<TStatementWatch>(db, FLockTimeoutMs);
+}
+
+void TdmPlovaADO::SetLockTimeoutMs(int milliseconds)
+{
+    FLockTimeoutMs = milliseconds;
+    if (FWatch)
+        FWatch = std::make_unique<TStatementWatch>(Database(), FLockTimeoutMs);
+}
+
+void TdmPlovaADO::Watched(const std::function<void()> &statement)
+{
+    const TStatementWatch::TGuard guard(FWatch.get());
+    try {
+        statement();
+    } catch (const EPlovaError &) {
+        if (guard.Cancelled())
+            throw EDbConflict(QStringLiteral("A lock of another user's save was not released within %1 s")
+                                  .arg(FLockTimeoutMs / 1000.0));
+        throw;
+    }
 }
 
 void TdmPlovaADO::Connect(const QString &databaseFile)
@@ -73,6 +97,7 @@ void TdmPlovaADO::CloseDataBasePLOVA()
     FRollbackOnly = false;
     FCommitWork.Clear();
     ForgetTransaction();
+    FWatch.reset();
     db.close();
 }
 
@@ -304,7 +329,9 @@ void TdmPlovaADO::OpenDataSet(TDataSet &dataSet)
 int TdmPlovaADO::Execute(const QString &sql, const QVariantList &values)
 {
     int rows = 0;
-    FStatements.Run(Database(), sql, values, [&rows](QSqlQuery &query) { rows = query.numRowsAffected(); });
+    Watched([&] {
+        FStatements.Run(Database(), sql, values, [&rows](QSqlQuery &query) { rows = query.numRowsAffected(); });
+    });
     return rows;
 }
 
@@ -317,6 +344,6 @@ TDataSet TdmPlovaADO::Query(const QString &sql, const QVariantList &values)
 {
     TDataSet dataSet(sql);
     dataSet.SetParameters(values);
-    dataSet.Open(FStatements, Database());
+    Watched([&] { dataSet.Open(FStatements, Database()); });
     return dataSet;
 }

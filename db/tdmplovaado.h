@@ -4,6 +4,7 @@
 
 #include <db/tcommitwork.h>
 #include <db/tdataset.h>
+#include <db/tstatementwatch.h>
 
 #include <QByteArray>
 #include <QDate>
@@ -280,6 +281,9 @@ public:
     /// other users before it is reported busy (RetryOnce); 30 s unless set.
     int BusyTimeoutMs() const { return FBusyTimeoutMs; }
     void SetBusyTimeoutMs(int milliseconds) { FBusyTimeoutMs = milliseconds; }
+    /// How long one statement may wait for another user's lock before it
+    /// ends with EDbConflict (TStatementWatch); 10 s unless set.
+    void SetLockTimeoutMs(int milliseconds);
 
     // ---- Reference data (tdmplovaado_reference.cpp) ----
     //
@@ -579,6 +583,8 @@ private:
     /// Gives back the unused tail of every range when nobody reserved after
     /// it (see GetLastProjectID); all of it when the transaction rolls back.
     void ReturnUnusedIDs(bool committing);
+    /// Runs one statement under the lock timeout.
+    void Watched(const std::function<void()> &statement);
     /// Forgets what belongs to the transaction that ends.
     void ForgetTransaction();
 
@@ -593,6 +599,9 @@ private:
     /// reserves that many at once. Kept over a rollback, cleared by a commit.
     std::map<QString, int> FWanted;
     int FBusyTimeoutMs = 30000;
+    int FLockTimeoutMs = 10000;
+    /// The lock timeout of the open connection.
+    std::unique_ptr<TStatementWatch> FWatch;
     /// Projects claimed by the transaction (ClaimProjectChange).
     std::set<int> FClaimedProjects;
     QString FSavingProject;

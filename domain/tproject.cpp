@@ -389,11 +389,14 @@ void TProject::ResetRunApplications(const QString &cAppMeth, double cRate)
 
 void TProject::RemoveProjectDirectory() const
 {
-    // A project without a directory of its own has the projects directory
-    // as its path; that one holds every other project too.
-    if (QDir::cleanPath(FPath) == QDir::cleanPath(cProjectsPath))
-        return;
-    RemoveDirectory(FPath);
+    if (HasOwnDirectory())
+        RemoveDirectory(FPath);
+}
+
+bool TProject::HasOwnDirectory() const
+{
+    // A project without a directory of its own has the projects directory as its path.
+    return QDir::cleanPath(FPath) != QDir::cleanPath(cProjectsPath);
 }
 
 void TProject::ClearSelectedCrops()

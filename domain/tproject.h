@@ -123,6 +123,9 @@ public:
     void ResetRunApplications(const QString &cAppMeth, double cRate);
     /// Removes Path with everything in it; never the projects directory itself.
     void RemoveProjectDirectory() const;
+    /// Path is a directory of the project's own, not the projects directory
+    /// (which holds every other project too).
+    bool HasOwnDirectory() const;
 
     bool Incomplete() const { return FIncomplete; }
     void SetIncomplete(bool value) { FIncomplete = value; }

@@ -1537,6 +1537,10 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Remove all</source>
         <translation>Alle entfernen</translation>
     </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Schritt %1 von %2</translation>
+    </message>
 </context>
 <context>
     <name>TfrmVersions</name>

@@ -68,6 +68,20 @@ bool RemoveDirectory(const QString &dir)
     return true;
 }
 
+bool PathExists(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+void RemoveTreeOrLink(const QString &path)
+{
+    if (QFileInfo(path).isSymLink())
+        QFile::remove(path);
+    else
+        RemoveDirectory(path);
+}
+
 bool ForceDirectories(const QString &dir, TFileAccess access)
 {
     if (dir.trimmed().isEmpty())
@@ -80,8 +94,13 @@ bool ForceDirectories(const QString &dir, TFileAccess access)
         missing.prepend(folder);
     for (const QString &folder : missing) {
         // mkdir leaves the umask's bits off; setPermissions makes the mode exact.
-        if (!QDir().mkdir(folder, cOwnerFolder) || !QFile::setPermissions(folder, cOwnerFolder))
+        if (QDir().mkdir(folder, cOwnerFolder)) {
+            if (!QFile::setPermissions(folder, cOwnerFolder))
+                return false;
+        } else if (!QFileInfo(folder).isDir()) {
+            // Not made by another process starting at the same moment either.
             return false;
+        }
     }
     return QFileInfo(dir).isDir();
 }

@@ -20,6 +20,12 @@ void FileCopy(const QString &source, const QString &target, TFileAccess access =
 /// deleted stays, silently. False only when the folder does not exist.
 bool RemoveDirectory(const QString &dir);
 
+/// The path names something, a dangling link too (a rename onto it would fail).
+bool PathExists(const QString &path);
+/// RemoveDirectory, except that a linked tree stays where the link points
+/// and only the link goes.
+void RemoveTreeOrLink(const QString &path);
+
 /// Creates the folder with all missing parents; true when it exists
 /// afterwards. `access` applies to the folders created; existing ones keep
 /// their mode.

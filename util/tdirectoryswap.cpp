@@ -12,13 +12,6 @@ namespace {
 const QString cStagingSuffix = QStringLiteral(".plova-staging");
 const QString cOldSuffix = QStringLiteral(".plova-old");
 
-bool Exists(const QString &path)
-{
-    // A dangling link counts too: a rename onto it would fail.
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
-}
-
 EPlovaError NotOnDisk(const QString &path)
 {
     return EPlovaError(QStringLiteral("Cannot write %1 to the disk").arg(path));
@@ -37,19 +30,10 @@ void Rename(const QString &from, const QString &to)
         throw EPlovaError(QStringLiteral("Cannot rename %1 to %2").arg(from, to));
 }
 
-// A linked tree is left where the link points; only the link goes.
-void RemoveTree(const QString &path)
-{
-    if (QFileInfo(path).isSymLink())
-        QFile::remove(path);
-    else
-        RemoveDirectory(path);
-}
-
 // The staged tree in place of the target, the old one under its old name.
 void PutInPlace(const QString &target, const QString &staging, const QString &old)
 {
-    const bool hadTarget = Exists(target);
+    const bool hadTarget = PathExists(target);
     if (hadTarget)
         Rename(target, old);
     // Each rename reaches the disk before anything that relies on it.
@@ -82,7 +66,7 @@ TDirectorySwap::TDirectorySwap(const QString &target)
 TDirectorySwap::~TDirectorySwap()
 {
     if (!FCommitted)
-        RemoveTree(FStaging);
+        RemoveTreeOrLink(FStaging);
 }
 
 bool TDirectorySwap::IsStaged() const
@@ -103,7 +87,7 @@ void TDirectorySwap::Commit()
     PutInPlace(FTarget, FStaging, old);
     FCommitted = true;
     SyncFolderOf(FTarget);
-    RemoveTree(old);
+    RemoveTreeOrLink(old);
 }
 
 void TDirectorySwap::Keep()
@@ -118,7 +102,7 @@ void TDirectorySwap::RollForward(const QString &target)
         PutInPlace(clean, StagingName(clean), OldName(clean));
         SyncFolderOf(clean);
     }
-    RemoveTree(OldName(clean));
+    RemoveTreeOrLink(OldName(clean));
 }
 
 QString TDirectorySwap::TargetOf(const QString &path)
@@ -145,16 +129,16 @@ void TDirectorySwap::Recover(const QString &target, const TWanted &wanted)
     const QString old = OldName(target);
     const QString staging = StagingName(target);
     // A directory staged for committed rows (made empty, before the commit).
-    if (wanted && !Exists(target) && !Exists(old) && IsEmptyFolder(staging)
+    if (wanted && !PathExists(target) && !PathExists(old) && IsEmptyFolder(staging)
         && wanted(QDir::cleanPath(target))) {
         RollForward(target);
         return;
     }
     // Killed between the two renames: the old tree goes back.
-    if (!Exists(target) && QFileInfo(old).isDir() && QDir().rename(old, QDir::cleanPath(target)))
+    if (!PathExists(target) && QFileInfo(old).isDir() && QDir().rename(old, QDir::cleanPath(target)))
         SyncToDisk(QFileInfo(old).path());
-    RemoveTree(old);
-    RemoveTree(StagingName(target));
+    RemoveTreeOrLink(old);
+    RemoveTreeOrLink(StagingName(target));
 }
 
 void TDirectorySwap::RecoverFolder(const QString &folder, const TWanted &wanted)

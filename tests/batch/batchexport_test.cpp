@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 
 namespace {
@@ -147,6 +149,54 @@ TEST_F(TBatchExportTest, drift_gives_the_deposition_the_export_writes_for_an_aer
         = report.section(QStringLiteral("aerial appl."), 1, 1).section(QLatin1Char('\n'), 0, 0);
     EXPECT_TRUE(line.contains(QStringLiteral("  1  1.0000       ") + deposition))
         << line.toStdString() << " / " << deposition.toStdString();
+}
+
+TEST_F(TBatchExportTest, several_projects_are_exported_in_one_call_past_a_refused_and_an_unknown_one)
+{
+    CreateRunoffProject(QStringLiteral("Ambiguous"),
+                        QStringLiteral("{6A1D0C2E-0006-4C00-9A00-00000000000F}"));
+
+    const TResult result = Run({QStringLiteral("export"), QStringLiteral("Example_WinterCereal"),
+                                QStringLiteral("Ambiguous"), QStringLiteral("Nowhere"), cProject});
+
+    EXPECT_EQ(result.ExitCode, 1);
+    EXPECT_EQ(result.Out, QByteArray("Project\tResult\tMessage\n"
+                                     "Example_WinterCereal\texported\t\n"
+                                     "Ambiguous\trefused\t\n"
+                                     "Nowhere\tfailed\tProject not found: Nowhere\n"
+                                     "Example_PomeFruit\texported\t\n"));
+    EXPECT_TRUE(result.Err.endsWith(QStringLiteral("2 of 4 projects exported.\n")))
+        << result.Err.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(Projects() + QStringLiteral("/Example_WinterCereal/KAVREN")));
+    EXPECT_TRUE(QFileInfo::exists(ProjectDir() + QStringLiteral("/KAVREN")));
+    EXPECT_FALSE(QFileInfo::exists(Projects() + QStringLiteral("/Ambiguous/KAVREN")));
+}
+
+TEST_F(TBatchExportTest, all_projects_are_exported_and_their_reports_copied_into_a_folder)
+{
+    const TResult exported
+        = Run({QStringLiteral("--json"), QStringLiteral("export"), QStringLiteral("--all")});
+    ASSERT_EQ(exported.ExitCode, 0) << exported.Err.toStdString();
+    const QJsonArray rows = QJsonDocument::fromJson(exported.Out).array();
+    QStringList names;
+    for (const QJsonValue &row : rows) {
+        names << row[QStringLiteral("Project")].toString();
+        EXPECT_EQ(row[QStringLiteral("Result")].toString(), QStringLiteral("exported"));
+    }
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Example_WinterCereal"), cProject,
+                                  QStringLiteral("Example_UserDefined")}));
+
+    const QString folder = FFolder.File(QStringLiteral("reports"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const TResult reported
+        = Run({QStringLiteral("report"), QStringLiteral("--all"), QStringLiteral("--output"), folder});
+    EXPECT_EQ(reported.ExitCode, 0) << reported.Err.toStdString();
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files),
+              (QStringList{QStringLiteral("Example_PomeFruit_report.txt"),
+                           QStringLiteral("Example_UserDefined_report.txt"),
+                           QStringLiteral("Example_WinterCereal_report.txt")}));
+    EXPECT_EQ(FilesBelow(folder).value(QStringLiteral("Example_PomeFruit_report.txt")),
+              FilesBelow(ProjectDir()).value(QStringLiteral("Example_PomeFruit_report.txt")));
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -452,6 +453,60 @@ QString CompleteSubstance(const QJsonArray &substances)
     return {};
 }
 
+struct TImportPairCase
+{
+    const char *Name;
+    const char *Fraction;
+    int ExitCode;
+    const char *Error;
+};
+
+class TBatchImportPairTest : public TBatchToolTest, public ::testing::WithParamInterface<TImportPairCase>
+{
+};
+
+// A new parent in Substances.csv and its metabolite in Metabolites.csv:
+// both files are stored or neither.
+TEST_P(TBatchImportPairTest, import_substances_stores_both_files_or_neither)
+{
+    const QString parent = QStringLiteral("{6A1D0C2E-0009-4C00-9A00-00000000009A}");
+    const QString metabolite = QStringLiteral("{6A1D0C2E-0009-4C00-9A01-00000000009A}");
+    const QString values
+        = QStringLiteral("284.3,58,0.9,28,20,0.0948,0.49,2,2.58,0.7,100,1,False,0,28,2.1E-05,"
+                         "20,22.7,0.43,4.3E-05,120,20,0.5,50,10,15,20");
+    const QString columns = QStringLiteral(
+        "SubstanceGUID,SubstanceCode,NAME,MOLMASS,KOMEQL,EXPFRE,DT50REF,TEMREFTRA,EXPTEMTRA,EXPLIQTRACAL,"
+        "PFTRA,Q10FACTRASOL,EXPLIQTRA,CNTLIQTRAMEA,OPTCNTLIQTRAMEA,OPTTRABIP,NUMDAYLAGTRABIP,DT50TRABIP,"
+        "PREVAPREF,TEMREFVAP,MOLENTVAP,COFDIFAIRREF,COFDIFWATREF,SLBWATREF,TEMREFSLB,FACUPT,FACWASCRP,"
+        "DT50DSPCRP,DT50WatRef,TemRefTraWat\n");
+    const QString substances = FFolder.File(QStringLiteral("import/Substances.csv"));
+    const QString metabolites = FFolder.File(QStringLiteral("import/Metabolites.csv"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(substances).path()));
+    const auto write = [](const QString &path, const QString &text) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.toUtf8());
+    };
+    write(substances, columns + parent + QStringLiteral(",PairParent,Pair parent,") + values + '\n');
+    write(metabolites, QStringLiteral("PARENTGUID,COMPARTMENTID,FRAPRTDAU,") + columns + parent
+                           + QStringLiteral(",1,%1,").arg(QLatin1String(GetParam().Fraction)) + metabolite
+                           + QStringLiteral(",PairMetabolite,Pair metabolite,") + values + '\n');
+
+    const TResult result = Run({QStringLiteral("import-substances"), substances, metabolites});
+
+    EXPECT_EQ(result.ExitCode, GetParam().ExitCode) << result.Err.toStdString();
+    EXPECT_TRUE(result.Err.contains(QString::fromUtf8(GetParam().Error))) << result.Err.toStdString();
+    const QStringList guids = Column(Json({QStringLiteral("substances")}).array(), QStringLiteral("GUID"));
+    EXPECT_EQ(guids.contains(parent), GetParam().ExitCode == 0) << guids.join(' ').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, TBatchImportPairTest,
+    ::testing::Values(TImportPairCase{"valid", "0.5", 0, ""},
+                      TImportPairCase{"fraction_out_of_range", "2.0", 1,
+                                      "FRAPRTDAU): 2.0 is outside the range ≥ 0 and ≤ 1"}),
+    [](const ::testing::TestParamInfo<TImportPairCase> &info) { return std::string(info.param.Name); });
+
 TEST_F(TBatchToolTest, create_stores_the_wizards_project_with_its_runs)
 {
     const QString substance = CompleteSubstance(Json({QStringLiteral("substances")}).array());
@@ -620,32 +675,34 @@ TEST_P(TBatchRefusalTest, a_refusal_ends_with_exit_1_and_changes_nothing)
 
 INSTANTIATE_TEST_SUITE_P(
     Usage, TBatchUsageTest,
-    ::testing::Values(TExitCase{{}, 2, "No command given."},
-                      TExitCase{{"bogus"}, 2, "Unknown command 'bogus'."},
-                      TExitCase{{"--no-such-option", "crops"}, 2, "Unknown option 'no-such-option'."},
-                      TExitCase{{"runs"}, 2, "runs: missing argument"},
-                      TExitCase{{"crops", "extra"}, 2, "crops: unexpected argument 'extra'"},
-                      TExitCase{{"export", "Example_PomeFruit", "--overwrite", "maybe"},
-                                2,
-                                "--overwrite takes yes or no, not 'maybe'"},
-                      TExitCase{{"drift", "--crop", "1"}, 2, "--method is required"},
-                      TExitCase{{"select", "1", "--export", "no"}, 2, "name the runs or give --all"},
-                      TExitCase{{"select", "1", "--all"}, 2, "--export or --report is required"},
-                      TExitCase{{"select", "1", "--all", "--export", "yes", "--report", "no"},
-                                2,
-                                "runs go into the export and the report together"},
-                      TExitCase{{"create", "P1", "--substance", "x"}, 2, "--crop is required"},
-                      TExitCase{{"init-store", "extra"}, 2, "init-store takes no arguments."},
-                      TExitCase{{"grant-user"}, 2, "grant-user takes one user name."},
-                      TExitCase{{"upgrade-store", "now"}, 2, "upgrade-store takes no arguments."},
-                      TExitCase{{"create", "P1", "--substance", "x", "--crop", "1", "--waterbodies", "D,X"},
-                                2,
-                                "--waterbodies takes D, P and S, not 'X'"},
-                      TExitCase{{"copy", "Example_PomeFruit"}, 2, "copy: missing argument"},
-                      TExitCase{{"drift", "--crop", "1", "--method", "ground spray", "--applications", "two",
-                                 "--rate", "1", "--water", "orbik_pond"},
-                                2,
-                                "--applications takes a whole number, not 'two'"}));
+    ::testing::Values(
+        TExitCase{{}, 2, "No command given."}, TExitCase{{"bogus"}, 2, "Unknown command 'bogus'."},
+        TExitCase{{"--no-such-option", "crops"}, 2, "Unknown option 'no-such-option'."},
+        TExitCase{{"runs"}, 2, "runs: missing argument"},
+        TExitCase{{"crops", "extra"}, 2, "crops: unexpected argument 'extra'"},
+        TExitCase{{"export", "Example_PomeFruit", "--overwrite", "maybe"},
+                  2,
+                  "--overwrite takes yes or no, not 'maybe'"},
+        TExitCase{{"drift", "--crop", "1"}, 2, "--method is required"},
+        TExitCase{{"select", "1", "--export", "no"}, 2, "name the runs or give --all"},
+        TExitCase{{"select", "1", "--all"}, 2, "--export or --report is required"},
+        TExitCase{{"select", "1", "--all", "--export", "yes", "--report", "no"},
+                  2,
+                  "runs go into the export and the report together"},
+        TExitCase{{"create", "P1", "--substance", "x"}, 2, "--crop is required"},
+        TExitCase{{"init-store", "extra"}, 2, "init-store takes no arguments."},
+        TExitCase{{"grant-user"}, 2, "grant-user takes one user name."},
+        TExitCase{{"upgrade-store", "now"}, 2, "upgrade-store takes no arguments."},
+        TExitCase{{"create", "P1", "--substance", "x", "--crop", "1", "--waterbodies", "D,X"},
+                  2,
+                  "--waterbodies takes D, P and S, not 'X'"},
+        TExitCase{{"copy", "Example_PomeFruit"}, 2, "copy: missing argument"},
+        TExitCase{{"export"}, 2, "export: name the projects or give --all"},
+        TExitCase{{"report", "Example_PomeFruit", "--all"}, 2, "report: name the projects or give --all"},
+        TExitCase{{"drift", "--crop", "1", "--method", "ground spray", "--applications", "two", "--rate", "1",
+                   "--water", "orbik_pond"},
+                  2,
+                  "--applications takes a whole number, not 'two'"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, TBatchRefusalTest,

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QScopeGuard>
 #include <QSemaphore>
 #include <QSet>
@@ -68,6 +69,8 @@ QString Raised(const std::function<void()> &action)
     }
     return QString();
 }
+
+TListedRuns AllRunsListed(const TProject &project);
 
 class TConcurrentSavesTest : public ::testing::Test
 {
@@ -181,6 +184,30 @@ TEST_F(TConcurrentSavesTest, savers_store_their_projects_while_another_save_is_u
     EXPECT_EQ(runIDs.size(), cSavers + 1);
     EXPECT_GE(HighestID(QStringLiteral("PROJECTS")), Value(QStringLiteral("SELECT max(ProjectID) FROM Projects")));
     EXPECT_GE(HighestID(QStringLiteral("RUNS")), Value(QStringLiteral("SELECT max(RunID) FROM Runs")));
+}
+
+// A write that meets another user's unfinished save of the same row waits
+// no longer than the lock timeout, and the action no longer than the busy time.
+TEST_F(TConcurrentSavesTest, a_write_meeting_another_users_unfinished_save_ends_busy_within_the_timeouts)
+{
+    const std::unique_ptr<TProject> mine = dmPlovaADO->GetProject(1);
+    TListedRuns listed = AllRunsListed(*mine);
+    listed[listed.keys().first()] = false;
+    TDbTransaction theirs(FOther);
+    FOther.Execute(QStringLiteral("UPDATE Projects SET Comment = 'theirs' WHERE ProjectID = 1"));
+    const QStringList before = TPlovaDatabase::UserTableContents();
+    dmPlovaADO->SetLockTimeoutMs(200);
+    dmPlovaADO->SetBusyTimeoutMs(600);
+
+    QElapsedTimer waited;
+    waited.start();
+    EXPECT_EQ(Raised([&] { SaveListedRuns(*mine, listed); }),
+              DatabaseBusyText(QStringLiteral("Example_WinterCereal")));
+    EXPECT_LT(waited.elapsed(), 5000);
+    theirs.Commit();
+    EXPECT_EQ(TPlovaDatabase::UserTableContents().filter(QStringLiteral("Runs|")),
+              before.filter(QStringLiteral("Runs|")));
+    EXPECT_EQ(dmPlovaADO->GetProjectVersion(1).ChangeCount, 0);
 }
 
 // ---- The change counter ----

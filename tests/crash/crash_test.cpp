@@ -564,6 +564,16 @@ TEST_F(TCrashTest, an_export_killed_at_any_write_after_its_files_are_staged_is_a
              PointsAfterStaging);
 }
 
+TEST_F(TCrashTest, a_removal_killed_at_any_write_leaves_the_project_whole_or_gone)
+{
+    TryKills({{QStringLiteral("remove"), FWork}, {}}, [](const TAllowed &allowed) {
+        QList<long> points;
+        for (long n = 1; n <= allowed.Writes; ++n)
+            points << n;
+        return points;
+    });
+}
+
 TEST_F(TCrashTest, a_save_and_export_put_every_file_on_the_disk_before_publishing_it)
 {
     ASSERT_NO_FATAL_FAILURE(Restore());

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRect>
+#include <QTableView>
 #include <QTest>
 #include <QWidget>
 
@@ -124,4 +125,24 @@ QStringList TabOrder(QWidget &window)
         current = next;
     }
     return visited;
+}
+
+QStringList CaptionOverColumnsProblems(const QLabel &caption, const QTableView &grid, int first, int last)
+{
+    const QWidget &window = *caption.window();
+    const int textLeft = caption.mapTo(&window, caption.contentsRect().topLeft()).x();
+    const int textRight = textLeft + caption.fontMetrics().horizontalAdvance(caption.text());
+    const auto columnLeft = [&](int column) {
+        return grid.viewport()->mapTo(&window, QPoint(grid.columnViewportPosition(column), 0)).x();
+    };
+    const int left = columnLeft(first);
+    const int right = columnLeft(last) + grid.columnWidth(last);
+    if (textLeft >= left && textRight <= right)
+        return {};
+    return {QStringLiteral("%1 \"%2\" stands at %3 to %4, its columns at %5 to %6")
+                .arg(caption.objectName(), caption.text())
+                .arg(textLeft)
+                .arg(textRight)
+                .arg(left)
+                .arg(right)};
 }

@@ -4,6 +4,8 @@
 #include <QSize>
 #include <QStringList>
 
+class QLabel;
+class QTableView;
 class QWidget;
 
 /// Push buttons and check boxes (their shortcut) and labels with a buddy that takes the focus of `window`
@@ -24,3 +26,7 @@ QStringList TabStops(const QWidget &window);
 /// of TabStops and ending when Tab comes back to it; a control that keeps
 /// the focus on Tab ends the walk too, marked " keeps Tab".
 QStringList TabOrder(QWidget &window);
+
+/// When the text of `caption` does not stand over columns `first` to `last`
+/// of `grid` (both in the same window), a line saying where it stands.
+QStringList CaptionOverColumnsProblems(const QLabel &caption, const QTableView &grid, int first, int last);

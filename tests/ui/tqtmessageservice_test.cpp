@@ -40,11 +40,13 @@ TEST_P(TQtMessageServiceTest, a_box_shows_its_text_under_a_title_that_names_plov
         ASSERT_NE(box, nullptr);
         title = box->windowTitle();
         text = box->text();
+        // The whole title shows beside the title bar's buttons, also over a short text.
+        EXPECT_GT(box->width(), box->fontMetrics().horizontalAdvance(title) + 64);
         box->reject();
     });
-    GetParam().Show(service, QStringLiteral("Runs are not saved."));
+    GetParam().Show(service, QStringLiteral("Created runs: 3"));
     EXPECT_EQ(title, QString::fromLatin1(GetParam().Title));
-    EXPECT_EQ(text, QStringLiteral("Runs are not saved."));
+    EXPECT_EQ(text, QStringLiteral("Created runs: 3"));
 }
 
 INSTANTIATE_TEST_SUITE_P(

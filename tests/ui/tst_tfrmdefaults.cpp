@@ -7,6 +7,7 @@
 #include <support/qstringprinter.h>
 #include <support/tplovadatabase.h>
 #include <support/tscriptedmessages.h>
+#include <support/windowchecks.h>
 #include <support/windowinput.h>
 
 #include <gtest/gtest.h>
@@ -162,14 +163,9 @@ TEST_F(TfrmDefaultsTest, added_rows_show_whole_and_the_days_label_stands_over_th
     QTableView *grid = Grid(window);
     ExpectColumnsFit(*grid, QVector<int>(grid->model()->columnCount(), 1));
 
-    const auto *label = Child<QLabel>(window, "lblPossibleDays");
-    const int textLeft = label->mapTo(&window, label->contentsRect().topLeft()).x();
-    const int textRight = textLeft + label->fontMetrics().horizontalAdvance(label->text());
-    const auto columnLeft = [&](int column) {
-        return grid->viewport()->mapTo(&window, QPoint(grid->columnViewportPosition(column), 0)).x();
-    };
-    EXPECT_GE(textLeft, columnLeft(colFirstDay));
-    EXPECT_LE(textRight, columnLeft(colLastDayNr) + grid->columnWidth(colLastDayNr));
+    EXPECT_EQ(CaptionOverColumnsProblems(*Child<QLabel>(window, "lblPossibleDays"), *grid, colFirstDay,
+                                         colLastDayNr),
+              QStringList());
 }
 
 TEST_F(TfrmDefaultsTest, pick_lists_offer_crops_seasons_methods_and_after_add_the_scenarios_of_the_crop)
