@@ -3,7 +3,8 @@
 # project each, on a copy of the built program folder. Usage:
 #   bench/batch_export_bench.sh [BUILD_DIR] [PROJECTS] [RUNS]
 # Prints one line per run and the medians:
-#   figure=batch_export_<n> one_call_ms=<x> separate_calls_ms=<y> ratio=<x/y>
+#   figure=batch_export_<n> one_call_ms=<x> separate_calls_ms=<y> ratio=<x/y> paired_ratio=<r>
+# (ratio: of the medians; paired_ratio: the median of each run's own ratio).
 set -euo pipefail
 build=${1:-build}
 count=${2:-100}
@@ -38,6 +39,7 @@ separate_calls() {
 }
 ones=()
 separates=()
+ratios=()
 for run in $(seq 1 "$runs"); do
   # Alternately first, so that neither always meets a warmer disk cache.
   if ((run % 2)); then
@@ -46,8 +48,11 @@ for run in $(seq 1 "$runs"); do
     o=$(one_call); s=$(separate_calls)
   fi
   ones+=("$o"); separates+=("$s")
-  echo "run=$run one_call_ms=$o separate_calls_ms=$s"
+  ratio=$(awk -v o="$o" -v s="$s" 'BEGIN {printf "%.3f", o / s}')
+  ratios+=("$ratio")
+  echo "run=$run one_call_ms=$o separate_calls_ms=$s ratio=$ratio"
 done
-median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+median() { printf '%s\n' "$@" | sort -g | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 o=$(median "${ones[@]}"); s=$(median "${separates[@]}")
-echo "figure=batch_export_$count one_call_ms=$o separate_calls_ms=$s ratio=$(awk -v o="$o" -v s="$s" 'BEGIN {printf "%.3f", o / s}')"
+echo "figure=batch_export_$count one_call_ms=$o separate_calls_ms=$s" \
+  "ratio=$(awk -v o="$o" -v s="$s" 'BEGIN {printf "%.3f", o / s}') paired_ratio=$(median "${ratios[@]}")"

@@ -350,13 +350,17 @@ bool TdmPlovaADO::IsUniqueProjectName(const QString &ProjectName)
 
 bool TdmPlovaADO::IsUniqueProjectName(const QString &ProjectName, int &aProjectID)
 {
-    const QVariant projectID = SelectValue(
-        QStringLiteral("SELECT FIRST 1 ProjectID FROM Projects "
-                       "WHERE UPPER(Caption) = UPPER(CAST(? AS VARCHAR(255))) ORDER BY ProjectID"),
-        {ProjectName});
-    if (projectID.isNull())
+    // The rows of the caption through its index, the lowest ID taken here:
+    // an order or MIN in the statement walks the whole key of Projects.
+    TDataSet rows
+        = Query(QStringLiteral(
+                    "SELECT ProjectID FROM Projects WHERE UPPER(Caption) = UPPER(CAST(? AS VARCHAR(255)))"),
+                {ProjectName});
+    if (rows.Eof())
         return true;
-    aProjectID = projectID.toInt();
+    aProjectID = rows.Field(0).toInt();
+    for (rows.Next(); !rows.Eof(); rows.Next())
+        aProjectID = std::min(aProjectID, rows.Field(0).toInt());
     return false;
 }
 
@@ -643,7 +647,8 @@ void TdmPlovaADO::UpdateApplicationsinSysTables()
 void TdmPlovaADO::RecordID(const QString &table, const QString &column, int id)
 {
     if (FTransactionDepth == 0) {
-        Execute(QStringLiteral("update SysTables set HighestID = ? where TableName = ?"), {id, table.toUpper()});
+        Execute(QStringLiteral("update SysTables set HighestID = ? where TableName = ?"),
+                {id, table.toUpper()});
         return;
     }
     Reserve(table, column, id);

@@ -251,7 +251,7 @@ void TProject::SaveProject(bool doCreateRuns)
 {
     const QString previousPath = FPath;
     const int previousID = ID;
-    FPath = WithSeparator(previousPath) + FName;
+    FPath = NewProjectDirectory();
     // A failed save leaves the project as it was, so that it can be saved again.
     const auto undo = [&] {
         FPath = previousPath;
@@ -270,6 +270,11 @@ void TProject::SaveProject(bool doCreateRuns)
         undo();
         throw;
     }
+}
+
+QString TProject::NewProjectDirectory() const
+{
+    return WithSeparator(FPath) + FName;
 }
 
 void TProject::UpdateRunStatusQ()

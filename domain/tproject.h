@@ -86,6 +86,8 @@ public:
     /// Throws EPlovaError when the store refused something or the directory
     /// cannot be made; nothing is then stored and the project is as it was.
     void SaveProject(bool doCreateRuns);
+    /// The directory SaveProject gives the project: its name in the folder Path.
+    QString NewProjectDirectory() const;
     /// Writes the project's four flags into the status row of each run.
     void UpdateRunStatusQ();
 

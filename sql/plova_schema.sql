@@ -271,3 +271,5 @@ CREATE DESCENDING INDEX RunsHighestID ON Runs (RunID);
 CREATE DESCENDING INDEX SchemesHighestID ON ApplicationSchemes (ApplicationSchemeID);
 CREATE DESCENDING INDEX ApplicationsHighestID ON AbsoluteApplications (AbsoluteApplicationID);
 CREATE DESCENDING INDEX CFUpstreamHighestID ON CFMETABOLITEUPSTREAMCATCHMENT (CFID);
+-- Project names are unique regardless of case: the lookup by name.
+CREATE INDEX ProjectsCaption ON Projects COMPUTED BY (UPPER(Caption));

@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 
 namespace {
 
@@ -76,6 +77,14 @@ TEST_F(TBatchExportTest, the_single_application_copy_is_made_when_the_export_goe
     const QJsonArray copyRuns = Json({QStringLiteral("runs"), QStringLiteral("Runoff_1AP")}).array();
     ASSERT_EQ(copyRuns.size(), 1);
     EXPECT_EQ(copyRuns.first()[QStringLiteral("Applications")].toArray().size(), 1);
+
+    // As in the runs editor, the copy's number of applications stays.
+    const TResult more = Run({QStringLiteral("set-applications"), QStringLiteral("Runoff_1AP"),
+                              QString::number(copyRuns.first()[QStringLiteral("RunID")].toInt()),
+                              QStringLiteral("--count"), QStringLiteral("2")});
+    EXPECT_EQ(more.ExitCode, 1);
+    EXPECT_EQ(more.Err, QStringLiteral("The number of applications and the minimum interval of the single "
+                                       "application project Runoff_1AP cannot be changed.\n"));
 }
 
 TEST_F(TBatchExportTest, declining_to_overwrite_the_single_application_copy_is_no_export)
@@ -197,6 +206,31 @@ TEST_F(TBatchExportTest, all_projects_are_exported_and_their_reports_copied_into
                            QStringLiteral("Example_WinterCereal_report.txt")}));
     EXPECT_EQ(FilesBelow(folder).value(QStringLiteral("Example_PomeFruit_report.txt")),
               FilesBelow(ProjectDir()).value(QStringLiteral("Example_PomeFruit_report.txt")));
+}
+
+// Progress is for a person watching: on a terminal only.
+TEST_F(TBatchExportTest, several_projects_show_progress_on_a_terminal_and_not_in_a_log)
+{
+    const QStringList export2{QStringLiteral("export"), QStringLiteral("Example_WinterCereal"), cProject};
+    const TResult logged = Run(export2);
+    EXPECT_EQ(logged.ExitCode, 0) << logged.Err.toStdString();
+    EXPECT_FALSE(logged.Err.contains(QStringLiteral("[1/2]"))) << logged.Err.toStdString();
+
+    // script(1) gives the tool a terminal.
+    QStringList command;
+    for (const QString &word :
+         QStringList{QStringLiteral(PLOVA_BATCH)}
+             + Arguments(export2 + QStringList{QStringLiteral("--overwrite"), QStringLiteral("yes")}))
+        command << QLatin1Char('\'') + word + QLatin1Char('\'');
+    QProcess terminal;
+    terminal.setProcessEnvironment(Environment());
+    terminal.start(QStringLiteral("script"),
+                   {QStringLiteral("-qec"), command.join(QLatin1Char(' ')), QStringLiteral("/dev/null")});
+    ASSERT_TRUE(terminal.waitForFinished(60000));
+    const QString shown = QString::fromLocal8Bit(terminal.readAllStandardOutput());
+    EXPECT_EQ(terminal.exitCode(), 0) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("[1/2] Example_WinterCereal"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("[2/2] Example_PomeFruit"))) << shown.toStdString();
 }
 
 } // namespace

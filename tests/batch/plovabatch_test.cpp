@@ -683,6 +683,43 @@ QString CompleteSubstance(const QJsonArray &substances)
     return {};
 }
 
+struct TAdoptCase
+{
+    const char *Name;
+    QStringList Arguments;
+};
+
+class TBatchAdoptTest : public TBatchToolTest, public ::testing::WithParamInterface<TAdoptCase>
+{
+};
+
+// A folder left where a new project's directory goes (a removed project's,
+// the user's own) is not taken over: the report in it would pass for the new one's.
+TEST_P(TBatchAdoptTest, a_new_project_never_takes_a_folder_it_did_not_make)
+{
+    const QString left = Projects() + QStringLiteral("/Left");
+    ASSERT_TRUE(QDir().mkpath(left));
+    QFile report(left + QStringLiteral("/Left_report.txt"));
+    ASSERT_TRUE(report.open(QIODevice::WriteOnly));
+    report.write("another project's report");
+    report.close();
+    const QStringList before = Column(Json({QStringLiteral("projects")}).array(), QStringLiteral("Name"));
+
+    const TResult result = Run(GetParam().Arguments);
+
+    EXPECT_EQ(result.ExitCode, 1) << result.Err.toStdString();
+    EXPECT_TRUE(result.Err.contains(QStringLiteral("already exists and belongs to no project")))
+        << result.Err.toStdString();
+    EXPECT_EQ(Column(Json({QStringLiteral("projects")}).array(), QStringLiteral("Name")), before);
+    EXPECT_EQ(QDir(left).entryList(QDir::Files), QStringList{QStringLiteral("Left_report.txt")});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, TBatchAdoptTest,
+    ::testing::Values(TAdoptCase{"create", {"create", "Left", "--substance", "ExampleA", "--crop", "1"}},
+                      TAdoptCase{"copy", {"copy", "Example_PomeFruit", "Left"}}),
+    [](const ::testing::TestParamInfo<TAdoptCase> &info) { return std::string(info.param.Name); });
+
 struct TImportPairCase
 {
     const char *Name;
