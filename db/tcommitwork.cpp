@@ -53,7 +53,12 @@ void TCommitWork::StageDirectories()
 
 void TCommitWork::Stage(const QString &dir)
 {
-    // Also puts right what an earlier, interrupted swap of `dir` left.
+    // Also puts right what an earlier, interrupted swap of `dir` left; an
+    // existing directory needs nothing, so another process may hold it.
+    if (QFileInfo(dir).isDir()) {
+        TDirectorySwap::Recover(dir);
+        return;
+    }
     auto swap = std::make_unique<TDirectorySwap>(dir);
     if (PathExists(dir)) {
         if (QFileInfo(dir).isDir())

@@ -41,7 +41,8 @@ TFolderLock::TResult TFolderLock::TryLock(const QString &folder)
     const QByteArray name = QFile::encodeName(path);
     for (;;) {
         // Not inherited: a child process must not keep the lock past us.
-        const int handle = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        // Read-only: another user's process can lock the file just as well.
+        const int handle = ::open(name.constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
         if (handle < 0)
             return TResult::NoLockFile;
         if (::flock(handle, LOCK_EX | LOCK_NB) != 0) {

@@ -121,6 +121,18 @@ TEST_F(TCommitWorkTest, a_directory_another_process_is_staging_is_neither_taken_
         (QStringList{QStringLiteral("P1.plova-lock"), QStringLiteral("P1.plova-staging")}));
 }
 
+TEST_F(TCommitWorkTest, an_existing_directory_another_process_holds_needs_no_lock)
+{
+    const QString dir = Path(QStringLiteral("P1"));
+    ASSERT_TRUE(QDir().mkpath(dir + QStringLiteral("/KAVREN")));
+    TFolderLock live;
+    ASSERT_EQ(live.TryLock(dir), TFolderLock::TResult::Locked);
+    FWork.AddDirectory(dir);
+    EXPECT_NO_THROW(FWork.StageDirectories());
+    FWork.Finish();
+    EXPECT_TRUE(QFileInfo(dir + QStringLiteral("/KAVREN")).isDir());
+}
+
 TEST_F(TCommitWorkTest, actions_run_in_order_after_the_commit_and_never_after_a_rollback)
 {
     QStringList done;
