@@ -113,6 +113,7 @@ const QStringList &TTeamStoreSetup::WrittenTables()
         QStringLiteral("RUNSTATUS"),
         QStringLiteral("APPLICATIONSCHEMES"),
         QStringLiteral("ABSOLUTEAPPLICATIONS"),
+        QStringLiteral("EXPORTINTENTS"),
         QStringLiteral("CFMETABOLITEUPSTREAMCATCHMENT"),
         QStringLiteral("SYSTABLES"),
         QStringLiteral("ORBIKSUBSTANCEXCROPXLOCATION"),
