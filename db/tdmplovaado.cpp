@@ -39,6 +39,7 @@ TdmPlovaADO::~TdmPlovaADO()
 void TdmPlovaADO::Connect(const TDatabaseStore &store)
 {
     store.CheckCredentials();
+    FTeamStore = store.IsServer();
     QSqlDatabase db = QSqlDatabase::contains(FConnectionName)
                           ? QSqlDatabase::database(FConnectionName, false)
                           : QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), FConnectionName);

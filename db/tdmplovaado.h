@@ -52,6 +52,8 @@ public:
     /// The embedded database file, as the administrator.
     void Connect(const QString &databaseFile);
     bool Connected() const;
+    /// Whether the connection is to a team store on a server (Connect).
+    bool IsTeamStore() const { return FTeamStore; }
     void CloseDataBasePLOVA();
     QSqlDatabase Database() const;
 
@@ -187,8 +189,20 @@ public:
     void RemoveProject(int aProjectID);
     /// Sets the path of every example project to the projects directory
     /// with a trailing separator followed by the project's caption. False,
-    /// with nothing changed, when a path would not fit the column.
+    /// with nothing changed, when a path would not fit the column. A team
+    /// store's rows are shared: they stay as they are (the example projects
+    /// resolve per user, ProjectPath), and the answer is true.
     bool UpdateExampleProjects(const QString &aPath);
+    /// Where this user's files of a stored project lie. The embedded store
+    /// keeps full paths. A team store keeps each project's folder relative
+    /// to the projects directory, resolved under this user's own
+    /// cProjectsPath; an example project, or a full path stored before, by
+    /// its folder name alone.
+    QString ProjectPath(int aProjectID, const QString &aCaption, const QString &aStoredPath) const;
+    /// What InsertProject stores for the project folder `aPath`: on a team
+    /// store the folder relative to the projects directory (its name alone
+    /// when it lies elsewhere), so that no user's own path is shared.
+    QString StoredProjectPath(const QString &aPath) const;
     /// Writes the run's SelectedForExport; false when the run is not stored.
     bool UpdateRunSelectedForExport(int aRunID, bool aSelectedForExport);
     /// Writes the four flags of the run's status row.
@@ -543,6 +557,7 @@ private:
     void ForgetTransaction();
 
     QString FConnectionName;
+    bool FTeamStore = false;
     int FTransactionDepth = 0;
     bool FRollbackOnly = false;
     TCommitWork FCommitWork;
