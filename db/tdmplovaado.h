@@ -221,8 +221,9 @@ public:
         QString Export;
     };
     /// One project of the project list with the runs GetRuns would list
-    /// for it (RunID order, each once) and its number of rows in the list
-    /// (one per substance of its runs).
+    /// for it (RunID order, each once), and those that lack only their
+    /// status row (flags empty), and its number of rows in the list (one per
+    /// substance of its runs).
     struct TProjectRunStatus
     {
         int ProjectID = 0;
@@ -232,8 +233,8 @@ public:
     /// Hands each project of the project list to `visit`, by ProjectID,
     /// reading the store with one statement and holding one project at a time.
     void ForEachProjectRunStatus(const std::function<void(const TProjectRunStatus &)> &visit);
-    /// Writes the flags of each row into its run's status row, with one
-    /// prepared statement, in one transaction.
+    /// Writes the flags of each row into its run's status row, inserting a
+    /// missing one, with one prepared statement, in one transaction.
     void UpdateRunStatuses(const std::vector<TRunStatusRow> &rows);
     /// Sets SingleApp "YES"; false when the project is not stored.
     bool SetProjectSingleApp(int aProjectID);
