@@ -136,6 +136,6 @@ void RunMainWindowCreation(const TfrmDBUpdate::TLogFactory &makeLog, const TData
             Tidying(UpdateRunStatusForAllProjects);
     } catch (const std::exception &error) {
         throw EPlovaError(ExceptionMessage(error)
-                          + QStringLiteral("\n\nError starting plova \"THelp.Createform\""));
+                          + QStringLiteral("\n\nError starting PLOVA"));
     }
 }

@@ -587,7 +587,9 @@ INSTANTIATE_TEST_SUITE_P(
                                           missing->RunID = 999;
                                           project.Runs->add(missing.release());
                                       },
-                                      QStringLiteral("Run with RunID 999 not found")},
+                                      QStringLiteral("Run with RunID 999 of project \"Kavren\" is no longer in "
+                                                     "the store: another user may have removed it. Reload the "
+                                                     "project and export it again.")},
                       TMissingRowCase{
                           "project", [](TProject &project) { project.ID = 4242; },
                           QStringLiteral("Project with ProjectID 4242 not found in table Projects")}),
