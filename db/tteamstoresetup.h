@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QMap>
 #include <QStringList>
 
 class TDatabaseStore;
@@ -24,8 +25,9 @@ public:
     /// covered too. Throws EPlovaError.
     static void GrantRole(const TDatabaseStore &store);
 
-    /// The tables the program writes; its users may only read the others.
-    static const QStringList &WrittenTables();
+    /// The rights on the tables the program writes, each what its
+    /// statements need beside SELECT; its users may only read the others.
+    static const QMap<QString, QString> &WrittenTables();
     /// Whether `name` is a Firebird identifier that needs no quotes.
     static bool IsPlainIdentifier(const QString &name);
 };

@@ -120,10 +120,16 @@ TEST_F(TTeamStore, TheRoleMayChangeTheUsersWorkButNotTheReferenceData)
         granted.sort();
         return granted.join(QString());
     };
-    EXPECT_EQ(privileges(QStringLiteral("PROJECTS")), QStringLiteral("DISU"));
-    EXPECT_EQ(privileges(QStringLiteral("SYSTABLES")), QStringLiteral("DISU"));
-    EXPECT_EQ(privileges(QStringLiteral("ORBIKCROPS")), QStringLiteral("S"));
-    EXPECT_EQ(privileges(QStringLiteral("SYSDBINFO")), QStringLiteral("S"));
+    // Only what the program's statements need (D delete, I insert, S select, U update).
+    const std::pair<const char *, const char *> expected[] = {
+        {"PROJECTS", "DISU"},          {"RUNS", "DISU"},
+        {"RUNSTATUS", "DISU"},         {"APPLICATIONSCHEMES", "DIS"},
+        {"ABSOLUTEAPPLICATIONS", "DIS"}, {"CFMETABOLITEUPSTREAMCATCHMENT", "DIS"},
+        {"SYSTABLES", "ISU"},          {"ORBIKSUBSTANCEXCROPXLOCATION", "DIS"},
+        {"ORBIKCROPS", "S"},           {"SYSDBINFO", "S"},
+    };
+    for (const auto &[table, rights] : expected)
+        EXPECT_EQ(privileges(QLatin1String(table)), QLatin1String(rights)) << table;
 }
 
 // Every file under `folder` with its bytes, by relative path.
