@@ -151,7 +151,11 @@ void TTeamStoreSetup::InitStore(const TDatabaseStore &store)
 void TTeamStoreSetup::GrantRole(const TDatabaseStore &store)
 {
     TSetupConnection connection(store);
-    connection.Run(RoleGrants(connection));
+    // Rights an earlier release granted and the program no longer uses go.
+    QStringList statements;
+    for (const QString &table : connection.Names(cUserTables))
+        statements << QStringLiteral("REVOKE ALL ON TABLE %1 FROM ROLE %2").arg(Quoted(table), cTeamStoreRole);
+    connection.Run(statements + RoleGrants(connection));
 }
 
 void TTeamStoreSetup::GrantUser(const TDatabaseStore &store, const QString &name)

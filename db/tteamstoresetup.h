@@ -20,9 +20,9 @@ public:
     /// Grants the role to the Firebird user `name` (a plain identifier:
     /// anything else is refused). Throws EPlovaError.
     static void GrantUser(const TDatabaseStore &store, const QString &name);
-    /// Gives the role cTeamStoreRole its rights on every table and
-    /// generator of the store again, so that those a schema step added are
-    /// covered too. Throws EPlovaError.
+    /// Gives the role cTeamStoreRole its rights on every table of the store
+    /// again, so that those a schema step added are covered too, and takes
+    /// back every other right it holds there. Throws EPlovaError.
     static void GrantRole(const TDatabaseStore &store);
 
     /// The rights on the tables the program writes, each what its
