@@ -131,6 +131,12 @@ void TKavrenRuns::UpdateKAVRENRuns(const TProject &project, const TProgressFacto
         = progress(QCoreApplication::translate("TKavrenRuns", "Preparing database for KAVREN"), runCount);
     wait->Start();
     TDbTransaction transaction(*dmPlovaADO);
+    // The project's row first, as every save of a project takes it first
+    // (its change count): two users' writes of one project then queue
+    // instead of deadlocking.
+    if (!dmPlovaADO->SetProjectExported(project.ID))
+        throw EPlovaError(
+            QStringLiteral("Project with ProjectID %1 not found in table Projects").arg(project.ID));
     // New rows are numbered above the highest IDs in use, read here once
     // with the rows the project's runs and schemes already have.
     TNumbering factors(dmPlovaADO->GetLastCFUpstreamCatchmentID(),
@@ -157,9 +163,6 @@ void TKavrenRuns::UpdateKAVRENRuns(const TProject &project, const TProgressFacto
     }
     if (recordedCFID)
         dmPlovaADO->UpdateCFUpstreamCatchmentInSysTables(*recordedCFID);
-    if (!dmPlovaADO->SetProjectExported(project.ID))
-        throw EPlovaError(
-            QStringLiteral("Project with ProjectID %1 not found in table Projects").arg(project.ID));
     transaction.Commit();
     wait->Stop();
 }

@@ -335,6 +335,7 @@ struct TLoadFigures
     QStringList FalseConflicts;
     QSet<int> CreatedIDs;
     int Creates = 0;
+    QString Slowest;
 
     qint64 Percentile(double p) const
     {
@@ -404,6 +405,8 @@ TEST_F(TTeamConcurrency, SixteenUsersCreateEditExportAndRemoveAtOnceWithoutHangs
     const auto finished = [&](TWorker &worker) {
         QProcess &process = *worker.Running;
         const qint64 took = worker.Clock.elapsed();
+        if (took > figures.Percentile(1.0))
+            figures.Slowest = worker.Arguments.join(QLatin1Char(' '));
         figures.Latencies.push_back(took);
         const QString err = QString::fromLocal8Bit(process.readAllStandardError());
         const QByteArray out = process.readAllStandardOutput();
@@ -483,7 +486,7 @@ TEST_F(TTeamConcurrency, SixteenUsersCreateEditExportAndRemoveAtOnceWithoutHangs
 
     std::cout << "load: " << workers.size() << " clients, " << figures.Latencies.size() << " commands, p50 "
               << figures.Percentile(0.5) << " ms, p99 " << figures.Percentile(0.99) << " ms, max "
-              << figures.Percentile(1.0) << " ms, " << figures.Retries << " retries, " << figures.Busy
+              << figures.Percentile(1.0) << " ms (" << figures.Slowest.toStdString() << "), " << figures.Retries << " retries, " << figures.Busy
               << " busy, " << figures.TrueConflicts << " conflicts on the shared project\n";
     EXPECT_EQ(figures.Hangs, 0);
     EXPECT_TRUE(figures.Failures.isEmpty()) << figures.Failures.size() << " failed:\n"
