@@ -1,5 +1,6 @@
 #include "tdacdatabase.h"
 
+#include <db/databaseinuse.h>
 #include <db/firebirdlock.h>
 #include <db/tdatabasestore.h>
 #include <util/eplovaerror.h>
@@ -210,7 +211,7 @@ QVariant TDACDatabase::SingleValueFetch(const QString &aFetchField, const QStrin
     return FirstValue(sql, QStringLiteral("MVALUE"), "SingleValueFetch");
 }
 
-int TDACDatabase::SingleVersionUpdate(const QStringList &aSQLList)
+int TDACDatabase::SingleVersionUpdate(const QStringList &aSQLList, const TStepAction &aAfterScript)
 {
     CheckConnected("SingleVersionUpdate");
     QStringList collected;
@@ -235,6 +236,10 @@ int TDACDatabase::SingleVersionUpdate(const QStringList &aSQLList)
         }
         if (!collected.isEmpty())
             run(true);
+        if (aAfterScript) {
+            statement.clear();
+            aAfterScript(FConnection);
+        }
     } catch (const EPlovaError &error) {
         ShowErrorBox(QStringLiteral("Database update error !\r"
                                     "Report the following error message to technical support:\r\r"
@@ -296,8 +301,10 @@ void TDACDatabase::CheckConnected(const char *operation) const
 
 void TDACDatabase::Open()
 {
-    if (!FConnection.open())
+    if (!FConnection.open()) {
+        ThrowIfDatabaseInUse(FConnection.lastError().text());
         throw EPlovaError(FConnection.lastError().text());
+    }
 }
 
 void TDACDatabase::Reconnect()

@@ -52,9 +52,12 @@ public:
     /// `aFetchField` of the first row of `aTable`, optionally filtered by
     /// `aWhereClause`. The arguments are SQL text: program constants only.
     QVariant SingleValueFetch(const QString &aFetchField, const QString &aTable, const QString &aWhereClause);
-    /// Runs one update script and raises the version; answers the new
-    /// version, or -1 after showing the failing statement to the user.
-    int SingleVersionUpdate(const QStringList &aSQLList);
+    /// What a step does after its script, on the connection (throws EPlovaError).
+    using TStepAction = std::function<void(QSqlDatabase &connection)>;
+    /// Runs one update script, then `aAfterScript` when given, and raises
+    /// the version; answers the new version, or -1 after showing the
+    /// failing statement (or the action's error) to the user.
+    int SingleVersionUpdate(const QStringList &aSQLList, const TStepAction &aAfterScript = {});
     /// Copies the embedded database file next to itself, the version and the
     /// server time in the copy's name. Reconnects afterwards, also when the
     /// copy fails (which then throws).

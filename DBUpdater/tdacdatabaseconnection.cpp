@@ -1,5 +1,6 @@
 #include "tdacdatabaseconnection.h"
 
+#include <db/edbbusy.h>
 #include <db/tdatabasestore.h>
 #include <util/eplovaerror.h>
 
@@ -64,6 +65,9 @@ void TDACDatabaseConnection::Connecting(const QString &database, const std::func
 {
     try {
         connect();
+    } catch (const EDbBusy &) {
+        // Nothing to verify in the settings: the user waits or closes the other program.
+        throw;
     } catch (const EPlovaError &error) {
         throw EPlovaError(CouldNotConnect(database, error.Message(), QStringLiteral("EPlovaError")));
     } catch (const std::exception &error) {

@@ -1,6 +1,7 @@
 #include "tfrmdbupdate.h"
 
 #include <DBUpdater/tdacdatabase.h>
+#include <db/treferencedata.h>
 #include <db/tsqlscript.h>
 #include <util/eplovaerror.h>
 #include <util/messages.h>
@@ -23,6 +24,23 @@ QStringList ReplaceReferenceRows(const QString &table)
     if (lines.size() == 2)
         throw EPlovaError(QStringLiteral("%1 holds no rows of %2.").arg(cReferenceScript, table));
     return lines << QStringLiteral("END") << QStringLiteral("<commit>");
+}
+
+// The table as the schema step creates it; the rows (each table's status and
+// version) are those the reference data itself brings, so that an upgraded
+// database and a new one say the same about their tables.
+QStringList ReferenceDataLines()
+{
+    QStringList lines{
+        QStringLiteral("CREATE TABLE ReferenceData (TableName VARCHAR(63) NOT NULL PRIMARY KEY, "
+                       "Status VARCHAR(12) NOT NULL, DataVersion INTEGER NOT NULL, "
+                       "Meaning VARCHAR(250), RowsCount INTEGER, CheckSum VARCHAR(64))"),
+        QStringLiteral("<commit>"), QStringLiteral("ALTER TABLE Projects ADD ExportedReferenceData INTEGER"),
+        QStringLiteral("<commit>")};
+    for (const QString &statement : TSqlScript::ReadStatements(cReferenceScript))
+        if (statement.startsWith(QLatin1String("INSERT INTO ReferenceData "), Qt::CaseInsensitive))
+            lines << statement << QStringLiteral("<commit>");
+    return lines;
 }
 
 } // namespace
@@ -74,6 +92,16 @@ const std::vector<TfrmDBUpdate::TUpdateStep> &TfrmDBUpdate::UpdateSteps()
           QStringLiteral("<commit>")}},
         {4, QStringLiteral("published drift regressions"),
          ReplaceReferenceRows(QStringLiteral("OrbikRegression"))},
+        {5,
+         QStringLiteral("Export intents"),
+         {QStringLiteral("CREATE TABLE ExportIntents (ProjectID INTEGER NOT NULL PRIMARY KEY, "
+                         "Generation INTEGER NOT NULL, StagingPath VARCHAR(1024), "
+                         "MacroRows BLOB SUB_TYPE BINARY, Finished VARCHAR(3))"),
+          QStringLiteral("<commit>")}},
+        {cReferenceDataStep, QStringLiteral("Reference-data versions"), ReferenceDataLines(),
+         [](QSqlDatabase &connection) {
+             TReferenceData::WriteChecksums(connection);
+         }},
     };
     return steps;
 }
@@ -90,7 +118,7 @@ bool TfrmDBUpdate::Upgrade(TDACDatabase &database, int aCurrentDBVersion)
             continue;
         const int target = step.From + 1;
         log->AddLine(target, version, false, step.Title);
-        const int reached = database.SingleVersionUpdate(step.Lines);
+        const int reached = database.SingleVersionUpdate(step.Lines, step.AfterScript);
         log->AddLine(target, reached, true, step.Title);
         if (reached != target)
             break;

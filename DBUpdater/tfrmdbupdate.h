@@ -4,6 +4,7 @@
 #pragma once
 
 #include <DBUpdater/idbupdatelog.h>
+#include <DBUpdater/tdacdatabase.h>
 
 #include <QString>
 #include <QStringList>
@@ -12,23 +13,27 @@
 #include <memory>
 #include <vector>
 
-class TDACDatabase;
-
 class TfrmDBUpdate
 {
 public:
     using TLogFactory = std::function<std::unique_ptr<IDBUpdateLog>()>;
 
-    /// One step of the schema: from `From` to `From` + 1.
+    /// One step of the schema: from `From` to `From` + 1. `AfterScript`
+    /// runs after the lines; a step that writes reference rows rewrites the
+    /// reference tables' checksums there.
     struct TUpdateStep
     {
         int From;
         QString Title;
         QStringList Lines;
+        TDACDatabase::TStepAction AfterScript = {};
     };
 
+    /// The step that gives the reference data its versions and checksums,
+    /// and the projects the reference-data version of their last export.
+    static constexpr int cReferenceDataStep = 6;
     /// The schema version this application works with.
-    static constexpr int cCurrentDBVersion = 5;
+    static constexpr int cCurrentDBVersion = 7;
 
     /// `makeLog` creates the log window when an upgrade starts.
     explicit TfrmDBUpdate(TLogFactory makeLog);

@@ -16,6 +16,7 @@
 #include <util/logging.h>
 #include <util/messages.h>
 #include <util/plovadir.h>
+#include <util/process.h>
 #include <util/regionalsettings.h>
 #include <util/registry.h>
 
@@ -54,6 +55,8 @@ int RunPlova(TWindowBeacon &beacon)
 
 int main(int argc, char *argv[])
 {
+    // Before any password is read.
+    KeepOutOfCoreDumps();
     TPlovaApplication app(argc, argv);
     // Before the first text is made; numbers in files stay "." whatever the language.
     const TTranslations translations(QLocale::system());

@@ -2,10 +2,12 @@
 
 #include <DBUpdater/upgradeatstartup.h>
 #include <db/edbbusy.h>
+#include <db/edbconflict.h>
 #include <db/retryonce.h>
 #include <db/tdatasingleton.h>
 #include <db/tdmplovaado.h>
 #include <drav_units/dravactivation.h>
+#include <export/texportcompletion.h>
 #include <substances/runstatusrefresh.h>
 #include <util/eplovaerror.h>
 #include <util/files.h>
@@ -13,10 +15,12 @@
 #include <util/plovadir.h>
 #include <util/process.h>
 #include <util/registry.h>
+#include <util/tdirectoryremoval.h>
 #include <util/tdirectoryswap.h>
-#include <util/tproposedfolder.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <functional>
@@ -37,6 +41,16 @@ void Tidying(const std::function<void()> &work)
     }
 }
 
+// Index upkeep that another process starting at the same moment may be
+// doing too: a conflict means the other one does it.
+void UnlessAnotherDoesIt(const std::function<void()> &work)
+{
+    try {
+        work();
+    } catch (const EDbConflict &) {
+    }
+}
+
 QString WithSlash(const QString &folder)
 {
     return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
@@ -52,7 +66,16 @@ bool ProvideDatabaseFile(const QString &databaseFile)
             QCoreApplication::translate("startup", "The directory %1 could not be created").arg(folder));
     if (QFileInfo::exists(databaseFile))
         return false;
-    FileCopy(GetPlovaDir() + QStringLiteral("data/_PLOVA.FDB"), databaseFile, TFileAccess::OwnerOnly);
+    // Several processes may start on a new folder at once: each copies
+    // beside the file, and only the first copy becomes the file; a copy put
+    // over it would cut off those that opened the first.
+    const QString copy = databaseFile + QStringLiteral(".new-%1").arg(QCoreApplication::applicationPid());
+    FileCopy(GetPlovaDir() + QStringLiteral("data/_PLOVA.FDB"), copy, TFileAccess::OwnerOnly);
+    if (!QFile::rename(copy, databaseFile)) {
+        QFile::remove(copy);
+        if (QFileInfo::exists(databaseFile))
+            return false;
+    }
     if (!QFileInfo::exists(databaseFile))
         throw EPlovaError(
             QStringLiteral("Internal error: the database file %1 is still missing").arg(databaseFile));
@@ -65,12 +88,13 @@ QString ProvideProjectsDirectory()
         InfoMes(QCoreApplication::translate("startup",
                                             "PLOVA is started for the first time, please select a PLOVA "
                                             "projects directory in the next dialog."));
-        // Offered as a folder that exists, so that the chooser lets the user take it.
-        TProposedFolder proposal(DefaultProjectsPath());
-        const QString chosen
-            = ChooseDirectory(QCoreApplication::translate("startup", "Select a PLOVA projects directory"),
-                              DefaultProjectsPath());
-        proposal.KeepIfChosen(chosen);
+        // Nothing is made before the user has chosen: the chooser opens on
+        // the proposed folder only when it exists (a second installation),
+        // else on the home folder, where the user can make one.
+        const QString start
+            = QFileInfo(DefaultProjectsPath()).isDir() ? DefaultProjectsPath() : QDir::homePath();
+        const QString chosen = ChooseDirectory(
+            QCoreApplication::translate("startup", "Select a PLOVA projects directory"), start);
         if (chosen.trimmed().isEmpty())
             throw EPlovaError(QCoreApplication::translate(
                 "startup", "No directory to export the PLOVA projects was chosen"));
@@ -110,13 +134,20 @@ void RunMainWindowCreation(const TfrmDBUpdate::TLogFactory &makeLog, const TData
         CheckAndUpgradeDatabase(store, cApplicationTitle, makeLog);
         YieldNow();
         dmPlovaADO->Connect(store);
-        dmPlovaADO->ProvideIndexes();
+        UnlessAnotherDoesIt([] { dmPlovaADO->ProvideIndexes(); });
         // A team store's statistics are its administrator's.
         if (full && !store.IsServer())
-            dmPlovaADO->RefreshStaleIndexStatistics();
+            UnlessAnotherDoesIt([] { dmPlovaADO->RefreshStaleIndexStatistics(); });
         cProjectsPath = ProvideProjectsDirectory();
-        // An export killed part-way leaves its staged or old project tree.
-        TDirectorySwap::RecoverFolder(cProjectsPath);
+        // An export or save killed part-way leaves its staged or old project
+        // tree: finished when its commit recorded it, else undone.
+        TExportCompletion::FinishRecorded(cProjectsPath);
+        const auto stored = [](const QString &target) {
+            return dmPlovaADO->IsProjectPath(target);
+        };
+        TDirectorySwap::RecoverFolder(cProjectsPath, stored);
+        // And a removal killed part-way its directory under a removal name.
+        TDirectoryRemoval::RecoverFolder(cProjectsPath, stored);
         // Too long a directory must not stop every later start: the user
         // can only choose a shorter one in a running program.
         Tidying([] {
@@ -134,6 +165,9 @@ void RunMainWindowCreation(const TfrmDBUpdate::TLogFactory &makeLog, const TData
         TDataSingleton::CreateSingleton();
         if (full)
             Tidying(UpdateRunStatusForAllProjects);
+    } catch (const EDbBusy &) {
+        // The store is busy, not broken: its message alone.
+        throw;
     } catch (const std::exception &error) {
         throw EPlovaError(ExceptionMessage(error)
                           + QStringLiteral("\n\nError starting PLOVA"));

@@ -106,6 +106,15 @@ void TfrmHelp::RestoreOrBringForward()
     activateWindow();
 }
 
+int TfrmHelp::ShowModal(QDialog &dialog)
+{
+    const int result = dialog.exec();
+    // The window that was active last may have been a box of the dialog's,
+    // gone with it: without this the keyboard reaches nothing until a click.
+    activateWindow();
+    return result;
+}
+
 void TfrmHelp::DoShellExecute(const QString &target)
 {
     OpenDocument(QUrl::fromUserInput(target, QString(), QUrl::AssumeLocalFile));
@@ -114,7 +123,7 @@ void TfrmHelp::DoShellExecute(const QString &target)
 void TfrmHelp::ShowAbout(bool)
 {
     TfrmAbout about(this);
-    about.exec();
+    ShowModal(about);
 }
 
 void TfrmHelp::showEvent(QShowEvent *event)
@@ -152,6 +161,8 @@ void TfrmHelp::FormShow()
 
 void TfrmHelp::ConnectCommands()
 {
+    // Ctrl+Q, as the desktop's other programs quit.
+    ui->actExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(ui->actExit, &QAction::triggered, this, &QWidget::close);
     connect(ui->btnExit, &QPushButton::clicked, this, &QWidget::close);
     connect(ui->btnDrift, &QPushButton::clicked, this,
@@ -177,11 +188,11 @@ void TfrmHelp::ConnectCommands()
 
     connect(ui->btnIntroduction, &QPushButton::clicked, this, [this] {
         TfrmIntro intro(this);
-        intro.exec();
+        ShowModal(intro);
     });
     const auto showVersions = [this] {
         TfrmVersions versions(this);
-        versions.exec();
+        ShowModal(versions);
     };
     connect(ui->btnVersions, &QPushButton::clicked, this, showVersions);
     connect(ui->actVersions, &QAction::triggered, this, showVersions);
@@ -196,18 +207,18 @@ void TfrmHelp::ConnectCommands()
 
     connect(ui->btnOrbikWizard, &QPushButton::clicked, this, [this] {
         TfrmOrbikWizard wizard(this);
-        if (wizard.exec() == QDialog::Accepted)
+        if (ShowModal(wizard) == QDialog::Accepted)
             UpdateRunStatusForAllProjects();
     });
     connect(ui->btnUserWizard, &QPushButton::clicked, this, [this] {
         TfrmUserWizard wizard(this);
-        if (wizard.exec() == QDialog::Accepted)
+        if (ShowModal(wizard) == QDialog::Accepted)
             UpdateRunStatusForAllProjects();
     });
 
     const auto showProjects = [this] {
         TfrmMain2 overview(this);
-        overview.exec();
+        ShowModal(overview);
     };
     connect(ui->btnRuns, &QPushButton::clicked, this, showProjects);
     connect(ui->actRuns, &QAction::triggered, this, showProjects);
@@ -216,13 +227,14 @@ void TfrmHelp::ConnectCommands()
 void TfrmHelp::OpenSubstances()
 {
     TDRAVInterface::GetSingleton()->OpenUI(QString(), false);
+    activateWindow();
     UpdateRunStatusForAllProjects();
 }
 
 void TfrmHelp::ShowInfo(int pageIndex)
 {
     TfrmInfo info(pageIndex, this);
-    info.exec();
+    ShowModal(info);
 }
 
 void TfrmHelp::ShowDriftCalculator()
@@ -234,7 +246,7 @@ void TfrmHelp::ShowDriftCalculator()
     // beyond its bottom edge.
     const QRect wanted(QPoint(qRound(x() + (width() - drift.width()) / 2.0), y() - 21), drift.size());
     drift.move(KeepOnScreen(wanted, screen()->availableGeometry()));
-    drift.exec();
+    ShowModal(drift);
 }
 
 void TfrmHelp::RunMACROShell()

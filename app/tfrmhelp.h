@@ -7,9 +7,11 @@
 
 #include <memory>
 
+class QDialog;
+
 namespace Ui {
 class TfrmHelp;
-}
+} // namespace Ui
 
 class TfrmHelp : public QMainWindow
 {
@@ -48,6 +50,8 @@ private:
 
     /// The substance library's own window.
     void OpenSubstances();
+    /// Shows `dialog` modally and gives this window the keyboard back afterwards.
+    int ShowModal(QDialog &dialog);
     /// The scenario information window on its page `pageIndex`.
     void ShowInfo(int pageIndex);
     /// The drift calculator, centred over this window and 21 pixels above its top.

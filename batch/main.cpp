@@ -2,6 +2,7 @@
 // program folder, database, settings and substance library.
 #include <DBUpdater/upgradeatstartup.h>
 #include <app/startup.h>
+#include <batch/batchhelp.h>
 #include <batch/ebatchusage.h>
 #include <batch/tbatchapplicationscommand.h>
 #include <batch/tbatchcreatecommand.h>
@@ -18,6 +19,7 @@
 #include <db/tteamstoresetup.h>
 #include <util/eplovaerror.h>
 #include <util/messages.h>
+#include <util/process.h>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -45,11 +47,13 @@ const char cCommands[] = "Commands:\n"
                          "  set-applications PROJECT RUN [--method M] [--count N] [--first DD-Mmm]\n"
                          "         [--last DD-Mmm] [--interval DAYS] [--rate KG_HA] [--depth CM]\n"
                          "  select PROJECT (RUN... | --all) [--export yes|no] [--report yes|no]\n"
-                         "  export PROJECT [--przm yes|no] [--macro yes|no] [--single-application yes|no]\n"
-                         "         [--overwrite yes|no]\n"
-                         "  report PROJECT [--output FILE]\n"
+                         "  export (PROJECT... | --all) [--przm yes|no] [--macro yes|no]\n"
+                         "         [--single-application yes|no] [--overwrite yes|no]\n"
+                         "  report (PROJECT... | --all) [--output FILE|DIR]\n"
+                         "  verify PROJECT\n"
                          "  drift --crop CROP --method METHOD --applications N --rate G_HA --water LAYER\n"
                          "        [--crop-distance M] [--bank-distance M]\n"
+                         "  refdata\n"
                          "  refresh\n"
                          "  import-substances SUBSTANCES.csv [METABOLITES.csv]\n"
                          "Team store (the server's administrator):\n"
@@ -156,15 +160,23 @@ const std::map<QString, TCommand> &Commands()
          }},
         {QStringLiteral("export"),
          [](const TCommandContext &c) {
-             TBatchProjectCommands::Export(c.Arguments, c.Messages);
+             TBatchProjectCommands::Export(c.Arguments, c.Messages, c.Output);
          }},
         {QStringLiteral("report"),
          [](const TCommandContext &c) {
-             TBatchProjectCommands::Report(c.Arguments, c.Output);
+             TBatchProjectCommands::Report(c.Arguments, c.Messages, c.Output);
+         }},
+        {QStringLiteral("verify"),
+         [](const TCommandContext &c) {
+             TBatchProjectCommands::Verify(c.Arguments, c.Output);
          }},
         {QStringLiteral("drift"),
          [](const TCommandContext &c) {
              TBatchDriftCommand::Drift(c.Arguments, c.Output);
+         }},
+        {QStringLiteral("refdata"),
+         [](const TCommandContext &c) {
+             TBatchListCommands::ReferenceData(c.Arguments, c.Output);
          }},
         {QStringLiteral("refresh"),
          [](const TCommandContext &c) {
@@ -181,6 +193,20 @@ const std::map<QString, TCommand> &Commands()
 void PrintError(const QString &text)
 {
     std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+}
+
+void PrintHelp(const QString &command)
+{
+    if (command.isEmpty()) {
+        std::printf("usage: plova-batch [OPTIONS] COMMAND [ARGS]\n%s\n"
+                    "plova-batch help COMMAND (or COMMAND --help) tells more of one command.\n",
+                    cCommands);
+        return;
+    }
+    const QString help = CommandHelp(QLatin1String(cCommands), command);
+    if (help.isEmpty())
+        throw EBatchUsage(QStringLiteral("Unknown command '%1'.\n").arg(command) + QLatin1String(cCommands));
+    std::printf("%s", help.toLocal8Bit().constData());
 }
 
 int Run(const QCoreApplication &app, TBatchMessages &messages)
@@ -220,6 +246,12 @@ int Run(const QCoreApplication &app, TBatchMessages &messages)
     if (arguments.isEmpty())
         throw EBatchUsage(QStringLiteral("No command given.\n") + QLatin1String(cCommands));
     const QString name = arguments.takeFirst();
+    // Help needs no store: `help`, `help COMMAND`, `COMMAND --help`.
+    if (name == QLatin1String("help") || arguments.contains(QStringLiteral("--help"))
+        || arguments.contains(QStringLiteral("-h"))) {
+        PrintHelp(name == QLatin1String("help") ? arguments.value(0) : name);
+        return cDone;
+    }
     // The embedded file's path follows from the program folder.
     TBatchSession::UseProgramFolder(parser.value(programFolder));
     const TDatabaseStore store = TDatabaseStore::Chosen(parser.value(database));
@@ -247,6 +279,8 @@ int Run(const QCoreApplication &app, TBatchMessages &messages)
 
 int main(int argc, char *argv[])
 {
+    // Before any password is read.
+    KeepOutOfCoreDumps();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("plova-batch"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PLOVA_VERSION));

@@ -14,7 +14,7 @@ const QString cUsage
     = QStringLiteral("set-applications PROJECT RUN [--method M] [--count N] [--first DD-Mmm]\n"
                      "       [--last DD-Mmm] [--interval DAYS] [--rate KG_HA] [--depth CM]");
 
-/// The run grid's cells the flags enter, in the grid's order.
+/// The run grid's cells the flags enter.
 const std::pair<const char *, int> cRunCells[] = {{"method", rcMethod},
                                                   {"count", rcNrOfAppls},
                                                   {"first", rcFirstDay},
@@ -53,17 +53,17 @@ void TBatchApplicationsCommand::SetApplications(const QStringList &arguments)
     editor.LoadRuns(project->ID);
     const int index = RunIndex(editor, parsed.Positional().at(1), *project);
 
-    QStringList row = editor.RunRow(index);
-    bool runChanged = false;
+    // The whole new pattern is checked once, as one edit of the run's row.
+    QMap<int, QString> edits;
     for (const auto &[option, column] : cRunCells) {
-        if (!parsed.IsSet(QLatin1String(option)))
-            continue;
-        // The editor has shown why: nothing is stored.
-        if (!TRunsEditor::CheckRunEdit(row, column, parsed.Value(QLatin1String(option))))
-            return;
-        runChanged = true;
+        if (parsed.IsSet(QLatin1String(option)))
+            edits.insert(column, parsed.Value(QLatin1String(option)));
     }
-    if (runChanged)
+    QStringList row = editor.RunRow(index);
+    // The editor has shown why: nothing is stored.
+    if (!TRunsEditor::CheckRunEdits(row, edits))
+        return;
+    if (!edits.isEmpty())
         editor.UpdateRunsWithSameGroupCode(index, row);
 
     if (parsed.IsSet(QStringLiteral("rate")) || parsed.IsSet(QStringLiteral("depth"))) {

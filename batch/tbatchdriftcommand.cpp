@@ -6,6 +6,7 @@
 #include <db/tdmplovaado.h>
 #include <domain/tcrop.h>
 #include <domain/twaterlayer.h>
+#include <drift/driftcalculation.h>
 #include <drift/driftfigures.h>
 #include <util/eplovaerror.h>
 
@@ -55,8 +56,10 @@ void TBatchDriftCommand::Drift(const QStringList &arguments, TBatchOutput &outpu
     if (!water)
         throw EPlovaError(QStringLiteral("Water layer not found: ") + waterName);
 
-    const TDriftFigures figures
-        = CalculateDriftFigures(*dmPlovaADO, *crop, applications, *water, cropDistance, bankDistance, rate);
+    // The figure the export writes for a run of the method on the crop.
+    const TCrop driftCrop = DriftCrop(*dmPlovaADO, method, *crop);
+    const TDriftFigures figures = CalculateDriftFigures(*dmPlovaADO, driftCrop, applications, *water,
+                                                        cropDistance, bankDistance, rate);
     const QStringList keys{
         QStringLiteral("Applications"),   QStringLiteral("Percentile"),     QStringLiteral("RegressionA"),
         QStringLiteral("RegressionB"),    QStringLiteral("RegressionC"),    QStringLiteral("RegressionD"),

@@ -5,6 +5,7 @@
 #include <batch/tbatchoutput.h>
 #include <db/tdataset.h>
 #include <db/tdmplovaado.h>
+#include <db/treferencedata.h>
 #include <domain/taggregationlist.h>
 #include <domain/tapplicationscheme.h>
 #include <domain/tassociationlist.h>
@@ -17,6 +18,9 @@
 #include <drav_units/tdravattributelist.h>
 #include <drav_units/tdravinterface.h>
 #include <substances/substancestates.h>
+#include <util/daynumbers.h>
+
+#include <QHash>
 
 namespace {
 
@@ -50,6 +54,12 @@ QJsonArray ApplicationsOf(const TRun &run)
 QString Listed(const QString &caption)
 {
     return caption.isEmpty() ? QStringLiteral("(missing)") : caption;
+}
+
+// The table shows a day as the runs editor does; JSON keeps the day number.
+QString DayText(const QJsonValue &day)
+{
+    return DayNrToDayStr(day.toInt());
 }
 
 } // namespace
@@ -119,19 +129,36 @@ void TBatchListCommands::Projects(const QStringList &arguments, TBatchOutput &ou
 {
     TBatchArguments(QStringLiteral("projects"), QStringLiteral("projects")).Parse(arguments, 0, 0);
     QJsonArray rows;
-    for (const std::unique_ptr<TProject> &project : dmPlovaADO->GetProjects())
-        rows.append(QJsonObject{{QStringLiteral("ProjectID"), project->ID},
-                                {QStringLiteral("Name"), project->GetName()},
-                                {QStringLiteral("Substance"), project->GetSubstanceName()},
-                                {QStringLiteral("Description"), project->Description},
-                                {QStringLiteral("Path"), project->GetPath()},
-                                {QStringLiteral("OK"), !project->Incomplete()},
-                                {QStringLiteral("Changed"), project->Changed()},
-                                {QStringLiteral("Ambiguous"), project->Ambiguous()},
-                                {QStringLiteral("Export"), project->CanExport()}});
+    // The library is asked once per substance, not once per project.
+    QHash<QString, QString> substanceNames;
+    const auto substanceName = [&](const TdmPlovaADO::TListedProject &project) {
+        if (!project.HasListedRun)
+            return TProject::SubstanceNameOf(nullptr);
+        auto name = substanceNames.constFind(project.SubstanceGUID);
+        if (name == substanceNames.constEnd()) {
+            TRun first(dmPlovaADO->iDrav);
+            first.SubstanceGUID = project.SubstanceGUID;
+            name = substanceNames.insert(project.SubstanceGUID, TProject::SubstanceNameOf(&first));
+        }
+        return *name;
+    };
+    for (const TdmPlovaADO::TListedProject &project : dmPlovaADO->GetProjectList()) {
+        rows.append(QJsonObject{{QStringLiteral("ProjectID"), project.ID},
+                                {QStringLiteral("Name"), project.Caption},
+                                {QStringLiteral("Substance"), substanceName(project)},
+                                {QStringLiteral("Description"), project.Description},
+                                {QStringLiteral("Path"), project.Path},
+                                {QStringLiteral("OK"), !project.Incomplete},
+                                {QStringLiteral("Changed"), project.Changed},
+                                {QStringLiteral("Ambiguous"), project.Ambiguous},
+                                {QStringLiteral("Export"), project.CanExport},
+                                {QStringLiteral("ReferenceData"), project.ExportedReferenceData
+                                                                      ? QJsonValue(*project.ExportedReferenceData)
+                                                                      : QJsonValue()}});
+    }
     output.Rows({QStringLiteral("ProjectID"), QStringLiteral("Name"), QStringLiteral("Substance"),
                  QStringLiteral("OK"), QStringLiteral("Changed"), QStringLiteral("Ambiguous"),
-                 QStringLiteral("Export"), QStringLiteral("Path")},
+                 QStringLiteral("Export"), QStringLiteral("ReferenceData"), QStringLiteral("Path")},
                 rows);
 }
 
@@ -162,5 +189,29 @@ void TBatchListCommands::Runs(const QStringList &arguments, TBatchOutput &output
                  QStringLiteral("FirstDay"), QStringLiteral("LastDay"), QStringLiteral("Interval"),
                  QStringLiteral("Applications"), QStringLiteral("SelectedForExport"),
                  QStringLiteral("SelectedForReport")},
+                rows, {{QStringLiteral("FirstDay"), DayText}, {QStringLiteral("LastDay"), DayText}});
+}
+
+void TBatchListCommands::ReferenceData(const QStringList &arguments, TBatchOutput &output)
+{
+    TBatchArguments(QStringLiteral("refdata"), QStringLiteral("refdata")).Parse(arguments, 0, 0);
+    const QSqlDatabase db = dmPlovaADO->Database();
+    QJsonArray rows;
+    for (const TReferenceTable &table : TReferenceData::Recorded(db)) {
+        const TTableChecksum current = TReferenceData::Current(db, table.Name);
+        rows.append(QJsonObject{
+            {QStringLiteral("Table"), table.Name},
+            {QStringLiteral("Status"), table.Status},
+            {QStringLiteral("Version"), table.DataVersion},
+            {QStringLiteral("Rows"), current.Rows},
+            {QStringLiteral("CheckSum"), current.CheckSum},
+            {QStringLiteral("AsRecorded"),
+             current.Rows == table.Recorded.Rows && current.CheckSum == table.Recorded.CheckSum},
+            {QStringLiteral("Meaning"),
+             table.Status == TReferenceData::cProvisional ? QJsonValue(table.Meaning) : QJsonValue()}});
+    }
+    output.Rows({QStringLiteral("Table"), QStringLiteral("Status"), QStringLiteral("Version"),
+                 QStringLiteral("Rows"), QStringLiteral("CheckSum"), QStringLiteral("AsRecorded"),
+                 QStringLiteral("Meaning")},
                 rows);
 }

@@ -9,7 +9,7 @@ TBatchOutput::TBatchOutput(bool json)
     : FJson(json)
 {}
 
-void TBatchOutput::Rows(const QStringList &keys, const QJsonArray &rows)
+void TBatchOutput::Rows(const QStringList &keys, const QJsonArray &rows, const TCellTexts &shown)
 {
     if (FJson) {
         Write(QJsonDocument(rows).toJson(QJsonDocument::Indented));
@@ -18,8 +18,11 @@ void TBatchOutput::Rows(const QStringList &keys, const QJsonArray &rows)
     QString text = keys.join(QLatin1Char('\t')) + QLatin1Char('\n');
     for (const QJsonValue &row : rows) {
         QStringList cells;
-        for (const QString &key : keys)
-            cells << CellText(row.toObject().value(key));
+        for (const QString &key : keys) {
+            const QJsonValue value = row.toObject().value(key);
+            const auto own = shown.find(key);
+            cells << (own != shown.end() ? own->second(value) : CellText(value));
+        }
         text += cells.join(QLatin1Char('\t')) + QLatin1Char('\n');
     }
     Write(text.toUtf8());
@@ -63,8 +66,11 @@ QString TBatchOutput::CellText(const QJsonValue &value)
     case QJsonValue::Object: {
         QStringList items;
         const QJsonObject object = value.toObject();
-        for (auto it = object.begin(); it != object.end(); ++it)
-            items << it.key() + QLatin1Char('=') + CellText(it.value());
+        // A value the object does not have is left out, not shown empty.
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            if (!it.value().isNull())
+                items << it.key() + QLatin1Char('=') + CellText(it.value());
+        }
         return items.join(QLatin1Char(' '));
     }
     case QJsonValue::Null:

@@ -1,26 +1,40 @@
 #include "tbatchprojectcommands.h"
 
+#include <batch/ebatchusage.h>
 #include <batch/tbatcharguments.h>
 #include <batch/tbatchlookup.h>
 #include <batch/tbatchmessages.h>
 #include <batch/tbatchoutput.h>
 #include <commands/projectcommands.h>
 #include <commands/reportfile.h>
+#include <db/tdmplovaado.h>
 #include <domain/taggregationlist.h>
 #include <domain/tproject.h>
 #include <domain/trun.h>
 #include <export/tprojectexport.h>
+#include <export/tprojectverification.h>
 #include <substances/substancestates.h>
 #include <util/eplovaerror.h>
 #include <util/messages.h>
 
+#include <cstdio>
+#include <functional>
+#include <unistd.h>
+
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QSet>
+#include <QVector>
 
 namespace {
 
 const QString cExportUsage = QStringLiteral(
-    "export PROJECT [--przm yes|no] [--macro yes|no] [--single-application yes|no] [--overwrite yes|no]");
+    "export (PROJECT... | --all) [--przm yes|no] [--macro yes|no] [--single-application yes|no]\n"
+    "       [--overwrite yes|no]");
+const QString cReportUsage = QStringLiteral("report (PROJECT... | --all) [--output FILE|DIR]");
 
 // The project overview as the export command needs it, on one project
 // loaded from the store; the options dialog's answers come from the flags.
@@ -92,6 +106,95 @@ QString NotWrittenMessage(TExportOutcome outcome, const QString &project)
     return QString();
 }
 
+QByteArray ReadReport(const QString &reportName)
+{
+    QFile report(reportName);
+    if (!report.open(QIODevice::ReadOnly))
+        throw EPlovaError(QStringLiteral("Cannot read file %1: %2").arg(reportName, report.errorString()));
+    return report.readAll();
+}
+
+void CopyReport(const QString &reportName, const QString &target)
+{
+    const QByteArray text = ReadReport(reportName);
+    QFile copy(target);
+    if (!copy.open(QIODevice::WriteOnly | QIODevice::Truncate) || copy.write(text) != text.size())
+        throw EPlovaError(
+            QStringLiteral("Cannot write file %1: %2").arg(copy.fileName(), copy.errorString()));
+}
+
+/// A project as the command line names it, and as its line shows it.
+struct TNamedProject
+{
+    QString Key;
+    QString Shown;
+};
+
+/// PROJECT... or, with --all, every stored project (by ID, shown by name).
+QVector<TNamedProject> ProjectNames(const TBatchArguments &parsed)
+{
+    const QStringList named = parsed.Positional();
+    if (named.isEmpty() == !parsed.IsSet(QStringLiteral("all")))
+        parsed.Fail(QStringLiteral("name the projects or give --all"));
+    QVector<TNamedProject> projects;
+    for (const QString &name : named)
+        projects.push_back({name, name});
+    if (named.isEmpty()) {
+        for (const std::unique_ptr<TProject> &project : dmPlovaADO->GetProjects())
+            projects.push_back({QString::number(project->ID), project->GetName()});
+    }
+    return projects;
+}
+
+enum class TProjectResult { Done, Refused };
+
+/// `one` for each project: one project as a command of its own (its failure
+/// the tool's); several, or --all, going on past a refused or failed one,
+/// with a line for each and a summary on standard output, progress on
+/// standard error when that is a terminal, and the tool failing when any did.
+void EachProject(const QVector<TNamedProject> &projects, const TBatchArguments &parsed,
+                 TBatchMessages &messages, TBatchOutput &output, const QString &done,
+                 const std::function<TProjectResult(const QString &)> &one)
+{
+    if (projects.size() == 1 && !parsed.IsSet(QStringLiteral("all"))) {
+        if (one(projects.first().Key) != TProjectResult::Done && !messages.ErrorShown())
+            messages.Failed();
+        return;
+    }
+    const bool terminal = isatty(STDERR_FILENO);
+    QJsonArray rows;
+    int succeeded = 0;
+    for (int i = 0; i < int(projects.size()); ++i) {
+        const TNamedProject &project = projects[i];
+        if (terminal)
+            std::fprintf(stderr, "[%d/%d] %s\n", i + 1, int(projects.size()),
+                         project.Shown.toLocal8Bit().constData());
+        QString result = done;
+        QString message;
+        try {
+            if (one(project.Key) != TProjectResult::Done)
+                result = QStringLiteral("refused");
+        } catch (const EBatchUsage &) {
+            // A question without its flag stops every project alike.
+            throw;
+        } catch (const std::exception &error) {
+            result = QStringLiteral("failed");
+            message = ExceptionMessage(error);
+            ShowErrorBox(message);
+        }
+        if (result == done)
+            ++succeeded;
+        rows.append(QJsonObject{{QStringLiteral("Project"), project.Shown},
+                                {QStringLiteral("Result"), result},
+                                {QStringLiteral("Message"), message.section(QLatin1Char('\n'), 0, 0)}});
+    }
+    output.Rows({QStringLiteral("Project"), QStringLiteral("Result"), QStringLiteral("Message")}, rows);
+    std::fprintf(stderr, "%d of %d projects %s.\n", succeeded, int(projects.size()),
+                 done.toLocal8Bit().constData());
+    if (succeeded < projects.size())
+        messages.Failed();
+}
+
 } // namespace
 
 void TBatchProjectCommands::Select(const QStringList &arguments)
@@ -139,12 +242,15 @@ void TBatchProjectCommands::Select(const QStringList &arguments)
     SaveListedRuns(*project, listed);
 }
 
-void TBatchProjectCommands::Export(const QStringList &arguments, TBatchMessages &messages)
+void TBatchProjectCommands::Export(const QStringList &arguments, TBatchMessages &messages,
+                                   TBatchOutput &output)
 {
     TBatchArguments parsed(QStringLiteral("export"), cExportUsage);
+    parsed.AddFlag(QStringLiteral("all"));
     for (const char *option : {"przm", "macro", "single-application", "overwrite"})
         parsed.AddOption(QLatin1String(option), QStringLiteral("yes|no"));
-    parsed.Parse(arguments, 1, 1);
+    parsed.Parse(arguments, 0, -1);
+    const QVector<TNamedProject> projects = ProjectNames(parsed);
     const std::optional<bool> overwrite = parsed.YesNo(QStringLiteral("overwrite"));
     messages.Answer(QStringLiteral("You have defined runs with multiple applications"),
                     QStringLiteral("single-application"), parsed.YesNo(QStringLiteral("single-application")));
@@ -152,43 +258,81 @@ void TBatchProjectCommands::Export(const QStringList &arguments, TBatchMessages 
                     QStringLiteral("overwrite"), overwrite);
     messages.Answer(QStringLiteral("Are you sure you want to overwrite existing input files"),
                     QStringLiteral("overwrite"), overwrite);
+    const std::optional<bool> przm = parsed.YesNo(QStringLiteral("przm"));
+    const std::optional<bool> macro = parsed.YesNo(QStringLiteral("macro"));
 
-    std::unique_ptr<TProject> project = FindProject(parsed.Positional().at(0));
-    const QString name = project->GetName();
-    TBatchOverview overview(std::move(project), parsed.YesNo(QStringLiteral("przm")),
-                            parsed.YesNo(QStringLiteral("macro")));
-    const TExportOutcome outcome = TProjectExport(overview, TExportWriters::Standard()).Execute();
-    if (outcome == TExportOutcome::Exported)
-        return;
-    // A script tells an export from none by the exit code.
-    const QString notWritten = NotWrittenMessage(outcome, name);
-    if (notWritten.isEmpty())
-        messages.Failed();
-    else
-        ShowErrorBox(notWritten);
+    const auto exportOne = [&](const QString &projectName) {
+        std::unique_ptr<TProject> project = FindProject(projectName);
+        const QString name = project->GetName();
+        TBatchOverview overview(std::move(project), przm, macro);
+        const TExportOutcome outcome = TProjectExport(overview, TExportWriters::Standard()).Execute();
+        if (outcome == TExportOutcome::Exported)
+            return TProjectResult::Done;
+        // A script tells an export from none by the exit code.
+        const QString notWritten = NotWrittenMessage(outcome, name);
+        if (!notWritten.isEmpty())
+            ShowErrorBox(notWritten);
+        return TProjectResult::Refused;
+    };
+    EachProject(projects, parsed, messages, output, QStringLiteral("exported"), exportOne);
 }
 
-void TBatchProjectCommands::Report(const QStringList &arguments, TBatchOutput &output)
+void TBatchProjectCommands::Report(const QStringList &arguments, TBatchMessages &messages,
+                                   TBatchOutput &output)
 {
-    TBatchArguments parsed(QStringLiteral("report"), QStringLiteral("report PROJECT [--output FILE]"));
-    parsed.AddOption(QStringLiteral("output"), QStringLiteral("FILE"));
-    parsed.Parse(arguments, 1, 1);
-    const std::unique_ptr<TProject> project = FindProject(parsed.Positional().at(0));
-    const QString reportName = ExistingReportName(*project);
-    QFile report(reportName);
-    if (!report.open(QIODevice::ReadOnly))
-        throw EPlovaError(QStringLiteral("Cannot read file %1: %2").arg(reportName, report.errorString()));
-    const QByteArray text = report.readAll();
-    if (!parsed.IsSet(QStringLiteral("output"))) {
-        // The report is Latin-1 text.
-        output.Text({QStringLiteral("Path"), QStringLiteral("Report")},
-                    QJsonObject{{QStringLiteral("Path"), reportName},
-                                {QStringLiteral("Report"), QString::fromLatin1(text)}},
-                    text);
+    TBatchArguments parsed(QStringLiteral("report"), cReportUsage);
+    parsed.AddFlag(QStringLiteral("all"));
+    parsed.AddOption(QStringLiteral("output"), QStringLiteral("FILE|DIR"));
+    parsed.Parse(arguments, 0, -1);
+    const QVector<TNamedProject> projects = ProjectNames(parsed);
+    if (parsed.IsSet(QStringLiteral("all")) || projects.size() > 1) {
+        // Several reports: each one's path, or a copy of each in the folder.
+        const QString folder = parsed.Value(QStringLiteral("output"));
+        EachProject(projects, parsed, messages, output, QStringLiteral("reported"), [&](const QString &name) {
+            const QString reportName = ExistingReportName(*FindProject(name));
+            if (!folder.isEmpty())
+                CopyReport(reportName, QDir(folder).filePath(QFileInfo(reportName).fileName()));
+            return TProjectResult::Done;
+        });
         return;
     }
-    QFile copy(parsed.Value(QStringLiteral("output")));
-    if (!copy.open(QIODevice::WriteOnly | QIODevice::Truncate) || copy.write(text) != text.size())
-        throw EPlovaError(
-            QStringLiteral("Cannot write file %1: %2").arg(copy.fileName(), copy.errorString()));
+    const std::unique_ptr<TProject> project = FindProject(projects.first().Key);
+    const QString reportName = ExistingReportName(*project);
+    if (parsed.IsSet(QStringLiteral("output"))) {
+        CopyReport(reportName, parsed.Value(QStringLiteral("output")));
+        return;
+    }
+    const QByteArray text = ReadReport(reportName);
+    // The report is Latin-1 text.
+    output.Text({QStringLiteral("Path"), QStringLiteral("Report")},
+                QJsonObject{{QStringLiteral("Path"), reportName},
+                            {QStringLiteral("Report"), QString::fromLatin1(text)}},
+                text);
+}
+
+void TBatchProjectCommands::Verify(const QStringList &arguments, TBatchOutput &output)
+{
+    TBatchArguments parsed(QStringLiteral("verify"), QStringLiteral("verify PROJECT"));
+    parsed.Parse(arguments, 1, 1);
+    const std::unique_ptr<TProject> project = FindProject(parsed.Positional().at(0));
+    const std::vector<TProjectVerification::TDifference> differences = TProjectVerification::Verify(*project);
+    QJsonArray rows;
+    QByteArray text = differences.empty() ? QByteArrayLiteral("agrees\n") : QByteArray();
+    for (const TProjectVerification::TDifference &difference : differences) {
+        rows.append(QJsonObject{{QStringLiteral("Kind"), difference.Kind},
+                                {QStringLiteral("Subject"), difference.Subject},
+                                {QStringLiteral("Detail"), difference.Detail}});
+        text += QStringLiteral("%1\t%2\t%3\n")
+                    .arg(difference.Kind, difference.Subject, difference.Detail)
+                    .toUtf8();
+    }
+    output.Text({QStringLiteral("Project"), QStringLiteral("Agrees"), QStringLiteral("Differences")},
+                QJsonObject{{QStringLiteral("Project"), project->GetName()},
+                            {QStringLiteral("Agrees"), differences.empty()},
+                            {QStringLiteral("Differences"), rows}},
+                text);
+    if (!differences.empty())
+        throw EPlovaError(QStringLiteral("The project %1 does not agree with its export: %2 differences.")
+                              .arg(project->GetName())
+                              .arg(differences.size()));
 }

@@ -1,6 +1,7 @@
 // The bench of the program's long operations at size. Prints one line per
 // figure: figure=<name> program_ms=<x> baseline_ms=<y> ratio=<r> (rss_kb=
 // for memory), each the median of --runs runs, with the range of the runs.
+#include "batchfigures.h"
 #include "figures.h"
 #include "startupprobe.h"
 #include "storebuilder.h"
@@ -147,6 +148,20 @@ int RunBench(const TOptions &options)
         std::printf("figure=rss_growth_10_to_1000 rss_kb=%.0f\n", rss[1000].Median() - rss[10].Median());
     }
 
+    for (const int size : options.StartupSizes) {
+        const QByteArray projects = QStringLiteral("projects_list_%1").arg(size).toLatin1();
+        MeasurePair(options, projects.constData(), [size] {
+            return MeasureBatchCall(ProvideStore(size), {QStringLiteral("projects")},
+                                    QStringLiteral("projects"));
+        });
+        const QByteArray overview = QStringLiteral("overview_open_%1").arg(size).toLatin1();
+        MeasurePair(options, overview.constData(),
+                    [size] { return MeasureOverviewOpen(ProvideStore(size)); });
+        const QByteArray readOnly = QStringLiteral("batch_readonly_%1").arg(size).toLatin1();
+        MeasurePair(options, readOnly.constData(), [size] {
+            return MeasureBatchCall(ProvideStore(size), {QStringLiteral("crops")}, QStringLiteral("crops"));
+        });
+    }
     MeasurePair(options, "refresh_1000", [] { return MeasureRefresh(ProvideStore(1000), false); });
     MeasurePair(options, "refresh_1000_all_changed", [] { return MeasureRefresh(ProvideStore(1000), true); });
     MeasureSaves(options);
@@ -165,6 +180,8 @@ int main(int argc, char *argv[])
     try {
         if (arguments.size() == 3 && arguments[1] == QStringLiteral("--startup-child"))
             return RunStartupChild(arguments[2]);
+        if (arguments.size() == 4 && arguments[1] == QStringLiteral("--raw-child"))
+            return RunRawChild(arguments[2], arguments[3]);
         return RunBench(ParseOptions(arguments));
     } catch (const std::exception &error) {
         std::fprintf(stderr, "bench failed: %s\n", error.what());

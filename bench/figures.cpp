@@ -10,7 +10,9 @@
 #include <export/texportwriters.h>
 #include <export/tprojectexport.h>
 #include <substances/runstatusrefresh.h>
+#include <util/files.h>
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QSet>
 #include <QSqlDatabase>
@@ -120,7 +122,8 @@ QSqlDatabase OpenMacro(const QString &folder)
 {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench-macro"));
     db.setDatabaseName(folder + QStringLiteral("MACRO/pest_orbik.mdb"));
-    if (!db.open())
+    // Its commits as durable as the program's.
+    if (!db.open() || !QSqlQuery(db).exec(QStringLiteral("PRAGMA synchronous = EXTRA")))
         throw std::runtime_error("cannot open MACRO's database");
     return db;
 }
@@ -156,8 +159,11 @@ TTimedPair MeasureRefresh(const QString &store, bool changedSubstance)
             QSqlQuery update(db);
             update.prepare(QStringLiteral("UPDATE RunStatus SET Incomplete = ?, Changed = ?, Ambiguous = ?, "
                                           "Export = ? WHERE RunID = ?"));
+            // Honest to the program: with nothing changed it only reads, and
+            // so does the baseline; with every substance changed both write
+            // every listed run's row.
             while (runs.next()) {
-                if (!schemes.contains(runs.value(4).toInt()))
+                if (!changedSubstance || !schemes.contains(runs.value(4).toInt()))
                     continue;
                 for (int i = 0; i < 4; ++i)
                     update.bindValue(i, runs.value(5 + i));
@@ -188,12 +194,16 @@ TTimedPair MeasureSaveLargest(const QString &store)
     const TBenchFolder folder(store);
     const TBenchSession session(folder.Path());
     const QSqlDatabase db = dmPlovaADO->Database();
+    const QString projectDir = folder.ProjectsPath() + QStringLiteral("Largest");
     pair.BaselineMs = TimeMs([&] {
         InTransaction(db, [&] {
             for (const TRows &rows : saved.Tables)
                 InsertRows(db, rows);
             UpdateRows(db, saved.SysTables, QStringLiteral("TABLENAME"));
         });
+        // The project's directory, on the disk as the save makes it.
+        if (!QDir().mkpath(projectDir) || !SyncToDisk(projectDir) || !SyncToDisk(folder.ProjectsPath()))
+            throw std::runtime_error("cannot make " + projectDir.toStdString());
     });
     return pair;
 }

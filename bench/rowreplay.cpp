@@ -1,5 +1,7 @@
 #include "rowreplay.h"
 
+#include <util/files.h>
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -130,4 +132,7 @@ void WriteFiles(const QString &folder, const TFiles &files)
             || file.write(it.value()) != it.value().size())
             throw std::runtime_error("cannot write " + path.toStdString());
     }
+    // On the disk, as the export puts its staged tree before its commit.
+    if (!SyncTreeToDisk(folder) || !SyncToDisk(QFileInfo(folder).path()))
+        throw std::runtime_error("cannot sync " + folder.toStdString());
 }

@@ -32,4 +32,6 @@ void Exec(const QSqlDatabase &db, const QString &sql);
 /// Relative path to content of every file below `folder`.
 using TFiles = QMap<QString, QByteArray>;
 TFiles ReadFiles(const QString &folder);
+/// Writes the files below `folder` and syncs them, their folders and
+/// `folder`'s entry to the disk.
 void WriteFiles(const QString &folder, const TFiles &files);

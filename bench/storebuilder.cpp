@@ -3,16 +3,22 @@
 #include "tbenchfolder.h"
 #include "tbenchsession.h"
 
+#include <db/firebirdlock.h>
+#include <db/indexstatistics.h>
 #include <db/tdmplovaado.h>
 #include <domain/taggregationlist.h>
 #include <domain/tlocation.h>
 #include <domain/tproject.h>
 #include <substances/runstatusrefresh.h>
 
+#include <support/tstoreclone.h>
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
 
 #include <cstdio>
 #include <stdexcept>
@@ -40,11 +46,53 @@ std::unique_ptr<TProject> BenchProject(const QString &caption, const QStringList
     return project;
 }
 
+namespace {
+
+constexpr int cWrittenSize = 1000;
+
+void Keep(const QString &database, const QString &cached)
+{
+    QDir().mkpath(QFileInfo(cached).absolutePath());
+    const QString partial = cached + QStringLiteral(".part");
+    QFile::remove(partial);
+    if (!QFile::copy(database, partial) || !QFile::rename(partial, cached))
+        throw std::runtime_error("cannot keep the store " + cached.toStdString());
+}
+
+QString CloneStore(int count, const QString &cached)
+{
+    const QString written = ProvideStore(cWrittenSize);
+    std::fprintf(stderr, "copying the %d-project store to %d projects (once, kept as %s)\n", cWrittenSize,
+                 count, qPrintable(cached));
+    QElapsedTimer timer;
+    timer.start();
+    const TBenchFolder folder(written);
+    PrepareFirebirdLock();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), QStringLiteral("clone"));
+        db.setDatabaseName(folder.Database());
+        db.setUserName(QStringLiteral("SYSDBA"));
+        if (!db.open())
+            throw std::runtime_error(db.lastError().text().toStdString());
+        TStoreClone::CopyProjects(db, count / cWrittenSize - 1);
+        RecomputeIndexStatistics(db);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("clone"));
+    Keep(folder.Database(), cached);
+    std::fprintf(stderr, "  done in %.0f s\n", timer.elapsed() / 1000.0);
+    return cached;
+}
+
+} // namespace
+
 QString ProvideStore(int count)
 {
     const QString cached = QStringLiteral(PLOVA_BENCH_STORES "/plova_%1.fdb").arg(count);
     if (QFileInfo::exists(cached))
         return cached;
+    if (count >= 10 * cWrittenSize && count % cWrittenSize == 0)
+        return CloneStore(count, cached);
 
     std::fprintf(stderr, "writing a store of %d projects (once, kept as %s)\n", count, qPrintable(cached));
     QElapsedTimer timer;
@@ -73,11 +121,7 @@ QString ProvideStore(int count)
         save(count, OfferedCrops());
         UpdateRunStatusForAllProjects();
     }
-    QDir().mkpath(QFileInfo(cached).absolutePath());
-    const QString partial = cached + QStringLiteral(".part");
-    QFile::remove(partial);
-    if (!QFile::copy(folder.Database(), partial) || !QFile::rename(partial, cached))
-        throw std::runtime_error("cannot keep the store " + cached.toStdString());
+    Keep(folder.Database(), cached);
     std::fprintf(stderr, "  done in %.0f s\n", timer.elapsed() / 1000.0);
     return cached;
 }

@@ -22,4 +22,7 @@ std::unique_ptr<TProject> BenchProject(const QString &caption, const QStringList
 /// The database file of a store with `count` projects: project i grows
 /// crop i mod 25 at every location. Written when missing: each project by
 /// SaveProject, then one run-status refresh, as start-up would leave it.
+/// From 10,000 on (multiples of 1,000), the 1,000-project store's projects
+/// copied by SQL `count` / 1,000 times over (TStoreClone), with its
+/// statistics recomputed as the program's first start would.
 QString ProvideStore(int count);

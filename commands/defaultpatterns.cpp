@@ -74,8 +74,14 @@ int ToInteger(const QString &text)
 
 bool CheckDefaultPatternEdit(QStringList &row, int column, const QString &text)
 {
+    return CheckDefaultPatternEdits(row, {{column, text}});
+}
+
+bool CheckDefaultPatternEdits(QStringList &row, const QMap<int, QString> &edits)
+{
     QStringList edited = row;
-    edited[column] = text;
+    for (auto edit = edits.cbegin(); edit != edits.cend(); ++edit)
+        edited[edit.key()] = edit.value();
     bool accepted = true;
     QStringList shown;
     const auto refuse = [&](const EPlovaError &error) {
@@ -86,33 +92,40 @@ bool CheckDefaultPatternEdit(QStringList &row, int column, const QString &text)
         }
     };
 
-    if (column == colFirstDay || column == colLastDay) {
-        try {
-            edited[column + 1] = QString::number(DayStrToDayNr(text));
-        } catch (const EPlovaError &error) {
-            refuse(error);
+    bool windowEdited = false;
+    for (auto edit = edits.cbegin(); edit != edits.cend(); ++edit) {
+        const int column = edit.key();
+        const QString &text = edit.value();
+        if (column == colFirstDay || column == colLastDay) {
+            try {
+                edited[column + 1] = QString::number(DayStrToDayNr(text));
+            } catch (const EPlovaError &error) {
+                refuse(error);
+            }
         }
-    }
-    if (column == colFirstDayNr || column == colLastDayNr) {
-        try {
-            edited[column - 1] = DayNrToDayStr(ToInteger(text));
-        } catch (const EPlovaError &error) {
-            refuse(error);
+        if (column == colFirstDayNr || column == colLastDayNr) {
+            try {
+                edited[column - 1] = DayNrToDayStr(ToInteger(text));
+            } catch (const EPlovaError &error) {
+                refuse(error);
+            }
         }
-    }
-    if (column == colMinInterval) {
-        try {
-            const int interval = ToInteger(text);
-            if (interval > cMaxMinInterval)
-                throw EPlovaError(
-                    QCoreApplication::translate("defaultpatterns", "%1 is not in valid range [1 .. %2]")
-                        .arg(interval)
-                        .arg(cMaxMinInterval));
-        } catch (const EPlovaError &error) {
-            refuse(error);
+        if (column == colMinInterval) {
+            try {
+                const int interval = ToInteger(text);
+                if (interval > cMaxMinInterval)
+                    throw EPlovaError(
+                        QCoreApplication::translate("defaultpatterns", "%1 is not in valid range [1 .. %2]")
+                            .arg(interval)
+                            .arg(cMaxMinInterval));
+            } catch (const EPlovaError &error) {
+                refuse(error);
+            }
         }
+        windowEdited = windowEdited || (column >= colNrOfAppls && column <= colMinInterval);
     }
-    if (column >= colNrOfAppls && column <= colMinInterval) {
+    // The window as a whole, once: the edits together may make it valid.
+    if (windowEdited) {
         try {
             TdmPlovaADO::CheckApplicationWindow2(
                 ToInteger(edited[colMinInterval]), ToInteger(edited[colNrOfAppls]),

@@ -5,6 +5,7 @@
 
 #include <domain/tdefaultitem.h>
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -53,6 +54,9 @@ int ToInteger(const QString &text);
 /// checks still run. Accepted: `row` takes the edit and the day text or number
 /// derived from it, and the result is true. Refused: `row` is unchanged.
 bool CheckDefaultPatternEdit(QStringList &row, int column, const QString &text);
+/// The same for several cells edited at once (column to text): all edits
+/// are made, then checked together, the window rule once for the result.
+bool CheckDefaultPatternEdits(QStringList &row, const QMap<int, QString> &edits);
 
 /// The hover hint of a column; `nrOfAppls` is the row's number of
 /// applications, which decides the hint of the last day. Empty for none.

@@ -12,10 +12,13 @@
 #include <util/messages.h>
 #include <util/plovadir.h>
 #include <util/registry.h>
+#include <util/tdirectoryremoval.h>
 #include <util/textfunctions.h>
 #include <util/twaitcursor.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -153,11 +156,23 @@ void OfferAsDefaultProjectPath(const QString &folder)
     WriteRegistryKeyValue(TRootKey::CurrentUser, cRegSoftWareKey, cRegDataPathWritten, folder);
 }
 
+void CheckNewProjectDirectory(const TProject &project)
+{
+    // Whatever folder lies there (a removed project's files, the user's own)
+    // is no part of the new project; a file there cannot become its directory.
+    const QString dir = QDir::cleanPath(project.NewProjectDirectory());
+    if (QFileInfo(dir).isDir())
+        throw EPlovaError(QStringLiteral("The directory %1 already exists and belongs to no project: remove "
+                                         "or rename it, or choose another project name")
+                              .arg(dir));
+}
+
 void CreateProject(TProject &project)
 {
     // The cause and what it means, in one text: the wizards show it in one
     // box, plova-batch prints it.
     try {
+        CheckNewProjectDirectory(project);
         const TWaitCursor busy;
         RetryOnce(*dmPlovaADO, [&] { project.SaveProject(true); });
     } catch (const std::exception &error) {
@@ -210,9 +225,14 @@ void SaveListedRuns(TProject &project, const TListedRuns &listed)
 void SaveProjects(const std::vector<std::unique_ptr<TProject>> &projects, const QSet<int> &kept,
                   TProject *current, const TListedRuns *listed)
 {
-    std::vector<const TProject *> removed;
+    // A removed project's directory leaves its name before the rows go, and
+    // comes back when they stay: no kill leaves a half-deleted tree under
+    // the name, for a new project of that name to take.
+    std::vector<std::unique_ptr<TDirectoryRemoval>> removals;
+    for (const std::unique_ptr<TProject> &project : projects)
+        if (!kept.contains(project->ID) && project->HasOwnDirectory())
+            removals.push_back(std::make_unique<TDirectoryRemoval>(project->GetPath()));
     RetryOnce(*dmPlovaADO, [&] {
-        removed.clear();
         if (current && listed)
             ApplyListedRuns(*current, *listed);
         for (const std::unique_ptr<TProject> &project : projects) {
@@ -220,7 +240,6 @@ void SaveProjects(const std::vector<std::unique_ptr<TProject>> &projects, const 
                 // Nor is a project removed that another user changed meanwhile.
                 project->ClaimChange();
                 dmPlovaADO->RemoveProject(project->ID);
-                removed.push_back(project.get());
             }
             // A kept project's selection is stored as it changes
             // (ApplyListedRuns): rewriting it would claim a project this
@@ -229,8 +248,8 @@ void SaveProjects(const std::vector<std::unique_ptr<TProject>> &projects, const 
         dmPlovaADO->UpdateApplicationsinSysTables();
     });
     // The directories go only once their projects' rows are gone for good.
-    for (const TProject *project : removed)
-        project->RemoveProjectDirectory();
+    for (const std::unique_ptr<TDirectoryRemoval> &removal : removals)
+        removal->Finish();
 }
 
 void CheckProjectRemovable(int row)
@@ -288,6 +307,7 @@ void CopyProjectAs(const TProject &project, const QString &newName, const QStrin
         const std::unique_ptr<TProject> copy = project.CopyProject(newName, newDescription, false);
         if (!copy)
             throw EPlovaError(QCoreApplication::translate("projectcommands", cCopyFailed));
+        CheckNewProjectDirectory(*copy);
         copy->SaveProject(false);
     });
     InfoMes(QCoreApplication::translate("projectcommands", "New project created: ") + newName);

@@ -176,24 +176,38 @@ QStringList TRunsEditor::OfferedMethods(bool airBlastCrop)
 
 bool TRunsEditor::CheckRunEdit(QStringList &row, int column, const QString &text)
 {
-    if (column == rcMethod
+    return CheckRunEdits(row, {{column, text}});
+}
+
+bool TRunsEditor::CheckRunEdits(QStringList &row, const QMap<int, QString> &edits)
+{
+    bool accepted = true;
+    const auto method = edits.constFind(rcMethod);
+    if (method != edits.cend()
         && !OfferedMethods(dmPlovaADO->IsCropWithAirBlast(dmPlovaADO->GetCropID(row[rcCrop])))
-                .contains(text)) {
+                .contains(method.value())) {
         ShowErrorBox(
-            dmPlovaADO->GetApplicationMethodes(-1).contains(text)
+            dmPlovaADO->GetApplicationMethodes(-1).contains(method.value())
                 ? QCoreApplication::translate("TRunsEditor", "Application method %1 is not offered for %2")
-                      .arg(text, row[rcCrop])
-                : QCoreApplication::translate("TRunsEditor", "Application method not found: ") + text);
-        return false;
+                      .arg(method.value(), row[rcCrop])
+                : QCoreApplication::translate("TRunsEditor", "Application method not found: ")
+                      + method.value());
+        accepted = false;
     }
     QStringList pattern
         = QStringList{row[rcCrop], row[rcNrInSeason], row[rcScenario]} + row.mid(rcMethod, cPatternCells);
-    if (!CheckDefaultPatternEdit(pattern, column - cPatternColumnOffset, text))
+    QMap<int, QString> patternEdits;
+    for (auto edit = edits.cbegin(); edit != edits.cend(); ++edit)
+        patternEdits.insert(edit.key() - cPatternColumnOffset, edit.value());
+    if (!CheckDefaultPatternEdits(pattern, patternEdits) || !accepted)
         return false;
     for (int cell = 0; cell < cPatternCells; ++cell)
         row[rcMethod + cell] = pattern[colMethod + cell];
 
-    if (column >= rcFirstDay && column <= rcMinInterval) {
+    const bool windowEdited = std::any_of(edits.keyBegin(), edits.keyEnd(), [](int column) {
+        return column >= rcFirstDay && column <= rcMinInterval;
+    });
+    if (windowEdited) {
         const QString warning
             = EmergenceAndHarvestWarning(row[rcFirstDayNr].toInt(), row[rcLastDayNr].toInt(),
                                          row[rcEmergenceDayNr].toInt(), row[rcHarvestDayNr].toInt());

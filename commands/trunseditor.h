@@ -5,6 +5,7 @@
 
 #include <domain/trun.h>
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -69,6 +70,10 @@ public:
     /// Accepted: `row` takes the edit and the day text or number derived
     /// from it. Refused: `row` is unchanged.
     static bool CheckRunEdit(QStringList &row, int column, const QString &text);
+    /// The same for several cells edited at once (column to text): all edits
+    /// are made, then checked together, each message shown once and the
+    /// window warned about once.
+    static bool CheckRunEdits(QStringList &row, const QMap<int, QString> &edits);
     /// The warning texts for a window from `first` to `last` of a crop that
     /// emerges on day `emergence` and is harvested on day `harvest` (above
     /// 365 in the next year); empty when the window is within.

@@ -8,12 +8,15 @@ namespace {
 // an update conflict (a waiting transaction whose row another one changed),
 // -901 with these engine codes a lock conflict of a transaction that does not wait.
 const QString cDeadlock = QStringLiteral("-913");
+// A metadata update (the index statistics) that met another process's gives
+// the code of the failed update with the conflict in its text.
+const QString cConcurrentUpdate = QStringLiteral("update conflicts with concurrent update");
 
 } // namespace
 
 bool IsConflict(const QSqlError &error)
 {
-    return error.nativeErrorCode() == cDeadlock;
+    return error.nativeErrorCode() == cDeadlock || error.text().contains(cConcurrentUpdate);
 }
 
 void ThrowDatabaseError(const QSqlError &error)

@@ -22,10 +22,17 @@ QString FirstMissingFolder(const QString &dir)
     return missing;
 }
 
-bool Exists(const QString &path)
+// The entries of the folders made for `parent`, from the deepest up to the
+// one in the folder that existed, reach the disk.
+bool SyncMadeParents(const QString &parent, const QString &missing)
 {
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
+    if (missing.isEmpty())
+        return true;
+    const QString existing = QFileInfo(missing).path();
+    for (QString folder = parent; folder != existing; folder = QFileInfo(folder).path())
+        if (!SyncToDisk(QFileInfo(folder).path()))
+            return false;
+    return true;
 }
 
 EPlovaError CannotCreate(const QString &dir)
@@ -40,7 +47,7 @@ void TCommitWork::StageDirectories()
     for (const QString &dir : std::as_const(FDirectories)) {
         // Also puts right what an earlier, interrupted swap of `dir` left.
         auto swap = std::make_unique<TDirectorySwap>(dir);
-        if (Exists(dir)) {
+        if (PathExists(dir)) {
             if (QFileInfo(dir).isDir())
                 continue;
             Clear();
@@ -51,11 +58,17 @@ void TCommitWork::StageDirectories()
         const bool made = ForceDirectories(parent) && QDir().mkdir(swap->StagingPath());
         if (!missing.isEmpty())
             FMadeParents << missing;
-        if (!made) {
+        if (!made || !SyncMadeParents(parent, missing)) {
             Clear();
             throw CannotCreate(dir);
         }
         FStaged.push_back({dir, std::move(swap)});
+        try {
+            FStaged.back().Swap->MakeDurable();
+        } catch (...) {
+            Clear();
+            throw;
+        }
     }
     FDirectories.clear();
 }
@@ -71,7 +84,7 @@ void TCommitWork::Finish()
     QString failed;
     for (TStaged &entry : staged) {
         // A directory that appeared meanwhile is kept; the staged one goes.
-        if (Exists(entry.Dir))
+        if (PathExists(entry.Dir))
             continue;
         try {
             entry.Swap->Commit();

@@ -1,5 +1,6 @@
 #include "tdmplovaado.h"
 
+#include <db/databaseinuse.h>
 #include <db/edbbusy.h>
 #include <db/edbconflict.h>
 #include <db/retryonce.h>
@@ -39,14 +40,19 @@ TdmPlovaADO::~TdmPlovaADO()
 void TdmPlovaADO::Connect(const TDatabaseStore &store)
 {
     store.CheckCredentials();
-    FTeamStore = store.IsServer();
     QSqlDatabase db = QSqlDatabase::contains(FConnectionName)
                           ? QSqlDatabase::database(FConnectionName, false)
                           : QSqlDatabase::addDatabase(QStringLiteral("QIBASE"), FConnectionName);
     store.ApplyTo(db);
+    FServerStore = store.IsServer();
     qCDebug(lcDatabase) << "opening" << store.Database();
-    if (!db.open())
+    const bool opened = db.open();
+    // The driver needs it only to open: the connection keeps no copy.
+    db.setPassword(QString());
+    if (!opened) {
+        ThrowIfDatabaseInUse(db.lastError().text());
         throw EPlovaError(db.lastError().text());
+    }
     FWatch = std::make_unique<TStatementWatch>(db, FLockTimeoutMs);
 }
 

@@ -5,7 +5,9 @@
 #include <db/tcommitwork.h>
 #include <db/tdataset.h>
 #include <db/tstatementwatch.h>
+#include <db/ttablechecksum.h>
 
+#include <QByteArray>
 #include <QDate>
 #include <QDateTime>
 #include <QSqlDatabase>
@@ -52,10 +54,10 @@ public:
     /// The embedded database file, as the administrator.
     void Connect(const QString &databaseFile);
     bool Connected() const;
-    /// Whether the connection is to a team store on a server (Connect).
-    bool IsTeamStore() const { return FTeamStore; }
     void CloseDataBasePLOVA();
     QSqlDatabase Database() const;
+    /// The connection is to a server store, not the embedded file.
+    bool IsServerStore() const { return FServerStore; }
 
     /// Writes of one user action go through one transaction. Nested calls
     /// join the outermost one; a rollback anywhere rolls back all of it.
@@ -130,6 +132,32 @@ public:
     /// Reopens the project list and loads each of its projects once
     /// (GetProject), in list order. Throws as OpenProjects.
     std::vector<std::unique_ptr<TProject>> GetProjects();
+    /// A project as GetProjects lists it, without its runs: what its first
+    /// listed run (GetRuns) gives it, when it has one.
+    struct TListedProject
+    {
+        int ID = 0;
+        QString Caption;
+        QString Description;
+        QString Path;
+        QDateTime CreationDate;
+        QDateTime ModificationDate;
+        bool SingleApp = false;
+        int ChangeCount = 0;
+        bool HasListedRun = false;
+        QString SubstanceGUID;
+        bool Incomplete = false;
+        bool Changed = false;
+        bool Ambiguous = false;
+        bool CanExport = false;
+        /// The reference-data version of the last export; none before the first.
+        std::optional<int> ExportedReferenceData;
+    };
+    /// The projects of GetProjects in its order, in one statement (tdmplovaado_projectlist.cpp).
+    std::vector<TListedProject> GetProjectList();
+    /// The projects of GetProjects from GetProjectList, each as GetProject
+    /// gives it but with its runs not loaded yet (TProject::LoadRuns).
+    std::vector<std::unique_ptr<TProject>> GetProjectsWithoutRuns();
     /// TRun elements by RunID: a run once per method of its applications,
     /// not at all without status row or applications.
     std::unique_ptr<TAggregationList> GetRuns(int aProjectID);
@@ -193,6 +221,8 @@ public:
     /// store's rows are shared: they stay as they are (the example projects
     /// resolve per user, ProjectPath), and the answer is true.
     bool UpdateExampleProjects(const QString &aPath);
+    /// Whether a project's path (ProjectPath) is `dir`, both cleaned.
+    bool IsProjectPath(const QString &dir);
     /// Where this user's files of a stored project lie. The embedded store
     /// keeps full paths. A team store keeps each project's folder relative
     /// to the projects directory, resolved under this user's own
@@ -463,6 +493,25 @@ public:
     /// the previous record file in place.
     bool ExportPRZM(QString &projectListFailure);
 
+    // ---- Export intents (tdmplovaado_exportintents.cpp) ----
+    /// An export whose rows are committed: where its tree is staged and the
+    /// rows MACRO's database is to get (TMacroRowPlan bytes; empty for none).
+    struct TExportIntent
+    {
+        int ProjectID = 0;
+        int Generation = 0;
+        QString StagingPath;
+        QByteArray MacroRows;
+    };
+    /// Records the project's export in the running transaction under the
+    /// next generation number of the project, which it returns.
+    int RecordExportIntent(int projectID, const QString &stagingPath, const QByteArray &macroRows);
+    /// Marks that generation of the project's export finished; its own
+    /// transaction (RetryOnce). A later generation stays as it is.
+    void FinishExportIntent(int projectID, int generation);
+    /// The exports recorded and not finished, of one project or of all.
+    QVector<TExportIntent> UnfinishedExportIntents(std::optional<int> projectID = std::nullopt);
+
     // ---- KAVREN input (tdmplovaado_kavren.cpp) ----
     // What the KAVREN shell reads besides the runs: their KAVREN columns,
     // the applications with drift and the upstream correction factors of
@@ -513,6 +562,12 @@ public:
                                    double aCorrectionFactor);
     /// Sets Exported "YES"; false when the project is not stored.
     bool SetProjectExported(int aProjectID);
+    /// Records the reference-data version the project's export rests on.
+    void SetProjectExportedReferenceData(int aProjectID, int aVersion);
+    /// The project's rows the export writes for KAVREN, a checksum per table
+    /// (Runs: the KAVREN columns; AbsoluteApplications and the correction
+    /// factors without their allocated IDs, which another export renumbers).
+    TTableChecksums KavrenRowChecksums(int aProjectID);
     /// TEMPERATURE (K) and TCONS (days) of the CorrectionFactor row of the
     /// location's water layer, the last one read when there are several.
     /// False, with both unchanged, when there is none.
@@ -558,7 +613,7 @@ private:
     void ForgetTransaction();
 
     QString FConnectionName;
-    bool FTeamStore = false;
+    bool FServerStore = false;
     int FTransactionDepth = 0;
     bool FRollbackOnly = false;
     TCommitWork FCommitWork;

@@ -28,6 +28,7 @@ const TIndex cIndexes[] = {
      "CREATE DESCENDING INDEX ApplicationsHighestID ON AbsoluteApplications (AbsoluteApplicationID)"},
     {"CFUPSTREAMHIGHESTID",
      "CREATE DESCENDING INDEX CFUpstreamHighestID ON CFMETABOLITEUPSTREAMCATCHMENT (CFID)"},
+    {"PROJECTSCAPTION", "CREATE INDEX ProjectsCaption ON Projects COMPUTED BY (UPPER(Caption))"},
 };
 
 } // namespace

@@ -119,6 +119,44 @@ bool TdmPlovaADO::SetProjectExported(int aProjectID)
            > 0;
 }
 
+void TdmPlovaADO::SetProjectExportedReferenceData(int aProjectID, int aVersion)
+{
+    Execute(QStringLiteral("UPDATE Projects SET ExportedReferenceData = ? WHERE ProjectID = ?"),
+            {aVersion, aProjectID});
+}
+
+TTableChecksums TdmPlovaADO::KavrenRowChecksums(int aProjectID)
+{
+    const QSqlDatabase db = Database();
+    return {
+        {QStringLiteral("Runs"),
+         TTableChecksum::Of(
+             db,
+             QStringLiteral("SELECT RunID, OptTimStp, TimestepSediment, TimStpWat, "
+                            "TimestepHydrology, OptSimHydrology, OptLatEntryModel, OptDelTimPrn, "
+                            "OptLoadingHourDay, InitialConcWL, nrOfHydrologyCurves, LatEntryFile, "
+                            "StartDate, EndDate, ThicknessSedimentOutput, StartDistanceEntries, "
+                            "EndDistanceEntries, RatioUpstreamBound, optInputUpstreamBound, "
+                            "RatioInfiltration, ThicknessSedEroAdded, FraMetForDraRnfUps "
+                            "FROM Runs WHERE ProjectID = ?"),
+             {aProjectID})},
+        {QStringLiteral("AbsoluteApplications"),
+         TTableChecksum::Of(
+             db,
+             QStringLiteral("SELECT a.ApplicationsSchemeID, a.ApplicationNr, a.Rate, a.DriftPerc, "
+                            "a.OrbikPrzmCAMTypeID, a.OrbikPrzmApplicationMethodID, a.OrbikPrzmDepi "
+                            "FROM AbsoluteApplications a WHERE a.ApplicationsSchemeID IN "
+                            "(SELECT r.ApplicationSchemeID FROM Runs r WHERE r.ProjectID = ?)"),
+             {aProjectID})},
+        {QStringLiteral("CFMETABOLITEUPSTREAMCATCHMENT"),
+         TTableChecksum::Of(db,
+                            QStringLiteral("SELECT c.RUNID, c.SUBSTANCEGUID, c.CORRECTIONFACTOR "
+                                           "FROM CFMETABOLITEUPSTREAMCATCHMENT c WHERE c.RUNID IN "
+                                           "(SELECT r.RunID FROM Runs r WHERE r.ProjectID = ?)"),
+                            {aProjectID})},
+    };
+}
+
 bool TdmPlovaADO::GetCorrectionFactors(int aLocationID, double &aTemperature, int &aTcons)
 {
     TDataSet rows = Query(QStringLiteral("SELECT c.TEMPERATURE, c.TCONS FROM Locations l "

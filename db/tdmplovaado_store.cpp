@@ -16,6 +16,8 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <QDir>
+
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -161,14 +163,84 @@ std::vector<std::unique_ptr<TProject>> TdmPlovaADO::GetProjects()
     return projects;
 }
 
+std::vector<TdmPlovaADO::TListedProject> TdmPlovaADO::GetProjectList()
+{
+    // The projects OpenProjects lists, each once, with the first run GetRuns
+    // would list: the lowest RunID with every row cRunJoins joins it to,
+    // found by walking the project's runs in RunID order (as existence
+    // tests, so that the walk stops at the first).
+    TDataSet row = Query(QStringLiteral(
+        "SELECT p.ProjectID, p.Caption, p.Description, p.Path, p.CreationDate, f.RunID, f.SubstanceGUID, "
+        "fs.Incomplete, fs.Changed, fs.Ambiguous, fs.Export, p.ModificationDate, p.SingleApp, p.ChangeCount, "
+        "p.ExportedReferenceData FROM Projects p LEFT JOIN Runs f ON f.RunID = (SELECT FIRST 1 r.RunID FROM Runs r "
+        "WHERE r.ProjectID = p.ProjectID AND EXISTS (SELECT 1 FROM RunStatus s WHERE s.RunID = r.RunID) "
+        "AND EXISTS (SELECT 1 FROM Locations l JOIN WaterLayer w ON w.WaterLayerID = l.WaterLayerID "
+        "WHERE l.LocationID = r.LocationID) "
+        "AND EXISTS (SELECT 1 FROM OrbikCrops c WHERE c.CropID = r.CropID) "
+        "AND EXISTS (SELECT 1 FROM AbsoluteApplications a JOIN OrbikPrzmApplicationMethods m "
+        "ON m.ApplicationMethodID = a.OrbikPrzmApplicationMethodID "
+        "WHERE a.ApplicationsSchemeID = r.ApplicationSchemeID) ORDER BY r.RunID) "
+        "LEFT JOIN RunStatus fs ON fs.RunID = f.RunID "
+        "WHERE p.Orbik = 'YES' AND EXISTS (SELECT 1 FROM Runs e WHERE e.ProjectID = p.ProjectID) "
+        "ORDER BY p.ProjectID"));
+    std::vector<TListedProject> projects;
+    projects.reserve(row.RecordCount());
+    for (row.First(); !row.Eof(); row.Next()) {
+        TListedProject project;
+        project.ID = row.Field(0).toInt();
+        project.Caption = row.Field(1).toString();
+        project.Description = row.Field(2).toString();
+        project.Path = row.Field(3).toString();
+        project.CreationDate = row.Field(4).toDateTime();
+        project.ModificationDate = row.Field(11).toDateTime();
+        project.SingleApp = SetDatabaseBoolStr(row.Field(12).toString());
+        project.ChangeCount = row.Field(13).toInt();
+        if (!row.Field(14).isNull())
+            project.ExportedReferenceData = row.Field(14).toInt();
+        project.HasListedRun = !row.Field(5).isNull();
+        if (project.HasListedRun) {
+            project.SubstanceGUID = row.Field(6).toString();
+            project.Incomplete = TDataSet::IsFlagSet(row.Field(7).toString());
+            project.Changed = TDataSet::IsFlagSet(row.Field(8).toString());
+            project.Ambiguous = TDataSet::IsFlagSet(row.Field(9).toString());
+            project.CanExport = TDataSet::IsFlagSet(row.Field(10).toString());
+        }
+        projects.push_back(project);
+    }
+    return projects;
+}
+
+std::vector<std::unique_ptr<TProject>> TdmPlovaADO::GetProjectsWithoutRuns()
+{
+    std::vector<std::unique_ptr<TProject>> projects;
+    for (const TListedProject &listed : GetProjectList()) {
+        auto project = std::make_unique<TProject>();
+        project->SetStoredName(listed.Caption);
+        project->Description = listed.Description;
+        project->ID = listed.ID;
+        project->CreationDate = listed.CreationDate;
+        project->ModificationDate = listed.ModificationDate;
+        project->SetPath(listed.Path);
+        project->SetSingleApp(listed.SingleApp);
+        project->ChangeCount = listed.ChangeCount;
+        project->ExportedReferenceData = listed.ExportedReferenceData;
+        project->SetIncomplete(listed.Incomplete);
+        project->SetChanged(listed.Changed);
+        project->SetAmbiguous(listed.Ambiguous);
+        project->SetCanExport(listed.CanExport);
+        projects.push_back(std::move(project));
+    }
+    return projects;
+}
+
 std::unique_ptr<TProject> TdmPlovaADO::GetProject(int aProjectID)
 {
-    const TDataSet row
-        = Query(QStringLiteral(
-                    "SELECT DISTINCT p.ProjectID, p.Caption, p.Description, p.CreationDate, "
-                    "p.ModificationDate, p.Path, p.SingleApp, p.ChangeCount, r.SubstanceGUID FROM Projects p "
-                    "JOIN Runs r ON r.ProjectID = p.ProjectID WHERE p.ProjectID = %1")
-                    .arg(aProjectID));
+    const TDataSet row = Query(
+        QStringLiteral("SELECT DISTINCT p.ProjectID, p.Caption, p.Description, p.CreationDate, "
+                       "p.ModificationDate, p.Path, p.SingleApp, p.ChangeCount, p.ExportedReferenceData, "
+                       "r.SubstanceGUID FROM Projects p "
+                       "JOIN Runs r ON r.ProjectID = p.ProjectID WHERE p.ProjectID = %1")
+            .arg(aProjectID));
     if (row.Eof())
         return nullptr;
     auto project = std::make_unique<TProject>();
@@ -181,6 +253,9 @@ std::unique_ptr<TProject> TdmPlovaADO::GetProject(int aProjectID)
                                  row.FieldByName(QStringLiteral("Path")).toString()));
     project->SetSingleApp(SetDatabaseBoolStr(row.FieldByName(QStringLiteral("SingleApp")).toString()));
     project->ChangeCount = row.FieldByName(QStringLiteral("ChangeCount")).toInt();
+    const QVariant referenceData = row.FieldByName(QStringLiteral("ExportedReferenceData"));
+    if (!referenceData.isNull())
+        project->ExportedReferenceData = referenceData.toInt();
     project->Runs = GetRuns(project->ID);
     if (project->Runs->size() > 0) {
         const auto *first = project->Runs->getItemAs<TRun>(project->Runs->getFirstIndex());
@@ -282,13 +357,17 @@ bool TdmPlovaADO::IsUniqueProjectName(const QString &ProjectName)
 
 bool TdmPlovaADO::IsUniqueProjectName(const QString &ProjectName, int &aProjectID)
 {
-    const QVariant projectID = SelectValue(
-        QStringLiteral("SELECT FIRST 1 ProjectID FROM Projects "
-                       "WHERE UPPER(Caption) = UPPER(CAST(? AS VARCHAR(255))) ORDER BY ProjectID"),
-        {ProjectName});
-    if (projectID.isNull())
+    // The rows of the caption through its index, the lowest ID taken here:
+    // an order or MIN in the statement walks the whole key of Projects.
+    TDataSet rows
+        = Query(QStringLiteral(
+                    "SELECT ProjectID FROM Projects WHERE UPPER(Caption) = UPPER(CAST(? AS VARCHAR(255)))"),
+                {ProjectName});
+    if (rows.Eof())
         return true;
-    aProjectID = projectID.toInt();
+    aProjectID = rows.Field(0).toInt();
+    for (rows.Next(); !rows.Eof(); rows.Next())
+        aProjectID = std::min(aProjectID, rows.Field(0).toInt());
     return false;
 }
 
@@ -465,13 +544,26 @@ void TdmPlovaADO::RemoveProject(int aProjectID)
     Execute(QStringLiteral("DELETE FROM RunStatus WHERE RunID IN ") + projectRuns);
     Execute(QStringLiteral("DELETE FROM CFMETABOLITEUPSTREAMCATCHMENT WHERE RUNID IN ") + projectRuns);
     Execute(QStringLiteral("DELETE FROM Runs WHERE ProjectID = %1").arg(aProjectID));
+    Execute(QStringLiteral("DELETE FROM ExportIntents WHERE ProjectID = %1").arg(aProjectID));
     Execute(QStringLiteral("DELETE FROM Projects WHERE ProjectID = %1").arg(aProjectID));
     transaction.Commit();
 }
 
+bool TdmPlovaADO::IsProjectPath(const QString &dir)
+{
+    const QString clean = QDir::cleanPath(dir);
+    TDataSet paths = Query(QStringLiteral("SELECT ProjectID, Caption, Path FROM Projects"));
+    for (paths.First(); !paths.Eof(); paths.Next()) {
+        const QString path = ProjectPath(paths.Field(0).toInt(), paths.Field(1).toString(), paths.Field(2).toString());
+        if (!paths.Field(2).toString().isEmpty() && QDir::cleanPath(path) == clean)
+            return true;
+    }
+    return false;
+}
+
 bool TdmPlovaADO::UpdateExampleProjects(const QString &aPath)
 {
-    if (FTeamStore)
+    if (FServerStore)
         return true;
     QString folder = aPath;
     if (!folder.endsWith(QLatin1Char('/')))
@@ -501,7 +593,7 @@ bool TdmPlovaADO::UpdateExampleProjects(const QString &aPath)
 
 QString TdmPlovaADO::ProjectPath(int aProjectID, const QString &aCaption, const QString &aStoredPath) const
 {
-    if (!FTeamStore)
+    if (!FServerStore)
         return aStoredPath;
     QString folder = aStoredPath;
     if (cExampleProjects.contains(aProjectID))
@@ -513,7 +605,7 @@ QString TdmPlovaADO::ProjectPath(int aProjectID, const QString &aCaption, const 
 
 QString TdmPlovaADO::StoredProjectPath(const QString &aPath) const
 {
-    if (!FTeamStore)
+    if (!FServerStore)
         return aPath;
     const QString relative = QDir(cProjectsPath).relativeFilePath(aPath);
     if (relative.isEmpty() || relative.startsWith(QLatin1String("..")) || QDir::isAbsolutePath(relative))
@@ -589,7 +681,8 @@ void TdmPlovaADO::UpdateApplicationsinSysTables()
 void TdmPlovaADO::RecordID(const QString &table, const QString &column, int id)
 {
     if (FTransactionDepth == 0) {
-        Execute(QStringLiteral("update SysTables set HighestID = ? where TableName = ?"), {id, table.toUpper()});
+        Execute(QStringLiteral("update SysTables set HighestID = ? where TableName = ?"),
+                {id, table.toUpper()});
         return;
     }
     Reserve(table, column, id);

@@ -1,6 +1,7 @@
 #include "tteamstoresetup.h"
 
 #include <db/tdatabasestore.h>
+#include <db/treferencedata.h>
 #include <db/tsqlscript.h>
 #include <util/eplovaerror.h>
 
@@ -115,6 +116,7 @@ const QMap<QString, QString> &TTeamStoreSetup::WrittenTables()
         {QStringLiteral("CFMETABOLITEUPSTREAMCATCHMENT"), QStringLiteral("INSERT, DELETE")},
         {QStringLiteral("SYSTABLES"), QStringLiteral("INSERT, UPDATE")},
         {QStringLiteral("ORBIKSUBSTANCEXCROPXLOCATION"), QStringLiteral("INSERT, DELETE")},
+        {QStringLiteral("EXPORTINTENTS"), QStringLiteral("INSERT, UPDATE, DELETE")},
     };
     return tables;
 }
@@ -139,6 +141,7 @@ void TTeamStoreSetup::InitStore(const TDatabaseStore &store)
     bool roleMade = false;
     try {
         TSqlScript::Apply(connection.Database(), cScripts);
+        TReferenceData::WriteChecksums(connection.Database());
         connection.Run({QStringLiteral("CREATE ROLE ") + cTeamStoreRole});
         roleMade = true;
         connection.Run(RoleGrants(connection));

@@ -251,7 +251,7 @@ void TProject::SaveProject(bool doCreateRuns)
 {
     const QString previousPath = FPath;
     const int previousID = ID;
-    FPath = WithSeparator(previousPath) + FName;
+    FPath = NewProjectDirectory();
     // A failed save leaves the project as it was, so that it can be saved again.
     const auto undo = [&] {
         FPath = previousPath;
@@ -272,6 +272,11 @@ void TProject::SaveProject(bool doCreateRuns)
     }
 }
 
+QString TProject::NewProjectDirectory() const
+{
+    return WithSeparator(FPath) + FName;
+}
+
 void TProject::UpdateRunStatusQ()
 {
     TDbTransaction transaction(*dmPlovaADO);
@@ -287,7 +292,18 @@ QString TProject::GetSubstanceGUID() const
 
 QString TProject::GetSubstanceName() const
 {
-    return RunCount() > 0 ? RunAt(0)->GetSubstanceCaption() : QStringLiteral("Substance caption not found");
+    return SubstanceNameOf(RunCount() > 0 ? RunAt(0) : nullptr);
+}
+
+void TProject::LoadRuns()
+{
+    if (!Runs)
+        Runs = dmPlovaADO->GetRuns(ID);
+}
+
+QString TProject::SubstanceNameOf(const TRun *first)
+{
+    return first ? first->GetSubstanceCaption() : QStringLiteral("Substance caption not found");
 }
 
 TRun *TProject::GetRun(int RunID) const
@@ -378,11 +394,14 @@ void TProject::ResetRunApplications(const QString &cAppMeth, double cRate)
 
 void TProject::RemoveProjectDirectory() const
 {
-    // A project without a directory of its own has the projects directory
-    // as its path; that one holds every other project too.
-    if (QDir::cleanPath(FPath) == QDir::cleanPath(cProjectsPath))
-        return;
-    RemoveDirectory(FPath);
+    if (HasOwnDirectory())
+        RemoveDirectory(FPath);
+}
+
+bool TProject::HasOwnDirectory() const
+{
+    // A project without a directory of its own has the projects directory as its path.
+    return QDir::cleanPath(FPath) != QDir::cleanPath(cProjectsPath);
 }
 
 void TProject::ClearSelectedCrops()

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 class TCrop;
 class TDRAVInterface;
@@ -85,6 +86,8 @@ public:
     /// Throws EPlovaError when the store refused something or the directory
     /// cannot be made; nothing is then stored and the project is as it was.
     void SaveProject(bool doCreateRuns);
+    /// The directory SaveProject gives the project: its name in the folder Path.
+    QString NewProjectDirectory() const;
     /// Writes the project's four flags into the status row of each run.
     void UpdateRunStatusQ();
 
@@ -92,6 +95,12 @@ public:
     /// found" without runs.
     QString GetSubstanceGUID() const;
     QString GetSubstanceName() const;
+    /// Reads the stored runs of a project listed without them; nothing
+    /// when they are there.
+    void LoadRuns();
+    /// The substance name of a project whose first listed run is `first`
+    /// (null: it has none).
+    static QString SubstanceNameOf(const TRun *first);
     /// The first run with this ID; null when none.
     TRun *GetRun(int RunID) const;
     /// Some run selected for export is a drainage (D) / runoff (R) run.
@@ -117,6 +126,9 @@ public:
     void ResetRunApplications(const QString &cAppMeth, double cRate);
     /// Removes Path with everything in it; never the projects directory itself.
     void RemoveProjectDirectory() const;
+    /// Path is a directory of the project's own, not the projects directory
+    /// (which holds every other project too).
+    bool HasOwnDirectory() const;
 
     bool Incomplete() const { return FIncomplete; }
     void SetIncomplete(bool value) { FIncomplete = value; }
@@ -145,7 +157,10 @@ public:
     QStringList SelectedWaterBodyTypes;
     QDateTime CreationDate;
     QDateTime ModificationDate;
+    /// The reference-data version of the last export; none before the first.
+    std::optional<int> ExportedReferenceData;
     /// TRun elements, owned; null before runs are created or read.
+    /// Null for a project listed without its runs (LoadRuns).
     std::unique_ptr<TAggregationList> Runs;
 
 private:

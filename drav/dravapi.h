@@ -116,7 +116,9 @@ DRAV_API unsigned char ImportSubstances(const char *filePath, const char *fieldS
                                         const char *decimalSeparator, const char *textQualifier,
                                         unsigned char lock, unsigned char ensure);
 /* Imports metabolites and the links that form them, all or nothing; stored
- * metabolites and links are updated. */
+ * metabolites and links are updated. A failure also puts back the parents
+ * that the ImportSubstances call just before stored: the pair of files is
+ * imported whole or not at all. */
 DRAV_API unsigned char ImportMetabolites(const char *filePath, const char *fieldSeparator,
                                          const char *decimalSeparator, const char *textQualifier,
                                          unsigned char lock);

@@ -198,12 +198,14 @@ TDravImporter::TRow TDravImporter::ReadRow(const THeader &header, const TDravCsv
     return row;
 }
 
-void TDravImporter::ImportSubstances(const QString &filePath, bool lock, bool ensure)
+TDravImporter::TPrevious TDravImporter::ImportSubstances(const QString &filePath, bool lock, bool ensure)
 {
     FFileName = QFileInfo(filePath).fileName();
     const std::vector<TDravCsvRecord> records = ReadFile(filePath);
     const THeader header = ReadHeader(records.front(), false);
+    TPrevious previous;
     FStore.InTransaction([&] {
+        previous.clear();
         QMap<QString, int> rows;
         for (std::size_t i = 1; i < records.size(); ++i) {
             const TDravCsvRecord &record = records.at(i);
@@ -220,7 +222,21 @@ void TDravImporter::ImportSubstances(const QString &filePath, bool lock, bool en
                     QStringLiteral("%1: %2 is already stored; import with the ensure flag to update it")
                         .arg(cAttrGuid, guid));
             CheckProblems(header, record, FEditor.Problems(row.Substance));
+            previous.emplace_back(guid, FStore.Substance(guid));
             FStore.SaveSubstance(row.Substance);
+        }
+    });
+    return previous;
+}
+
+void TDravImporter::Restore(const TPrevious &previous)
+{
+    FStore.InTransaction([&] {
+        for (auto record = previous.crbegin(); record != previous.crend(); ++record) {
+            if (record->second)
+                FStore.SaveSubstance(*record->second);
+            else
+                FStore.DeleteSubstance(record->first);
         }
     });
 }

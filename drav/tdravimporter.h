@@ -10,6 +10,10 @@
 #include <QChar>
 #include <QString>
 
+#include <optional>
+#include <utility>
+#include <vector>
+
 class EDravError;
 class TDravEditor;
 class TDravStore;
@@ -33,10 +37,15 @@ public:
 
     TDravImporter(TDravStore &store, const TDravEditor &editor, const TDravCsvFormat &format);
 
+    /// Each GUID an import stored with its record from before (none for a new one).
+    using TPrevious = std::vector<std::pair<QString, std::optional<TDravSubstance>>>;
+
     /// `lock` stores the records as locked (LOCKED = True), else unlocked;
     /// `ensure` updates a record whose GUID is already stored, which is an
-    /// error without it.
-    void ImportSubstances(const QString &filePath, bool lock, bool ensure);
+    /// error without it. Answers what the stored records were before.
+    TPrevious ImportSubstances(const QString &filePath, bool lock, bool ensure);
+    /// Puts back the records as they were before an import, in one transaction.
+    void Restore(const TPrevious &previous);
     /// Inserts or updates the metabolites and their links; `lock` as above.
     void ImportMetabolites(const QString &filePath, bool lock);
 

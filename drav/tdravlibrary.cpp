@@ -226,12 +226,21 @@ QStringList TDravLibrary::Problems(const QString &guid) const
 void TDravLibrary::ImportSubstances(const QString &filePath, const TDravCsvFormat &format, bool lock,
                                     bool ensure)
 {
-    TDravImporter(FStore, FEditor, format).ImportSubstances(filePath, lock, ensure);
+    FSubstancesBefore.clear();
+    FSubstancesBefore = TDravImporter(FStore, FEditor, format).ImportSubstances(filePath, lock, ensure);
 }
 
 void TDravLibrary::ImportMetabolites(const QString &filePath, const TDravCsvFormat &format, bool lock)
 {
-    TDravImporter(FStore, FEditor, format).ImportMetabolites(filePath, lock);
+    const TDravImporter::TPrevious before = std::move(FSubstancesBefore);
+    FSubstancesBefore.clear();
+    TDravImporter importer(FStore, FEditor, format);
+    try {
+        importer.ImportMetabolites(filePath, lock);
+    } catch (...) {
+        importer.Restore(before);
+        throw;
+    }
 }
 
 void TDravLibrary::ImportFiles(const QString &substancesFile, const QString &metabolitesFile,

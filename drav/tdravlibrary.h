@@ -66,6 +66,9 @@ public:
 
     /// All or nothing; throws EDravError naming row and column of a bad value.
     void ImportSubstances(const QString &filePath, const TDravCsvFormat &format, bool lock, bool ensure);
+    /// As ImportSubstances; a failure also puts back the parents the
+    /// ImportSubstances call just before stored, so that a pair of files
+    /// is imported whole or not at all.
     void ImportMetabolites(const QString &filePath, const TDravCsvFormat &format, bool lock);
     /// The substance file and, unless `metabolitesFile` is empty, the
     /// metabolite file in one transaction: both files or nothing.
@@ -85,4 +88,6 @@ private:
     unsigned FModels = 0;
     TDravStore FStore;
     TDravEditor FEditor;
+    /// What the last ImportSubstances replaced, until the ImportMetabolites after it.
+    TDravImporter::TPrevious FSubstancesBefore;
 };

@@ -10,6 +10,7 @@
 namespace {
 
 constexpr int cSchemaVersion = 1;
+constexpr int cBusyTimeoutMs = 60000;
 
 const char *const cSchema[] = {
     "CREATE TABLE Substance ("
@@ -42,14 +43,17 @@ TDravStore::TDravStore(const QString &filePath)
 {
     FDatabase = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), FConnectionName);
     FDatabase.setDatabaseName(FFilePath);
+    // Several programs of the suite may use the store at once: one waits
+    // for another's write instead of failing.
+    FDatabase.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(cBusyTimeoutMs));
     try {
         if (!FDatabase.open())
             throw EDravError(QStringLiteral("Cannot open the substance store %1: %2")
                                  .arg(FFilePath, FDatabase.lastError().text()));
         Run(QStringLiteral("PRAGMA foreign_keys = ON"));
-        // A missing file opens as an empty database.
-        if (Run(QStringLiteral("SELECT count(*) FROM sqlite_master")).value(0).toInt() == 0)
-            CreateSchema();
+        // A commit survives a power loss: the journal's removal is synced with its folder.
+        Run(QStringLiteral("PRAGMA synchronous = EXTRA"));
+        CreateSchema();
         const int version = Run(QStringLiteral("PRAGMA user_version")).value(0).toInt();
         if (version != cSchemaVersion)
             throw EDravError(
@@ -74,7 +78,12 @@ TDravStore::~TDravStore()
 
 void TDravStore::CreateSchema()
 {
+    // Decided under the write lock: of processes that find the file new at
+    // once, only the first creates the tables.
     InTransaction([this] {
+        // A missing file opens as an empty database.
+        if (Run(QStringLiteral("SELECT count(*) FROM sqlite_master")).value(0).toInt() != 0)
+            return;
         for (const char *statement : cSchema)
             Run(QString::fromLatin1(statement));
         Run(QStringLiteral("PRAGMA user_version = %1").arg(cSchemaVersion));
@@ -213,19 +222,24 @@ void TDravStore::DeleteLink(const TDravLink &link)
 
 void TDravStore::InTransaction(const std::function<void()> &work)
 {
-    if (FTransactionDepth == 0 && !FDatabase.transaction())
-        throw EDravError(QStringLiteral("Substance store: %1").arg(FDatabase.lastError().text()));
+    // The write lock from the start: a transaction that read first and
+    // then wanted to write could meet another writer and fail at once.
+    if (FTransactionDepth == 0)
+        Run(QStringLiteral("BEGIN IMMEDIATE"));
     ++FTransactionDepth;
     try {
         work();
     } catch (...) {
         if (--FTransactionDepth == 0)
-            FDatabase.rollback();
+            QSqlQuery(FDatabase).exec(QStringLiteral("ROLLBACK"));
         throw;
     }
-    if (--FTransactionDepth == 0 && !FDatabase.commit()) {
-        const QString reason = FDatabase.lastError().text();
-        FDatabase.rollback();
-        throw EDravError(QStringLiteral("Substance store: %1").arg(reason));
+    if (--FTransactionDepth == 0) {
+        try {
+            Run(QStringLiteral("COMMIT"));
+        } catch (...) {
+            QSqlQuery(FDatabase).exec(QStringLiteral("ROLLBACK"));
+            throw;
+        }
     }
 }

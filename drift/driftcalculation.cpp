@@ -34,6 +34,14 @@ bool GivesDriftAt(int position)
 // Aerial application: the crop edge is taken 5 m from the bank.
 constexpr double cAerialDistCropBank = 5.0;
 
+// The crop as the drift of the method at `position` sees it.
+TCrop DriftCropAt(int position, const TCrop &crop)
+{
+    if (position != cAerialMethodPosition)
+        return crop;
+    return TCrop(crop.CropID(), crop.Caption(), cAerialDriftClass, cAerialDistCropBank);
+}
+
 QString Metres(double distance)
 {
     return QLocale::c().toString(distance, 'g', 6);
@@ -132,6 +140,11 @@ bool MethodGivesDrift(TdmPlovaADO &dm, const QString &AppMeth)
     return GivesDriftAt(dm.GetApplicationMethodes(-1).indexOf(AppMeth));
 }
 
+TCrop DriftCrop(TdmPlovaADO &dm, const QString &AppMeth, const TCrop &crop)
+{
+    return DriftCropAt(dm.GetApplicationMethodes(-1).indexOf(AppMeth), crop);
+}
+
 bool CalculateDriftLoading(TdmPlovaADO &dm, const QString &AppMeth, int NrOfApplication, const TCrop *aCrop,
                            double AppRate, const TWaterLayer *aWaterLayer, double &Deposition,
                            double &MassLoading, double &Concentration)
@@ -155,11 +168,11 @@ bool CalculateDriftLoading(TDriftLookups &lookups, const QString &AppMeth, int N
     if (!GivesDriftAt(position))
         return false;
 
-    const bool aerial = position == cAerialMethodPosition;
+    const TCrop crop = DriftCropAt(position, *aCrop);
     float distanceChange = 0;
-    const TRegParams params = lookups.RegressionParams(aerial ? cAerialDriftClass : aCrop->GanzelmeierCode(),
-                                                       NrOfApplication, distanceChange);
-    const double distCropBank = aerial ? cAerialDistCropBank : aCrop->DistanceToBank();
+    const TRegParams params
+        = lookups.RegressionParams(crop.GanzelmeierCode(), NrOfApplication, distanceChange);
+    const double distCropBank = crop.DistanceToBank();
 
     const double deposition = GetMeanDeposition(params, aWaterLayer->Width(), distCropBank,
                                                 aWaterLayer->DistanceBankWater(), double(distanceChange));

@@ -7,13 +7,14 @@
 // µg/L. No function here applies the stream factor.
 #pragma once
 
+#include <domain/tcrop.h>
+
 #include <QPointF>
 #include <QString>
 #include <QVector>
 
 #include <array>
 
-class TCrop;
 class TDriftLookups;
 class TdmPlovaADO;
 class TWaterLayer;
@@ -55,6 +56,9 @@ double GetConcentration(int SegmentWidth, int TotalLength, double MassLoading, d
 /// False for the methods that put no spray onto the crop (granular
 /// application, soil incorporation).
 bool MethodGivesDrift(TdmPlovaADO &dm, const QString &AppMeth);
+/// The crop as the drift of `AppMeth` sees it: for aerial application the
+/// aerial drift class with the crop edge 5 m from the bank, else `crop`.
+TCrop DriftCrop(TdmPlovaADO &dm, const QString &AppMeth, const TCrop &crop);
 /// The drift of one application of `AppMeth` on the crop next to the
 /// waterbody. The outputs are set to 0 first; false, with the outputs left
 /// at 0, when the crop or the waterbody is missing or the method gives no

@@ -679,6 +679,9 @@ void TfrmDrift::CalculateDrift()
         top = std::max(top, point.y());
     FAxisX->setRange(0, curve.last().x());
     FAxisY->setRange(0, top > 0 ? top * 1.1 : 1);
+    // Ticks at round steps (1, 2 or 5 times a power of ten), not at odd thirds.
+    FAxisX->applyNiceNumbers();
+    FAxisY->applyNiceNumbers();
 }
 
 void TfrmDrift::ClearResults()

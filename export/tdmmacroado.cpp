@@ -1,5 +1,6 @@
 #include "tdmmacroado.h"
 
+#include <export/tmacrorowplan.h>
 #include <util/eplovaerror.h>
 #include <util/plovadir.h>
 
@@ -165,6 +166,10 @@ void TdmMacroADO::UpdateMetab(qint64 row, const TMacroValues &values)
 
 void TdmMacroADO::RemoveProjectRuns(const QString &ProjectName)
 {
+    if (FPlan) {
+        FPlan->RemoveProjectRuns(ProjectName);
+        return;
+    }
     Execute(QStringLiteral(
                 "DELETE FROM applications WHERE RunID IN (SELECT runid FROM run WHERE projectName = ?)"),
             {ProjectName});
@@ -173,11 +178,19 @@ void TdmMacroADO::RemoveProjectRuns(const QString &ProjectName)
 
 void TdmMacroADO::PostRun(int runid, const TMacroValues &values)
 {
+    if (FPlan) {
+        FPlan->PostRun(runid, values);
+        return;
+    }
     PostRow(QStringLiteral("run"), {{QStringLiteral("runid"), runid}}, values);
 }
 
 void TdmMacroADO::PostApplication(int RunID, int ApplicationNr, double Dose)
 {
+    if (FPlan) {
+        FPlan->PostApplication(RunID, ApplicationNr, Dose);
+        return;
+    }
     PostRow(QStringLiteral("applications"),
             {{QStringLiteral("RunID"), RunID}, {QStringLiteral("ApplicationNr"), ApplicationNr}},
             {{QStringLiteral("Dose"), Dose}});
@@ -185,6 +198,10 @@ void TdmMacroADO::PostApplication(int RunID, int ApplicationNr, double Dose)
 
 void TdmMacroADO::RemoveApplications(int RunID)
 {
+    if (FPlan) {
+        FPlan->RemoveApplications(RunID);
+        return;
+    }
     Execute(QStringLiteral("DELETE FROM applications WHERE RunID = ?"), {RunID});
 }
 
@@ -204,6 +221,12 @@ bool TdmMacroADO::Open()
     FStatements.SetCaching(false);
     if (!db.open())
         return false;
+    // A commit survives a power loss: in the rollback journal MACRO's shell
+    // reads, the journal's removal is synced with its folder.
+    if (!QSqlQuery(db).exec(QStringLiteral("PRAGMA synchronous = EXTRA"))) {
+        db.close();
+        return false;
+    }
     FStatements.SetCaching(true);
     return true;
 }

@@ -14,6 +14,8 @@
 #include <functional>
 #include <memory>
 
+class TMacroRowPlan;
+
 /// Column values of one row of a MACRO table, in column order.
 using TMacroValues = QVector<QPair<QString, QVariant>>;
 
@@ -55,6 +57,10 @@ public:
     qint64 AppendMetab(const QString &name);
     void UpdateMetab(qint64 row, const TMacroValues &values);
 
+    /// While `plan` is set, the four writes of the run and applications
+    /// tables below are recorded in it instead of made; null makes them again.
+    void PlanRows(TMacroRowPlan *plan) { FPlan = plan; }
+
     /// Deletes the project's rows from `run` and their `applications` rows.
     void RemoveProjectRuns(const QString &ProjectName);
     /// Sets `values` in the `run` row of `runid`, appending the row when
@@ -86,6 +92,7 @@ private:
     QString FDbDirFileNameExt;
     int FTransactionDepth = 0;
     bool FRolledBack = false;
+    TMacroRowPlan *FPlan = nullptr;
     // SQLite keeps prepared statements across transactions: cached while open.
     TPreparedStatements FStatements;
 };

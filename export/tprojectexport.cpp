@@ -7,6 +7,9 @@
 #include <domain/createsingleapplicationproject.h>
 #include <domain/tproject.h>
 #include <export/tdmmacroado.h>
+#include <export/texportcompletion.h>
+#include <export/texportprovenance.h>
+#include <export/tmacrorowplan.h>
 #include <util/eplovaerror.h>
 #include <util/failurelog.h>
 #include <util/files.h>
@@ -58,56 +61,53 @@ const QString cSingleAppCopyElements = QStringLiteral(
     "- The application method is set equal to the spray application method in the project.\r\n"
     "- The parameters for the application window are set equal to the default values for the crop.");
 
-// The database parts of one export. The writers' own transactions nest in
-// these, so that nothing is committed before every file is complete; what
-// is not committed is rolled back when the export ends.
-class TExportTransactions
+// The database part of one export. The writers' own transactions nest in
+// the application database's, so that nothing is committed before every
+// file is complete; what is not committed is rolled back when the export
+// ends. MACRO's rows are recorded, not written: they go into the same commit
+// with the export's intent and are written after it (TExportCompletion).
+class TExportTransaction
 {
 public:
-    TExportTransactions()
+    TExportTransaction()
         : FApplication(*dmPlovaADO)
     {}
 
-    ~TExportTransactions()
+    ~TExportTransaction() { StopPlanning(); }
+
+    TExportTransaction(const TExportTransaction &) = delete;
+    TExportTransaction &operator=(const TExportTransaction &) = delete;
+
+    void PlanMacro()
     {
-        if (FMacro)
-            EndMacro(&TdmMacroADO::RollbackTransaction);
+        dmMacroADO->PlanRows(&FMacroRows);
+        FPlanning = true;
     }
 
-    TExportTransactions(const TExportTransactions &) = delete;
-    TExportTransactions &operator=(const TExportTransactions &) = delete;
+    const TMacroRowPlan &MacroRows() const { return FMacroRows; }
 
-    void BeginMacro()
+    /// Records the intent of the export staged at `stagingPath` and commits.
+    TdmPlovaADO::TExportIntent Commit(int projectID, const QString &stagingPath)
     {
-        dmMacroADO->OpenDataBaseMACRO();
-        dmMacroADO->BeginTransaction();
-        FMacro = true;
-    }
-
-    // MACRO's rows first: the application database's Exported flag is
-    // committed last.
-    void Commit()
-    {
-        if (FMacro)
-            EndMacro(&TdmMacroADO::CommitTransaction);
+        StopPlanning();
+        TdmPlovaADO::TExportIntent intent{projectID, 0, stagingPath,
+                                          FMacroRows.IsEmpty() ? QByteArray() : FMacroRows.ToBytes()};
+        intent.Generation = dmPlovaADO->RecordExportIntent(projectID, stagingPath, intent.MacroRows);
         FApplication.Commit();
+        return intent;
     }
 
 private:
-    void EndMacro(void (TdmMacroADO::*end)())
+    void StopPlanning()
     {
-        FMacro = false;
-        try {
-            (dmMacroADO.get()->*end)();
-        } catch (...) {
-            dmMacroADO->CloseDataBaseMACRO();
-            throw;
-        }
-        dmMacroADO->CloseDataBaseMACRO();
+        if (FPlanning)
+            dmMacroADO->PlanRows(nullptr);
+        FPlanning = false;
     }
 
     TDbTransaction FApplication;
-    bool FMacro = false;
+    TMacroRowPlan FMacroRows;
+    bool FPlanning = false;
 };
 
 } // namespace
@@ -214,6 +214,7 @@ TExportOutcome TProjectExport::WriteProject(TProject &project, TCursor &cursor)
     // The new tree is built beside the old one, which stays until the new
     // one is complete and its rows are committed. What an interrupted export
     // left is put right first, so that the question sees the project's tree.
+    TExportCompletion::FinishProject(project.ID);
     TDirectorySwap swap(project.GetPath());
     if (ProjectDirExists(project)
         && !Ask(QCoreApplication::translate(
@@ -229,7 +230,7 @@ TExportOutcome TProjectExport::WriteProject(TProject &project, TCursor &cursor)
     qCDebug(lcExport) << "exporting project" << project.ID << "to" << project.GetPath();
     CreateProjectDir(project, swap.StagingPath());
     try {
-        WriteOutputs(project, *options, swap.StagingPath());
+        WriteOutputs(project, *options, swap);
     } catch (const EDbConflict &) {
         throw;
     } catch (const std::exception &error) {
@@ -238,30 +239,36 @@ TExportOutcome TProjectExport::WriteProject(TProject &project, TCursor &cursor)
         throw EPlovaError(
             ExceptionMessage(error).replace(swap.StagingPath(), QDir::cleanPath(project.GetPath())));
     }
-    // Directories that could not be made were reported: with no tree there
-    // is nothing to put in place.
-    if (swap.IsStaged())
-        swap.Commit();
     InfoMes(QCoreApplication::translate("TProjectExport", "Saved all files at subdirectory ")
             + project.GetPath());
     return TExportOutcome::Exported;
 }
 
 void TProjectExport::WriteOutputs(const TProject &project, const TExportOptions &options,
-                                  const QString &outputDir)
+                                  TDirectorySwap &swap)
 {
-    TExportTransactions transactions;
+    const QString &outputDir = swap.StagingPath();
+    TExportTransaction transaction;
     if (options.PRZM)
         FWriters.CreatePRZMFiles(project, outputDir);
     if (options.MACRO) {
-        transactions.BeginMacro();
+        transaction.PlanMacro();
         FWriters.UpdateMACROruns(project, outputDir);
     }
     if (options.KAVREN)
         FWriters.UpdateKAVRENRuns(project, outputDir);
     if (options.Report)
         FWriters.CreateReport(project, outputDir);
-    transactions.Commit();
+    TExportProvenance::Write(project, options, outputDir, options.MACRO ? &transaction.MacroRows() : nullptr);
+    // The files are on the disk before any row says they were written.
+    // Directories that could not be made were reported: with no tree
+    // there is nothing to put in place.
+    if (swap.IsStaged())
+        swap.MakeDurable();
+    const TdmPlovaADO::TExportIntent intent = transaction.Commit(project.ID, swap.StagingPath());
+    // Decided: what fails from here on is finished at the next start.
+    swap.Keep();
+    TExportCompletion::Finish(intent);
 }
 
 bool TProjectExport::ProjectDirExists(const TProject &project)

@@ -9,6 +9,7 @@
 
 #include <optional>
 
+class TDirectorySwap;
 class TProject;
 
 /// The outputs chosen in "Create project files".
@@ -67,7 +68,9 @@ public:
     /// takes the old one's place. Any failure ends it and is raised again as
     /// EPlovaError with the line Error in plova "Export report" appended.
     /// A failure before the commit leaves the old tree and the databases as
-    /// they were; a failed swap after it leaves the old tree beside the new rows.
+    /// they were. The commit records the export's intent with its rows;
+    /// what fails after it (the swap, MACRO's rows) is finished before the
+    /// project's next export and at the next start (TExportCompletion).
     /// Every question is asked before anything changes: the single-application
     /// copy is made only when the export goes ahead.
     TExportOutcome Execute();
@@ -91,8 +94,9 @@ private:
     /// From the single-application copy on; the overview is not reloaded
     /// after FilesKept.
     TExportOutcome WriteProject(TProject &project, TCursor &cursor);
-    /// The chosen writers into `outputDir`, then the commit of their rows.
-    void WriteOutputs(const TProject &project, const TExportOptions &options, const QString &outputDir);
+    /// The chosen writers into the staging directory of `swap`, then the
+    /// commit of their rows.
+    void WriteOutputs(const TProject &project, const TExportOptions &options, TDirectorySwap &swap);
 
     IOverview &FOverview;
     TExportWriters FWriters;

@@ -27,6 +27,9 @@
 namespace {
 
 const QString cMargin = QStringLiteral("      ");
+const QString cCreationCaption = QStringLiteral("* Creation    : ");
+// English month names whatever the desktop, like the day texts.
+const QString cCreationFormat = QStringLiteral("dd-MMM-yyyy, HH:mm");
 
 // Width of the start of an application line: margin aside, the run's cells
 // up to the application number.
@@ -59,9 +62,7 @@ QStringList Header(const TProject &project, const QString &ReportName, const QDa
         QStringLiteral("* Description : ") + project.Description,
         QStringLiteral("* Substance   : ") + project.GetSubstanceName(),
         QStringLiteral("*"),
-        // English month names whatever the desktop, like the day texts.
-        QStringLiteral("* Creation    : ")
-            + QLocale::c().toString(Creation, QStringLiteral("dd-MMM-yyyy, HH:mm")),
+        cCreationCaption + QLocale::c().toString(Creation, cCreationFormat),
         QStringLiteral("*"),
         QStringLiteral(
             "* Remarks : PLOVA report helps you to set up the needed runs to calculate the PECsw and "
@@ -209,4 +210,17 @@ void TProjectReport::WriteReport(const TProject &project, const QString &fileNam
     WriteLine(file, cMargin + stars + QStringLiteral(" Plovarine ") + stars);
     if (!file.flush())
         throw EPlovaError(QStringLiteral("Cannot write file %1: %2").arg(fileName, file.errorString()));
+}
+
+QDateTime TProjectReport::ReadCreation(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    while (!file.atEnd()) {
+        const QString line = QString::fromLatin1(file.readLine()).trimmed();
+        if (line.startsWith(cCreationCaption))
+            return QLocale::c().toDateTime(line.mid(cCreationCaption.size()), cCreationFormat);
+    }
+    return {};
 }

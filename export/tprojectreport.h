@@ -36,4 +36,7 @@ public:
     /// of the drift calculation and of the day texts.
     static void WriteReport(const TProject &project, const QString &fileName, const QDateTime &Creation,
                             const TProgressFactory &progress);
+    /// The creation time (to the minute) a report file shows; invalid when
+    /// the file cannot be read or has no creation line.
+    static QDateTime ReadCreation(const QString &fileName);
 };

@@ -2,13 +2,20 @@
 
 #include <commands/projectcommands.h>
 #include <domain/tproject.h>
-
-#include <QLocale>
+#include <util/regionalsettings.h>
 
 TProjectListModel::TProjectListModel(QObject *parent)
-    : TGridModel({tr("ID"), tr("Caption"), tr("Description"), tr("Created"), tr("Path"), tr("Status")},
+    : TGridModel({tr("ID"), tr("Caption"), tr("Description"), tr("Created"), tr("Path"), tr("Status"),
+                  tr("Reference data")},
                  parent)
 {}
+
+void TProjectListModel::SetCurrentReferenceData(int version)
+{
+    beginResetModel();
+    FCurrentReferenceData = version;
+    endResetModel();
+}
 
 void TProjectListModel::SetProjects(const std::vector<std::unique_ptr<TProject>> &projects)
 {
@@ -44,6 +51,13 @@ QVariant TProjectListModel::data(const QModelIndex &index, int role) const
         return {};
     if (role == Qt::ToolTipRole && index.column() == colStatus)
         return ExportStatusReason(*project);
+    const std::optional<int> exported = project->ExportedReferenceData;
+    const bool older = exported && *exported < FCurrentReferenceData;
+    if (role == Qt::ToolTipRole && index.column() == colReferenceData && older)
+        return tr("Exported with reference data v. %1; the reference data is now v. %2. Export again for "
+                  "results on it.")
+            .arg(*exported)
+            .arg(FCurrentReferenceData);
     if (role != Qt::DisplayRole)
         return {};
     switch (index.column()) {
@@ -54,11 +68,15 @@ QVariant TProjectListModel::data(const QModelIndex &index, int role) const
     case colDescription:
         return project->Description;
     case colCreated:
-        return QLocale::system().toString(project->CreationDate, QLocale::ShortFormat);
+        return UserShortDateTime(project->CreationDate);
     case colPath:
         return project->GetPath();
     case colStatus:
         return project->CanExport() ? tr("OK") : tr("Not OK");
+    case colReferenceData:
+        if (!exported)
+            return QString();
+        return older ? tr("v. %1, older").arg(*exported) : tr("v. %1").arg(*exported);
     default:
         return {};
     }

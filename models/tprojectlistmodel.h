@@ -16,7 +16,7 @@ class TProjectListModel : public TGridModel
     Q_OBJECT
 
 public:
-    enum TColumn { colID = 0, colCaption, colDescription, colCreated, colPath, colStatus };
+    enum TColumn { colID = 0, colCaption, colDescription, colCreated, colPath, colStatus, colReferenceData };
 
     explicit TProjectListModel(QObject *parent = nullptr);
 
@@ -27,6 +27,9 @@ public:
     TProject *Project(int row) const;
     /// The IDs of the projects still listed.
     QSet<int> ListedIDs() const;
+    /// The store's reference-data version: a project exported under an
+    /// older one is marked.
+    void SetCurrentReferenceData(int version);
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
@@ -34,4 +37,5 @@ public:
 
 private:
     std::vector<TProject *> FProjects;
+    int FCurrentReferenceData = 0;
 };

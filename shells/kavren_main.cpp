@@ -16,12 +16,13 @@ int main(int argc, char *argv[])
     const QString title = QStringLiteral("KAVREN_GUI");
     if (TWindowBeacon::RestoreOrBringForward(title))
         return 0;
-    // The same lock folder as PLOVA's, so that the engine refuses a second opener.
+    // The program folder first: its engine configuration is the shell's too.
+    SetPlovaDir(QCoreApplication::applicationDirPath() + QStringLiteral("/.."));
+    // The same lock folder and engine mode as PLOVA's.
     PrepareFirebirdLock();
     TWindowBeacon beacon(title);
     beacon.Listen();
 
-    SetPlovaDir(QCoreApplication::applicationDirPath() + QStringLiteral("/.."));
     TfrmKavrenShell window(GetPlovaDir(), QStringLiteral("ORBIK_PLOVA_M_alpha"));
     QObject::connect(&beacon, &TWindowBeacon::RaiseRequested, &window, [&window] {
         if (window.isMinimized())

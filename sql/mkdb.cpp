@@ -3,10 +3,12 @@
 //   plova_mkdb firebird OUT.FDB file.sql...   embedded Firebird (the application database)
 //   plova_mkdb sqlite   OUT.mdb file.sql...   SQLite (MACRO's desktop database)
 //
-// The files are read and applied as TSqlScript does (one transaction each).
+// The files are read and applied as TSqlScript does (one transaction each); the
+// application database then gets the checksums of its reference tables.
 
 #include <db/firebirdlock.h>
 #include <db/indexstatistics.h>
+#include <db/treferencedata.h>
 #include <db/tsqlscript.h>
 #include <util/eplovaerror.h>
 
@@ -103,10 +105,12 @@ int main(int argc, char *argv[])
 
     try {
         TSqlScript::Apply(db, args.mid(3));
-        // The indexes were made on empty tables: their selectivity is that
-        // of the rows the files wrote.
-        if (kind == QLatin1String("firebird"))
+        if (kind == QLatin1String("firebird")) {
+            TReferenceData::WriteChecksums(db);
+            // The indexes were made on empty tables: their selectivity is that
+            // of the rows the files wrote.
             RecomputeIndexStatistics(db);
+        }
     } catch (const EPlovaError &error) {
         Fail(error.Message());
     }

@@ -3,6 +3,10 @@
 -- computed as noted. Every value chosen because the published one was not at hand is
 -- marked "provisional" in the comment line above its row or group; check those before
 -- relying on results.
+-- After the rows of each table, its row in ReferenceData repeats that tag as the
+-- table's status (a table with any provisional value is provisional), with the
+-- reference-data version of its rows. Whatever applies this file writes the row
+-- counts and checksums.
 
 -- Crops: CropNr orders the offered crops (1 to 25); 26 and above are drift-calculator
 -- crops only. CropID equals CropNr ("Cereals, spring" must be 4).
@@ -36,6 +40,7 @@ INSERT INTO OrbikCrops (CropID, Caption, Dir_Name, GanzelmeierID, DistanceCropBa
 INSERT INTO OrbikCrops (CropID, Caption, Dir_Name, GanzelmeierID, DistanceCropBank, CropNr, AirBlast) VALUES (27, 'Application, hand (crop < 50 cm)', 'application_hand_low', 1, 0.5, 27, 'NO');
 INSERT INTO OrbikCrops (CropID, Caption, Dir_Name, GanzelmeierID, DistanceCropBank, CropNr, AirBlast) VALUES (28, 'Application, hand (crop > 50 cm)', 'application_hand_high', 5, 3.0, 28, 'NO');
 INSERT INTO OrbikCrops (CropID, Caption, Dir_Name, GanzelmeierID, DistanceCropBank, CropNr, AirBlast) VALUES (29, 'No drift (incorp or seed trtmt)', 'no_drift', 8, 0.5, 29, 'NO');
+INSERT INTO ReferenceData (TableName, Status, DataVersion, Meaning) VALUES ('OrbikCrops', 'provisional', 1, 'Drift classes and crop-to-bank distances set the drift deposition of every run.');
 
 -- provisional: neutral station captions, one station per scenario
 INSERT INTO MeteoStations (MeteoStationID, Caption) VALUES (1, 'Station D1');
@@ -48,11 +53,13 @@ INSERT INTO MeteoStations (MeteoStationID, Caption) VALUES (7, 'Station R1');
 INSERT INTO MeteoStations (MeteoStationID, Caption) VALUES (8, 'Station R2');
 INSERT INTO MeteoStations (MeteoStationID, Caption) VALUES (9, 'Station R3');
 INSERT INTO MeteoStations (MeteoStationID, Caption) VALUES (10, 'Station R4');
+INSERT INTO ReferenceData (TableName, Status, DataVersion, Meaning) VALUES ('MeteoStations', 'provisional', 1, 'Captions only: no computed value depends on them.');
 
 -- Type 2 gives the water depth 0.3 m used for drift concentrations, every other type 1.0 m.
 -- provisional: captions
 INSERT INTO HydrologyType (HydrologyTypeID, Caption) VALUES (1, 'constant water depth');
 INSERT INTO HydrologyType (HydrologyTypeID, Caption) VALUES (2, 'variable water depth');
+INSERT INTO ReferenceData (TableName, Status, DataVersion, Meaning) VALUES ('HydrologyType', 'provisional', 1, 'Captions only: no computed value depends on them.');
 
 -- One water layer per location (same caption, same identifier) and three generic ones
 -- for the drift calculator.
@@ -75,6 +82,7 @@ INSERT INTO WaterLayer (WaterLayerID, Caption, HydrologyTypeID, Width, TotalLeng
 INSERT INTO WaterLayer (WaterLayerID, Caption, HydrologyTypeID, Width, TotalLength, DistanceBankWater) VALUES (16, 'orbik_ditch', 2, 1, 100, 0.5);
 INSERT INTO WaterLayer (WaterLayerID, Caption, HydrologyTypeID, Width, TotalLength, DistanceBankWater) VALUES (17, 'orbik_pond', 1, 30, 30, 3.0);
 INSERT INTO WaterLayer (WaterLayerID, Caption, HydrologyTypeID, Width, TotalLength, DistanceBankWater) VALUES (18, 'orbik_stream', 2, 1, 100, 1.0);
+INSERT INTO ReferenceData (TableName, Status, DataVersion, Meaning) VALUES ('WaterLayer', 'provisional', 1, 'Widths and bank-to-water distances set the drift deposition and mass loading of every run.');
 
 -- Location identifiers are fixed: the simulation periods of the runs rely on them.
 INSERT INTO Locations (LocationID, Caption, Locked, MeteoStationID, WaterLayerID) VALUES (1, 'D1_Ditch', 'YES', 1, 1);
@@ -92,9 +100,11 @@ INSERT INTO Locations (LocationID, Caption, Locked, MeteoStationID, WaterLayerID
 INSERT INTO Locations (LocationID, Caption, Locked, MeteoStationID, WaterLayerID) VALUES (13, 'R2_Stream', 'YES', 8, 13);
 INSERT INTO Locations (LocationID, Caption, Locked, MeteoStationID, WaterLayerID) VALUES (14, 'R3_Stream', 'YES', 9, 14);
 INSERT INTO Locations (LocationID, Caption, Locked, MeteoStationID, WaterLayerID) VALUES (15, 'R4_Stream', 'YES', 10, 15);
+INSERT INTO ReferenceData (TableName, Status, DataVersion, Meaning) VALUES ('Locations', 'published', 1, NULL);
 
 INSERT INTO LateralEntryType (TypeID, Caption) VALUES (1, 'drainage');
 INSERT INTO LateralEntryType (TypeID, Caption) VALUES (2, 'runoff');
+INSERT INTO ReferenceData (TableName, Status, DataVersion, Meaning) VALUES ('LateralEntryType', 'published', 1, NULL);
 
 -- Crops per scenario location. The first row of a crop at a location is its first
 -- crop of the season; a second-crop row follows it directly. Emergence in 1999;
@@ -301,6 +311,7 @@ INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, Later
 INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (15, 23, '1st', 'R4', 2, DATE '1999-03-29', DATE '1999-06-29', 'NO');
 INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (15, 24, '1st', 'R4', 2, DATE '1999-03-29', DATE '1999-11-29', 'NO');
 INSERT INTO OrbikScenarios (LocationID, CropID, CropNr, LocationGroupCode, LateralEntryTypeID, EmergenceDate, HarvestDate, IrrigationUsed) VALUES (15, 25, '1st', 'R4', 2, DATE '1999-03-29', DATE '1999-11-29', 'NO');
+INSERT INTO ReferenceData (TableName, Status, DataVersion, Meaning) VALUES ('OrbikScenarios', 'provisional', 1, 'Crops per scenario, crop dates and irrigation decide a project''s runs, default application windows and simulation periods.');
 
 -- Application methods. The order is fixed: position 0 uses the aerial drift rule,
 -- positions 2 and 4 get no drift.
@@ -309,6 +320,7 @@ INSERT INTO OrbikPrzmApplicationMethods (ApplicationMethodID, Method) VALUES (2,
 INSERT INTO OrbikPrzmApplicationMethods (ApplicationMethodID, Method) VALUES (3, 'granular appl.');
 INSERT INTO OrbikPrzmApplicationMethods (ApplicationMethodID, Method) VALUES (4, 'ground spray');
 INSERT INTO OrbikPrzmApplicationMethods (ApplicationMethodID, Method) VALUES (5, 'soil incorp.');
+INSERT INTO ReferenceData (TableName, Status, DataVersion, Meaning) VALUES ('OrbikPrzmApplicationMethods', 'published', 1, NULL);
 
 INSERT INTO OrbikPrzmCAMTypes (CAMTypeID, Description) VALUES (1, 'soil applied, no canopy interception');
 INSERT INTO OrbikPrzmCAMTypes (CAMTypeID, Description) VALUES (2, 'foliar, linear canopy interception');
@@ -320,6 +332,7 @@ INSERT INTO OrbikPrzmCAMTypes (CAMTypeID, Description) VALUES (6, 'incorporated,
 INSERT INTO OrbikPrzmCAMTypes (CAMTypeID, Description) VALUES (7, 'T-band');
 INSERT INTO OrbikPrzmCAMTypes (CAMTypeID, Description) VALUES (8, 'incorporated directly to depth');
 INSERT INTO OrbikPrzmCAMTypes (CAMTypeID, Description) VALUES (9, 'foliar, linear, with depth');
+INSERT INTO ReferenceData (TableName, Status, DataVersion, Meaning) VALUES ('OrbikPrzmCAMTypes', 'provisional', 1, 'Descriptions of CAM types 3 to 9 only: the type numbers go to the models unchanged.');
 
 -- CAM types allowed per method; the first row of a method (lowest CAMDefaultID) is its
 -- default CAM type and depth of incorporation (cm).
@@ -341,6 +354,7 @@ INSERT INTO OrbikPrzmApplicationCAMDefaults (CAMDefaultID, ApplicationMethodID, 
 INSERT INTO OrbikPrzmApplicationCAMDefaults (CAMDefaultID, ApplicationMethodID, CAMTypeID, Depi) VALUES (15, 5, 6, 4.0);
 INSERT INTO OrbikPrzmApplicationCAMDefaults (CAMDefaultID, ApplicationMethodID, CAMTypeID, Depi) VALUES (16, 5, 7, 4.0);
 INSERT INTO OrbikPrzmApplicationCAMDefaults (CAMDefaultID, ApplicationMethodID, CAMTypeID, Depi) VALUES (17, 5, 8, 4.0);
+INSERT INTO ReferenceData (TableName, Status, DataVersion, Meaning) VALUES ('OrbikPrzmApplicationCAMDefaults', 'provisional', 1, 'The CAM type and incorporation depth a new application gets, written to PRZM and KAVREN.');
 
 -- Drift regressions per drift class and number of applications: A, B below the hinge
 -- distance, C, D beyond it (deposition = A x^B, resp. C x^D, % of the rate at x m).
@@ -398,6 +412,8 @@ INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, Pa
 INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (6, 7, 59.774, -1.2813, 3191.6, -2.7665, 14.6);
 INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (6, 8, 53.2, -1.2469, 3010.1, -2.7549, 14.6);
 INSERT INTO OrbikRegression (GanzelmeierID, NrOfApplications, ParamA, ParamB, ParamC, ParamD, DistanceChange) VALUES (7, 1, 50.47, -0.3819, 281.1, -0.9989, 16.2);
+-- Version 2: the published table replaced the derived and provisional rows.
+INSERT INTO ReferenceData (TableName, Status, DataVersion, Meaning) VALUES ('OrbikRegression', 'published', 2, NULL);
 
 -- Drift percentile that the regressions represent per number of applications.
 INSERT INTO OrbikDrift (NrOfAppl, DriftPerc) VALUES (1, 90);
@@ -408,6 +424,7 @@ INSERT INTO OrbikDrift (NrOfAppl, DriftPerc) VALUES (5, 72);
 INSERT INTO OrbikDrift (NrOfAppl, DriftPerc) VALUES (6, 70);
 INSERT INTO OrbikDrift (NrOfAppl, DriftPerc) VALUES (7, 69);
 INSERT INTO OrbikDrift (NrOfAppl, DriftPerc) VALUES (8, 67);
+INSERT INTO ReferenceData (TableName, Status, DataVersion, Meaning) VALUES ('OrbikDrift', 'published', 1, NULL);
 
 -- Mitigation distances (m) offered by the drift calculator.
 -- provisional: list of distances
@@ -423,6 +440,7 @@ INSERT INTO OrbikMitigation (MitigationID, MitigationDistance) VALUES (9, '25');
 INSERT INTO OrbikMitigation (MitigationID, MitigationDistance) VALUES (10, '30');
 INSERT INTO OrbikMitigation (MitigationID, MitigationDistance) VALUES (11, '40');
 INSERT INTO OrbikMitigation (MitigationID, MitigationDistance) VALUES (12, '50');
+INSERT INTO ReferenceData (TableName, Status, DataVersion, Meaning) VALUES ('OrbikMitigation', 'provisional', 1, 'The distances the drift calculator offers: no export depends on them.');
 
 -- Upstream-catchment correction per stream water layer: mean annual temperature (K)
 -- and catchment time constant (days).
@@ -435,6 +453,7 @@ INSERT INTO CorrectionFactor (WaterLayerID, TEMPERATURE, TCONS) VALUES (12, 283.
 INSERT INTO CorrectionFactor (WaterLayerID, TEMPERATURE, TCONS) VALUES (13, 289.4, 10);
 INSERT INTO CorrectionFactor (WaterLayerID, TEMPERATURE, TCONS) VALUES (14, 290.1, 18);
 INSERT INTO CorrectionFactor (WaterLayerID, TEMPERATURE, TCONS) VALUES (15, 288.7, 14);
+INSERT INTO ReferenceData (TableName, Status, DataVersion, Meaning) VALUES ('CorrectionFactor', 'provisional', 1, 'Temperatures and catchment time constants set the metabolite correction factors of stream runs.');
 
 -- Highest identifiers in use, consistent with the example projects of plova_examples.sql.
 INSERT INTO SysTables (TableName, HighestID) VALUES ('RUNS', 19);
@@ -443,4 +462,4 @@ INSERT INTO SysTables (TableName, HighestID) VALUES ('APPLICATIONSCHEMES', 19);
 INSERT INTO SysTables (TableName, HighestID) VALUES ('ABSOLUTEAPPLICATIONS', 19);
 INSERT INTO SysTables (TableName, HighestID) VALUES ('CFMETABOLITEUPSTREAMCATCHMENT', 0);
 
-INSERT INTO SYSDBINFO (DBVERSION) VALUES (5);
+INSERT INTO SYSDBINFO (DBVERSION) VALUES (7);

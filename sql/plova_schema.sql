@@ -122,6 +122,20 @@ CREATE TABLE CorrectionFactor (
   TCONS INTEGER
 );
 
+-- One row per reference table: its status ('published', 'derived' or
+-- 'provisional'), the reference-data version in which its rows last changed
+-- (the reference data's version is the highest), for a provisional table what
+-- that means for results, and the row count and checksum of its rows, which
+-- whatever writes reference rows computes (TReferenceData::WriteChecksums).
+CREATE TABLE ReferenceData (
+  TableName VARCHAR(63) NOT NULL PRIMARY KEY,
+  Status VARCHAR(12) NOT NULL,
+  DataVersion INTEGER NOT NULL,
+  Meaning VARCHAR(250),
+  RowsCount INTEGER,
+  CheckSum VARCHAR(64)
+);
+
 -- User data
 
 CREATE TABLE Projects (
@@ -137,7 +151,9 @@ CREATE TABLE Projects (
   SingleApp VARCHAR(3),
   -- Counted up by every save of the project or its runs: a save made from an
   -- older load is refused rather than overwriting another user's.
-  ChangeCount INTEGER DEFAULT 0 NOT NULL
+  ChangeCount INTEGER DEFAULT 0 NOT NULL,
+  -- The reference-data version of the last export; null before the first.
+  ExportedReferenceData INTEGER
 );
 
 -- RunID must stay the first column: rows are found by their leading key column.
@@ -227,6 +243,18 @@ CREATE TABLE SysTables (
   HighestID INTEGER
 );
 
+-- The last export of each project, by number: recorded in the transaction
+-- that commits its rows, with its staged tree and the rows MACRO's database
+-- is to get, so that an export interrupted after that commit is finished at
+-- the next start. Finished is 'YES' once MACRO's rows and the tree are in place.
+CREATE TABLE ExportIntents (
+  ProjectID INTEGER NOT NULL PRIMARY KEY,
+  Generation INTEGER NOT NULL,
+  StagingPath VARCHAR(1024),
+  MacroRows BLOB SUB_TYPE BINARY,
+  Finished VARCHAR(3)
+);
+
 CREATE TABLE SYSDBINFO (
   DBVERSION INTEGER
 );
@@ -243,3 +271,5 @@ CREATE DESCENDING INDEX RunsHighestID ON Runs (RunID);
 CREATE DESCENDING INDEX SchemesHighestID ON ApplicationSchemes (ApplicationSchemeID);
 CREATE DESCENDING INDEX ApplicationsHighestID ON AbsoluteApplications (AbsoluteApplicationID);
 CREATE DESCENDING INDEX CFUpstreamHighestID ON CFMETABOLITEUPSTREAMCATCHMENT (CFID);
+-- Project names are unique regardless of case: the lookup by name.
+CREATE INDEX ProjectsCaption ON Projects COMPUTED BY (UPPER(Caption));

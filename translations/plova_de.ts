@@ -234,6 +234,22 @@ Parameter des Wirkstoffs oder der Metaboliten sind nicht in Ordnung:<byte value=
         <source>Not OK</source>
         <translation>Nicht OK</translation>
     </message>
+    <message>
+        <source>Reference data</source>
+        <translation>Referenzdaten</translation>
+    </message>
+    <message>
+        <source>Exported with reference data v. %1; the reference data is now v. %2. Export again for results on it.</source>
+        <translation>Exportiert mit Referenzdaten v. %1; die Referenzdaten sind jetzt v. %2. Erneut exportieren, um Ergebnisse darauf zu erhalten.</translation>
+    </message>
+    <message>
+        <source>v. %1, older</source>
+        <translation>v. %1, älter</translation>
+    </message>
+    <message>
+        <source>v. %1</source>
+        <translation>v. %1</translation>
+    </message>
 </context>
 <context>
     <name>TProjectReport</name>
@@ -1313,28 +1329,28 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation> Optionen wählen </translation>
     </message>
     <message>
-        <source>Project report</source>
-        <translation>Projektbericht</translation>
+        <source>Project &amp;report</source>
+        <translation>Projekt&amp;bericht</translation>
     </message>
     <message>
-        <source>files required to run PRZM</source>
-        <translation>Dateien für PRZM</translation>
+        <source>files required to run &amp;PRZM</source>
+        <translation>Dateien für &amp;PRZM</translation>
     </message>
     <message>
-        <source>export ORBIK input to MACRO database</source>
-        <translation>ORBIK-Eingaben in die MACRO-Datenbank exportieren</translation>
+        <source>export ORBIK input to &amp;MACRO database</source>
+        <translation>ORBIK-Eingaben in die &amp;MACRO-Datenbank exportieren</translation>
     </message>
     <message>
-        <source>ORBIK input for KAVREN automatically prepared</source>
-        <translation>ORBIK-Eingaben für KAVREN werden automatisch vorbereitet</translation>
+        <source>ORBIK input for &amp;KAVREN automatically prepared</source>
+        <translation>ORBIK-Eingaben für &amp;KAVREN werden automatisch vorbereitet</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1537,6 +1553,10 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Remove all</source>
         <translation>Alle entfernen</translation>
     </message>
+    <message>
+        <source>Step %1 of %2</source>
+        <translation>Schritt %1 von %2</translation>
+    </message>
 </context>
 <context>
     <name>TfrmVersions</name>
@@ -1555,6 +1575,14 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>&amp;Close</source>
         <translation>Schl&amp;ießen</translation>
+    </message>
+    <message>
+        <source>reference data:</source>
+        <translation>Referenzdaten:</translation>
+    </message>
+    <message>
+        <source>v. %1, %2 of %3 tables provisional</source>
+        <translation>v. %1, %2 von %3 Tabellen vorläufig</translation>
     </message>
 </context>
 <context>

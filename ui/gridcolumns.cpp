@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QScreen>
+#include <QStyle>
 #include <QTableView>
 
 #include <algorithm>
@@ -33,6 +34,25 @@ void FitColumnWidths(QTableView &grid, const QVector<int> &leastWidths,
             width = std::max(width, PickListWidth(grid, pickLists.value(column)));
         grid.setColumnWidth(column, width);
     }
+}
+
+int TextColumnWidth(const QTableView &grid, const QString &text)
+{
+    // As the item delegate measures a cell: the text and the style's margin
+    // on either side, inside the grid line.
+    const int margin = grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1;
+    return grid.fontMetrics().horizontalAdvance(text) + 2 * margin + (grid.showGrid() ? 1 : 0);
+}
+
+void SpanColumns(QTableView &grid, int first, int last, int width)
+{
+    int span = 0;
+    for (int column = first; column <= last; ++column)
+        span += grid.columnWidth(column);
+    const int count = last - first + 1;
+    const int extra = width > span ? (width - span + count - 1) / count : 0;
+    for (int column = first; column <= last && extra > 0; ++column)
+        grid.setColumnWidth(column, grid.columnWidth(column) + extra);
 }
 
 void WidenToShowColumns(QWidget &window, const QTableView &grid)

@@ -17,6 +17,13 @@ class QWidget;
 void FitColumnWidths(QTableView &grid, const QVector<int> &leastWidths,
                      const QHash<int, QStringList> &pickLists = {});
 
+/// The width a column of `grid` needs to show `text` whole in its cells.
+int TextColumnWidth(const QTableView &grid, const QString &text);
+
+/// Widens columns `first` to `last` of `grid` evenly, as far as needed for
+/// them to be `width` wide together (a caption above them).
+void SpanColumns(QTableView &grid, int first, int last, int width);
+
 /// Widens `window` (shown) so that `grid` shows every column without a
 /// horizontal scroll bar, as far as the screen allows; a window wider than
 /// the screen then takes the screen's width.

@@ -8,10 +8,13 @@
 #include <ui/gridcolumns.h>
 #include <ui/savequestion.h>
 #include <ui/tpicklistdelegate.h>
+#include <util/daynumbers.h>
 #include <util/eplovaerror.h>
 #include <util/messages.h>
 
 #include <QHeaderView>
+
+#include <algorithm>
 
 namespace {
 
@@ -106,11 +109,20 @@ void TfrmDefaults::SetButtons()
 
 void TfrmDefaults::FitColumns()
 {
-    FitColumnWidths(*ui->grdDefaults, cColumnWidths,
+    QTableView &grid = *ui->grdDefaults;
+    FitColumnWidths(grid, cColumnWidths,
                     {{colCrop, Crops},
                      {colNrInSeason, FDelegate->PickList(colNrInSeason)},
                      {colScenario, Locations},
                      {colMethod, ApplMethods}});
+    // Any day text, also when the grid opens empty and a row is added.
+    int dayText = 0;
+    for (int day = 1; day <= 365; ++day)
+        dayText = std::max(dayText, TextColumnWidth(grid, DayNrToDayStr(day)));
+    for (const int column : {colFirstDay, colLastDay})
+        grid.setColumnWidth(column, std::max(grid.columnWidth(column), dayText));
+    const int caption = ui->lblPossibleDays->fontMetrics().horizontalAdvance(ui->lblPossibleDays->text());
+    SpanColumns(grid, colFirstDay, colLastDayNr, caption);
 }
 
 void TfrmDefaults::CellEntered(int row, int column)

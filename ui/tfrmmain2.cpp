@@ -3,6 +3,7 @@
 
 #include <db/tdataset.h>
 #include <db/tdmplovaado.h>
+#include <db/treferencedata.h>
 #include <domain/taggregationlist.h>
 #include <domain/tproject.h>
 #include <domain/trun.h>
@@ -14,6 +15,7 @@
 #include <substances/substancestates.h>
 #include <ui/gridcolumns.h>
 #include <ui/savequestion.h>
+#include <ui/screenplacement.h>
 #include <ui/tfrmcopyproject.h>
 #include <ui/tfrmfileview.h>
 #include <ui/tfrmprojectfiles.h>
@@ -35,7 +37,7 @@
 namespace {
 
 // The designed widths, the least each column gets.
-const QVector<int> cProjectColumnWidths = {44, 160, 325, 112, 233, 90};
+const QVector<int> cProjectColumnWidths = {44, 160, 325, 112, 233, 90, 100};
 const QVector<int> cRunColumnWidths = {64, 224, 89, 152, 90, 64, 68, 54, 124};
 
 /// Runs a command; a refusal is shown in the error box. False when refused.
@@ -63,8 +65,12 @@ TfrmMain2::TfrmMain2(QWidget *parent)
     , ui(std::make_unique<Ui::TfrmMain2>())
 {
     ui->setupUi(this);
+    // The runs take the height: a project has many of them.
+    ui->splMain2->setStretchFactor(0, 0);
+    ui->splMain2->setStretchFactor(1, 1);
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     FProjects = std::make_unique<TProjectListModel>();
+    FProjects->SetCurrentReferenceData(TReferenceData::Version(dmPlovaADO->Database()));
     ui->grdProjects->setModel(FProjects.get());
     FRuns = std::make_unique<TRunListModel>();
     FRunOrder = std::make_unique<QSortFilterProxyModel>();
@@ -120,8 +126,14 @@ void TfrmMain2::showEvent(QShowEvent *event)
     SelectProjectRow(FProjects->rowCount() - 1);
     // Once more for the runs now shown; from here on the widths stay.
     FitColumns();
-    WidenToShowColumns(*this, *ui->grdProjects);
-    WidenToShowColumns(*this, *ui->grdRuns);
+    // The screen for the grids, the runs most: a project has many runs.
+    FillAvailableArea(*this);
+    // Four project rows; the runs the rest.
+    const QTableView *grid = ui->grdProjects;
+    const int projects = ui->grpProjects->sizeHint().height() - grid->sizeHint().height()
+                         + grid->horizontalHeader()->sizeHint().height() + 2 * grid->frameWidth()
+                         + 4 * grid->verticalHeader()->defaultSectionSize();
+    ui->splMain2->setSizes({projects, ui->splMain2->height() - projects});
 }
 
 void TfrmMain2::FitColumns()
@@ -139,7 +151,8 @@ int TfrmMain2::LoadProjects()
         FProjects->SetProjects({});
     }
     currentProject = nullptr;
-    ProjectList = dmPlovaADO->GetProjects();
+    // The list at once; a project's runs when it is shown (UpdateRow).
+    ProjectList = dmPlovaADO->GetProjectsWithoutRuns();
     return int(ProjectList.size());
 }
 
@@ -152,6 +165,8 @@ void TfrmMain2::UpdateGridProjects()
 void TfrmMain2::UpdateRow(int row)
 {
     currentProject = FProjects->Project(row);
+    if (currentProject)
+        currentProject->LoadRuns();
     FillRunGrid();
 }
 

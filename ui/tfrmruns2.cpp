@@ -14,6 +14,7 @@
 
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPainter>
 #include <QPrinter>
 #include <QScopedValueRollback>
@@ -129,6 +130,8 @@ void TfrmRuns2::FitColumns()
     for (const QString &method : methods)
         camTypes << dmPlovaADO->GetAllowedCAMTypes(method);
     FitColumnWidths(*ui->grdRuns, cRunColumnWidths, {{rcMethod, methods}});
+    const QLabel &days = *ui->lblPossibleDays;
+    SpanColumns(*ui->grdRuns, rcFirstDay, rcLastDayNr, days.fontMetrics().horizontalAdvance(days.text()));
     // With the runoff columns shown, so that they keep their width when a
     // runoff run shows them.
     const bool runoffShown = !ui->grdApplications->isColumnHidden(acCAM);

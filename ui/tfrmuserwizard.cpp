@@ -126,6 +126,7 @@ void TfrmUserWizard::GoToStep(int step)
     TransferControlsToProject();
     FStep = step;
     ui->pgcSteps->setCurrentIndex(step - 1);
+    ui->lblStep->setText(tr("Step %1 of %2").arg(step).arg(cLastStep));
     switch (step) {
     case 1:
         ui->btnNext->setEnabled(FProject->ValidSubstance());

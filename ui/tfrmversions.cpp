@@ -1,6 +1,7 @@
 #include "tfrmversions.h"
 
 #include <db/tdmplovaado.h>
+#include <db/treferencedata.h>
 #include <drift/driftcalculation.h>
 #include <ui/tmodelversions.h>
 #include <util/plovadir.h>
@@ -12,6 +13,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 TfrmVersions::TfrmVersions(QWidget *parent)
     : QDialog(parent)
@@ -31,6 +34,7 @@ TfrmVersions::TfrmVersions(QWidget *parent)
              ProgramVersion());
     AddValue(*program, 0, QStringLiteral("database:"), QStringLiteral("lblDatabaseVersion"),
              FDatabaseVersion);
+    AddValue(*program, 0, tr("reference data:"), QStringLiteral("lblReferenceData"), ReferenceDataVersion());
 
     const TModelVersions macro(GetPlovaDir() + QStringLiteral("MACRO/versionnum.dat"));
     const TModelVersions przm(GetPlovaDir() + QStringLiteral("PRZM/versionnum.dat"));
@@ -75,6 +79,18 @@ TfrmVersions::TfrmVersions(QWidget *parent)
 QString TfrmVersions::ProgramVersion()
 {
     return cProgramVersion;
+}
+
+QString TfrmVersions::ReferenceDataVersion()
+{
+    const std::vector<TReferenceTable> tables = TReferenceData::Recorded(dmPlovaADO->Database());
+    const auto provisional = std::count_if(tables.begin(), tables.end(), [](const TReferenceTable &table) {
+        return table.Status == TReferenceData::cProvisional;
+    });
+    return tr("v. %1, %2 of %3 tables provisional")
+        .arg(TReferenceData::Version(dmPlovaADO->Database()))
+        .arg(provisional)
+        .arg(tables.size());
 }
 
 void TfrmVersions::AddValue(QGridLayout &grid, int column, const QString &caption, const QString &name,

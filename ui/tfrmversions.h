@@ -19,6 +19,9 @@ public:
     static QString ProgramVersion();
     /// "v. 3 (internal version N, April 2015)", N the database's schema version.
     QString DatabaseVersion() const { return FDatabaseVersion; }
+    /// "v. N, P of T tables provisional": the reference data's version and
+    /// how many of its tables still hold provisional values.
+    static QString ReferenceDataVersion();
 
 private:
     /// A caption and its value label, named `name`, in the next row.

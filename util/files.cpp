@@ -3,9 +3,13 @@
 #include <util/eplovaerror.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -64,6 +68,20 @@ bool RemoveDirectory(const QString &dir)
     return true;
 }
 
+bool PathExists(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+void RemoveTreeOrLink(const QString &path)
+{
+    if (QFileInfo(path).isSymLink())
+        QFile::remove(path);
+    else
+        RemoveDirectory(path);
+}
+
 bool ForceDirectories(const QString &dir, TFileAccess access)
 {
     if (dir.trimmed().isEmpty())
@@ -76,10 +94,42 @@ bool ForceDirectories(const QString &dir, TFileAccess access)
         missing.prepend(folder);
     for (const QString &folder : missing) {
         // mkdir leaves the umask's bits off; setPermissions makes the mode exact.
-        if (!QDir().mkdir(folder, cOwnerFolder) || !QFile::setPermissions(folder, cOwnerFolder))
+        if (QDir().mkdir(folder, cOwnerFolder)) {
+            if (!QFile::setPermissions(folder, cOwnerFolder))
+                return false;
+        } else if (!QFileInfo(folder).isDir()) {
+            // Not made by another process starting at the same moment either.
             return false;
+        }
     }
     return QFileInfo(dir).isDir();
+}
+
+bool SyncToDisk(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
+bool SyncTreeToDisk(const QString &dir)
+{
+    // The iterator lists a folder before what it holds: synced in reverse.
+    QStringList paths{dir};
+    QDirIterator it(dir, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        if (!it.fileInfo().isSymLink())
+            paths << it.filePath();
+    }
+    for (auto path = paths.crbegin(); path != paths.crend(); ++path)
+        if (!SyncToDisk(*path))
+            return false;
+    return true;
 }
 
 QString UserRuntimeFolder()

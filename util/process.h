@@ -1,4 +1,5 @@
-// Running an outside program (a model shell) and waiting for it.
+// Running an outside program (a model shell) and waiting for it, and what
+// this process lets the system keep of itself.
 #pragma once
 
 #include <QDateTime>
@@ -14,3 +15,9 @@ bool ExecuteAndWait(const QString &program, const QString &parameters, const QSt
 void YieldNow();
 /// When YieldNow last ran; invalid before its first run.
 QDateTime LastYieldTime();
+
+/// The process holds database passwords (the settings', a team store's):
+/// no core dump is written of it and no other process of the user may read
+/// its memory (the dumpable flag off, core size 0). False when the system
+/// refused either.
+bool KeepOutOfCoreDumps();

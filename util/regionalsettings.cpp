@@ -1,5 +1,6 @@
 #include "regionalsettings.h"
 
+#include <QDateTime>
 #include <QLocale>
 
 #include <clocale>
@@ -38,4 +39,13 @@ void setOriginalSetting()
     // are those of the C conventions that SetRegionalSettings installed, so
     // going back to them means installing those conventions again.
     InstallCNumbers();
+}
+
+QString UserShortDateTime(const QDateTime &moment)
+{
+    const QLocale user = QLocale::system();
+    QString format = user.dateTimeFormat(QLocale::ShortFormat);
+    if (!format.contains(QStringLiteral("yyyy")))
+        format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    return user.toString(moment, format);
 }

@@ -9,6 +9,9 @@
 #pragma once
 
 #include <QChar>
+#include <QString>
+
+class QDateTime;
 
 /// The separators in force after SetRegionalSettings.
 extern QChar orgDECIMALSEPARATOR;
@@ -20,3 +23,7 @@ void SetRegionalSettings();
 void setUKSetting();
 /// Back to the recorded separators.
 void setOriginalSetting();
+
+/// `moment` in the short form of the user's locale (QLocale::system()), but
+/// with all four digits of the year: "05.03.2014 09:30", not "05.03.14 09:30".
+QString UserShortDateTime(const QDateTime &moment);

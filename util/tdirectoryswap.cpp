@@ -12,11 +12,16 @@ namespace {
 const QString cStagingSuffix = QStringLiteral(".plova-staging");
 const QString cOldSuffix = QStringLiteral(".plova-old");
 
-bool Exists(const QString &path)
+EPlovaError NotOnDisk(const QString &path)
 {
-    // A dangling link counts too: a rename onto it would fail.
-    const QFileInfo info(path);
-    return info.exists() || info.isSymLink();
+    return EPlovaError(QStringLiteral("Cannot write %1 to the disk").arg(path));
+}
+
+void SyncFolderOf(const QString &path)
+{
+    const QString folder = QFileInfo(path).path();
+    if (!SyncToDisk(folder))
+        throw NotOnDisk(folder);
 }
 
 void Rename(const QString &from, const QString &to)
@@ -25,23 +30,28 @@ void Rename(const QString &from, const QString &to)
         throw EPlovaError(QStringLiteral("Cannot rename %1 to %2").arg(from, to));
 }
 
-// A linked tree is left where the link points; only the link goes.
-void RemoveTree(const QString &path)
+// The staged tree in place of the target, the old one under its old name.
+void PutInPlace(const QString &target, const QString &staging, const QString &old)
 {
-    if (QFileInfo(path).isSymLink())
-        QFile::remove(path);
-    else
-        RemoveDirectory(path);
+    const bool hadTarget = PathExists(target);
+    if (hadTarget)
+        Rename(target, old);
+    // Each rename reaches the disk before anything that relies on it.
+    try {
+        if (hadTarget)
+            SyncFolderOf(old);
+        Rename(staging, target);
+    } catch (...) {
+        if (hadTarget)
+            QDir().rename(old, target);
+        throw;
+    }
 }
 
-// What the suffix was taken from; empty when `path` has neither suffix.
-QString TargetOf(const QString &path)
+bool IsEmptyFolder(const QString &path)
 {
-    for (const QString &suffix : {cStagingSuffix, cOldSuffix}) {
-        if (path.endsWith(suffix) && path.size() > suffix.size())
-            return path.chopped(suffix.size());
-    }
-    return {};
+    return QFileInfo(path).isDir() && !QFileInfo(path).isSymLink()
+           && QDir(path).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
 }
 
 } // namespace
@@ -56,7 +66,7 @@ TDirectorySwap::TDirectorySwap(const QString &target)
 TDirectorySwap::~TDirectorySwap()
 {
     if (!FCommitted)
-        RemoveTree(FStaging);
+        RemoveTreeOrLink(FStaging);
 }
 
 bool TDirectorySwap::IsStaged() const
@@ -64,21 +74,44 @@ bool TDirectorySwap::IsStaged() const
     return QFileInfo(FStaging).isDir();
 }
 
+void TDirectorySwap::MakeDurable()
+{
+    if (!SyncTreeToDisk(FStaging))
+        throw NotOnDisk(FStaging);
+    SyncFolderOf(FStaging);
+}
+
 void TDirectorySwap::Commit()
 {
     const QString old = OldName(FTarget);
-    const bool hadTarget = Exists(FTarget);
-    if (hadTarget)
-        Rename(FTarget, old);
-    try {
-        Rename(FStaging, FTarget);
-    } catch (...) {
-        if (hadTarget)
-            QDir().rename(old, FTarget);
-        throw;
-    }
+    PutInPlace(FTarget, FStaging, old);
     FCommitted = true;
-    RemoveTree(old);
+    SyncFolderOf(FTarget);
+    RemoveTreeOrLink(old);
+}
+
+void TDirectorySwap::Keep()
+{
+    FCommitted = true;
+}
+
+void TDirectorySwap::RollForward(const QString &target)
+{
+    const QString clean = QDir::cleanPath(target);
+    if (QFileInfo(StagingName(clean)).isDir()) {
+        PutInPlace(clean, StagingName(clean), OldName(clean));
+        SyncFolderOf(clean);
+    }
+    RemoveTreeOrLink(OldName(clean));
+}
+
+QString TDirectorySwap::TargetOf(const QString &path)
+{
+    for (const QString &suffix : {cStagingSuffix, cOldSuffix}) {
+        if (path.endsWith(suffix) && path.size() > suffix.size())
+            return QDir::cleanPath(path.chopped(suffix.size()));
+    }
+    return {};
 }
 
 QString TDirectorySwap::StagingName(const QString &target)
@@ -91,17 +124,24 @@ QString TDirectorySwap::OldName(const QString &target)
     return QDir::cleanPath(target) + cOldSuffix;
 }
 
-void TDirectorySwap::Recover(const QString &target)
+void TDirectorySwap::Recover(const QString &target, const TWanted &wanted)
 {
     const QString old = OldName(target);
+    const QString staging = StagingName(target);
+    // A directory staged for committed rows (made empty, before the commit).
+    if (wanted && !PathExists(target) && !PathExists(old) && IsEmptyFolder(staging)
+        && wanted(QDir::cleanPath(target))) {
+        RollForward(target);
+        return;
+    }
     // Killed between the two renames: the old tree goes back.
-    if (!Exists(target) && QFileInfo(old).isDir())
-        QDir().rename(old, QDir::cleanPath(target));
-    RemoveTree(old);
-    RemoveTree(StagingName(target));
+    if (!PathExists(target) && QFileInfo(old).isDir() && QDir().rename(old, QDir::cleanPath(target)))
+        SyncToDisk(QFileInfo(old).path());
+    RemoveTreeOrLink(old);
+    RemoveTreeOrLink(StagingName(target));
 }
 
-void TDirectorySwap::RecoverFolder(const QString &folder)
+void TDirectorySwap::RecoverFolder(const QString &folder, const TWanted &wanted)
 {
     const QDir dir(folder);
     const QStringList leftovers
@@ -110,6 +150,6 @@ void TDirectorySwap::RecoverFolder(const QString &folder)
     for (const QString &name : leftovers) {
         const QString target = TargetOf(dir.filePath(name));
         if (!target.isEmpty())
-            Recover(target);
+            Recover(target, wanted);
     }
 }

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class TDirectorySwap
 {
 public:
@@ -23,9 +25,14 @@ public:
     /// The staging directory exists.
     bool IsStaged() const;
 
+    /// Forces the staged tree and its entry in the parent folder to the
+    /// disk, so that whatever is decided about it afterwards finds it whole
+    /// after a power loss. Throws EPlovaError when that fails.
+    void MakeDurable();
     /// Puts the staged tree in place of the target and then removes the old
-    /// tree (what of it cannot be removed goes at the next Recover). Throws
-    /// EPlovaError when a rename fails; the target is then as it was.
+    /// tree (what of it cannot be removed goes at the next Recover); the
+    /// parent folder is synced after each rename. Throws EPlovaError when a
+    /// rename fails; the target is then as it was. Call MakeDurable first.
     void Commit();
 
     /// The staging and the old name of `target`. Project names cannot hold
@@ -33,12 +40,26 @@ public:
     static QString StagingName(const QString &target);
     static QString OldName(const QString &target);
 
+    /// The staged tree stays when this object goes, Commit or not: its
+    /// rows are committed and RollForward puts it in place.
+    void Keep();
+
+    /// Finishes an interrupted swap of `target`: a staged tree takes the
+    /// target's place, and the old tree goes. Throws EPlovaError as Commit.
+    static void RollForward(const QString &target);
+
+    /// Whether the store holds rows that want `target` (a clean path) to exist.
+    using TWanted = std::function<bool(const QString &target)>;
     /// Puts right what an interrupted swap of `target` left: a missing
     /// target gets its old tree back; staging and old directories beside it
-    /// are removed.
-    static void Recover(const QString &target);
+    /// are removed. A missing target whose staging directory is empty (as a
+    /// save makes it before its commit) and that `wanted` names is put in
+    /// place instead.
+    static void Recover(const QString &target, const TWanted &wanted = {});
     /// Recover for every staging or old directory in `folder`.
-    static void RecoverFolder(const QString &folder);
+    static void RecoverFolder(const QString &folder, const TWanted &wanted = {});
+    /// The target of a staging or old directory; empty for any other path.
+    static QString TargetOf(const QString &path);
 
 private:
     QString FTarget;

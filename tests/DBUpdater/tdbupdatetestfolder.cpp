@@ -1,6 +1,7 @@
 #include "tdbupdatetestfolder.h"
 
 #include <DBUpdater/tdacdatabase.h>
+#include <DBUpdater/tfrmdbupdate.h>
 #include <db/tsqlscript.h>
 
 #include <support/tpublisheddrift.h>
@@ -8,6 +9,30 @@
 #include <QDir>
 
 namespace {
+
+bool HasColumn(TDACDatabase &database, const QString &table, const QString &column)
+{
+    return database
+               .SingleValueFetch(
+                   QStringLiteral("COUNT(*)"), QStringLiteral("RDB$RELATION_FIELDS"),
+                   QStringLiteral("RDB$RELATION_NAME = '%1' AND RDB$FIELD_NAME = '%2'").arg(table, column))
+               .toInt()
+           > 0;
+}
+
+// A file from before the reference-data step has neither the reference
+// tables' versions nor the projects' reference data of their last export.
+void DropReferenceDataVersions(TDACDatabase &database)
+{
+    if (HasColumn(database, QStringLiteral("PROJECTS"), QStringLiteral("EXPORTEDREFERENCEDATA")))
+        database.ExecuteDirect(QStringLiteral("ALTER TABLE Projects DROP ExportedReferenceData"));
+    if (database
+            .SingleValueFetch(QStringLiteral("COUNT(*)"), QStringLiteral("RDB$RELATIONS"),
+                              QStringLiteral("RDB$RELATION_NAME = 'REFERENCEDATA'"))
+            .toInt()
+        > 0)
+        database.ExecuteDirect(QStringLiteral("DROP TABLE ReferenceData"));
+}
 
 // A file of a version before the published drift regressions holds the
 // previous release's rows.
@@ -21,16 +46,27 @@ void PutBackPreviousDriftRows(TDACDatabase &database)
 // A file of a version before 4 has no change counter of its projects.
 void DropChangeCount(TDACDatabase &database)
 {
-    if (database
-            .SingleValueFetch(
-                QStringLiteral("COUNT(*)"), QStringLiteral("RDB$RELATION_FIELDS"),
-                QStringLiteral("RDB$RELATION_NAME = 'PROJECTS' AND RDB$FIELD_NAME = 'CHANGECOUNT'"))
-            .toInt()
-        > 0)
+    if (HasColumn(database, QStringLiteral("PROJECTS"), QStringLiteral("CHANGECOUNT")))
         database.ExecuteDirect(QStringLiteral("ALTER TABLE Projects DROP ChangeCount"));
 }
 
+const QString cExportIntentsStep = QStringLiteral("Export intents");
+
 } // namespace
+
+void TDBUpdateTestFolder::DropExportIntents(TDACDatabase &database)
+{
+    if (TableExists(database, QStringLiteral("EXPORTINTENTS")))
+        database.ExecuteDirect(QStringLiteral("DROP TABLE ExportIntents"));
+}
+
+int TDBUpdateTestFolder::VersionAfter(const QString &title)
+{
+    for (const TfrmDBUpdate::TUpdateStep &step : TfrmDBUpdate::UpdateSteps())
+        if (step.Title == title)
+            return step.From + 1;
+    return -1;
+}
 
 void TDBUpdateTestFolder::RemoveVersionTable()
 {
@@ -39,7 +75,9 @@ void TDBUpdateTestFolder::RemoveVersionTable()
     if (TableExists(database, QStringLiteral("SYSDBINFO")))
         database.ExecuteDirect(QStringLiteral("DROP TABLE SYSDBINFO"));
     DropChangeCount(database);
+    DropReferenceDataVersions(database);
     PutBackPreviousDriftRows(database);
+    DropExportIntents(database);
 }
 
 std::string VersionGapName(const ::testing::TestParamInfo<TVersionTableGap> &info)
@@ -69,8 +107,12 @@ void TDBUpdateTestFolder::SetVersion(int version)
         database.CreateSysDbInfo(version);
     if (version < 4)
         DropChangeCount(database);
+    if (version <= TfrmDBUpdate::cReferenceDataStep)
+        DropReferenceDataVersions(database);
     if (version < PublishedDriftVersion())
         PutBackPreviousDriftRows(database);
+    if (version < VersionAfter(cExportIntentsStep))
+        DropExportIntents(database);
 }
 
 int TDBUpdateTestFolder::StoredVersion()

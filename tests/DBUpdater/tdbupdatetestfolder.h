@@ -30,6 +30,8 @@ public:
     /// and gives the file what that version had: no change counter before
     /// 4, the previous release's drift rows before PublishedDriftVersion().
     void SetVersion(int version);
+    /// The version the upgrade step titled `title` reaches.
+    static int VersionAfter(const QString &title);
     /// The stored version, or -1 when there is no version table.
     int StoredVersion();
     /// Gives projects 1 to 3 a non-empty path.
@@ -46,4 +48,6 @@ public:
 
 private:
     bool TableExists(TDACDatabase &database, const QString &table);
+    /// A file of a version before the export intents has no table of them.
+    void DropExportIntents(TDACDatabase &database);
 };

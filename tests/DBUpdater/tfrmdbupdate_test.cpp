@@ -3,7 +3,10 @@
 
 #include <DBUpdater/tdacdatabase.h>
 #include <DBUpdater/tfrmdbupdate.h>
+#include <db/tdmplovaado.h>
+#include <db/treferencedata.h>
 #include <support/qstringprinter.h>
+#include <support/tpublisheddrift.h>
 #include <support/tscriptedmessages.h>
 
 #include <gtest/gtest.h>
@@ -120,6 +123,69 @@ TEST_F(TfrmDBUpdateTest, version_3_gets_a_change_counter_of_0_for_every_project)
                   .toInt());
     ASSERT_EQ(FFolder.BackupFiles().size(), 1);
     EXPECT_TRUE(FFolder.BackupFiles().first().startsWith(QLatin1String("PLOVA_Backup_v3_")));
+}
+
+namespace {
+
+// The reference tables' record, row by row, as a separate connection reads it.
+QStringList ReferenceDataRows(const QString &databaseFile)
+{
+    TdmPlovaADO dm;
+    dm.Connect(databaseFile);
+    QStringList rows;
+    for (const TReferenceTable &table : TReferenceData::Recorded(dm.Database()))
+        rows << QStringLiteral("%1|%2|%3|%4|%5|%6")
+                    .arg(table.Name, table.Status)
+                    .arg(table.DataVersion)
+                    .arg(table.Meaning)
+                    .arg(table.Recorded.Rows)
+                    .arg(table.Recorded.CheckSum);
+    return rows;
+}
+
+} // namespace
+
+TEST_F(TfrmDBUpdateTest, the_reference_data_step_records_the_tables_as_a_new_database_does)
+{
+    const QStringList pristine = ReferenceDataRows(FFolder.Database());
+    ASSERT_EQ(pristine.size(), TReferenceData::Tables().size());
+
+    EXPECT_TRUE(Update(TfrmDBUpdate::cReferenceDataStep, true));
+    EXPECT_EQ(FDatabase.DBVersion(), TfrmDBUpdate::cReferenceDataStep + 1);
+    EXPECT_EQ(FDatabase
+                  .SingleValueFetch(QStringLiteral("COUNT(*)"), QStringLiteral("PROJECTS"),
+                                    QStringLiteral("EXPORTEDREFERENCEDATA IS NULL"))
+                  .toInt(),
+              FDatabase.SingleValueFetch(QStringLiteral("COUNT(*)"), QStringLiteral("PROJECTS"), QString())
+                  .toInt());
+    FDatabase.Disconnect();
+    EXPECT_EQ(ReferenceDataRows(FFolder.Database()), pristine);
+}
+
+TEST_F(TfrmDBUpdateTest, a_file_of_the_previous_release_ends_with_the_reference_record_of_a_new_one)
+{
+    const QStringList pristine = ReferenceDataRows(FFolder.Database());
+    const int previous = PublishedDriftVersion() - 1;
+    ASSERT_GT(previous, 0);
+
+    EXPECT_TRUE(Update(previous, true));
+    FDatabase.Disconnect();
+    // The drift step's rows are the published ones: their version and checksum are the new file's.
+    EXPECT_EQ(ReferenceDataRows(FFolder.Database()), pristine);
+}
+
+TEST_F(TfrmDBUpdateTest, the_version_before_export_intents_gets_an_empty_table_of_them)
+{
+    const int before = TDBUpdateTestFolder::VersionAfter(QStringLiteral("Export intents")) - 1;
+    ASSERT_GT(before, 0);
+    EXPECT_TRUE(Update(before, true));
+
+    EXPECT_EQ(FLog.Lines, TRecordingUpdateLog::CompleteUpgradeLines(before));
+    EXPECT_EQ(FDatabase.DBVersion(), TfrmDBUpdate::cCurrentDBVersion);
+    EXPECT_EQ(
+        FDatabase.SingleValueFetch(QStringLiteral("COUNT(*)"), QStringLiteral("EXPORTINTENTS"), QString())
+            .toInt(),
+        0);
 }
 
 TEST_F(TfrmDBUpdateTest, reports_an_incomplete_upgrade_for_a_version_without_steps)

@@ -11,9 +11,12 @@ TfrmDBUpdate::TLogFactory TRecordingUpdateLog::Factory(TRecord &record)
 
 QStringList TRecordingUpdateLog::CompleteUpgradeLines(int version)
 {
-    const QStringList steps{QStringLiteral("Clear project paths"), QStringLiteral("Update project 3"),
+    const QStringList steps{QStringLiteral("Clear project paths"),
+                            QStringLiteral("Update project 3"),
                             QStringLiteral("Change counter of projects"),
-                            QStringLiteral("published drift regressions")};
+                            QStringLiteral("published drift regressions"),
+                            QStringLiteral("Export intents"),
+                            QStringLiteral("Reference-data versions")};
     EXPECT_EQ(steps.size() + 1, TfrmDBUpdate::cCurrentDBVersion);
     QStringList lines;
     for (int target = version + 1; target <= TfrmDBUpdate::cCurrentDBVersion; ++target)

@@ -3,6 +3,7 @@
 #include "trecordingupdatelog.h"
 
 #include <DBUpdater/tdacdatabaseconnection.h>
+#include <DBUpdater/tfrmdbupdate.h>
 #include <DBUpdater/upgradeatstartup.h>
 #include <db/tdatabasestore.h>
 #include <db/tdmplovaado.h>

@@ -120,7 +120,7 @@ TEST_F(StartupTest, first_start_asks_for_the_projects_directory_and_stores_it_wi
     ASSERT_EQ(FMessages->Texts(QStringLiteral("ChooseDirectory")).size(), 1);
     EXPECT_TRUE(FMessages->Texts(QStringLiteral("ChooseDirectory"))
                     .first()
-                    .endsWith(QDir::homePath() + QStringLiteral("/Plovaprojects")));
+                    .endsWith(QLatin1Char('|') + QDir::homePath()));
     EXPECT_EQ(DataPath(), chosen + QLatin1Char('/'));
     EXPECT_TRUE(QDir(chosen).exists());
 }
@@ -131,15 +131,22 @@ class StartupFirstChoiceTest : public StartupTest, public ::testing::WithParamIn
 {
 };
 
-TEST_P(StartupFirstChoiceTest, the_proposed_folder_exists_while_offered_and_stays_only_when_taken)
+TEST_P(StartupFirstChoiceTest, nothing_is_made_in_the_home_folder_before_the_user_has_chosen)
 {
     const TNoUmask noUmask;
     const QString proposal = QDir::homePath() + QStringLiteral("/Plovaprojects");
     const QString another = FFolder.File(QStringLiteral("elsewhere"));
     QDir().mkpath(another);
-    bool offeredExisting = false;
-    FMessages->WhenChooserOpens([&] { offeredExisting = QFileInfo(proposal).isDir(); });
+    const QStringList homeBefore
+        = QDir::home().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     const TFirstChoice choice = GetParam();
+    QStringList homeWhileOffered;
+    FMessages->WhenChooserOpens([&] {
+        homeWhileOffered = QDir::home().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        // The proposal as the user makes it in the chooser.
+        if (choice == TFirstChoice::Proposal)
+            QDir().mkpath(proposal);
+    });
     FMessages->PlanChoice(choice == TFirstChoice::Proposal  ? proposal
                           : choice == TFirstChoice::Another ? another
                                                             : QString());
@@ -150,12 +157,11 @@ TEST_P(StartupFirstChoiceTest, the_proposed_folder_exists_while_offered_and_stay
     } catch (const EPlovaError &error) {
         result = error.Message();
     }
-    EXPECT_TRUE(offeredExisting) << "the chooser would not let the user take it";
+    EXPECT_EQ(homeWhileOffered, homeBefore);
     switch (choice) {
     case TFirstChoice::Proposal:
         EXPECT_EQ(result, proposal + QLatin1Char('/'));
         EXPECT_TRUE(QFileInfo(proposal).isDir());
-        EXPECT_EQ(FileMode(proposal), 0700);
         break;
     case TFirstChoice::Another:
         EXPECT_EQ(result, another + QLatin1Char('/'));
@@ -177,13 +183,16 @@ INSTANTIATE_TEST_SUITE_P(Choices, StartupFirstChoiceTest,
                                                                                       : "cancel");
                          });
 
-TEST_F(StartupTest, a_proposed_folder_that_already_exists_stays_whatever_the_user_chooses)
+TEST_F(StartupTest, a_proposed_folder_that_already_exists_is_offered_and_stays_whatever_the_user_chooses)
 {
     const QString proposal = QDir::homePath() + QStringLiteral("/Plovaprojects");
     QDir().mkpath(proposal);
     FMessages->PlanChoice(QString());
     EXPECT_THROW(ProvideProjectsDirectory(), EPlovaError);
     EXPECT_TRUE(QFileInfo(proposal).isDir());
+    ASSERT_EQ(FMessages->Texts(QStringLiteral("ChooseDirectory")).size(), 1);
+    EXPECT_TRUE(
+        FMessages->Texts(QStringLiteral("ChooseDirectory")).first().endsWith(QLatin1Char('|') + proposal));
 }
 
 TEST_F(StartupTest, cancelling_the_first_start_dialog_ends_start_up)

@@ -170,6 +170,15 @@ TEST_F(TfrmHelpTest, every_button_has_its_own_access_key_on_either_page)
     EXPECT_TRUE(Child<QPushButton>(window, "btnExit")->isDown());
 }
 
+TEST_F(TfrmHelpTest, ctrl_q_quits)
+{
+    TfrmHelp window;
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_FALSE(window.isVisible());
+}
+
 TEST_F(TfrmHelpTest, speaks_german_under_the_german_catalogue_with_its_own_access_keys)
 {
     const TTranslations german{QLocale(QLocale::German, QLocale::Germany)};
@@ -613,6 +622,26 @@ TEST_F(TfrmHelpTest, the_wizard_commands_show_their_wizards)
     CloseWhenShown(shown);
     QTest::mouseClick(Child<QPushButton>(window, "btnUserWizard"), Qt::LeftButton);
     EXPECT_EQ(shown, (QStringList{"ORBIK Wizard", "Wizard"}));
+}
+
+TEST_F(TfrmHelpTest, after_a_modal_window_the_main_window_has_the_keyboard_again)
+{
+    TfrmHelp window;
+    window.show();
+    // A box of the modal window (the wizard's "Created runs") was the last
+    // active window; once both are gone nothing gives the activation back.
+    QWidget box;
+    for (const char *button : {"btnOrbikWizard", "btnUserWizard", "btnRuns", "btnVersions"}) {
+        QApplication::setActiveWindow(&window);
+        CloseWhenShown([&box](QWidget &) {
+            box.show();
+            QApplication::setActiveWindow(&box);
+            box.hide();
+        });
+        QTest::mouseClick(Child<QPushButton>(window, button), Qt::LeftButton);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::activeWindow(), &window) << button;
+    }
 }
 
 TEST_F(TfrmHelpTest, the_introduction_versions_and_about_commands_show_their_windows)

@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 
 namespace {
 
@@ -74,6 +77,14 @@ TEST_F(TBatchExportTest, the_single_application_copy_is_made_when_the_export_goe
     const QJsonArray copyRuns = Json({QStringLiteral("runs"), QStringLiteral("Runoff_1AP")}).array();
     ASSERT_EQ(copyRuns.size(), 1);
     EXPECT_EQ(copyRuns.first()[QStringLiteral("Applications")].toArray().size(), 1);
+
+    // As in the runs editor, the copy's number of applications stays.
+    const TResult more = Run({QStringLiteral("set-applications"), QStringLiteral("Runoff_1AP"),
+                              QString::number(copyRuns.first()[QStringLiteral("RunID")].toInt()),
+                              QStringLiteral("--count"), QStringLiteral("2")});
+    EXPECT_EQ(more.ExitCode, 1);
+    EXPECT_EQ(more.Err, QStringLiteral("The number of applications and the minimum interval of the single "
+                                       "application project Runoff_1AP cannot be changed.\n"));
 }
 
 TEST_F(TBatchExportTest, declining_to_overwrite_the_single_application_copy_is_no_export)
@@ -109,6 +120,117 @@ TEST_F(TBatchExportTest, a_project_whose_substance_may_not_be_exported_ends_with
                              "- Incomplete: False\r\n- Changed: False\r\n"
                              "- Ambiguous metabolite scheme: True\n"));
     EXPECT_FALSE(QFileInfo::exists(Projects() + QStringLiteral("/Ambiguous/KAVREN")));
+}
+
+// The tool used the crop's drift class and distance for aerial application,
+// the export the aerial rule: their figures for one run differed.
+TEST_F(TBatchExportTest, drift_gives_the_deposition_the_export_writes_for_an_aerial_run)
+{
+    ASSERT_EQ(Json({QStringLiteral("create"), QStringLiteral("Aerial"), QStringLiteral("--substance"),
+                    QStringLiteral("ExampleA"), QStringLiteral("--crop"), QStringLiteral("Maize"),
+                    QStringLiteral("--locations"), QStringLiteral("D4_Pond")})
+                  .object()[QStringLiteral("Runs")]
+                  .toInt(),
+              1);
+    const QString run = QString::number(Json({QStringLiteral("runs"), QStringLiteral("Aerial")})
+                                            .array()
+                                            .first()[QStringLiteral("RunID")]
+                                            .toInt());
+    const TResult edited = Run({QStringLiteral("set-applications"), QStringLiteral("Aerial"), run,
+                                QStringLiteral("--method"), QStringLiteral("aerial appl."),
+                                QStringLiteral("--count"), QStringLiteral("2"), QStringLiteral("--interval"),
+                                QStringLiteral("10"), QStringLiteral("--last"), QStringLiteral("30-Nov")});
+    ASSERT_EQ(edited.ExitCode, 0) << edited.Err.toStdString();
+    const TResult exported = Run({QStringLiteral("export"), QStringLiteral("Aerial"),
+                                  QStringLiteral("--single-application"), QStringLiteral("no")});
+    ASSERT_EQ(exported.ExitCode, 0) << exported.Err.toStdString();
+    const QString report = QString::fromLatin1(Run({QStringLiteral("report"), QStringLiteral("Aerial")}).Out);
+
+    const QJsonObject drift
+        = Json({QStringLiteral("drift"), QStringLiteral("--crop"), QStringLiteral("Maize"),
+                QStringLiteral("--method"), QStringLiteral("aerial appl."), QStringLiteral("--applications"),
+                QStringLiteral("2"), QStringLiteral("--rate"), QStringLiteral("1000"),
+                QStringLiteral("--water"), QStringLiteral("D4_Pond")})
+              .object();
+    const QString deposition = QString::number(drift[QStringLiteral("MeanDeposition")].toDouble(), 'f', 3);
+    EXPECT_EQ(drift[QStringLiteral("CropDistance")].toDouble(), 5.0);
+    const QString line
+        = report.section(QStringLiteral("aerial appl."), 1, 1).section(QLatin1Char('\n'), 0, 0);
+    EXPECT_TRUE(line.contains(QStringLiteral("  1  1.0000       ") + deposition))
+        << line.toStdString() << " / " << deposition.toStdString();
+}
+
+TEST_F(TBatchExportTest, several_projects_are_exported_in_one_call_past_a_refused_and_an_unknown_one)
+{
+    CreateRunoffProject(QStringLiteral("Ambiguous"),
+                        QStringLiteral("{6A1D0C2E-0006-4C00-9A00-00000000000F}"));
+
+    const TResult result = Run({QStringLiteral("export"), QStringLiteral("Example_WinterCereal"),
+                                QStringLiteral("Ambiguous"), QStringLiteral("Nowhere"), cProject});
+
+    EXPECT_EQ(result.ExitCode, 1);
+    EXPECT_EQ(result.Out, QByteArray("Project\tResult\tMessage\n"
+                                     "Example_WinterCereal\texported\t\n"
+                                     "Ambiguous\trefused\t\n"
+                                     "Nowhere\tfailed\tProject not found: Nowhere\n"
+                                     "Example_PomeFruit\texported\t\n"));
+    EXPECT_TRUE(result.Err.endsWith(QStringLiteral("2 of 4 projects exported.\n")))
+        << result.Err.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(Projects() + QStringLiteral("/Example_WinterCereal/KAVREN")));
+    EXPECT_TRUE(QFileInfo::exists(ProjectDir() + QStringLiteral("/KAVREN")));
+    EXPECT_FALSE(QFileInfo::exists(Projects() + QStringLiteral("/Ambiguous/KAVREN")));
+}
+
+TEST_F(TBatchExportTest, all_projects_are_exported_and_their_reports_copied_into_a_folder)
+{
+    const TResult exported
+        = Run({QStringLiteral("--json"), QStringLiteral("export"), QStringLiteral("--all")});
+    ASSERT_EQ(exported.ExitCode, 0) << exported.Err.toStdString();
+    const QJsonArray rows = QJsonDocument::fromJson(exported.Out).array();
+    QStringList names;
+    for (const QJsonValue &row : rows) {
+        names << row[QStringLiteral("Project")].toString();
+        EXPECT_EQ(row[QStringLiteral("Result")].toString(), QStringLiteral("exported"));
+    }
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Example_WinterCereal"), cProject,
+                                  QStringLiteral("Example_UserDefined")}));
+
+    const QString folder = FFolder.File(QStringLiteral("reports"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const TResult reported
+        = Run({QStringLiteral("report"), QStringLiteral("--all"), QStringLiteral("--output"), folder});
+    EXPECT_EQ(reported.ExitCode, 0) << reported.Err.toStdString();
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files),
+              (QStringList{QStringLiteral("Example_PomeFruit_report.txt"),
+                           QStringLiteral("Example_UserDefined_report.txt"),
+                           QStringLiteral("Example_WinterCereal_report.txt")}));
+    EXPECT_EQ(FilesBelow(folder).value(QStringLiteral("Example_PomeFruit_report.txt")),
+              FilesBelow(ProjectDir()).value(QStringLiteral("Example_PomeFruit_report.txt")));
+}
+
+// Progress is for a person watching: on a terminal only.
+TEST_F(TBatchExportTest, several_projects_show_progress_on_a_terminal_and_not_in_a_log)
+{
+    const QStringList export2{QStringLiteral("export"), QStringLiteral("Example_WinterCereal"), cProject};
+    const TResult logged = Run(export2);
+    EXPECT_EQ(logged.ExitCode, 0) << logged.Err.toStdString();
+    EXPECT_FALSE(logged.Err.contains(QStringLiteral("[1/2]"))) << logged.Err.toStdString();
+
+    // script(1) gives the tool a terminal.
+    QStringList command;
+    for (const QString &word :
+         QStringList{QStringLiteral(PLOVA_BATCH)}
+             + Arguments(export2 + QStringList{QStringLiteral("--overwrite"), QStringLiteral("yes")}))
+        command << QLatin1Char('\'') + word + QLatin1Char('\'');
+    QProcess terminal;
+    terminal.setProcessEnvironment(Environment());
+    terminal.start(QStringLiteral("script"),
+                   {QStringLiteral("-qec"), command.join(QLatin1Char(' ')), QStringLiteral("/dev/null")});
+    ASSERT_TRUE(terminal.waitForFinished(60000));
+    const QString shown = QString::fromLocal8Bit(terminal.readAllStandardOutput());
+    EXPECT_EQ(terminal.exitCode(), 0) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("[1/2] Example_WinterCereal"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("[2/2] Example_PomeFruit"))) << shown.toStdString();
 }
 
 } // namespace

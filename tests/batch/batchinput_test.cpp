@@ -172,3 +172,59 @@ TEST_F(TBatchToolTest, an_unknown_method_is_refused_with_the_programs_message_an
 }
 
 } // namespace
+
+namespace {
+
+// The first listed run of a project as JSON.
+QJsonObject FirstRun(const QJsonDocument &runs)
+{
+    return runs.array().isEmpty() ? QJsonObject() : runs.array().first().toObject();
+}
+
+// The options were checked one by one against the run as it was: a valid
+// pattern needed the calls in one order.
+TEST_F(TBatchToolTest, set_applications_checks_the_pattern_its_options_make_together)
+{
+    // Run 1: window 279 to 309, one application.
+    const TResult result = Run({QStringLiteral("set-applications"), QStringLiteral("Example_WinterCereal"),
+                                QStringLiteral("1"), QStringLiteral("--count"), QStringLiteral("3"),
+                                QStringLiteral("--interval"), QStringLiteral("14"), QStringLiteral("--first"),
+                                QStringLiteral("1-Apr"), QStringLiteral("--last"), QStringLiteral("30-Jun")});
+    EXPECT_EQ(result.ExitCode, 0) << result.Err.toStdString();
+    const QJsonObject run = FirstRun(Json({QStringLiteral("runs"), QStringLiteral("Example_WinterCereal")}));
+    EXPECT_EQ(run[QStringLiteral("FirstDay")].toInt(), 91);
+    EXPECT_EQ(run[QStringLiteral("LastDay")].toInt(), 181);
+    EXPECT_EQ(run[QStringLiteral("Interval")].toInt(), 14);
+    EXPECT_EQ(run[QStringLiteral("Applications")].toArray().size(), 3);
+}
+
+TEST_F(TBatchToolTest, set_applications_refuses_a_pattern_too_wide_for_its_window_once_and_stores_nothing)
+{
+    const QByteArray before
+        = Run({QStringLiteral("--json"), QStringLiteral("runs"), QStringLiteral("1")}).Out;
+    const TResult result = Run({QStringLiteral("set-applications"), QStringLiteral("Example_WinterCereal"),
+                                QStringLiteral("1"), QStringLiteral("--count"), QStringLiteral("3"),
+                                QStringLiteral("--interval"), QStringLiteral("14"), QStringLiteral("--first"),
+                                QStringLiteral("1-Apr"), QStringLiteral("--last"), QStringLiteral("30-Apr")});
+    EXPECT_EQ(result.ExitCode, 1);
+    EXPECT_EQ(result.Err,
+              QStringLiteral("application window too small: it must be > 30 d + ((no_of_appl -1) * "
+                             "min. interval)\n"));
+    EXPECT_EQ(Run({QStringLiteral("--json"), QStringLiteral("runs"), QStringLiteral("1")}).Out, before);
+}
+
+TEST_F(TBatchToolTest, set_applications_warns_about_the_window_before_emergence_once)
+{
+    // Run 14, maize: a window before its emergence.
+    const TResult result = Run({QStringLiteral("set-applications"), QStringLiteral("Example_UserDefined"),
+                                QStringLiteral("14"), QStringLiteral("--first"), QStringLiteral("1-Jan"),
+                                QStringLiteral("--last"), QStringLiteral("20-Mar")});
+    EXPECT_EQ(result.ExitCode, 0) << result.Err.toStdString();
+    EXPECT_EQ(result.Err.count(QStringLiteral("Firstday more than 14 days before Emergence date\n\r"
+                                              "Lastday before Emergence date (minus 14 days)\n")),
+              1)
+        << result.Err.toStdString();
+    EXPECT_EQ(result.Err.count(QStringLiteral("Firstday")), 1) << result.Err.toStdString();
+}
+
+} // namespace

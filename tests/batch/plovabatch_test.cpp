@@ -1,24 +1,31 @@
 // plova-batch driven as a user would: a child process on a temp program
 // folder, with its own home for the user's settings.
 #include <db/tdmplovaado.h>
+#include <db/treferencedata.h>
+#include <db/ttablechecksum.h>
 #include <domain/tproject.h>
 #include <drift/driftformat.h>
+#include <export/texportprovenance.h>
 #include <export/texportwriters.h>
 #include <export/tprojectexport.h>
+#include <export/tprojectverification.h>
 #include <substances/substancestates.h>
 
 #include "tbatchtooltest.h"
 
+#include <support/comparableprovenance.h>
 #include <support/tpublisheddrift.h>
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QSqlDatabase>
 
 namespace {
 
@@ -79,6 +86,8 @@ void ExpectProgramExportWrites(int projectID, const QString &projectDir,
     for (const QString &name : programFiles.keys()) {
         if (name.endsWith(QStringLiteral("_report.txt")))
             EXPECT_EQ(WithoutCreationTime(programFiles[name]), WithoutCreationTime(batchFiles[name]));
+        else if (name.endsWith(TExportProvenance::cFileName))
+            EXPECT_EQ(ComparableProvenance(programFiles[name]), ComparableProvenance(batchFiles[name]));
         else
             EXPECT_EQ(programFiles[name], batchFiles[name]) << name.toStdString();
     }
@@ -101,6 +110,16 @@ TEST_F(TBatchToolTest, export_and_report_give_the_files_of_the_programs_export)
     const QMap<QString, QByteArray> batchFiles = FilesBelow(ProjectDir());
     const QString reportName = cProject + QStringLiteral("_report.txt");
     ASSERT_TRUE(batchFiles.contains(reportName));
+    EXPECT_TRUE(batchFiles.contains(QStringLiteral("provenance.json")));
+    // The project now names the reference data of its export; the others were never exported.
+    int version = 0;
+    for (const QJsonValue &table : Json({QStringLiteral("refdata")}).array())
+        version = std::max(version, table[QStringLiteral("Version")].toInt());
+    for (const QJsonValue &project : Json({QStringLiteral("projects")}).array())
+        EXPECT_EQ(project[QStringLiteral("ReferenceData")],
+                  project[QStringLiteral("ProjectID")].toInt() == projectID ? QJsonValue(version)
+                                                                            : QJsonValue())
+            << project[QStringLiteral("Name")].toString().toStdString();
     EXPECT_TRUE(std::any_of(batchFiles.keyBegin(), batchFiles.keyEnd(),
                             [](const QString &name) { return name.startsWith(QStringLiteral("PRZM/")); }));
 
@@ -185,6 +204,186 @@ TEST_F(TBatchToolTest,
     ExpectProgramExportWrites(projectID, projectDir, batchFiles);
 }
 
+// What the stores hold, a checksum per table: the application database's
+// tables and MACRO's, read by connections of the test's own.
+QStringList StoreContents(const TTestProgramFolder &folder)
+{
+    QStringList contents;
+    {
+        TdmPlovaADO dm;
+        dm.Connect(folder.Database());
+        for (const char *table :
+             {"Projects", "Runs", "RunStatus", "ApplicationSchemes", "AbsoluteApplications",
+              "CFMETABOLITEUPSTREAMCATCHMENT", "SysTables", "ReferenceData", "OrbikRegression"})
+            contents << QLatin1String(table) + QLatin1Char(' ')
+                            + TTableChecksum::Of(dm.Database(),
+                                                 QStringLiteral("SELECT * FROM ") + QLatin1String(table))
+                                  .CheckSum;
+    }
+    const QString name = QStringLiteral("verify-macro-check");
+    {
+        QSqlDatabase macro = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        macro.setDatabaseName(folder.File(QStringLiteral("MACRO/pest_orbik.mdb")));
+        EXPECT_TRUE(macro.open());
+        for (const char *table : {"run", "applications"})
+            contents << QLatin1String(table) + QLatin1Char(' ')
+                            + TTableChecksum::Of(macro,
+                                                 QStringLiteral("SELECT * FROM ") + QLatin1String(table))
+                                  .CheckSum;
+        macro.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return contents;
+}
+
+// The kinds and subjects of verify's differences, as "kind: subject".
+QStringList Differences(const QJsonObject &verified)
+{
+    QStringList differences;
+    for (const QJsonValue &difference : verified[QStringLiteral("Differences")].toArray())
+        differences << difference[QStringLiteral("Kind")].toString() + QStringLiteral(": ")
+                           + difference[QStringLiteral("Subject")].toString();
+    return differences;
+}
+
+TEST_F(TBatchToolTest, verify_agrees_right_after_an_export_and_changes_nothing)
+{
+    ASSERT_EQ(Run({QStringLiteral("export"), cProject}).ExitCode, 0);
+    // What the models write into the project's directory later is not the export's.
+    QFile output(ProjectDir() + QStringLiteral("/MACRO/macro00001_p.m2t"));
+    ASSERT_TRUE(output.open(QIODevice::WriteOnly));
+    output.write("model output");
+    output.close();
+    const QStringList stores = StoreContents(FFolder);
+    const QMap<QString, QByteArray> files = FilesBelow(ProjectDir());
+    ASSERT_FALSE(stores.filter(QStringLiteral("run ")).isEmpty());
+
+    const TResult verified = Run({QStringLiteral("verify"), cProject});
+    EXPECT_EQ(verified.ExitCode, 0) << verified.Err.toStdString() << verified.Out.toStdString();
+    EXPECT_EQ(verified.Out, QByteArray("agrees\n"));
+    const QJsonObject json = Json({QStringLiteral("verify"), cProject}).object();
+    EXPECT_TRUE(json[QStringLiteral("Agrees")].toBool());
+    EXPECT_EQ(Differences(json), QStringList());
+
+    EXPECT_EQ(StoreContents(FFolder), stores);
+    EXPECT_EQ(FilesBelow(ProjectDir()), files);
+}
+
+TEST_F(TBatchToolTest, verify_names_a_written_file_with_one_byte_changed)
+{
+    ASSERT_EQ(Run({QStringLiteral("export"), cProject}).ExitCode, 0);
+    const QString report = cProject + QStringLiteral("_report.txt");
+    QFile file(ProjectDir() + QLatin1Char('/') + report);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    bytes[bytes.size() / 2] = bytes[bytes.size() / 2] == 'x' ? 'y' : 'x';
+    ASSERT_TRUE(file.seek(0));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+    file.close();
+
+    const TResult verified = Run({QStringLiteral("--json"), QStringLiteral("verify"), cProject});
+    EXPECT_EQ(verified.ExitCode, 1);
+    EXPECT_TRUE(verified.Err.contains(QStringLiteral("does not agree with its export")))
+        << verified.Err.toStdString();
+    const QJsonObject json = QJsonDocument::fromJson(verified.Out).object();
+    EXPECT_FALSE(json[QStringLiteral("Agrees")].toBool());
+    EXPECT_EQ(Differences(json),
+              QStringList{TProjectVerification::cFileChanged + QStringLiteral(": ") + report});
+    const TResult table = Run({QStringLiteral("verify"), cProject});
+    EXPECT_EQ(table.ExitCode, 1);
+    EXPECT_TRUE(
+        table.Out.startsWith((TProjectVerification::cFileChanged + QLatin1Char('\t') + report).toUtf8()))
+        << table.Out.toStdString();
+
+    // A written file removed is named too.
+    const QMap<QString, QByteArray> files = FilesBelow(ProjectDir());
+    const auto przm = std::find_if(files.keyBegin(), files.keyEnd(), [](const QString &name) {
+        return name.startsWith(QStringLiteral("PRZM/"));
+    });
+    ASSERT_NE(przm, files.keyEnd());
+    ASSERT_TRUE(QFile::remove(ProjectDir() + QLatin1Char('/') + *przm));
+    const QStringList differences = Differences(
+        QJsonDocument::fromJson(Run({QStringLiteral("--json"), QStringLiteral("verify"), cProject}).Out)
+            .object());
+    EXPECT_EQ(differences, (QStringList{TProjectVerification::cFileChanged + QStringLiteral(": ") + report,
+                                        TProjectVerification::cFileChanged + QStringLiteral(": ") + *przm}));
+}
+
+TEST_F(TBatchToolTest, verify_names_changed_reference_data_and_the_outputs_it_changes)
+{
+    ASSERT_EQ(Run({QStringLiteral("export"), cProject}).ExitCode, 0);
+    {
+        TdmPlovaADO dm;
+        dm.Connect(FFolder.Database());
+        dm.Execute(QStringLiteral("UPDATE OrbikRegression SET ParamA = ParamA * 1.1"));
+    }
+    const TResult verified = Run({QStringLiteral("--json"), QStringLiteral("verify"), cProject});
+    EXPECT_EQ(verified.ExitCode, 1);
+    const QStringList differences = Differences(QJsonDocument::fromJson(verified.Out).object());
+    EXPECT_TRUE(differences.contains(TProjectVerification::cReferenceDataChanged
+                                     + QStringLiteral(": OrbikRegression")))
+        << differences.join('\n').toStdString();
+    EXPECT_EQ(differences.filter(TProjectVerification::cReferenceDataChanged).size(), 1);
+    // The drift percentages go into the report and into KAVREN's applications.
+    EXPECT_TRUE(differences.contains(TProjectVerification::cOutputDiffers + QStringLiteral(": ") + cProject
+                                     + QStringLiteral("_report.txt")));
+    EXPECT_TRUE(differences.contains(TProjectVerification::cOutputDiffers
+                                     + QStringLiteral(": KAVREN/AbsoluteApplications")));
+    EXPECT_TRUE(differences.filter(TProjectVerification::cFileChanged).isEmpty());
+}
+
+TEST_F(TBatchToolTest, verify_names_a_substance_whose_library_data_changed)
+{
+    ASSERT_EQ(Run({QStringLiteral("export"), cProject}).ExitCode, 0);
+    QFile record(ProjectDir() + QStringLiteral("/provenance.json"));
+    ASSERT_TRUE(record.open(QIODevice::ReadOnly));
+    const QJsonArray substances
+        = QJsonDocument::fromJson(record.readAll())[QStringLiteral("Substances")].toArray();
+    ASSERT_EQ(substances.size(), 1);
+    const QString code = substances[0][QStringLiteral("Code")].toString();
+    // The library takes the example substances from the program folder's file at every start.
+    QFile csv(FFolder.File(QStringLiteral("Substances.csv")));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    QList<QByteArray> lines = csv.readAll().split('\n');
+    csv.close();
+    bool changed = false;
+    for (QByteArray &line : lines)
+        if (line.contains("," + code.toLatin1() + ",")) {
+            line.replace(",20,0.0948,", ",21,0.0948,");
+            changed = true;
+        }
+    ASSERT_TRUE(changed);
+    ASSERT_TRUE(csv.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    csv.write(lines.join('\n'));
+    csv.close();
+
+    const TResult verified = Run({QStringLiteral("--json"), QStringLiteral("verify"), cProject});
+    EXPECT_EQ(verified.ExitCode, 1) << verified.Err.toStdString();
+    EXPECT_TRUE(Differences(QJsonDocument::fromJson(verified.Out).object())
+                    .contains(TProjectVerification::cSubstanceChanged + QStringLiteral(": ") + code))
+        << verified.Out.toStdString();
+}
+
+TEST_F(TBatchToolTest, verify_of_a_project_without_a_record_it_can_read_says_so)
+{
+    // None, one of another layout, one that is no JSON.
+    for (const QByteArray &record :
+         {QByteArray(), QByteArray("{\"Format\": 99}"), QByteArray("{ not json")}) {
+        if (!record.isEmpty()) {
+            QDir().mkpath(ProjectDir());
+            QFile file(ProjectDir() + QStringLiteral("/provenance.json"));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(record);
+        }
+        const TResult verified = Run({QStringLiteral("--json"), QStringLiteral("verify"), cProject});
+        EXPECT_EQ(verified.ExitCode, 1) << record.toStdString();
+        EXPECT_EQ(Differences(QJsonDocument::fromJson(verified.Out).object()),
+                  QStringList{TProjectVerification::cNoRecord + QStringLiteral(": ") + ProjectDir()
+                              + QStringLiteral("/provenance.json")})
+            << record.toStdString();
+    }
+}
+
 struct TListCase
 {
     QStringList Arguments;
@@ -213,17 +412,49 @@ TEST_P(TBatchListTest, json_is_an_array_of_objects_with_the_fixed_keys)
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, TBatchListTest,
-    ::testing::Values(TListCase{{"substances"}, {"GUID", "Code", "Name", "State"}},
-                      TListCase{{"crops"}, {"CropID", "CropNr", "Caption", "DriftClass"}},
-                      TListCase{{"locations", "--crop", "Cereals, winter"},
-                                {"LocationID", "Caption", "Scenario", "WaterbodyType"}},
-                      TListCase{{"projects"},
-                                {"ProjectID", "Name", "Substance", "Description", "Path", "OK", "Changed",
-                                 "Ambiguous", "Export"}},
-                      TListCase{{"runs", "1"},
-                                {"RunID", "Crop", "CropNr", "Location", "WaterLayer", "Method", "FirstDay",
-                                 "LastDay", "Interval", "Applications", "SelectedForExport",
-                                 "SelectedForReport"}}));
+    ::testing::Values(
+        TListCase{{"substances"}, {"GUID", "Code", "Name", "State"}},
+        TListCase{{"crops"}, {"CropID", "CropNr", "Caption", "DriftClass"}},
+        TListCase{{"locations", "--crop", "Cereals, winter"},
+                  {"LocationID", "Caption", "Scenario", "WaterbodyType"}},
+        TListCase{{"projects"},
+                  {"ProjectID", "Name", "Substance", "Description", "Path", "OK", "Changed", "Ambiguous",
+                   "Export", "ReferenceData"}},
+        TListCase{{"runs", "1"},
+                  {"RunID", "Crop", "CropNr", "Location", "WaterLayer", "Method", "FirstDay", "LastDay",
+                   "Interval", "Applications", "SelectedForExport", "SelectedForReport"}},
+        TListCase{{"refdata"}, {"Table", "Status", "Version", "Rows", "CheckSum", "AsRecorded", "Meaning"}}));
+
+TEST_F(TBatchToolTest, refdata_names_every_reference_table_its_status_and_a_row_changed_since_recorded)
+{
+    const QJsonArray tables = Json({QStringLiteral("refdata")}).array();
+    EXPECT_EQ(Column(tables, QStringLiteral("Table")), TReferenceData::Tables());
+    QString regressionSum;
+    for (const QJsonValue &table : tables) {
+        const std::string name = table[QStringLiteral("Table")].toString().toStdString();
+        EXPECT_TRUE(table[QStringLiteral("AsRecorded")].toBool()) << name;
+        EXPECT_EQ(table[QStringLiteral("CheckSum")].toString().size(), 64) << name;
+        const bool provisional = table[QStringLiteral("Status")].toString() == TReferenceData::cProvisional;
+        EXPECT_EQ(table[QStringLiteral("Meaning")].isString(), provisional) << name;
+        if (table[QStringLiteral("Table")].toString() == QStringLiteral("OrbikRegression"))
+            regressionSum = table[QStringLiteral("CheckSum")].toString();
+    }
+    EXPECT_EQ(Column(tables, QStringLiteral("Status")).count(TReferenceData::cPublished), 5);
+
+    {
+        TdmPlovaADO dm;
+        dm.Connect(FFolder.Database());
+        dm.Execute(QStringLiteral("UPDATE OrbikRegression SET ParamA = ParamA * 2 WHERE GanzelmeierID = 5"));
+    }
+    for (const QJsonValue &table : Json({QStringLiteral("refdata")}).array()) {
+        const bool regression
+            = table[QStringLiteral("Table")].toString() == QStringLiteral("OrbikRegression");
+        EXPECT_EQ(table[QStringLiteral("AsRecorded")].toBool(), !regression);
+        if (regression) {
+            EXPECT_NE(table[QStringLiteral("CheckSum")].toString(), regressionSum);
+        }
+    }
+}
 
 TEST_F(TBatchToolTest, lists_say_what_the_wizards_and_the_overview_show)
 {
@@ -452,6 +683,97 @@ QString CompleteSubstance(const QJsonArray &substances)
     return {};
 }
 
+struct TAdoptCase
+{
+    const char *Name;
+    QStringList Arguments;
+};
+
+class TBatchAdoptTest : public TBatchToolTest, public ::testing::WithParamInterface<TAdoptCase>
+{
+};
+
+// A folder left where a new project's directory goes (a removed project's,
+// the user's own) is not taken over: the report in it would pass for the new one's.
+TEST_P(TBatchAdoptTest, a_new_project_never_takes_a_folder_it_did_not_make)
+{
+    const QString left = Projects() + QStringLiteral("/Left");
+    ASSERT_TRUE(QDir().mkpath(left));
+    QFile report(left + QStringLiteral("/Left_report.txt"));
+    ASSERT_TRUE(report.open(QIODevice::WriteOnly));
+    report.write("another project's report");
+    report.close();
+    const QStringList before = Column(Json({QStringLiteral("projects")}).array(), QStringLiteral("Name"));
+
+    const TResult result = Run(GetParam().Arguments);
+
+    EXPECT_EQ(result.ExitCode, 1) << result.Err.toStdString();
+    EXPECT_TRUE(result.Err.contains(QStringLiteral("already exists and belongs to no project")))
+        << result.Err.toStdString();
+    EXPECT_EQ(Column(Json({QStringLiteral("projects")}).array(), QStringLiteral("Name")), before);
+    EXPECT_EQ(QDir(left).entryList(QDir::Files), QStringList{QStringLiteral("Left_report.txt")});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, TBatchAdoptTest,
+    ::testing::Values(TAdoptCase{"create", {"create", "Left", "--substance", "ExampleA", "--crop", "1"}},
+                      TAdoptCase{"copy", {"copy", "Example_PomeFruit", "Left"}}),
+    [](const ::testing::TestParamInfo<TAdoptCase> &info) { return std::string(info.param.Name); });
+
+struct TImportPairCase
+{
+    const char *Name;
+    const char *Fraction;
+    int ExitCode;
+    const char *Error;
+};
+
+class TBatchImportPairTest : public TBatchToolTest, public ::testing::WithParamInterface<TImportPairCase>
+{
+};
+
+// A new parent in Substances.csv and its metabolite in Metabolites.csv:
+// both files are stored or neither.
+TEST_P(TBatchImportPairTest, import_substances_stores_both_files_or_neither)
+{
+    const QString parent = QStringLiteral("{6A1D0C2E-0009-4C00-9A00-00000000009A}");
+    const QString metabolite = QStringLiteral("{6A1D0C2E-0009-4C00-9A01-00000000009A}");
+    const QString values
+        = QStringLiteral("284.3,58,0.9,28,20,0.0948,0.49,2,2.58,0.7,100,1,False,0,28,2.1E-05,"
+                         "20,22.7,0.43,4.3E-05,120,20,0.5,50,10,15,20");
+    const QString columns = QStringLiteral(
+        "SubstanceGUID,SubstanceCode,NAME,MOLMASS,KOMEQL,EXPFRE,DT50REF,TEMREFTRA,EXPTEMTRA,EXPLIQTRACAL,"
+        "PFTRA,Q10FACTRASOL,EXPLIQTRA,CNTLIQTRAMEA,OPTCNTLIQTRAMEA,OPTTRABIP,NUMDAYLAGTRABIP,DT50TRABIP,"
+        "PREVAPREF,TEMREFVAP,MOLENTVAP,COFDIFAIRREF,COFDIFWATREF,SLBWATREF,TEMREFSLB,FACUPT,FACWASCRP,"
+        "DT50DSPCRP,DT50WatRef,TemRefTraWat\n");
+    const QString substances = FFolder.File(QStringLiteral("import/Substances.csv"));
+    const QString metabolites = FFolder.File(QStringLiteral("import/Metabolites.csv"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(substances).path()));
+    const auto write = [](const QString &path, const QString &text) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.toUtf8());
+    };
+    write(substances, columns + parent + QStringLiteral(",PairParent,Pair parent,") + values + '\n');
+    write(metabolites, QStringLiteral("PARENTGUID,COMPARTMENTID,FRAPRTDAU,") + columns + parent
+                           + QStringLiteral(",1,%1,").arg(QLatin1String(GetParam().Fraction)) + metabolite
+                           + QStringLiteral(",PairMetabolite,Pair metabolite,") + values + '\n');
+
+    const TResult result = Run({QStringLiteral("import-substances"), substances, metabolites});
+
+    EXPECT_EQ(result.ExitCode, GetParam().ExitCode) << result.Err.toStdString();
+    EXPECT_TRUE(result.Err.contains(QString::fromUtf8(GetParam().Error))) << result.Err.toStdString();
+    const QStringList guids = Column(Json({QStringLiteral("substances")}).array(), QStringLiteral("GUID"));
+    EXPECT_EQ(guids.contains(parent), GetParam().ExitCode == 0) << guids.join(' ').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pairs, TBatchImportPairTest,
+    ::testing::Values(TImportPairCase{"valid", "0.5", 0, ""},
+                      TImportPairCase{"fraction_out_of_range", "2.0", 1,
+                                      "FRAPRTDAU): 2.0 is outside the range ≥ 0 and ≤ 1"}),
+    [](const ::testing::TestParamInfo<TImportPairCase> &info) { return std::string(info.param.Name); });
+
 TEST_F(TBatchToolTest, create_stores_the_wizards_project_with_its_runs)
 {
     const QString substance = CompleteSubstance(Json({QStringLiteral("substances")}).array());
@@ -620,32 +942,34 @@ TEST_P(TBatchRefusalTest, a_refusal_ends_with_exit_1_and_changes_nothing)
 
 INSTANTIATE_TEST_SUITE_P(
     Usage, TBatchUsageTest,
-    ::testing::Values(TExitCase{{}, 2, "No command given."},
-                      TExitCase{{"bogus"}, 2, "Unknown command 'bogus'."},
-                      TExitCase{{"--no-such-option", "crops"}, 2, "Unknown option 'no-such-option'."},
-                      TExitCase{{"runs"}, 2, "runs: missing argument"},
-                      TExitCase{{"crops", "extra"}, 2, "crops: unexpected argument 'extra'"},
-                      TExitCase{{"export", "Example_PomeFruit", "--overwrite", "maybe"},
-                                2,
-                                "--overwrite takes yes or no, not 'maybe'"},
-                      TExitCase{{"drift", "--crop", "1"}, 2, "--method is required"},
-                      TExitCase{{"select", "1", "--export", "no"}, 2, "name the runs or give --all"},
-                      TExitCase{{"select", "1", "--all"}, 2, "--export or --report is required"},
-                      TExitCase{{"select", "1", "--all", "--export", "yes", "--report", "no"},
-                                2,
-                                "runs go into the export and the report together"},
-                      TExitCase{{"create", "P1", "--substance", "x"}, 2, "--crop is required"},
-                      TExitCase{{"init-store", "extra"}, 2, "init-store takes no arguments."},
-                      TExitCase{{"grant-user"}, 2, "grant-user takes one user name."},
-                      TExitCase{{"upgrade-store", "now"}, 2, "upgrade-store takes no arguments."},
-                      TExitCase{{"create", "P1", "--substance", "x", "--crop", "1", "--waterbodies", "D,X"},
-                                2,
-                                "--waterbodies takes D, P and S, not 'X'"},
-                      TExitCase{{"copy", "Example_PomeFruit"}, 2, "copy: missing argument"},
-                      TExitCase{{"drift", "--crop", "1", "--method", "ground spray", "--applications", "two",
-                                 "--rate", "1", "--water", "orbik_pond"},
-                                2,
-                                "--applications takes a whole number, not 'two'"}));
+    ::testing::Values(
+        TExitCase{{}, 2, "No command given."}, TExitCase{{"bogus"}, 2, "Unknown command 'bogus'."},
+        TExitCase{{"--no-such-option", "crops"}, 2, "Unknown option 'no-such-option'."},
+        TExitCase{{"runs"}, 2, "runs: missing argument"},
+        TExitCase{{"crops", "extra"}, 2, "crops: unexpected argument 'extra'"},
+        TExitCase{{"export", "Example_PomeFruit", "--overwrite", "maybe"},
+                  2,
+                  "--overwrite takes yes or no, not 'maybe'"},
+        TExitCase{{"drift", "--crop", "1"}, 2, "--method is required"},
+        TExitCase{{"select", "1", "--export", "no"}, 2, "name the runs or give --all"},
+        TExitCase{{"select", "1", "--all"}, 2, "--export or --report is required"},
+        TExitCase{{"select", "1", "--all", "--export", "yes", "--report", "no"},
+                  2,
+                  "runs go into the export and the report together"},
+        TExitCase{{"create", "P1", "--substance", "x"}, 2, "--crop is required"},
+        TExitCase{{"init-store", "extra"}, 2, "init-store takes no arguments."},
+        TExitCase{{"grant-user"}, 2, "grant-user takes one user name."},
+        TExitCase{{"upgrade-store", "now"}, 2, "upgrade-store takes no arguments."},
+        TExitCase{{"create", "P1", "--substance", "x", "--crop", "1", "--waterbodies", "D,X"},
+                  2,
+                  "--waterbodies takes D, P and S, not 'X'"},
+        TExitCase{{"copy", "Example_PomeFruit"}, 2, "copy: missing argument"},
+        TExitCase{{"export"}, 2, "export: name the projects or give --all"},
+        TExitCase{{"report", "Example_PomeFruit", "--all"}, 2, "report: name the projects or give --all"},
+        TExitCase{{"drift", "--crop", "1", "--method", "ground spray", "--applications", "two", "--rate", "1",
+                   "--water", "orbik_pond"},
+                  2,
+                  "--applications takes a whole number, not 'two'"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, TBatchRefusalTest,

@@ -47,16 +47,26 @@ TBatchToolTest::~TBatchToolTest()
     StopInProcess();
 }
 
-TResult TBatchToolTest::Run(const QStringList &arguments, bool escaped) const
+QProcessEnvironment TBatchToolTest::Environment() const
 {
-    QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), FFolder.File(QStringLiteral("home")));
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), FFolder.File(QStringLiteral("home/.config")));
-    process.setProcessEnvironment(environment);
-    const QStringList command = QStringList{QStringLiteral(PLOVA_BATCH), QStringLiteral("--program-folder"),
-                                            FFolder.Path(), QStringLiteral("--projects-dir"), Projects()}
-                                + arguments;
+    return environment;
+}
+
+QStringList TBatchToolTest::Arguments(const QStringList &arguments) const
+{
+    return QStringList{QStringLiteral("--program-folder"), FFolder.Path(), QStringLiteral("--projects-dir"),
+                       Projects()}
+           + arguments;
+}
+
+TResult TBatchToolTest::Run(const QStringList &arguments, bool escaped) const
+{
+    QProcess process;
+    process.setProcessEnvironment(Environment());
+    const QStringList command = QStringList{QStringLiteral(PLOVA_BATCH)} + Arguments(arguments);
     // bash turns each argument's escapes into bytes before it starts the tool.
     const QString unescape
         = QStringLiteral("a=(); for x in \"$@\"; do a+=(\"$(printf '%b' \"$x\")\"); done; exec \"${a[@]}\"");

@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QJsonDocument>
 #include <QMap>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -38,6 +39,10 @@ protected:
     /// each argument's backslash escapes (\\xHH) become bytes, so that an
     /// argument can be bytes that are not UTF-8.
     TResult Run(const QStringList &arguments, bool escaped = false) const;
+    /// The child's environment: its own home for the user's settings.
+    QProcessEnvironment Environment() const;
+    /// The tool's arguments for the folder and its projects directory, then `arguments`.
+    QStringList Arguments(const QStringList &arguments) const;
     /// With --json; expects exit 0 and a JSON document.
     QJsonDocument Json(const QStringList &arguments) const;
 

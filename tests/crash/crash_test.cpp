@@ -6,6 +6,7 @@
 // one version. By default a sample of write points is tried; with
 // PLOVA_CRASH_ALL=1 every one.
 #include "tfiletree.h"
+#include "tsyncorder.h"
 
 #include <support/ttestprogramfolder.h>
 
@@ -19,7 +20,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <iostream>
+#include <optional>
 #include <set>
 
 namespace {
@@ -35,9 +38,12 @@ constexpr long cCountSpread = 5;
 // rows, and what start-up rewrites (the substance library's store).
 const QStringList cNotCompared{QStringLiteral("data/"), QStringLiteral("DRAV/"),
                                QStringLiteral("MACRO/pest_orbik.mdb")};
-// The report's creation time differs from run to run.
+// The report's creation time differs from run to run, and with it the
+// provenance record's time and the report's checksum there.
 const QList<TFileTree::TMask> cMasks{
-    {QStringLiteral("_report.txt"), QRegularExpression(QStringLiteral("(?<=\\* Creation    : )[^\\r\\n]*"))}};
+    {QStringLiteral("_report.txt"), QRegularExpression(QStringLiteral("(?<=\\* Creation    : )[^\\r\\n]*"))},
+    {QStringLiteral("provenance.json"),
+     QRegularExpression(QStringLiteral("(?<=\"Time\": \"|\"ReportCreation\": \"|\"SHA256\": \")[^\"]*"))}};
 
 struct TChildRun
 {
@@ -49,6 +55,8 @@ struct TChildRun
     long Writes = -1;
     /// The call the child was killed at, as the write killer logged it.
     QString KillPoint;
+    /// The write killer's log of the counted calls.
+    QStringList Log;
 };
 
 /// What the program finds after starting on a folder: the rows of both
@@ -223,7 +231,8 @@ protected:
             run.Writes = writes.captured(1).toLong();
         QFile written(log);
         if (written.open(QIODevice::ReadOnly)) {
-            for (const QString &line : QString::fromLocal8Bit(written.readAll()).split(QLatin1Char('\n')))
+            run.Log = QString::fromLocal8Bit(written.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+            for (const QString &line : std::as_const(run.Log))
                 if (line.startsWith(QStringLiteral("kill ")))
                     run.KillPoint = line.mid(5);
         }
@@ -323,6 +332,8 @@ protected:
     struct TAllowed
     {
         long Writes = 0;
+        /// The write killer's log of the action run to its end.
+        QStringList Log;
         QList<TNamedRows> Application;
         QList<TNamedRows> Macro;
         TFileTree OldFiles;
@@ -370,6 +381,7 @@ protected:
         // The action must change what the checks look at, or they prove nothing.
         ASSERT_NE(FOldState.Stores.Application, newState.Stores.Application);
         allowed.Writes = dry.Writes;
+        allowed.Log = dry.Log;
         allowed.Application
             = {{FOldState.Name, FOldState.Stores.Application}, {newState.Name, newState.Stores.Application}};
         allowed.Macro = {{FOldState.Name, FOldState.Stores.Macro}, {newState.Name, newState.Stores.Macro}};
@@ -406,6 +418,36 @@ protected:
         return problems;
     }
 
+    /// Whether what was found is the new version of one store or of the
+    /// files; no value when its old and new versions are the same, or it is
+    /// neither.
+    static std::optional<bool> IsNew(const QStringList &found, const QList<TNamedRows> &allowed)
+    {
+        if (allowed.first().Rows == allowed.last().Rows || !IsOneOf(found, allowed))
+            return std::nullopt;
+        return found == allowed.last().Rows;
+    }
+
+    /// The stores and the files are all of the old version or all of the new one.
+    static QString OneVersionProblem(const TState &found, const TAllowed &allowed,
+                                     TTreeVerdict::TVersion files)
+    {
+        QStringList versions;
+        const auto add = [&versions](const char *what, std::optional<bool> isNew) {
+            if (isNew)
+                versions << QStringLiteral("%1 %2").arg(QLatin1String(what), *isNew ? QStringLiteral("new")
+                                                                                    : QStringLiteral("old"));
+        };
+        add("application database", IsNew(found.Stores.Application, allowed.Application));
+        add("MACRO database", IsNew(found.Stores.Macro, allowed.Macro));
+        if (allowed.OldFiles != allowed.NewFiles && files != TTreeVerdict::TVersion::Mixed)
+            add("files", files == TTreeVerdict::TVersion::New);
+        const bool oneVersion = versions.filter(QStringLiteral(" new")).isEmpty()
+                                || versions.filter(QStringLiteral(" old")).isEmpty();
+        return oneVersion ? QString()
+                          : QStringLiteral("versions differ: ") + versions.join(QStringLiteral(", "));
+    }
+
     /// Each store and the files against the states allowed.
     QStringList VersionProblems(const TState &found, const TAllowed &allowed, TTally &tally) const
     {
@@ -422,6 +464,9 @@ protected:
         if (files.Version == TTreeVerdict::TVersion::Mixed)
             problems << QStringLiteral("files of both versions:\n  ")
                             + files.Differences.join(QStringLiteral("\n  "));
+        const QString versions = OneVersionProblem(found, allowed, files.Version);
+        if (!versions.isEmpty())
+            problems << versions;
         tally.Mixed += problems.isEmpty() ? 0 : 1;
         if (!files.Partial.isEmpty()) {
             ++tally.Partial;
@@ -442,12 +487,14 @@ protected:
     /// Runs the action once to its end, then kills it at each chosen write
     /// point; every kill that leaves a state the checks refuse is one
     /// failure, naming the write point and what was found.
-    void TryKills(const TAction &action)
+    void TryKills(const TAction &action, const std::function<QList<long>(const TAllowed &)> &choose = {})
     {
         TAllowed allowed;
         ASSERT_NO_FATAL_FAILURE(RecordAllowed(action, allowed));
         TTally tally;
-        for (long n : KillPoints(allowed.Writes)) {
+        const QList<long> points = choose ? choose(allowed) : KillPoints(allowed.Writes);
+        ASSERT_FALSE(points.isEmpty());
+        for (long n : points) {
             ASSERT_NO_FATAL_FAILURE(Restore());
             const TChildRun run = RunChild(action.Arguments, true, n);
             ++tally.Kills;
@@ -468,6 +515,23 @@ protected:
         const std::string summary = tally.Summary(allowed.Writes);
         RecordProperty("summary", summary);
         std::cout << "[ crash    ] " << summary << std::endl;
+    }
+
+    /// Every write point from the staged tree's last sync on: the commit that
+    /// decides the export, the swap, MACRO's rows and the intent marked finished.
+    static QList<long> PointsAfterStaging(const TAllowed &allowed)
+    {
+        long first = 0;
+        for (const QString &line : allowed.Log) {
+            const QStringList fields = line.split(QLatin1Char(' '));
+            if (fields.size() >= 3 && fields[1] == QStringLiteral("fsync")
+                && fields[2].endsWith(QStringLiteral(".plova-staging")))
+                first = fields[0].toLong() + 1;
+        }
+        QList<long> points;
+        for (long n = first; first > 0 && n <= allowed.Writes; ++n)
+            points << n;
+        return points;
     }
 
     /// The directories in the projects directory.
@@ -495,6 +559,34 @@ TEST_F(TCrashTest, a_save_killed_at_any_write_leaves_no_project_directory_withou
 TEST_F(TCrashTest, a_save_and_export_killed_at_any_write_leave_each_store_and_all_files_old_or_new)
 {
     TryKills({{QStringLiteral("edit"), FWork}, {QStringLiteral("edit"), FWork, QStringLiteral("save-only")}});
+}
+
+TEST_F(TCrashTest, an_export_killed_at_any_write_after_its_files_are_staged_is_all_old_or_all_new)
+{
+    TryKills({{QStringLiteral("edit"), FWork}, {QStringLiteral("edit"), FWork, QStringLiteral("save-only")}},
+             PointsAfterStaging);
+}
+
+TEST_F(TCrashTest, a_removal_killed_at_any_write_leaves_the_project_whole_or_gone)
+{
+    TryKills({{QStringLiteral("remove"), FWork}, {}}, [](const TAllowed &allowed) {
+        QList<long> points;
+        for (long n = 1; n <= allowed.Writes; ++n)
+            points << n;
+        return points;
+    });
+}
+
+TEST_F(TCrashTest, a_save_and_export_put_every_file_on_the_disk_before_publishing_it)
+{
+    ASSERT_NO_FATAL_FAILURE(Restore());
+    const TChildRun run = RunChild({QStringLiteral("edit"), FWork}, true);
+    ASSERT_EQ(run.ExitCode, 0) << run.Errors.toStdString();
+    const TSyncOrder order(run.Log);
+    // The export's staged tree, swapped in: otherwise nothing was checked.
+    EXPECT_GE(order.TreeRenames(), 1);
+    const QStringList problems = order.Problems();
+    EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 //   plova_crash_child edit    <folder> <killAt> [save-only]
 //                                        a rate changed in the runs
 //                                        editor, saved, then exported again
+//   plova_crash_child remove  <folder> <killAt>   the exported project
+//                                        removed in the overview
 //   plova_crash_child inspect <folder>   start-up, then the rows of both
 //                                        databases on standard output
 //
@@ -18,6 +20,7 @@
 
 #include <DBUpdater/tfrmdbupdatelog.h>
 #include <app/startup.h>
+#include <commands/projectcommands.h>
 #include <commands/trunseditor.h>
 #include <db/tdataset.h>
 #include <db/tdatasingleton.h>
@@ -219,6 +222,22 @@ void Save(long killAt)
     PrintWrites();
 }
 
+// As the overview's save removes the project the user took out of its list.
+void Remove(long killAt)
+{
+    StartAsTheProgram();
+    const int projectID = ProjectID(cProjectName);
+    const std::vector<std::unique_ptr<TProject>> projects = dmPlovaADO->GetProjects();
+    QSet<int> kept;
+    for (const std::unique_ptr<TProject> &project : projects)
+        if (project->ID != projectID)
+            kept.insert(project->ID);
+    Require(kept.size() + 1 == int(projects.size()), QStringLiteral("the project is not listed"));
+    Arm(killAt);
+    SaveProjects(projects, kept, nullptr, nullptr);
+    PrintWrites();
+}
+
 // Rows of MACRO's tables as text, and SQLite's own check of the file.
 void PrintMacroDatabase()
 {
@@ -260,7 +279,7 @@ void Inspect()
 
 int Run(const QStringList &arguments)
 {
-    Require(arguments.size() >= 3, QStringLiteral("usage: setup|save|edit|inspect <folder> [killAt]"));
+    Require(arguments.size() >= 3, QStringLiteral("usage: setup|save|edit|remove|inspect <folder> [killAt]"));
     const QString mode = arguments[1];
     const QString folder = arguments[2].endsWith(QLatin1Char('/')) ? arguments[2] : arguments[2] + '/';
     const long killAt = arguments.size() > 3 ? arguments[3].toLong() : 0;
@@ -272,6 +291,8 @@ int Run(const QStringList &arguments)
         Save(killAt);
     else if (mode == QStringLiteral("edit"))
         Edit(*messages, killAt, arguments.value(4) == QStringLiteral("save-only"));
+    else if (mode == QStringLiteral("remove"))
+        Remove(killAt);
     else if (mode == QStringLiteral("inspect"))
         Inspect();
     else

@@ -66,14 +66,16 @@ bool UnderRoot(const std::string &path)
            && (path.size() == gRoot.size() || path[gRoot.size()] == '/');
 }
 
-void Count(const char *call, const std::string &path)
+// `from` names the source of a rename in the log.
+void Count(const char *call, const std::string &path, const std::string &from = {})
 {
     if (!UnderRoot(path))
         return;
     const long n = ++gCount;
     const bool kill = n == gKillAt;
     if (gLog >= 0) {
-        const std::string line = (kill ? "kill " : "") + std::to_string(n) + " " + call + " " + path + "\n";
+        const std::string line = (kill ? "kill " : "") + std::to_string(n) + " " + call + " " + path
+                                 + (from.empty() ? "" : " from " + from) + "\n";
         static const auto writeNext = Next<ssize_t (*)(int, const void *, size_t)>("write");
         (void)!writeNext(gLog, line.data(), line.size());
     }
@@ -85,6 +87,12 @@ void CountPath(const char *call, int dirfd, const char *path)
 {
     if (gArmed)
         Count(call, AbsolutePath(dirfd, path));
+}
+
+void CountRename(const char *call, int fromDir, const char *from, int toDir, const char *to)
+{
+    if (gArmed)
+        Count(call, AbsolutePath(toDir, to), AbsolutePath(fromDir, from));
 }
 
 // A call on an open file or directory; the standard streams never count.
@@ -336,21 +344,21 @@ int creat64(const char *path, mode_t mode)
 int rename(const char *from, const char *to)
 {
     static const auto next = Next<decltype(&rename)>("rename");
-    CountPath("rename", AT_FDCWD, to);
+    CountRename("rename", AT_FDCWD, from, AT_FDCWD, to);
     return next(from, to);
 }
 
 int renameat(int fromDir, const char *from, int toDir, const char *to)
 {
     static const auto next = Next<decltype(&renameat)>("renameat");
-    CountPath("renameat", toDir, to);
+    CountRename("renameat", fromDir, from, toDir, to);
     return next(fromDir, from, toDir, to);
 }
 
 int renameat2(int fromDir, const char *from, int toDir, const char *to, unsigned int flags)
 {
     static const auto next = Next<decltype(&renameat2)>("renameat2");
-    CountPath("renameat2", toDir, to);
+    CountRename("renameat2", fromDir, from, toDir, to);
     return next(fromDir, from, toDir, to, flags);
 }
 

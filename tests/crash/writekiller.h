@@ -7,7 +7,8 @@
 // Environment of the child:
 //   PLOVA_CRASH_ROOT  the folder whose files count (canonical path);
 //   PLOVA_CRASH_LOG   optional file that gets one line per counted call,
-//                     "<n> <call> <path>", and "kill <n> <call> <path>".
+//                     "<n> <call> <path>", and "kill <n> <call> <path>";
+//                     a rename ends in " from <source path>".
 // Counting starts when the child arms the killer, so that its start-up is
 // not counted.
 #pragma once

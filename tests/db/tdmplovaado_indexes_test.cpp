@@ -15,7 +15,8 @@ const QStringList cStoreIndexes{
     QStringLiteral("RUNSPROJECT"),           QStringLiteral("RUNSSCHEME"),
     QStringLiteral("CFUPSTREAMRUN"),         QStringLiteral("PROJECTSHIGHESTID"),
     QStringLiteral("RUNSHIGHESTID"),         QStringLiteral("SCHEMESHIGHESTID"),
-    QStringLiteral("APPLICATIONSHIGHESTID"), QStringLiteral("CFUPSTREAMHIGHESTID")};
+    QStringLiteral("APPLICATIONSHIGHESTID"), QStringLiteral("CFUPSTREAMHIGHESTID"),
+    QStringLiteral("PROJECTSCAPTION")};
 
 QStringList PresentStoreIndexes()
 {

@@ -32,8 +32,9 @@ constexpr int cProject = 2;
 int FirstSchemeOf(int projectID)
 {
     return dmPlovaADO
-        ->SelectValue(QStringLiteral("SELECT MIN(ApplicationSchemeID) FROM Runs WHERE ProjectID = ?"),
-                      {projectID})
+        ->SelectValue(
+            QStringLiteral("SELECT FIRST 1 ApplicationSchemeID FROM Runs WHERE ProjectID = ? ORDER BY RunID"),
+            {projectID})
         .toInt();
 }
 
@@ -55,10 +56,12 @@ const TRead cReads[] = {
     {"project_list",
      [] { dmPlovaADO->OpenProjects(); },
      {QStringLiteral("PROJECTS"), QStringLiteral("RUNS")}},
+    {"project_list_without_runs", [] { dmPlovaADO->GetProjectList(); }, {QStringLiteral("PROJECTS")}},
     {"project_with_runs_and_schemes", [] { dmPlovaADO->GetProject(cProject); }, {}},
     {"runs", [] { dmPlovaADO->GetRuns(cProject); }, {}},
     {"run_list", [] { dmPlovaADO->OpenRuns(cProject); }, {}},
     {"scheme", [] { dmPlovaADO->GetApplicationScheme(FirstSchemeOf(cProject)); }, {}},
+    {"project_by_name", [] { dmPlovaADO->IsUniqueProjectName(QStringLiteral("No such project")); }, {}},
 };
 
 // Each statement a read prepared, with the growing tables its plan reads in
@@ -143,6 +146,7 @@ TEST_P(TDroppedIndexTest, a_read_without_its_index_scans_the_table)
 const TDroppedIndex cDroppedIndexes[] = {
     {"AbsoluteApplicationsScheme", "scheme", "ABSOLUTEAPPLICATIONS"},
     {"RunsProject", "run_list", "RUNS"},
+    {"ProjectsCaption", "project_by_name", "PROJECTS"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Indexes, TDroppedIndexTest, ::testing::ValuesIn(cDroppedIndexes),

@@ -13,6 +13,7 @@
 #include <support/qstringprinter.h>
 #include <support/tplovadatabase.h>
 #include <support/tscriptedmessages.h>
+#include <support/tstoreclone.h>
 
 #include <gtest/gtest.h>
 
@@ -623,6 +624,65 @@ TEST_F(TProjectStoreTest, flag_writes_report_a_missing_row)
     EXPECT_TRUE(dmPlovaADO->SetProjectSingleApp(2));
     EXPECT_TRUE(dmPlovaADO->GetProject(2)->SingleApp());
     EXPECT_FALSE(dmPlovaADO->SetProjectSingleApp(999));
+}
+
+} // namespace
+
+namespace {
+
+// A project as the project list gives it, in the terms of a loaded project.
+QString Listed(int id, const QString &caption, const QString &description, const QString &path,
+               const QDateTime &created, const QString &substance, bool incomplete, bool changed,
+               bool ambiguous, bool canExport)
+{
+    return QStringList{QString::number(id),
+                       caption,
+                       description,
+                       path,
+                       created.toString(Qt::ISODateWithMs),
+                       substance,
+                       QString::number(incomplete),
+                       QString::number(changed),
+                       QString::number(ambiguous),
+                       QString::number(canExport)}
+        .join(QLatin1Char('|'));
+}
+
+TEST_F(TProjectStoreTest, project_list_gives_each_project_as_its_full_load_does)
+{
+    TStoreClone::CopyProjects(dmPlovaADO->Database(), 1);
+    const auto lowestRun = [](int project) {
+        return Count(QStringLiteral("SELECT MIN(RunID) FROM Runs WHERE ProjectID = %1").arg(project));
+    };
+    // Project 4's lowest run has no status row: its next run gives the flags,
+    // which differ from the others'.
+    dmPlovaADO->Execute(QStringLiteral("DELETE FROM RunStatus WHERE RunID = %1").arg(lowestRun(4)));
+    dmPlovaADO->Execute(QStringLiteral("UPDATE RunStatus SET Changed = 'YES', Export = 'NO' WHERE RunID = %1")
+                            .arg(lowestRun(4) + 1));
+    // Project 5 has runs but none to list; 6 is no ORBIK project; 7 has no runs.
+    dmPlovaADO->Execute(
+        QStringLiteral("DELETE FROM RunStatus WHERE RunID IN (SELECT RunID FROM Runs WHERE ProjectID = 5)"));
+    dmPlovaADO->Execute(QStringLiteral("UPDATE Projects SET Orbik = 'NO' WHERE ProjectID = 6"));
+    dmPlovaADO->Execute(
+        QStringLiteral("INSERT INTO Projects (ProjectID, Caption, Orbik) VALUES (7, 'Empty', 'YES')"));
+
+    QStringList loaded;
+    for (const std::unique_ptr<TProject> &project : dmPlovaADO->GetProjects())
+        loaded << Listed(project->ID, project->GetName(), project->Description, project->GetPath(),
+                         project->CreationDate, project->GetSubstanceName(), project->Incomplete(),
+                         project->Changed(), project->Ambiguous(), project->CanExport());
+    QStringList listed;
+    for (const TdmPlovaADO::TListedProject &project : dmPlovaADO->GetProjectList()) {
+        TRun first(dmPlovaADO->iDrav);
+        first.SubstanceGUID = project.SubstanceGUID;
+        listed << Listed(project.ID, project.Caption, project.Description, project.Path, project.CreationDate,
+                         TProject::SubstanceNameOf(project.HasListedRun ? &first : nullptr),
+                         project.Incomplete, project.Changed, project.Ambiguous, project.CanExport);
+    }
+    ASSERT_EQ(loaded.size(), 5) << qPrintable(loaded.join(QLatin1Char('\n')));
+    EXPECT_EQ(listed, loaded);
+    EXPECT_TRUE(loaded.at(3).endsWith(QStringLiteral("|0|1|0|0"))) << qPrintable(loaded.at(3));
+    EXPECT_TRUE(loaded.at(4).contains(QStringLiteral("Substance caption not found")));
 }
 
 } // namespace

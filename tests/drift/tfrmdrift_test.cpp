@@ -33,7 +33,9 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QValueAxis>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -631,6 +633,42 @@ TEST_F(TfrmDriftTest, speaks_german_under_the_german_catalogue_and_shows_the_sam
     EXPECT_EQ(Outputs(), english);
     EXPECT_TRUE(FMessages->Texts().isEmpty()) << FMessages->Texts().join('\n').toStdString();
     EXPECT_EQ(AccessKeyProblems(window), QStringList());
+}
+
+// The step between two ticks is 1, 2, 2.5 or 5 times a power of ten.
+bool IsRoundStep(double step)
+{
+    const double power = std::pow(10.0, std::floor(std::log10(step)));
+    const double mantissa = step / power;
+    for (const double round : {1.0, 2.0, 2.5, 5.0, 10.0}) {
+        if (std::abs(mantissa - round) < 1e-9)
+            return true;
+    }
+    return false;
+}
+
+TEST_F(TfrmDriftTest, the_plot_has_its_ticks_at_round_steps_and_shows_the_whole_curve)
+{
+    Open();
+    for (const int mitigation : {0, cMitigation10m}) {
+        for (const int crop : {0, cFruitEarly, cAerial}) {
+            Choose("cmbCrop", crop);
+            Choose("cmbMitigation", mitigation);
+            QChart *chart = Child<QChartView>("chtDrift")->chart();
+            for (QAbstractAxis *abstract : chart->axes()) {
+                auto *axis = qobject_cast<QValueAxis *>(abstract);
+                ASSERT_NE(axis, nullptr);
+                const double step = (axis->max() - axis->min()) / (axis->tickCount() - 1);
+                EXPECT_TRUE(IsRoundStep(step)) << axis->titleText().toStdString() << " " << step << " crop "
+                                               << crop << " mitigation " << mitigation;
+                EXPECT_EQ(axis->min(), 0);
+            }
+            const QXYSeries *curve = Series(QStringLiteral("Drift deposition"));
+            ASSERT_FALSE(curve->points().isEmpty());
+            auto *x = qobject_cast<QValueAxis *>(chart->axes(Qt::Horizontal).front());
+            EXPECT_GE(x->max(), curve->points().last().x());
+        }
+    }
 }
 
 } // namespace

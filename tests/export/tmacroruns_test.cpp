@@ -11,6 +11,7 @@
 #include <domain/trun.h>
 #include <domain/trunapplication.h>
 #include <export/tdmmacroado.h>
+#include <export/tmacrorowplan.h>
 #include <export/tmodeloutputnames.h>
 #include <util/eplovaerror.h>
 
@@ -372,6 +373,39 @@ TEST_F(TMacroRunsTest, a_run_row_left_under_the_same_id_is_updated_not_doubled)
     EXPECT_EQ(Rows(QStringLiteral("applications")), (QStringList{"30|1|1000"}));
     EXPECT_EQ(RunRow(30).value("num_apps").toInt(), 1);
     EXPECT_EQ(RunRow(30).value("projectname").toString(), QStringLiteral("Reused"));
+}
+
+// The export records its rows and writes them after its commit, again
+// after a kill: the plan, kept as bytes, writes what the export would.
+TEST_F(TMacroRunsTest, planned_rows_are_written_only_by_the_plan_and_twice_as_once_as_directly)
+{
+    OtherProjectRow();
+    const auto project
+        = MakeProject(QStringLiteral("Planned"), {TRunSpec{40, 1, "1st", 1, "D1", 1, true, {1.0, 2.0}},
+                                                  TRunSpec{41, 1, "1st", 3, "D2", 1, true, {0.5}}});
+    const QStringList before = Rows(QStringLiteral("run")) + Rows(QStringLiteral("applications"));
+    TMacroRowPlan plan;
+    dmMacroADO->PlanRows(&plan);
+    Export(*project);
+    dmMacroADO->PlanRows(nullptr);
+    EXPECT_EQ(Rows(QStringLiteral("run")) + Rows(QStringLiteral("applications")), before);
+
+    const TMacroRowPlan kept = TMacroRowPlan::FromBytes(plan.ToBytes());
+    kept.Apply(*dmMacroADO);
+    const QStringList planned = Rows(QStringLiteral("run")) + Rows(QStringLiteral("applications"));
+    EXPECT_EQ(RunIDs(), (QList<int>{40, 41, 900}));
+    kept.Apply(*dmMacroADO);
+    EXPECT_EQ(Rows(QStringLiteral("run")) + Rows(QStringLiteral("applications")), planned);
+    Export(*project);
+    EXPECT_EQ(Rows(QStringLiteral("run")) + Rows(QStringLiteral("applications")), planned);
+}
+
+TEST_F(TMacroRunsTest, bytes_that_are_no_plan_are_refused)
+{
+    const QByteArray bytes = TMacroRowPlan().ToBytes();
+    for (const QByteArray &broken : {QByteArray("no plan"), bytes.left(bytes.size() - 1), QByteArray()}) {
+        EXPECT_THROW(TMacroRowPlan::FromBytes(broken), EPlovaError) << broken.toHex().toStdString();
+    }
 }
 
 // An export inside a transaction of the caller's (the export command's),

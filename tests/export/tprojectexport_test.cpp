@@ -353,6 +353,25 @@ TEST_F(TProjectExportTest, tree_that_an_interrupted_export_left_aside_is_back_be
     EXPECT_EQ(ProjectParentEntries(), QStringList{cExampleName});
 }
 
+TEST_F(TProjectExportTest, an_export_recorded_but_not_finished_is_finished_before_the_question)
+{
+    // Killed after the commit that recorded it, before its swap.
+    const QString staging = TDirectorySwap::StagingName(FPath);
+    ASSERT_TRUE(QDir().mkpath(staging + QStringLiteral("/KAVREN")));
+    WriteFile(staging + QStringLiteral("/KAVREN/recorded.txt"), "recorded export");
+    const int projectID = FOverview.Project->ID;
+    RetryOnce(*dmPlovaADO, [&] { dmPlovaADO->RecordExportIntent(projectID, staging, {}); });
+    ASSERT_EQ(dmPlovaADO->UnfinishedExportIntents(projectID).size(), 1);
+    FMessages->PlanAnswer(false);
+
+    Execute();
+
+    EXPECT_EQ(FMessages->Texts(), QStringList{OverwriteQuestion()});
+    EXPECT_EQ(ReadFile(File(QStringLiteral("KAVREN/recorded.txt"))), "recorded export");
+    EXPECT_EQ(ProjectParentEntries(), QStringList{cExampleName});
+    EXPECT_TRUE(dmPlovaADO->UnfinishedExportIntents(projectID).isEmpty());
+}
+
 TEST_F(TProjectExportTest, second_export_with_yes_starts_from_an_empty_project_directory)
 {
     Execute();

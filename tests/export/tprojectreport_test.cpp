@@ -241,6 +241,19 @@ TEST_F(TProjectReportTest, german_locale_and_catalogue_give_the_same_bytes)
     EXPECT_EQ(ReadFile(name).toStdString(), Expected(name).toStdString());
 }
 
+TEST_F(TProjectReportTest, the_creation_read_back_is_the_minute_written_and_nothing_without_the_line)
+{
+    const auto project = GoldenProject();
+    const QString name = Write(*project);
+    EXPECT_EQ(TProjectReport::ReadCreation(name), QDateTime(QDate(2024, 3, 5), QTime(9, 7)));
+    QFile other(FDatabase.Folder.File(QStringLiteral("other.txt")));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.write("      * Description : Creation    : 05-Mar-2024, 09:07\r\n");
+    other.close();
+    EXPECT_FALSE(TProjectReport::ReadCreation(other.fileName()).isValid());
+    EXPECT_FALSE(TProjectReport::ReadCreation(FDatabase.Folder.File(QStringLiteral("missing.txt"))).isValid());
+}
+
 TEST_F(TProjectReportTest, report_lies_in_the_project_directory_under_the_project_name)
 {
     TProject project(QStringLiteral("Alpha"));

@@ -11,8 +11,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
+
+#include <cstring>
 
 namespace {
 
@@ -88,18 +91,43 @@ TEST(InstalledLayoutTest, the_launcher_and_the_library_setting_name_the_installe
 
     const QSettings machine(cProgramFolder + QStringLiteral("settings/Tolvane/DRAV.ini"),
                             QSettings::IniFormat);
-    EXPECT_EQ(machine.value(QStringLiteral("drav_dll")).toString(),
-              cProgramFolder + QStringLiteral("DRAV/") + LibraryName());
+    // Relative to the program folder: a copied or moved installation uses its own.
+    EXPECT_EQ(machine.value(QStringLiteral("drav_dll")).toString(), QStringLiteral("DRAV/") + LibraryName());
 
     for (const char *path :
          {"share/applications/plova.desktop", "share/icons/hicolor/scalable/apps/plova.svg",
           "share/metainfo/org.tolvane.plova.metainfo.xml", "share/doc/plova/copyright",
-          "share/doc/plova/changelog.gz", "share/man/man1/plova.1.gz"})
+          "share/doc/plova/changelog.gz", "share/man/man1/plova.1.gz", "share/man/man1/plova-batch.1.gz",
+          "share/bash-completion/completions/plova-batch", "lib/plova/firebird.conf"})
         EXPECT_TRUE(QFileInfo(cPrefix + QLatin1Char('/') + QLatin1String(path)).isFile()) << path;
 }
 
+TEST(InstalledLayoutTest, the_desktop_entry_speaks_german_and_the_manual_page_names_plova_batch)
+{
+    const QStringList entry
+        = QString::fromUtf8(ReadAll(cPrefix + QStringLiteral("/share/applications/plova.desktop")))
+              .split(QLatin1Char('\n'));
+    for (const char *key : {"Name[de]=", "GenericName[de]=", "Comment[de]="}) {
+        const QStringList lines = entry.filter(
+            QRegularExpression(QLatin1Char('^') + QRegularExpression::escape(QLatin1String(key))));
+        ASSERT_EQ(lines.size(), 1) << key;
+        EXPECT_GT(lines.front().size(), qsizetype(std::strlen(key))) << key;
+    }
+    EXPECT_TRUE(
+        entry.contains(QStringLiteral("Comment[de]=Modellläufe von Pflanzenschutzmitteln für die "
+                                      "EU-Expositionsbewertung von Oberflächengewässern vorbereiten")));
+
+    QProcess unzip;
+    unzip.start(QStringLiteral("gzip"),
+                {QStringLiteral("-dc"), cPrefix + QStringLiteral("/share/man/man1/plova.1.gz")});
+    ASSERT_TRUE(unzip.waitForFinished());
+    const QByteArray page = unzip.readAllStandardOutput();
+    EXPECT_TRUE(page.contains(".SH SEE ALSO\n.BR plova-batch (1)")) << page.toStdString();
+}
+
 // A user's first start of the installed program: fresh home, projects
-// directory already chosen (so no dialog waits), program folder read-only.
+// directory already chosen (so no dialog waits), program folder read-only;
+// also of a copy of the installation in another folder.
 class InstalledStartTest : public ::testing::Test
 {
 protected:
@@ -116,7 +144,43 @@ protected:
         settings.write("[General]\nDataPath=" + QFile::encodeName(Home(QStringLiteral("projects/"))) + "\n");
     }
 
+    ~InstalledStartTest() override
+    {
+        // A copied installation is read-only too.
+        QProcess::execute(QStringLiteral("chmod"),
+                          {QStringLiteral("-R"), QStringLiteral("u+w"), FHome.path()});
+    }
+
     QString Home(const QString &relative) const { return FHome.path() + QLatin1Char('/') + relative; }
+
+    /// Starts `launcher` and waits until its main window is shown or it has
+    /// ended; what it wrote.
+    QByteArray StartUntilMainWindow(QProcess &plova, const QString &launcher) const
+    {
+        plova.setProgram(launcher);
+        plova.setProcessEnvironment(Environment());
+        plova.setWorkingDirectory(FHome.path());
+        plova.start();
+        EXPECT_TRUE(plova.waitForStarted()) << plova.errorString().toStdString();
+        // Only a generous limit for a start that hangs; the start itself takes a second or two.
+        QByteArray output;
+        const QDeadlineTimer limit(120000);
+        while (!output.contains("plova.startup: main window shown") && plova.state() == QProcess::Running
+               && !limit.hasExpired()) {
+            plova.waitForReadyRead(500);
+            output += plova.readAllStandardError() + plova.readAllStandardOutput();
+        }
+        return output;
+    }
+
+    /// SIGTERM closes the main window orderly.
+    static void ExpectOrderlyEnd(QProcess &plova, const QByteArray &output)
+    {
+        plova.terminate();
+        ASSERT_TRUE(plova.waitForFinished(60000));
+        EXPECT_EQ(plova.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(plova.exitCode(), 0) << (output + plova.readAll()).toStdString();
+    }
 
     QProcessEnvironment Environment() const
     {
@@ -129,7 +193,8 @@ protected:
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), Home(QStringLiteral("run")));
         environment.insert(QStringLiteral("TMPDIR"), Home(QStringLiteral("tmp")));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("plova.startup.debug=true"));
+        environment.insert(QStringLiteral("QT_LOGGING_RULES"),
+                           QStringLiteral("plova.startup.debug=true;plova.substances.debug=true"));
 #ifdef PLOVA_SANITIZE
         // Qt and the engine keep allocations until exit by design.
         environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
@@ -144,20 +209,7 @@ TEST_F(InstalledStartTest, reaches_the_main_window_with_its_database_in_the_user
 {
     const TReadOnlyTree installed(cPrefix);
     QProcess plova;
-    plova.setProgram(cPrefix + QStringLiteral("/bin/plova"));
-    plova.setProcessEnvironment(Environment());
-    plova.setWorkingDirectory(FHome.path());
-    plova.start();
-    ASSERT_TRUE(plova.waitForStarted()) << plova.errorString().toStdString();
-
-    // Only a generous limit for a start that hangs; the start itself takes a second or two.
-    QByteArray output;
-    const QDeadlineTimer limit(120000);
-    while (!output.contains("plova.startup: main window shown") && plova.state() == QProcess::Running
-           && !limit.hasExpired()) {
-        plova.waitForReadyRead(500);
-        output += plova.readAllStandardError() + plova.readAllStandardOutput();
-    }
+    const QByteArray output = StartUntilMainWindow(plova, cPrefix + QStringLiteral("/bin/plova"));
 #ifdef PLOVA_SANITIZE
     if (plova.state() != QProcess::Running)
         GTEST_SKIP() << "the installed sanitizer build cannot run here: " << output.toStdString();
@@ -172,11 +224,31 @@ TEST_F(InstalledStartTest, reaches_the_main_window_with_its_database_in_the_user
     EXPECT_TRUE(QFileInfo(Home(QStringLiteral("projects"))).isDir());
     EXPECT_FALSE(QFileInfo::exists(cProgramFolder + QStringLiteral("data/PLOVA.FDB")));
 
-    // SIGTERM closes the main window orderly.
-    plova.terminate();
-    ASSERT_TRUE(plova.waitForFinished(60000));
-    EXPECT_EQ(plova.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(plova.exitCode(), 0) << (output + plova.readAll()).toStdString();
+    ExpectOrderlyEnd(plova, output);
+}
+
+TEST_F(InstalledStartTest, a_copied_installation_starts_with_its_own_library_and_the_store_in_the_users_data)
+{
+    const QString copy = Home(QStringLiteral("srv/plova"));
+    QDir().mkpath(Home(QStringLiteral("srv")));
+    ASSERT_EQ(QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), cPrefix, copy}), 0);
+    const TReadOnlyTree installed(copy);
+    QProcess plova;
+    const QByteArray output = StartUntilMainWindow(plova, copy + QStringLiteral("/bin/plova"));
+#ifdef PLOVA_SANITIZE
+    if (plova.state() != QProcess::Running)
+        GTEST_SKIP() << "the installed sanitizer build cannot run here: " << output.toStdString();
+#endif
+    ASSERT_TRUE(output.contains("plova.startup: main window shown")) << output.toStdString();
+    const QByteArray library
+        = QFile::encodeName(copy + QStringLiteral("/" PLOVA_INSTALL_DIR "/DRAV/") + LibraryName());
+    EXPECT_TRUE(output.contains("creating the library \"" + library + '"')) << output.toStdString();
+    EXPECT_FALSE(output.contains(QFile::encodeName(cProgramFolder))) << output.toStdString();
+    const QString data = Home(QStringLiteral(".local/share/Tolvane/PLOVA/"));
+    EXPECT_TRUE(QFileInfo::exists(data + QStringLiteral("DRAV/drav.sqlite")));
+    EXPECT_TRUE(QFileInfo::exists(data + QStringLiteral("data/PLOVA.FDB")));
+    EXPECT_FALSE(QFileInfo::exists(copy + QStringLiteral("/" PLOVA_INSTALL_DIR "/DRAV/drav.sqlite")));
+    ExpectOrderlyEnd(plova, output);
 }
 
 } // namespace

@@ -9,11 +9,13 @@
 #include <drav_units/dravactivation.h>
 #include <drav_units/tdravinterface.h>
 #include <export/tdmmacroado.h>
+#include <export/texportprovenance.h>
 #include <export/tprojectexport.h>
 #include <substances/runstatusrefresh.h>
 #include <util/models.h>
 #include <util/plovadir.h>
 
+#include <support/comparableprovenance.h>
 #include <support/filemode.h>
 #include <support/qstringprinter.h>
 #include <support/tscriptedmessages.h>
@@ -175,6 +177,10 @@ protected:
 
         TOutputs outputs{FilesUnder(FProjects.path()), FilesUnder(GetPlovaDataDir() + QStringLiteral("PRZM")),
                          QStringList()};
+        // The record's time and store differ from one export to the other.
+        for (auto &[name, bytes] : outputs.ProjectFiles)
+            if (name.endsWith(TExportProvenance::cFileName))
+                bytes = QJsonDocument(ComparableProvenance(bytes)).toJson();
         dmMacroADO.reset();
         outputs.MacroRows = MacroRows(GetPlovaDataDir() + QStringLiteral("MACRO/pest_orbik.mdb"));
         return outputs;

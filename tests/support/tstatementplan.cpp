@@ -55,13 +55,26 @@ TStatementPlan::TStatementPlan(const QSqlDatabase &db, const QString &sql)
 
 QStringList TStatementPlan::FullScans(const QStringList &tables) const
 {
-    // Detailed plans name each read as: Table "NAME" [as "ALIAS"] Full Scan
-    static const QRegularExpression scan(QStringLiteral("Table \"(\\w+)\"(?: as \"[^\"]+\")? Full Scan"));
+    // Detailed plans name each read as Table "NAME" [as "ALIAS"], followed by
+    // "Full Scan" or by the deeper lines of its access: an index walked from
+    // end to end (an ORDER without bounds) reads the table in full as well.
+    static const QRegularExpression read(QStringLiteral("^( *)-> Table \"(\\w+)\"(?: as \"[^\"]+\")? (.*)$"));
+    const QStringList lines = FText.split(QLatin1Char('\n'));
     QStringList scanned;
-    for (auto match = scan.globalMatch(FText); match.hasNext();) {
-        const QString table = match.next().captured(1);
-        if (tables.contains(table) && !scanned.contains(table))
-            scanned << table;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QRegularExpressionMatch match = read.match(lines[i]);
+        if (!match.hasMatch() || !tables.contains(match.captured(2)) || scanned.contains(match.captured(2)))
+            continue;
+        bool full = match.captured(3).startsWith(QLatin1String("Full Scan"));
+        const int depth = match.captured(1).size();
+        for (int j = i + 1; !full && j < lines.size(); ++j) {
+            const int indent = int(lines[j].indexOf(QLatin1String("->")));
+            if (indent <= depth)
+                break;
+            full = lines[j].contains(QLatin1String("Full Scan"));
+        }
+        if (full)
+            scanned << match.captured(2);
     }
     return scanned;
 }

@@ -2,12 +2,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMap>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRect>
+#include <QTableView>
 #include <QTest>
 #include <QWidget>
 
@@ -57,6 +59,10 @@ QStringList AccessKeyProblems(const QWidget &window)
     for (const QPushButton *button : window.findChildren<QPushButton *>()) {
         if (!button->text().isEmpty())
             check(*button, button->text(), button->shortcut());
+    }
+    for (const QCheckBox *box : window.findChildren<QCheckBox *>()) {
+        if (!box->text().isEmpty())
+            check(*box, box->text(), box->shortcut());
     }
     for (const QLabel *label : window.findChildren<QLabel *>()) {
         // A caption beside a read-only value has a buddy too, but nothing to go to.
@@ -119,4 +125,24 @@ QStringList TabOrder(QWidget &window)
         current = next;
     }
     return visited;
+}
+
+QStringList CaptionOverColumnsProblems(const QLabel &caption, const QTableView &grid, int first, int last)
+{
+    const QWidget &window = *caption.window();
+    const int textLeft = caption.mapTo(&window, caption.contentsRect().topLeft()).x();
+    const int textRight = textLeft + caption.fontMetrics().horizontalAdvance(caption.text());
+    const auto columnLeft = [&](int column) {
+        return grid.viewport()->mapTo(&window, QPoint(grid.columnViewportPosition(column), 0)).x();
+    };
+    const int left = columnLeft(first);
+    const int right = columnLeft(last) + grid.columnWidth(last);
+    if (textLeft >= left && textRight <= right)
+        return {};
+    return {QStringLiteral("%1 \"%2\" stands at %3 to %4, its columns at %5 to %6")
+                .arg(caption.objectName(), caption.text())
+                .arg(textLeft)
+                .arg(textRight)
+                .arg(left)
+                .arg(right)};
 }

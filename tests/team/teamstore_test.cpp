@@ -6,6 +6,7 @@
 #include <app/startup.h>
 #include <db/tdatasingleton.h>
 #include <db/tdmplovaado.h>
+#include <db/treferencedata.h>
 #include <domain/tproject.h>
 #include <drav_units/tdravinterface.h>
 #include <export/tdmmacroado.h>
@@ -48,6 +49,12 @@ TEST_F(TTeamStore, InitStoreGivesTheSchemaReferenceDataAndExampleProjects)
     EXPECT_GT(Value(store, QStringLiteral("SELECT COUNT(*) FROM OrbikScenarios")).toInt(), 0);
     EXPECT_EQ(Value(store, QStringLiteral("SELECT DBVERSION FROM SYSDBINFO")).toInt(),
               TfrmDBUpdate::cCurrentDBVersion);
+    // Every reference table with its count and checksum.
+    EXPECT_EQ(
+        Value(store, QStringLiteral("SELECT COUNT(*) FROM ReferenceData WHERE CHAR_LENGTH(CheckSum) = 64 "
+                                    "AND RowsCount IS NOT NULL"))
+            .toInt(),
+        TReferenceData::Tables().size());
 }
 
 TEST_F(TTeamStore, InitStoreRefusesADatabaseWithTablesAndChangesNothing)
@@ -126,7 +133,8 @@ TEST_F(TTeamStore, TheRoleMayChangeTheUsersWorkButNotTheReferenceData)
         {"RUNSTATUS", "DISU"},         {"APPLICATIONSCHEMES", "DIS"},
         {"ABSOLUTEAPPLICATIONS", "DIS"}, {"CFMETABOLITEUPSTREAMCATCHMENT", "DIS"},
         {"SYSTABLES", "ISU"},          {"ORBIKSUBSTANCEXCROPXLOCATION", "DIS"},
-        {"ORBIKCROPS", "S"},           {"SYSDBINFO", "S"},
+        {"EXPORTINTENTS", "DISU"},     {"ORBIKCROPS", "S"},
+        {"SYSDBINFO", "S"},
     };
     for (const auto &[table, rights] : expected)
         EXPECT_EQ(privileges(QLatin1String(table)), QLatin1String(rights)) << table;

@@ -3,6 +3,7 @@
 #include "teamstoretest.h"
 
 #include <DBUpdater/tfrmdbupdate.h>
+#include <db/treferencedata.h>
 #include <db/tsqlscript.h>
 
 #include <support/qstringprinter.h>
@@ -24,6 +25,10 @@ protected:
     QString PreviousReleaseStore(const QString &name) const
     {
         const QString store = FServer.CreateTeamStore(FFolder, name);
+        // Nor had it the table of export intents or the reference tables'
+        // versions and the projects' reference data, which later steps add.
+        FServer.RunIsql(store, QStringLiteral("DROP TABLE ExportIntents;\nDROP TABLE ReferenceData;\n"
+                                              "ALTER TABLE Projects DROP ExportedReferenceData;\nCOMMIT;\n"));
         QString script
             = QStringLiteral("UPDATE SYSDBINFO SET DBVERSION = %1;\nDELETE FROM OrbikRegression;\n")
                   .arg(PublishedDriftVersion() - 1);
@@ -85,6 +90,15 @@ TEST_F(TUpgradeStore, BringsAStoreOfThePreviousReleaseToThePublishedDriftRegress
                     .arg(TfrmDBUpdate::cCurrentDBVersion);
     EXPECT_EQ(QString::fromLocal8Bit(result.Out).split(QLatin1Char('\n'), Qt::SkipEmptyParts), expected);
     EXPECT_EQ(Value(store, cVersion).toInt(), TfrmDBUpdate::cCurrentDBVersion);
+    // The reference tables' record is written from the rows the steps left.
+    EXPECT_EQ(
+        Value(store, QStringLiteral("SELECT COUNT(*) FROM ReferenceData WHERE CHAR_LENGTH(CheckSum) = 64"))
+            .toInt(),
+        TReferenceData::Tables().size());
+    EXPECT_EQ(Value(store, QStringLiteral("SELECT Status || ' ' || DataVersion FROM ReferenceData "
+                                          "WHERE TableName = 'OrbikRegression'"))
+                  .toString(),
+              QStringLiteral("published 2"));
 
     QStringList keys, a, b, c, d, h;
     for (const TPublishedRegression &row : cPublishedRegressions) {

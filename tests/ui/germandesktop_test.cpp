@@ -7,6 +7,7 @@
 #include <drift/tfrmdrift.h>
 #include <ui/tfrmruns2.h>
 #include <util/decimalinput.h>
+#include <util/regionalsettings.h>
 
 #include <db/tdmplovaado.h>
 
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,6 +36,12 @@ TEST(GermanDesktopTest, the_users_locale_writes_a_decimal_comma)
 {
     ASSERT_EQ(QLocale::system().language(), QLocale::German);
     EXPECT_EQ(UserDecimalSeparator(), QLatin1Char(','));
+}
+
+TEST(GermanDesktopTest, dates_are_written_the_german_way_with_all_four_digits_of_the_year)
+{
+    EXPECT_EQ(UserShortDateTime(QDateTime(QDate(2014, 3, 5), QTime(9, 30))),
+              QStringLiteral("05.03.2014 09:30"));
 }
 
 class GermanDesktopWindowTest : public ::testing::Test

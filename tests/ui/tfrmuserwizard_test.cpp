@@ -122,6 +122,7 @@ TEST_F(TfrmUserWizardTest, a_proposed_name_may_be_longer_than_the_user_may_type)
 TEST_F(TfrmUserWizardTest, return_goes_on_to_the_next_step_and_at_the_last_one_finishes)
 {
     Open();
+    EXPECT_EQ(Get<QLabel>("lblStep")->text(), QStringLiteral("Step 1 of 5"));
     Choose(Get<QComboBox>("cmbSubstance"), QStringLiteral("ExampleB"));
     QTest::keyClick(Get<QComboBox>("cmbSubstance"), Qt::Key_Return);
     EXPECT_EQ(FWindow->Step(), 2);
@@ -133,6 +134,7 @@ TEST_F(TfrmUserWizardTest, return_goes_on_to_the_next_step_and_at_the_last_one_f
     Press("btnAddAllScenarios");
     Press("btnNext");
     ASSERT_EQ(FWindow->Step(), 5);
+    EXPECT_EQ(Get<QLabel>("lblStep")->text(), QStringLiteral("Step 5 of 5"));
     EXPECT_TRUE(Button("btnFinish")->isDefault());
     EXPECT_FALSE(Button("btnNext")->isDefault());
 }
@@ -263,6 +265,7 @@ TEST_F(TfrmUserWizardTest, every_step_has_its_own_access_keys_and_the_arrows_mov
     };
     for (int step = 1; step <= 5; ++step) {
         ASSERT_EQ(FWindow->Step(), step);
+        EXPECT_EQ(Get<QLabel>("lblStep")->text(), QStringLiteral("Step %1 of 5").arg(step));
         EXPECT_EQ(AccessKeyProblems(*FWindow), QStringList()) << step;
         if (step == 2) {
             QTest::keyClick(FWindow.get(), Qt::Key_V, Qt::AltModifier);
@@ -305,6 +308,7 @@ TEST_F(TfrmUserWizardTest, speaks_german_under_the_german_catalogue_with_its_own
     };
     for (int step = 1; step <= 5; ++step) {
         ASSERT_EQ(FWindow->Step(), step);
+        EXPECT_EQ(Get<QLabel>("lblStep")->text(), QStringLiteral("Schritt %1 von 5").arg(step));
         EXPECT_EQ(AccessKeyProblems(*FWindow), QStringList()) << step;
         if (step == 2)
             next(QStringLiteral("Maize"));

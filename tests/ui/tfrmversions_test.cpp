@@ -54,6 +54,14 @@ TEST_F(TfrmVersionsTest, shows_the_program_database_and_drift_versions)
     EXPECT_EQ(Value(window, "lblDriftDatabase"), QStringLiteral("v. 1 (= 12 April 2001)"));
 }
 
+TEST_F(TfrmVersionsTest, shows_the_reference_data_version_and_how_many_tables_are_provisional)
+{
+    EXPECT_EQ(Value(TfrmVersions(), "lblReferenceData"), QStringLiteral("v. 2, 9 of 14 tables provisional"));
+    dmPlovaADO->Execute(QStringLiteral("UPDATE ReferenceData SET DataVersion = 3, Status = 'published' "
+                                       "WHERE TableName = 'CorrectionFactor'"));
+    EXPECT_EQ(Value(TfrmVersions(), "lblReferenceData"), QStringLiteral("v. 3, 8 of 14 tables provisional"));
+}
+
 TEST_F(TfrmVersionsTest, an_empty_version_table_reads_as_version_1)
 {
     dmPlovaADO->Execute(QStringLiteral("DELETE FROM SYSDBINFO"));

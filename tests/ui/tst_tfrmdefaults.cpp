@@ -7,6 +7,7 @@
 #include <support/qstringprinter.h>
 #include <support/tplovadatabase.h>
 #include <support/tscriptedmessages.h>
+#include <support/windowchecks.h>
 #include <support/windowinput.h>
 
 #include <gtest/gtest.h>
@@ -152,6 +153,19 @@ TEST_F(TfrmDefaultsTest, add_fills_the_empty_row_with_the_new_pattern_and_enable
 
     Click(window, "btnAdd");
     EXPECT_EQ(Rows(window), (QVector<QStringList>{cNewRow, cNewRow}));
+}
+
+TEST_F(TfrmDefaultsTest, added_rows_show_whole_and_the_days_label_stands_over_the_day_columns)
+{
+    TfrmDefaults window;
+    Open(window);
+    Click(window, "btnAdd");
+    QTableView *grid = Grid(window);
+    ExpectColumnsFit(*grid, QVector<int>(grid->model()->columnCount(), 1));
+
+    EXPECT_EQ(CaptionOverColumnsProblems(*Child<QLabel>(window, "lblPossibleDays"), *grid, colFirstDay,
+                                         colLastDayNr),
+              QStringList());
 }
 
 TEST_F(TfrmDefaultsTest, pick_lists_offer_crops_seasons_methods_and_after_add_the_scenarios_of_the_crop)

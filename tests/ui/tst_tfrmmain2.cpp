@@ -4,6 +4,7 @@
 #include <ui/tfrmprojectfiles.h>
 
 #include <db/tdmplovaado.h>
+#include <db/treferencedata.h>
 #include <domain/taggregationlist.h>
 #include <domain/tproject.h>
 #include <domain/trun.h>
@@ -14,6 +15,8 @@
 #include <support/qstringprinter.h>
 #include <support/tplovadatabase.h>
 #include <support/tscriptedmessages.h>
+#include <support/tstatementrecorder.h>
+#include <support/tstoreclone.h>
 #include <support/windowinput.h>
 
 #include <gtest/gtest.h>
@@ -27,6 +30,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTableView>
@@ -189,6 +193,41 @@ TEST_F(TfrmMain2Test, opening_lists_the_projects_and_shows_the_runs_of_the_last_
     EXPECT_TRUE(FMessages->Texts().isEmpty());
 }
 
+// The runs read for a project: GetRuns' statement names its project.
+QStringList ProjectsWhoseRunsWereRead(const QStringList &statements)
+{
+    static const QRegularExpression runs(
+        QStringLiteral("FROM Runs r JOIN RunStatus s .* r\\.ProjectID = (\\d+) "));
+    QStringList projects;
+    for (const QString &sql : statements) {
+        const QRegularExpressionMatch match = runs.match(sql);
+        if (match.hasMatch())
+            projects << match.captured(1);
+    }
+    return projects;
+}
+
+TEST_F(TfrmMain2Test, opening_reads_the_runs_of_the_projects_shown_only)
+{
+    TStoreClone::CopyProjects(dmPlovaADO->Database(), 40);
+    TStatementRecorder recorder;
+    TfrmMain2 window;
+    window.show();
+    QTableView *projects = Projects(window);
+    ASSERT_EQ(RowCount(projects), ListedProjects());
+    ASSERT_GT(RowCount(projects), 100);
+    const QString last = CellText(projects, RowCount(projects) - 1, 0);
+    EXPECT_EQ(ProjectsWhoseRunsWereRead(recorder.Statements()), (QStringList{QStringLiteral("1"), last}));
+    EXPECT_EQ(CellText(projects, 50, 5),
+              dmPlovaADO->GetProject(CellText(projects, 50, 0).toInt())->CanExport()
+                  ? QStringLiteral("OK")
+                  : QStringLiteral("Not OK"));
+
+    projects->setCurrentIndex(projects->model()->index(50, 0));
+    EXPECT_EQ(ProjectsWhoseRunsWereRead(recorder.Statements()).last(), CellText(projects, 50, 0));
+    EXPECT_EQ(RowCount(Runs(window)), StoredRuns(CellText(projects, 50, 0).toInt()));
+}
+
 TEST_F(TfrmMain2Test, return_in_a_grid_or_on_a_button_starts_nothing)
 {
     TfrmMain2 window;
@@ -224,6 +263,32 @@ TEST_F(TfrmMain2Test, the_status_cell_says_why_a_project_may_not_be_exported)
     const QModelIndex status = Projects(window)->model()->index(0, 5);
     EXPECT_EQ(status.data().toString(), QStringLiteral("OK"));
     EXPECT_EQ(status.data(Qt::ToolTipRole).toString(), QString());
+}
+
+TEST_F(TfrmMain2Test, a_project_exported_with_older_reference_data_is_marked)
+{
+    const int current = TReferenceData::Version(dmPlovaADO->Database());
+    dmPlovaADO->Execute(QStringLiteral("UPDATE Projects SET ExportedReferenceData = ? WHERE ProjectID = 1"),
+                        {current - 1});
+    dmPlovaADO->Execute(QStringLiteral("UPDATE Projects SET ExportedReferenceData = ? WHERE ProjectID = 2"),
+                        {current});
+    TfrmMain2 window;
+    const QAbstractItemModel &projects = *Projects(window)->model();
+    EXPECT_EQ(projects.headerData(6, Qt::Horizontal).toString(), QStringLiteral("Reference data"));
+    const QStringList ids = Column(Projects(window), 0);
+    const auto cell = [&](const char *id, int role) {
+        return projects.index(int(ids.indexOf(QLatin1String(id))), 6).data(role).toString();
+    };
+    EXPECT_EQ(cell("1", Qt::DisplayRole), QStringLiteral("v. %1, older").arg(current - 1));
+    EXPECT_EQ(
+        cell("1", Qt::ToolTipRole),
+        QStringLiteral("Exported with reference data v. %1; the reference data is now v. %2. Export again "
+                       "for results on it.")
+            .arg(current - 1)
+            .arg(current));
+    EXPECT_EQ(cell("2", Qt::DisplayRole), QStringLiteral("v. %1").arg(current));
+    EXPECT_EQ(cell("2", Qt::ToolTipRole), QString());
+    EXPECT_EQ(cell("3", Qt::DisplayRole), QString());
 }
 
 TEST_F(TfrmMain2Test, without_projects_the_window_opens_empty_and_has_nothing_to_remove)

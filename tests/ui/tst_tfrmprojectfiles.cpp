@@ -8,15 +8,18 @@
 #include <util/models.h>
 
 #include <support/qstringprinter.h>
+#include <support/windowchecks.h>
 #include <support/windowinput.h>
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -100,19 +103,19 @@ TEST_P(TfrmProjectFilesOfferTest, model_options_are_enabled_and_checked_exactly_
 
     const auto *przm = Child<QCheckBox>(dialog, "chkPRZM");
     const auto *macro = Child<QCheckBox>(dialog, "chkMACRO");
-    EXPECT_EQ(przm->text(), QStringLiteral("files required to run PRZM"));
+    EXPECT_EQ(ShownText(*przm), QStringLiteral("files required to run PRZM"));
     EXPECT_EQ(przm->isEnabled(), c.PRZMOffered);
     EXPECT_EQ(przm->isChecked(), c.PRZMOffered);
-    EXPECT_EQ(macro->text(), QStringLiteral("export ORBIK input to MACRO database"));
+    EXPECT_EQ(ShownText(*macro), QStringLiteral("export ORBIK input to MACRO database"));
     EXPECT_EQ(macro->isEnabled(), c.MACROOffered);
     EXPECT_EQ(macro->isChecked(), c.MACROOffered);
 
     const auto *report = Child<QCheckBox>(dialog, "chkReport");
-    EXPECT_EQ(report->text(), QStringLiteral("Project report"));
+    EXPECT_EQ(ShownText(*report), QStringLiteral("Project report"));
     EXPECT_TRUE(report->isEnabled());
     EXPECT_TRUE(report->isChecked());
     const auto *kavren = Child<QCheckBox>(dialog, "chkKAVREN");
-    EXPECT_EQ(kavren->text(), QStringLiteral("ORBIK input for KAVREN automatically prepared"));
+    EXPECT_EQ(ShownText(*kavren), QStringLiteral("ORBIK input for KAVREN automatically prepared"));
     EXPECT_FALSE(kavren->isEnabled());
     EXPECT_TRUE(kavren->isChecked());
 }
@@ -182,21 +185,23 @@ TEST_F(TfrmProjectFilesTest, cancel_rejects_the_dialog)
 
 namespace {
 
-TEST_F(TfrmProjectFilesTest, return_accepts_nothing_and_only_a_focused_button_takes_the_keyboard)
+TEST_F(TfrmProjectFilesTest, return_accepts_and_every_button_and_box_has_its_access_key)
 {
     const auto project = MakeProject({{false, true}});
     TfrmProjectFiles dialog(*project);
     dialog.show();
-    auto *ok = Child<QPushButton>(dialog, "btnOK");
-    EXPECT_FALSE(ok->isDefault());
-    Child<QCheckBox>(dialog, "chkReport")->setFocus();
-    QTest::keyClick(&dialog, Qt::Key_Return);
-    EXPECT_TRUE(dialog.isVisible());
-    ok->setFocus();
-    QTest::keyClick(ok, Qt::Key_Return);
-    EXPECT_TRUE(dialog.isVisible());
-    QTest::keyClick(ok, Qt::Key_Space);
+    QApplication::setActiveWindow(&dialog);
+    EXPECT_TRUE(Child<QPushButton>(dialog, "btnOK")->isDefault());
+    EXPECT_EQ(AccessKeyProblems(dialog), QStringList());
+    // Alt+R takes the report off; Return from a box accepts with that choice.
+    // The box toggles a moment after the press, as a clicked button does.
+    QSignalSpy toggled(Child<QCheckBox>(dialog, "chkReport"), &QCheckBox::toggled);
+    QTest::keyClick(&dialog, Qt::Key_R, Qt::AltModifier);
+    EXPECT_TRUE(toggled.wait());
+    EXPECT_FALSE(Child<QCheckBox>(dialog, "chkReport")->isChecked());
+    QTest::keyClick(Child<QCheckBox>(dialog, "chkReport"), Qt::Key_Return);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_FALSE(dialog.Options().Report);
 }
 
 } // namespace

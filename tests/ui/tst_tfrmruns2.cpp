@@ -2,6 +2,7 @@
 #include <ui/tfrmdefaults.h>
 #include <ui/tfrmmain2.h>
 #include <ui/tfrmruns2.h>
+#include <ui/ttranslations.h>
 
 #include <db/tdataset.h>
 #include <db/tdmplovaado.h>
@@ -14,6 +15,7 @@
 #include <support/qstringprinter.h>
 #include <support/tplovadatabase.h>
 #include <support/tscriptedmessages.h>
+#include <support/windowchecks.h>
 #include <support/windowinput.h>
 
 #include <gtest/gtest.h>
@@ -190,6 +192,21 @@ INSTANTIATE_TEST_SUITE_P(Rows, TfrmRuns2RowTest,
                                            TRowCase{cPomeFruit, 0, cAirBlastMethods, false},
                                            TRowCase{cCereals, 2, cGroundsprayMethods, false},
                                            TRowCase{cMaizeAndVegetables, 1, cGroundsprayMethods, true}));
+
+TEST_F(TfrmRuns2Test, the_days_caption_stands_over_the_day_columns_in_english_and_german)
+{
+    for (const bool inGerman : {false, true}) {
+        const std::unique_ptr<TTranslations> german
+            = inGerman ? std::make_unique<TTranslations>(QLocale(QLocale::German, QLocale::Germany))
+                       : nullptr;
+        TfrmRuns2 window(cCereals);
+        Open(window);
+        EXPECT_EQ(CaptionOverColumnsProblems(*Child<QLabel>(window, "lblPossibleDays"), *Runs(window),
+                                             rcFirstDay, rcLastDayNr),
+                  QStringList())
+            << inGerman;
+    }
+}
 
 TEST_F(TfrmRuns2Test, an_edit_shows_on_every_run_of_the_group)
 {

@@ -27,7 +27,9 @@
 
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QScreen>
+#include <QTableView>
 
 #include <functional>
 #include <memory>
@@ -213,5 +215,21 @@ INSTANTIATE_TEST_SUITE_P(
                                     Click(window, "btnSave");
                                 }}),
     [](const ::testing::TestParamInfo<TGridCase> &info) { return std::string(info.param.Name); });
+
+TEST_F(TWindowTest, the_overview_takes_the_screen_within_a_frame_and_gives_the_runs_the_height)
+{
+    ASSERT_TRUE(OnLaptopScreen());
+    TfrmMain2 window;
+    window.show();
+    const QRect available = window.screen()->availableGeometry();
+    // Room for a frame on every side, but not much more.
+    EXPECT_TRUE(available.contains(window.geometry().adjusted(-1, -1, 1, 1)));
+    EXPECT_GE(window.width(), available.width() - 30);
+    EXPECT_GE(window.height(), available.height() - 60);
+    const auto *runs = Child<QTableView>(window, "grdRuns");
+    const auto *projects = Child<QTableView>(window, "grdProjects");
+    EXPECT_GT(runs->height(), 2 * projects->height());
+    EXPECT_GE(runs->viewport()->height() / runs->verticalHeader()->defaultSectionSize(), 12);
+}
 
 } // namespace

@@ -10,6 +10,9 @@
 #include <QTimer>
 
 #include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -53,10 +56,9 @@ protected:
 
 TEST_F(ExecuteAndWaitTest, runs_the_program_in_its_folder_with_the_split_parameters)
 {
-    const QString script = WriteScript(QStringLiteral(
-        "pwd -P > \"$out\"\nfor a in \"$@\"; do printf '[%s]\\n' \"$a\" >> \"$out\"; done"));
-    ASSERT_TRUE(ExecuteAndWait(script, QStringLiteral("first \"second with space\"  third"),
-                               WorkFolder()));
+    const QString script = WriteScript(
+        QStringLiteral("pwd -P > \"$out\"\nfor a in \"$@\"; do printf '[%s]\\n' \"$a\" >> \"$out\"; done"));
+    ASSERT_TRUE(ExecuteAndWait(script, QStringLiteral("first \"second with space\"  third"), WorkFolder()));
     const QStringList lines = OutputLines();
     ASSERT_EQ(lines.size(), 4) << lines.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(lines[0], QFileInfo(WorkFolder()).canonicalFilePath());
@@ -84,9 +86,10 @@ TEST_F(ExecuteAndWaitTest, keeps_processing_events_while_it_waits)
 {
     // The program ends only once this process has handled the queued call.
     const QString flag = Path("flag");
-    const QString script = WriteScript(QStringLiteral(
-        "i=0\nwhile [ ! -e '%1' ] && [ $i -lt 200 ]; do sleep 0.05; i=$((i+1)); done\n"
-        "if [ -e '%1' ]; then echo seen > \"$out\"; else echo unseen > \"$out\"; fi").arg(flag));
+    const QString script = WriteScript(
+        QStringLiteral("i=0\nwhile [ ! -e '%1' ] && [ $i -lt 200 ]; do sleep 0.05; i=$((i+1)); done\n"
+                       "if [ -e '%1' ]; then echo seen > \"$out\"; else echo unseen > \"$out\"; fi")
+            .arg(flag));
     QTimer::singleShot(0, [&] {
         QFile file(flag);
         file.open(QIODevice::WriteOnly);
@@ -109,8 +112,8 @@ TEST_F(ExecuteAndWaitTest, the_program_inherits_no_open_files)
     const QString marker = Path("open-in-parent");
     const int fd = ::open(QFile::encodeName(marker).constData(), O_CREAT | O_WRONLY, 0600);
     ASSERT_GE(fd, 0);
-    const QString script = WriteScript(QStringLiteral(
-        "for f in /proc/$$/fd/*; do readlink \"$f\"; done > \"$out\"; echo done >> \"$out\""));
+    const QString script = WriteScript(
+        QStringLiteral("for f in /proc/$$/fd/*; do readlink \"$f\"; done > \"$out\"; echo done >> \"$out\""));
     const bool started = ExecuteAndWait(script, QString(), WorkFolder());
     ::close(fd);
     ASSERT_TRUE(started);
@@ -151,8 +154,7 @@ TEST_P(ExecuteAndWaitNoStartTest, returns_false_when_the_program_cannot_start)
 }
 
 INSTANTIATE_TEST_SUITE_P(Causes, ExecuteAndWaitNoStartTest,
-                         ::testing::Values("missing program", "missing folder", "not executable",
-                                           "a folder"),
+                         ::testing::Values("missing program", "missing folder", "not executable", "a folder"),
                          [](const auto &info) {
                              return QString::fromLatin1(info.param).replace(' ', '_').toStdString();
                          });
@@ -167,6 +169,25 @@ TEST(YieldNow, runs_pending_events_and_records_the_time)
     EXPECT_TRUE(LastYieldTime().isValid());
     EXPECT_GE(LastYieldTime(), before);
     EXPECT_LE(LastYieldTime(), QDateTime::currentDateTime());
+}
+
+// In a child of its own: the flags last until the process ends. The child's
+// exit code says what it found.
+TEST(KeepOutOfCoreDumpsTest, turns_off_the_dumpable_flag_and_core_files)
+{
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const bool kept = KeepOutOfCoreDumps();
+        rlimit core{1, 1};
+        getrlimit(RLIMIT_CORE, &core);
+        const int dumpable = prctl(PR_GET_DUMPABLE, 0, 0, 0, 0);
+        _exit(!kept ? 1 : dumpable != 0 ? 2 : core.rlim_cur != 0 || core.rlim_max != 0 ? 3 : 0);
+    }
+    int status = -1;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: refused, 2: still dumpable, 3: core files allowed";
 }
 
 } // namespace

@@ -131,6 +131,8 @@ struct TLeftoverCase
     std::optional<QByteArray> Old;
     // The report in the target after recovery; empty when there is no target.
     std::optional<QByteArray> Recovered;
+    // The same after the swap is rolled forward (its commit was recorded).
+    std::optional<QByteArray> RolledForward;
 };
 
 void PrintTo(const TLeftoverCase &c, std::ostream *out)
@@ -155,9 +157,10 @@ protected:
         WriteFile(Path(QStringLiteral("P2/report.txt")), "other project");
     }
 
-    void ExpectRecovered() const
+    void ExpectRecovered() const { ExpectTarget(GetParam().Recovered); }
+
+    void ExpectTarget(const std::optional<QByteArray> &recovered) const
     {
-        const std::optional<QByteArray> &recovered = GetParam().Recovered;
         QStringList expected{QStringLiteral("P2")};
         if (recovered) {
             expected.prepend(QStringLiteral("P1"));
@@ -183,13 +186,59 @@ TEST_P(TDirectorySwapLeftoverTest, the_next_swap_of_the_target_recovers_first)
     ExpectRecovered();
 }
 
+TEST_P(TDirectorySwapLeftoverTest, a_swap_whose_commit_was_recorded_rolls_forward)
+{
+    Leave();
+    TDirectorySwap::RollForward(FTarget);
+    ExpectTarget(GetParam().RolledForward);
+}
+
+// A staged tree is complete before its commit: "staged" stands for it where
+// a roll forward would find it, "half" where only undoing can.
 INSTANTIATE_TEST_SUITE_P(
     Kills, TDirectorySwapLeftoverTest,
-    ::testing::Values(TLeftoverCase{"while staging, old tree in place", "old", "half", std::nullopt, "old"},
-                      TLeftoverCase{"while staging a first tree", std::nullopt, "half", std::nullopt,
-                                    std::nullopt},
-                      TLeftoverCase{"between the two renames", std::nullopt, "new", "old", "old"},
-                      TLeftoverCase{"before the old tree was removed", "new", std::nullopt, "old", "new"},
-                      TLeftoverCase{"nothing left", "old", std::nullopt, std::nullopt, "old"}));
+    ::testing::Values(
+        TLeftoverCase{"while staging, old tree in place", "old", "staged", std::nullopt, "old", "staged"},
+        TLeftoverCase{"while staging a first tree", std::nullopt, "half", std::nullopt, std::nullopt, "half"},
+        TLeftoverCase{"between the two renames", std::nullopt, "new", "old", "old", "new"},
+        TLeftoverCase{"before the old tree was removed", "new", std::nullopt, "old", "new", "new"},
+        TLeftoverCase{"nothing left", "old", std::nullopt, std::nullopt, "old", "old"}));
+
+struct TWantedCase
+{
+    const char *Name;
+    bool Empty;
+    bool Wanted;
+    bool TargetAfter;
+};
+
+class TDirectorySwapWantedTest : public TDirectorySwapTest, public ::testing::WithParamInterface<TWantedCase>
+{
+};
+
+// A save stages its project directory empty and renames it after its commit.
+TEST_P(TDirectorySwapWantedTest, an_empty_staged_directory_whose_rows_want_it_is_put_in_place)
+{
+    const QString staging = TDirectorySwap::StagingName(FTarget);
+    ASSERT_TRUE(QDir().mkpath(staging));
+    if (!GetParam().Empty)
+        WriteFile(staging + QStringLiteral("/report.txt"), "half");
+    QStringList asked;
+    TDirectorySwap::RecoverFolder(FDir.path(), [&](const QString &target) {
+        asked << target;
+        return GetParam().Wanted;
+    });
+    EXPECT_EQ(QFileInfo(FTarget).isDir(), GetParam().TargetAfter);
+    EXPECT_FALSE(QFileInfo::exists(staging));
+    if (GetParam().Empty) {
+        EXPECT_EQ(asked, QStringList{QDir::cleanPath(FTarget)});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, TDirectorySwapWantedTest,
+                         ::testing::Values(TWantedCase{"rows_committed", true, true, true},
+                                           TWantedCase{"rows_not_committed", true, false, false},
+                                           TWantedCase{"not_empty", false, true, false}),
+                         [](const ::testing::TestParamInfo<TWantedCase> &info) { return info.param.Name; });
 
 } // namespace

@@ -1,0 +1,41 @@
+#include "texportcompletion.h"
+
+#include <export/tdmmacroado.h>
+#include <export/tmacrorowplan.h>
+#include <util/eplovaerror.h>
+#include <util/messages.h>
+#include <util/tdirectoryswap.h>
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <exception>
+
+void TExportCompletion::Finish(const TdmPlovaADO::TExportIntent &intent)
+{
+    TDirectorySwap::RollForward(TDirectorySwap::TargetOf(intent.StagingPath));
+    if (!intent.MacroRows.isEmpty())
+        TMacroRowPlan::FromBytes(intent.MacroRows).Apply(*dmMacroADO);
+    dmPlovaADO->FinishExportIntent(intent.ProjectID, intent.Generation);
+}
+
+void TExportCompletion::FinishProject(int projectID)
+{
+    for (const TdmPlovaADO::TExportIntent &intent : dmPlovaADO->UnfinishedExportIntents(projectID))
+        Finish(intent);
+}
+
+void TExportCompletion::FinishRecorded(const QString &projectsFolder)
+{
+    // Another program folder's exports (a team store) are not this one's to finish.
+    const QString folder = QDir::cleanPath(projectsFolder);
+    for (const TdmPlovaADO::TExportIntent &intent : dmPlovaADO->UnfinishedExportIntents()) {
+        if (QFileInfo(QDir::cleanPath(intent.StagingPath)).path() != folder)
+            continue;
+        try {
+            Finish(intent);
+        } catch (const std::exception &error) {
+            Warning(ExceptionMessage(error));
+        }
+    }
+}

@@ -1,0 +1,23 @@
+// What an export does after the commit that decides it: its staged tree
+// put in place, MACRO's rows written, the intent marked finished. The
+// export runs it at once; start-up, and the next export of the project,
+// run it for an export that a kill or a failure interrupted after that
+// commit, so that files and both databases end all new.
+#pragma once
+
+#include <db/tdmplovaado.h>
+
+#include <QString>
+
+class TExportCompletion
+{
+public:
+    /// Finishes one recorded export; each step may have been made already.
+    /// Throws EPlovaError when a step fails (the intent stays recorded).
+    static void Finish(const TdmPlovaADO::TExportIntent &intent);
+    /// Finishes the project's recorded exports, before it is exported again.
+    static void FinishProject(int projectID);
+    /// Finishes the recorded exports staged in `projectsFolder`; one that
+    /// fails is reported as a warning and left to a later start.
+    static void FinishRecorded(const QString &projectsFolder);
+};
