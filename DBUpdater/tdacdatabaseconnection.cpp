@@ -71,8 +71,8 @@ void TDACDatabaseConnection::Connecting(const QString &database, const std::func
     } catch (const EPlovaError &error) {
         throw EPlovaError(CouldNotConnect(database, error.Message(), QStringLiteral("EPlovaError")));
     } catch (const std::exception &error) {
-        throw EPlovaError(
-            CouldNotConnect(database, QString::fromLocal8Bit(error.what()), QStringLiteral("std::exception")));
+        throw EPlovaError(CouldNotConnect(database, QString::fromLocal8Bit(error.what()),
+                                          QStringLiteral("std::exception")));
     }
 }
 

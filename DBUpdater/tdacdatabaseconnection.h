@@ -26,7 +26,8 @@ public:
 
     /// TDACDatabase::Connect; any failure becomes an EPlovaError saying that
     /// the database (named) could not be connected and that its settings are
-    /// in PLOVA.conf, with the original message and error class ("EPlovaError", or "std::exception" for other failures).
+    /// in PLOVA.conf, with the original message and error class ("EPlovaError", or "std::exception" for other
+    /// failures).
     void Connect(TDACServerDBTypes aDBType, const QString &aPath, const QString &aUserName,
                  const QString &aPassword, bool aForceUpdates);
     /// The same for the store's database, user, password and role.

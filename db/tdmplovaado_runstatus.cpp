@@ -110,8 +110,7 @@ void TdmPlovaADO::ForEachProjectRunStatus(const std::function<void(const TProjec
             substances.insert(lastSubstance = guid.toString());
         // A run that lacks only its status row is handed over with empty
         // flags: the refresh writes the row anew.
-        const bool listed = locations.Contains(rows.value(4).toInt())
-                            && crops.Contains(rows.value(5).toInt())
+        const bool listed = locations.Contains(rows.value(4).toInt()) && crops.Contains(rows.value(5).toInt())
                             && schemes.Contains(rows.value(6).toInt());
         if (!listed)
             continue;

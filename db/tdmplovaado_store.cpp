@@ -172,7 +172,8 @@ std::vector<TdmPlovaADO::TListedProject> TdmPlovaADO::GetProjectList()
     TDataSet row = Query(QStringLiteral(
         "SELECT p.ProjectID, p.Caption, p.Description, p.Path, p.CreationDate, f.RunID, f.SubstanceGUID, "
         "fs.Incomplete, fs.Changed, fs.Ambiguous, fs.Export, p.ModificationDate, p.SingleApp, p.ChangeCount, "
-        "p.ExportedReferenceData FROM Projects p LEFT JOIN Runs f ON f.RunID = (SELECT FIRST 1 r.RunID FROM Runs r "
+        "p.ExportedReferenceData FROM Projects p LEFT JOIN Runs f ON f.RunID = (SELECT FIRST 1 r.RunID FROM "
+        "Runs r "
         "WHERE r.ProjectID = p.ProjectID AND EXISTS (SELECT 1 FROM RunStatus s WHERE s.RunID = r.RunID) "
         "AND EXISTS (SELECT 1 FROM Locations l JOIN WaterLayer w ON w.WaterLayerID = l.WaterLayerID "
         "WHERE l.LocationID = r.LocationID) "
@@ -249,8 +250,8 @@ std::unique_ptr<TProject> TdmPlovaADO::GetProject(int aProjectID)
     project->ID = row.FieldByName(QStringLiteral("ProjectID")).toInt();
     project->CreationDate = row.FieldByName(QStringLiteral("CreationDate")).toDateTime();
     project->ModificationDate = row.FieldByName(QStringLiteral("ModificationDate")).toDateTime();
-    project->SetPath(ProjectPath(project->ID, project->GetName(),
-                                 row.FieldByName(QStringLiteral("Path")).toString()));
+    project->SetPath(
+        ProjectPath(project->ID, project->GetName(), row.FieldByName(QStringLiteral("Path")).toString()));
     project->SetSingleApp(SetDatabaseBoolStr(row.FieldByName(QStringLiteral("SingleApp")).toString()));
     project->ChangeCount = row.FieldByName(QStringLiteral("ChangeCount")).toInt();
     const QVariant referenceData = row.FieldByName(QStringLiteral("ExportedReferenceData"));
@@ -554,7 +555,8 @@ bool TdmPlovaADO::IsProjectPath(const QString &dir)
     const QString clean = QDir::cleanPath(dir);
     TDataSet paths = Query(QStringLiteral("SELECT ProjectID, Caption, Path FROM Projects"));
     for (paths.First(); !paths.Eof(); paths.Next()) {
-        const QString path = ProjectPath(paths.Field(0).toInt(), paths.Field(1).toString(), paths.Field(2).toString());
+        const QString path
+            = ProjectPath(paths.Field(0).toInt(), paths.Field(1).toString(), paths.Field(2).toString());
         if (!paths.Field(2).toString().isEmpty() && QDir::cleanPath(path) == clean)
             return true;
     }

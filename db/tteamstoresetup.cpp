@@ -157,7 +157,8 @@ void TTeamStoreSetup::GrantRole(const TDatabaseStore &store)
     // Rights an earlier release granted and the program no longer uses go.
     QStringList statements;
     for (const QString &table : connection.Names(cUserTables))
-        statements << QStringLiteral("REVOKE ALL ON TABLE %1 FROM ROLE %2").arg(Quoted(table), cTeamStoreRole);
+        statements
+            << QStringLiteral("REVOKE ALL ON TABLE %1 FROM ROLE %2").arg(Quoted(table), cTeamStoreRole);
     connection.Run(statements + RoleGrants(connection));
 }
 

@@ -3,8 +3,8 @@
 // projects of the pristine database, and the role its users work in.
 #pragma once
 
-#include <QString>
 #include <QMap>
+#include <QString>
 #include <QStringList>
 
 class TDatabaseStore;

@@ -151,11 +151,12 @@ void TKavrenRuns::UpdateKAVRENRuns(const TProject &project, const TProgressFacto
     for (int i = 0; i < runCount; ++i) {
         const TRun &run = *project.Runs->getItemAs<TRun>(project.Runs->getFirstIndex() + i);
         if (!dmPlovaADO->UpdateKAVRENRunColumns(run.RunID, KavrenColumns(project, run)))
-            throw EPlovaError(QStringLiteral("Run with RunID %1 of project \"%2\" is no longer in the store: "
-                                             "another user may have removed it. Reload the project and export "
-                                             "it again.")
-                                  .arg(run.RunID)
-                                  .arg(project.GetName()));
+            throw EPlovaError(
+                QStringLiteral("Run with RunID %1 of project \"%2\" is no longer in the store: "
+                               "another user may have removed it. Reload the project and export "
+                               "it again.")
+                    .arg(run.RunID)
+                    .arg(project.GetName()));
         if (UpdateCFUpstreamCatchment(run, factors, waterMetabolites))
             recordedCFID = factors.Last();
         UpdateKAVRENApplications(run, applications, lookups);

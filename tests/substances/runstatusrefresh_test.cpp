@@ -124,7 +124,8 @@ TEST_F(TRunStatusRefreshTest, rebuilds_every_missing_status_row_and_so_every_pro
     LoadLibrary();
     UpdateRunStatusForAllProjects();
     dmPlovaADO->Execute(QStringLiteral("DELETE FROM RunStatus"));
-    ASSERT_EQ(dmPlovaADO->GetProject(1)->Runs->size(), 0) << "a run without status row is no run of its project";
+    ASSERT_EQ(dmPlovaADO->GetProject(1)->Runs->size(), 0)
+        << "a run without status row is no run of its project";
 
     UpdateRunStatusForAllProjects();
     for (int project : {1, 2, 3}) {

@@ -5,6 +5,8 @@
 
 #include <support/qstringprinter.h>
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -14,14 +16,12 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QThread>
-#include <QDir>
-#include <QElapsedTimer>
 
 #include <algorithm>
 #include <csignal>
 #include <iostream>
-#include <string>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -341,7 +341,8 @@ struct TLoadFigures
     {
         std::vector<qint64> sorted = Latencies;
         std::sort(sorted.begin(), sorted.end());
-        return sorted.empty() ? 0 : sorted[std::min(sorted.size() - 1, std::size_t(p * double(sorted.size())))];
+        return sorted.empty() ? 0
+                              : sorted[std::min(sorted.size() - 1, std::size_t(p * double(sorted.size())))];
     }
 };
 
@@ -383,11 +384,12 @@ TEST_F(TTeamConcurrency, SixteenUsersCreateEditExportAndRemoveAtOnceWithoutHangs
                                                     QString::number(worker.RunID), QStringLiteral("--rate"),
                                                     worker.Rate()});
         case 2:
-            return std::make_pair(true, QStringList{QStringLiteral("select"), project, QString::number(worker.RunID),
-                                                    QStringLiteral("--export"), QStringLiteral("no")});
+            return std::make_pair(true, QStringList{QStringLiteral("select"), project,
+                                                    QString::number(worker.RunID), QStringLiteral("--export"),
+                                                    QStringLiteral("no")});
         case 3:
-            return std::make_pair(true, QStringList{QStringLiteral("export"), project, QStringLiteral("--overwrite"),
-                                                    QStringLiteral("yes")});
+            return std::make_pair(true, QStringList{QStringLiteral("export"), project,
+                                                    QStringLiteral("--overwrite"), QStringLiteral("yes")});
         case 4:
             return std::make_pair(false, QStringList{QStringLiteral("select"), cShared, sharedRun,
                                                      QStringLiteral("--export"), sharedChoice});
@@ -395,9 +397,10 @@ TEST_F(TTeamConcurrency, SixteenUsersCreateEditExportAndRemoveAtOnceWithoutHangs
             return std::make_pair(false, QStringList{QStringLiteral("export"), cShared,
                                                      QStringLiteral("--overwrite"), QStringLiteral("yes")});
         default:
-            return std::make_pair(true, last ? QStringList()
-                                             : QStringList{QStringLiteral("remove"), project,
-                                                           QStringLiteral("--confirm"), QStringLiteral("yes")});
+            return std::make_pair(true,
+                                  last ? QStringList()
+                                       : QStringList{QStringLiteral("remove"), project,
+                                                     QStringLiteral("--confirm"), QStringLiteral("yes")});
         }
     };
 
@@ -413,7 +416,8 @@ TEST_F(TTeamConcurrency, SixteenUsersCreateEditExportAndRemoveAtOnceWithoutHangs
         figures.Retries += int(err.count(QStringLiteral("conflict in attempt")));
         const bool ok = process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
         const QString command = worker.User + QLatin1Char(' ') + worker.Arguments.join(QLatin1Char(' '));
-        static const QRegularExpression changed(QStringLiteral("The project \"([^\"]+)\" was changed by another user"));
+        static const QRegularExpression changed(
+            QStringLiteral("The project \"([^\"]+)\" was changed by another user"));
         const QRegularExpressionMatch conflict = changed.match(err);
         if (conflict.hasMatch() && conflict.captured(1) != cShared)
             figures.FalseConflicts << command + QStringLiteral(": ") + conflict.captured(0);
@@ -423,7 +427,8 @@ TEST_F(TTeamConcurrency, SixteenUsersCreateEditExportAndRemoveAtOnceWithoutHangs
             EXPECT_FALSE(figures.CreatedIDs.contains(id)) << "ID " << id << " given twice";
             figures.CreatedIDs.insert(id);
             worker.RunID
-                = Value(store, QStringLiteral("SELECT MIN(RunID) FROM Runs WHERE ProjectID = %1").arg(id)).toInt();
+                = Value(store, QStringLiteral("SELECT MIN(RunID) FROM Runs WHERE ProjectID = %1").arg(id))
+                      .toInt();
         }
         if (!ok) {
             const QString last = err.trimmed().section(QLatin1Char('\n'), -3);
@@ -452,7 +457,8 @@ TEST_F(TTeamConcurrency, SixteenUsersCreateEditExportAndRemoveAtOnceWithoutHangs
                     ++worker.Step;
                 } else if (worker.Clock.elapsed() > cCommandLimitMs) {
                     ++figures.Hangs;
-                    figures.Failures << worker.User + QStringLiteral(" hung: ") + worker.Arguments.join(QLatin1Char(' '));
+                    figures.Failures << worker.User + QStringLiteral(" hung: ")
+                                            + worker.Arguments.join(QLatin1Char(' '));
                     worker.Running->kill();
                     worker.Running->waitForFinished();
                     worker.Running.reset();
@@ -478,7 +484,8 @@ TEST_F(TTeamConcurrency, SixteenUsersCreateEditExportAndRemoveAtOnceWithoutHangs
             worker.Own = own;
             worker.Arguments = arguments;
             worker.Clock.start();
-            worker.Running = FServer.StartBatch(*worker.Folder, store, worker.User, QStringLiteral("pw"), arguments);
+            worker.Running
+                = FServer.StartBatch(*worker.Folder, store, worker.User, QStringLiteral("pw"), arguments);
             busy = true;
         }
     }
@@ -486,12 +493,15 @@ TEST_F(TTeamConcurrency, SixteenUsersCreateEditExportAndRemoveAtOnceWithoutHangs
 
     std::cout << "load: " << workers.size() << " clients, " << figures.Latencies.size() << " commands, p50 "
               << figures.Percentile(0.5) << " ms, p99 " << figures.Percentile(0.99) << " ms, max "
-              << figures.Percentile(1.0) << " ms (" << figures.Slowest.toStdString() << "), " << figures.Retries << " retries, " << figures.Busy
-              << " busy, " << figures.TrueConflicts << " conflicts on the shared project\n";
+              << figures.Percentile(1.0) << " ms (" << figures.Slowest.toStdString() << "), "
+              << figures.Retries << " retries, " << figures.Busy << " busy, " << figures.TrueConflicts
+              << " conflicts on the shared project\n";
     EXPECT_EQ(figures.Hangs, 0);
-    EXPECT_TRUE(figures.Failures.isEmpty()) << figures.Failures.size() << " failed:\n"
-                                            << figures.Failures.mid(0, 5).join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(figures.FalseConflicts.isEmpty()) << figures.FalseConflicts.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(figures.Failures.isEmpty())
+        << figures.Failures.size() << " failed:\n"
+        << figures.Failures.mid(0, 5).join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(figures.FalseConflicts.isEmpty())
+        << figures.FalseConflicts.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(figures.Creates, int(workers.size()) * cLoadRounds);
     ExpectEveryProjectComplete(store);
     ExpectBookkeepingRight(store);
@@ -499,16 +509,19 @@ TEST_F(TTeamConcurrency, SixteenUsersCreateEditExportAndRemoveAtOnceWithoutHangs
     for (const TWorker &worker : workers) {
         // No lost update: the kept project holds the user's own rate and selection.
         const QString project = QStringLiteral("Load_%1_%2").arg(worker.Index).arg(cLoadRounds - 1);
-        EXPECT_EQ(Value(store, QStringLiteral("SELECT a.Rate FROM AbsoluteApplications a JOIN Runs r ON "
-                                              "r.ApplicationSchemeID = a.ApplicationsSchemeID WHERE r.RunID = %1 "
-                                              "AND a.ApplicationNr = 1")
-                                   .arg(worker.RunID))
-                      .toDouble(),
-                  worker.Rate().toDouble())
+        EXPECT_EQ(
+            Value(store, QStringLiteral("SELECT a.Rate FROM AbsoluteApplications a JOIN Runs r ON "
+                                        "r.ApplicationSchemeID = a.ApplicationsSchemeID WHERE r.RunID = %1 "
+                                        "AND a.ApplicationNr = 1")
+                             .arg(worker.RunID))
+                .toDouble(),
+            worker.Rate().toDouble())
             << project.toStdString();
-        EXPECT_EQ(Value(store, QStringLiteral("SELECT SelectedForExport FROM Runs WHERE RunID = %1").arg(worker.RunID))
-                      .toString(),
-                  QStringLiteral("NO"))
+        EXPECT_EQ(
+            Value(store,
+                  QStringLiteral("SELECT SelectedForExport FROM Runs WHERE RunID = %1").arg(worker.RunID))
+                .toString(),
+            QStringLiteral("NO"))
             << project.toStdString();
         // Each user's files only in their own projects directory.
         QStringList foreign = QDir(worker.Folder->File(QStringLiteral("projects")))
@@ -517,7 +530,10 @@ TEST_F(TTeamConcurrency, SixteenUsersCreateEditExportAndRemoveAtOnceWithoutHangs
             return name == cShared || name.startsWith(QStringLiteral("Load_%1_").arg(worker.Index))
                    || name.startsWith(QLatin1Char('.'));
         });
-        EXPECT_TRUE(foreign.isEmpty()) << worker.User.toStdString() << ": " << foreign.join(' ').toStdString();
+        EXPECT_TRUE(foreign.isEmpty())
+            << worker.User.toStdString() << ": " << foreign.join(' ').toStdString();
     }
-    EXPECT_TRUE(QDir(FFolder.File(QStringLiteral("projects"))).entryList({QStringLiteral("Load_*")}, QDir::Dirs).isEmpty());
+    EXPECT_TRUE(QDir(FFolder.File(QStringLiteral("projects")))
+                    .entryList({QStringLiteral("Load_*")}, QDir::Dirs)
+                    .isEmpty());
 }

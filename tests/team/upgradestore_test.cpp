@@ -138,9 +138,10 @@ TEST_F(TUpgradeStore, GivesTheRoleItsRightsOnEveryTableAgain)
 
     EXPECT_EQ(result.ExitCode, 0) << result.Err.toStdString();
     // A right the program does not use is taken back.
-    EXPECT_EQ(Column(store, QStringLiteral("SELECT TRIM(RDB$PRIVILEGE) FROM RDB$USER_PRIVILEGES WHERE RDB$USER = "
-                                           "'PLOVA_USER' AND RDB$RELATION_NAME = 'SYSTABLES' ORDER BY 1")),
-              (QStringList{"I", "S", "U"}));
+    EXPECT_EQ(
+        Column(store, QStringLiteral("SELECT TRIM(RDB$PRIVILEGE) FROM RDB$USER_PRIVILEGES WHERE RDB$USER = "
+                                     "'PLOVA_USER' AND RDB$RELATION_NAME = 'SYSTABLES' ORDER BY 1")),
+        (QStringList{"I", "S", "U"}));
     const TBatchResult drift = FServer.RunBatch(
         FFolder, store, user, password,
         {QStringLiteral("drift"), QStringLiteral("--crop"), QStringLiteral("Vines, late applns"),
