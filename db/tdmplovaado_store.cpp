@@ -166,21 +166,19 @@ std::vector<std::unique_ptr<TProject>> TdmPlovaADO::GetProjects()
 std::vector<TdmPlovaADO::TListedProject> TdmPlovaADO::GetProjectList()
 {
     // The projects OpenProjects lists, each once, with the first run GetRuns
-    // would list: the lowest RunID with every row cRunJoins joins it to,
-    // found by walking the project's runs in RunID order (as existence
-    // tests, so that the walk stops at the first).
+    // would list: the lowest RunID with a status row and an application
+    // (its crop, location and method may be missing: cRunJoins), found by
+    // walking the project's runs in RunID order (as existence tests, so
+    // that the walk stops at the first).
     TDataSet row = Query(QStringLiteral(
         "SELECT p.ProjectID, p.Caption, p.Description, p.Path, p.CreationDate, f.RunID, f.SubstanceGUID, "
         "fs.Incomplete, fs.Changed, fs.Ambiguous, fs.Export, p.ModificationDate, p.SingleApp, p.ChangeCount, "
-        "p.ExportedReferenceData FROM Projects p LEFT JOIN Runs f ON f.RunID = (SELECT FIRST 1 r.RunID FROM "
-        "Runs r "
-        "WHERE r.ProjectID = p.ProjectID AND EXISTS (SELECT 1 FROM RunStatus s WHERE s.RunID = r.RunID) "
-        "AND EXISTS (SELECT 1 FROM Locations l JOIN WaterLayer w ON w.WaterLayerID = l.WaterLayerID "
-        "WHERE l.LocationID = r.LocationID) "
-        "AND EXISTS (SELECT 1 FROM OrbikCrops c WHERE c.CropID = r.CropID) "
-        "AND EXISTS (SELECT 1 FROM AbsoluteApplications a JOIN OrbikPrzmApplicationMethods m "
-        "ON m.ApplicationMethodID = a.OrbikPrzmApplicationMethodID "
-        "WHERE a.ApplicationsSchemeID = r.ApplicationSchemeID) ORDER BY r.RunID) "
+        "p.ExportedReferenceData FROM Projects p "
+        "LEFT JOIN Runs f ON f.RunID = (SELECT FIRST 1 r.RunID FROM Runs r WHERE r.ProjectID = p.ProjectID "
+        "AND EXISTS (SELECT 1 FROM RunStatus s WHERE s.RunID = r.RunID) "
+        "AND EXISTS (SELECT 1 FROM AbsoluteApplications a "
+        "WHERE a.ApplicationsSchemeID = r.ApplicationSchemeID) "
+        "ORDER BY r.RunID) "
         "LEFT JOIN RunStatus fs ON fs.RunID = f.RunID "
         "WHERE p.Orbik = 'YES' AND EXISTS (SELECT 1 FROM Runs e WHERE e.ProjectID = p.ProjectID) "
         "ORDER BY p.ProjectID"));

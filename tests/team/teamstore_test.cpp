@@ -194,6 +194,26 @@ TEST_F(TTeamStore, ASecondUsersExportOfASharedProjectWritesOnlyUnderTheirOwnProj
               examplePaths);
 }
 
+// Every write of a user's everyday work is within the role's rights:
+// a project's export records its intent, its removal deletes it.
+TEST_F(TTeamStore, ARoleUserMayCreateExportAndRemoveTheirProject)
+{
+    const QString store = FServer.CreateTeamStore(FFolder, QStringLiteral("work"));
+    const QString user = GrantedUser(store, "erin", QStringLiteral("pw-erin"));
+    const auto batch = [&](const QStringList &arguments) {
+        const TBatchResult result = FServer.RunBatch(FFolder, store, user, QStringLiteral("pw-erin"), arguments);
+        EXPECT_EQ(result.ExitCode, 0) << arguments.join(' ').toStdString() << ": " << result.Err.toStdString();
+    };
+
+    ASSERT_EQ(Create(store, user, QStringLiteral("pw-erin"), QStringLiteral("Erins_project")).ExitCode, 0);
+    batch({QStringLiteral("export"), QStringLiteral("Erins_project"), QStringLiteral("--przm"),
+           QStringLiteral("no"), QStringLiteral("--macro"), QStringLiteral("no"), QStringLiteral("--overwrite"),
+           QStringLiteral("yes")});
+    batch({QStringLiteral("remove"), QStringLiteral("Erins_project"), QStringLiteral("--confirm"),
+           QStringLiteral("yes")});
+    EXPECT_FALSE(ListedProjects(store, user, QStringLiteral("pw-erin")).contains(QStringLiteral("Erins_project")));
+}
+
 struct TBadName
 {
     const char *Name;
