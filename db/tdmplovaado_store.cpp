@@ -169,7 +169,8 @@ std::vector<TdmPlovaADO::TListedProject> TdmPlovaADO::GetProjectList()
     // would list: the lowest RunID with a status row and an application
     // (its crop, location and method may be missing: cRunJoins), found by
     // walking the project's runs in RunID order (as existence tests, so
-    // that the walk stops at the first).
+    // that the walk stops at the first). A project with such a run needs no
+    // further test that it has runs.
     TDataSet row = Query(QStringLiteral(
         "SELECT p.ProjectID, p.Caption, p.Description, p.Path, p.CreationDate, f.RunID, f.SubstanceGUID, "
         "fs.Incomplete, fs.Changed, fs.Ambiguous, fs.Export, p.ModificationDate, p.SingleApp, p.ChangeCount, "
@@ -180,7 +181,8 @@ std::vector<TdmPlovaADO::TListedProject> TdmPlovaADO::GetProjectList()
         "WHERE a.ApplicationsSchemeID = r.ApplicationSchemeID) "
         "ORDER BY r.RunID) "
         "LEFT JOIN RunStatus fs ON fs.RunID = f.RunID "
-        "WHERE p.Orbik = 'YES' AND EXISTS (SELECT 1 FROM Runs e WHERE e.ProjectID = p.ProjectID) "
+        "WHERE p.Orbik = 'YES' "
+        "AND (f.RunID IS NOT NULL OR EXISTS (SELECT 1 FROM Runs e WHERE e.ProjectID = p.ProjectID)) "
         "ORDER BY p.ProjectID"));
     std::vector<TListedProject> projects;
     projects.reserve(row.RecordCount());
