@@ -109,7 +109,6 @@ TfrmMain2::TfrmMain2(QWidget *parent)
         loaded = LoadProjects();
         UpdateGridProjects();
         SelectProjectRow(0);
-        FitColumns();
     }
     if (loaded == 0)
         ShowErrorBox(tr("Please, first create projects"));
@@ -124,7 +123,8 @@ void TfrmMain2::showEvent(QShowEvent *event)
         return;
     FShown = true;
     SelectProjectRow(FProjects->rowCount() - 1);
-    // Once more for the runs now shown; from here on the widths stay.
+    // Fitted once, to the rows now shown (each fit measures up to a
+    // thousand rows); from here on the widths stay.
     FitColumns();
     // The screen for the grids, the runs most: a project has many runs.
     FillAvailableArea(*this);
