@@ -170,20 +170,24 @@ std::vector<TdmPlovaADO::TListedProject> TdmPlovaADO::GetProjectList()
     // (its crop, location and method may be missing: cRunJoins), found by
     // walking the project's runs in RunID order (as existence tests, so
     // that the walk stops at the first). A project with such a run needs no
-    // further test that it has runs.
+    // further test that it has runs. The walk runs once per project in the
+    // derived table (in a join condition the engine evaluates it again for
+    // each check), whose ID order the joins keep: an outer ORDER BY would
+    // sort the whole list once more.
     TDataSet row = Query(QStringLiteral(
         "SELECT p.ProjectID, p.Caption, p.Description, p.Path, p.CreationDate, f.RunID, f.SubstanceGUID, "
         "fs.Incomplete, fs.Changed, fs.Ambiguous, fs.Export, p.ModificationDate, p.SingleApp, p.ChangeCount, "
-        "p.ExportedReferenceData FROM Projects p "
-        "LEFT JOIN Runs f ON f.RunID = (SELECT FIRST 1 r.RunID FROM Runs r WHERE r.ProjectID = p.ProjectID "
+        "p.ExportedReferenceData FROM (SELECT q.ProjectID, q.Caption, q.Description, q.Path, q.CreationDate, "
+        "q.ModificationDate, q.SingleApp, q.ChangeCount, q.ExportedReferenceData, "
+        "(SELECT FIRST 1 r.RunID FROM Runs r WHERE r.ProjectID = q.ProjectID "
         "AND EXISTS (SELECT 1 FROM RunStatus s WHERE s.RunID = r.RunID) "
         "AND EXISTS (SELECT 1 FROM AbsoluteApplications a "
         "WHERE a.ApplicationsSchemeID = r.ApplicationSchemeID) "
-        "ORDER BY r.RunID) "
+        "ORDER BY r.RunID) AS FirstRunID "
+        "FROM Projects q WHERE q.Orbik = 'YES' ORDER BY q.ProjectID) p "
+        "LEFT JOIN Runs f ON f.RunID = p.FirstRunID "
         "LEFT JOIN RunStatus fs ON fs.RunID = f.RunID "
-        "WHERE p.Orbik = 'YES' "
-        "AND (f.RunID IS NOT NULL OR EXISTS (SELECT 1 FROM Runs e WHERE e.ProjectID = p.ProjectID)) "
-        "ORDER BY p.ProjectID"));
+        "WHERE f.RunID IS NOT NULL OR EXISTS (SELECT 1 FROM Runs e WHERE e.ProjectID = p.ProjectID)"));
     std::vector<TListedProject> projects;
     projects.reserve(row.RecordCount());
     for (row.First(); !row.Eof(); row.Next()) {
