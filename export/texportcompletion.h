@@ -15,8 +15,9 @@ public:
     /// Finishes one recorded export; each step may have been made already.
     /// Throws EPlovaError when a step fails (the intent stays recorded).
     static void Finish(const TdmPlovaADO::TExportIntent &intent);
-    /// Finishes the project's recorded exports, before it is exported again.
-    static void FinishProject(int projectID);
+    /// Finishes the project's recorded exports staged in `projectsFolder`,
+    /// before it is exported again.
+    static void FinishProject(int projectID, const QString &projectsFolder);
     /// Finishes the recorded exports staged in `projectsFolder`; one that
     /// fails is reported as a warning and left to a later start.
     static void FinishRecorded(const QString &projectsFolder);

@@ -214,7 +214,7 @@ TExportOutcome TProjectExport::WriteProject(TProject &project, TCursor &cursor)
     // The new tree is built beside the old one, which stays until the new
     // one is complete and its rows are committed. What an interrupted export
     // left is put right first, so that the question sees the project's tree.
-    TExportCompletion::FinishProject(project.ID);
+    TExportCompletion::FinishProject(project.ID, cProjectsPath);
     TDirectorySwap swap(project.GetPath());
     if (ProjectDirExists(project)
         && !Ask(QCoreApplication::translate(

@@ -372,6 +372,24 @@ TEST_F(TProjectExportTest, an_export_recorded_but_not_finished_is_finished_befor
     EXPECT_TRUE(dmPlovaADO->UnfinishedExportIntents(projectID).isEmpty());
 }
 
+TEST_F(TProjectExportTest, an_unfinished_export_staged_in_another_projects_folder_is_left_to_its_owner)
+{
+    // Another user of a team store was killed after the commit of this project's export.
+    const QString otherTarget = QDir::cleanPath(cProjectsPath + QStringLiteral("../other/") + cExampleName);
+    const QString staging = TDirectorySwap::StagingName(otherTarget);
+    ASSERT_TRUE(QDir().mkpath(staging + QStringLiteral("/KAVREN")));
+    const int projectID = FOverview.Project->ID;
+    RetryOnce(*dmPlovaADO, [&] { dmPlovaADO->RecordExportIntent(projectID, staging, {}); });
+    ASSERT_TRUE(QDir().mkpath(File(QStringLiteral("KAVREN"))));
+    FMessages->PlanAnswer(false);
+
+    EXPECT_EQ(Execute(), TExportOutcome::FilesKept);
+
+    EXPECT_TRUE(QFileInfo(staging + QStringLiteral("/KAVREN")).isDir());
+    EXPECT_FALSE(QFileInfo::exists(otherTarget));
+    EXPECT_EQ(dmPlovaADO->UnfinishedExportIntents(projectID).size(), 1);
+}
+
 TEST_F(TProjectExportTest, second_export_with_yes_starts_from_an_empty_project_directory)
 {
     Execute();
