@@ -229,8 +229,9 @@ TExportOutcome TProjectExport::WriteProject(TProject &project, TCursor &cursor)
     cursor.Wait();
     qCDebug(lcExport) << "exporting project" << project.ID << "to" << project.GetPath();
     CreateProjectDir(project, swap.StagingPath());
+    bool finished = false;
     try {
-        WriteOutputs(project, *options, swap);
+        finished = WriteOutputs(project, *options, swap);
     } catch (const EDbConflict &) {
         throw;
     } catch (const std::exception &error) {
@@ -239,12 +240,13 @@ TExportOutcome TProjectExport::WriteProject(TProject &project, TCursor &cursor)
         throw EPlovaError(
             ExceptionMessage(error).replace(swap.StagingPath(), QDir::cleanPath(project.GetPath())));
     }
-    InfoMes(QCoreApplication::translate("TProjectExport", "Saved all files at subdirectory ")
-            + project.GetPath());
+    if (finished)
+        InfoMes(QCoreApplication::translate("TProjectExport", "Saved all files at subdirectory ")
+                + project.GetPath());
     return TExportOutcome::Exported;
 }
 
-void TProjectExport::WriteOutputs(const TProject &project, const TExportOptions &options,
+bool TProjectExport::WriteOutputs(const TProject &project, const TExportOptions &options,
                                   TDirectorySwap &swap)
 {
     const QString &outputDir = swap.StagingPath();
@@ -268,7 +270,19 @@ void TProjectExport::WriteOutputs(const TProject &project, const TExportOptions 
     const TdmPlovaADO::TExportIntent intent = transaction.Commit(project.ID, swap.StagingPath());
     // Decided: what fails from here on is finished at the next start.
     swap.Keep();
-    TExportCompletion::Finish(intent);
+    try {
+        TExportCompletion::Finish(intent);
+    } catch (const std::exception &error) {
+        LogFailure(QStringLiteral("Export"), ExceptionMessage(error));
+        Warning(QCoreApplication::translate(
+                    "TProjectExport",
+                    "The export of %1 is recorded, but its files or MACRO's rows could not be put in "
+                    "place yet. This is completed at the next start of plova or at the project's next "
+                    "export. The failure is written to %2.")
+                    .arg(project.GetName(), QDir::toNativeSeparators(FailureLogFile())));
+        return false;
+    }
+    return true;
 }
 
 bool TProjectExport::ProjectDirExists(const TProject &project)

@@ -12,8 +12,10 @@
 #include <domain/trun.h>
 #include <drav_units/edravexception.h>
 #include <export/tdmmacroado.h>
+#include <export/texportcompletion.h>
 #include <export/tprojectreport.h>
 #include <util/eplovaerror.h>
+#include <util/failurelog.h>
 #include <util/plovadir.h>
 #include <util/tdirectoryswap.h>
 
@@ -742,6 +744,39 @@ INSTANTIATE_TEST_SUITE_P(Report, TProjectExportRowsTest, ::testing::Values(true,
                          [](const ::testing::TestParamInfo<bool> &info) {
                              return info.param ? "fails" : "is_written";
                          });
+
+using TProjectExportFinishTest = TProjectExportRowsTest;
+
+// MACRO's database refuses the rows once the export's commit has decided it.
+TEST_F(TProjectExportFinishTest, a_failure_after_the_commit_is_a_warning_and_the_export_counts_as_made)
+{
+    const QStringList macroRows = MacroRows();
+    QSqlQuery refuse(QSqlDatabase::database(cCheckConnection));
+    ASSERT_TRUE(refuse.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON run "
+                                           "BEGIN SELECT RAISE(ABORT, 'run refused'); END")));
+    const int projectID = FOverview.Project->ID;
+
+    EXPECT_EQ(TProjectExport(FOverview, TExportWriters::Standard()).Execute(), TExportOutcome::Exported);
+
+    EXPECT_EQ(FOverview.Log.last(), QStringLiteral("reload 3 [wait]"));
+    EXPECT_EQ(FMessages->Texts(QStringLiteral("Warning")),
+              QStringList{QStringLiteral("The export of %1 is recorded, but its files or MACRO's rows could not "
+                                         "be put in place yet. This is completed at the next start of plova or "
+                                         "at the project's next export. The failure is written to %2.")
+                              .arg(FOverview.Project->GetName(), FailureLogFile())});
+    EXPECT_FALSE(FMessages->Texts().contains(Saved()));
+    QFile log(FailureLogFile());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains("run refused"));
+    EXPECT_EQ(MacroRows(), macroRows);
+    ASSERT_EQ(dmPlovaADO->UnfinishedExportIntents(projectID).size(), 1);
+
+    // The next start finishes it.
+    ASSERT_TRUE(refuse.exec(QStringLiteral("DROP TRIGGER refuse")));
+    TExportCompletion::FinishRecorded(cProjectsPath);
+    EXPECT_TRUE(dmPlovaADO->UnfinishedExportIntents(projectID).isEmpty());
+    EXPECT_GT(MacroRows().size(), macroRows.size());
+}
 
 TEST_F(TProjectExportTest, directory_that_cannot_be_created_is_reported_and_the_export_goes_on)
 {
