@@ -201,6 +201,10 @@ TEST_F(TSingleApplicationCopyTest, existing_copy_is_replaced_only_when_the_user_
     EXPECT_TRUE(FProceed);
     EXPECT_TRUE(FCreated);
     EXPECT_FALSE(QFileInfo::exists(marker));
+    // Its directory is made anew, and nothing of the old one is left beside it.
+    EXPECT_TRUE(QDir(cProjectsPath + cCopyName).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    EXPECT_EQ(QDir(cProjectsPath).entryList({cCopyName + QStringLiteral("*")}, QDir::AllEntries | QDir::Hidden),
+              QStringList{cCopyName});
     // The replacement takes a new ID (a removed project's is not given
     // again) and only its own runs.
     ASSERT_EQ(CopyID(), 5);
@@ -230,6 +234,21 @@ TEST_F(TSingleApplicationCopyTest, a_replacement_that_cannot_be_stored_keeps_the
     EXPECT_TRUE(FMessages->Texts(QStringLiteral("Error")).isEmpty());
     EXPECT_EQ(TPlovaDatabase::UserTableContents(), before);
     EXPECT_TRUE(QFileInfo::exists(marker));
+}
+
+TEST_F(TSingleApplicationCopyTest, folder_of_no_project_in_the_copys_place_is_refused_and_kept)
+{
+    GiveApplications(3, 2, 4, 1.5);
+    const QString stray = cProjectsPath + cCopyName + QStringLiteral("/notes.txt");
+    ASSERT_TRUE(QDir().mkpath(cProjectsPath + cCopyName));
+    ASSERT_TRUE(QFile(stray).open(QIODevice::WriteOnly));
+    const QStringList before = TPlovaDatabase::UserTableContents();
+    FMessages->PlanAnswer(true);
+    EXPECT_EQ(Refused(), QStringLiteral("The directory %1 already exists and belongs to no project: remove or "
+                                        "rename it, or choose another project name")
+                             .arg(cProjectsPath + cCopyName));
+    EXPECT_EQ(TPlovaDatabase::UserTableContents(), before);
+    EXPECT_TRUE(QFileInfo::exists(stray));
 }
 
 TEST_F(TSingleApplicationCopyTest, copy_that_cannot_be_made_is_reported_and_leaves_nothing)
