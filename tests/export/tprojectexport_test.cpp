@@ -759,11 +759,12 @@ TEST_F(TProjectExportFinishTest, a_failure_after_the_commit_is_a_warning_and_the
     EXPECT_EQ(TProjectExport(FOverview, TExportWriters::Standard()).Execute(), TExportOutcome::Exported);
 
     EXPECT_EQ(FOverview.Log.last(), QStringLiteral("reload 3 [wait]"));
-    EXPECT_EQ(FMessages->Texts(QStringLiteral("Warning")),
-              QStringList{QStringLiteral("The export of %1 is recorded, but its files or MACRO's rows could not "
-                                         "be put in place yet. This is completed at the next start of plova or "
-                                         "at the project's next export. The failure is written to %2.")
-                              .arg(FOverview.Project->GetName(), FailureLogFile())});
+    EXPECT_EQ(
+        FMessages->Texts(QStringLiteral("Warning")),
+        QStringList{QStringLiteral("The export of %1 is recorded, but its files or MACRO's rows could not "
+                                   "be put in place yet. This is completed at the next start of plova or "
+                                   "at the project's next export. The failure is written to %2.")
+                        .arg(FOverview.Project->GetName(), FailureLogFile())});
     EXPECT_FALSE(FMessages->Texts().contains(Saved()));
     QFile log(FailureLogFile());
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
