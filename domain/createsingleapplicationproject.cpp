@@ -127,13 +127,3 @@ bool MakeSingleApplicationProject(const TProject &aProject, const TSingleApplica
         removal->Finish();
     return true;
 }
-
-void CreateSingleApplicationProject(TProject *aProject, bool &SingleAppCreated, bool &Proceed)
-{
-    SingleAppCreated = false;
-    Proceed = true;
-    const TSingleApplicationChoice choice = AskSingleApplicationProject(aProject);
-    Proceed = choice.Proceed;
-    if (choice.Make)
-        SingleAppCreated = MakeSingleApplicationProject(*aProject, choice);
-}

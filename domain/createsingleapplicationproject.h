@@ -31,7 +31,3 @@ TSingleApplicationChoice AskSingleApplicationProject(const TProject *aProject);
 /// EPlovaError, storing nothing, when a folder that belongs to no project
 /// lies where the copy's directory is to be.
 bool MakeSingleApplicationProject(const TProject &aProject, const TSingleApplicationChoice &choice);
-
-/// Asks, then makes the copy when asked for. `SingleAppCreated` tells
-/// whether a copy was stored; `Proceed` is false when the export stops.
-void CreateSingleApplicationProject(TProject *aProject, bool &SingleAppCreated, bool &Proceed);
