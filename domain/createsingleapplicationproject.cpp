@@ -11,6 +11,7 @@
 #include <util/tdirectoryremoval.h>
 
 #include <QCoreApplication>
+#include <QDir>
 
 #include <optional>
 
@@ -122,6 +123,9 @@ bool MakeSingleApplicationProject(const TProject &aProject, const TSingleApplica
     copy->ResetRunApplications(choice.Method, choice.Rate);
     copy->SetAsSingleApplicationProject();
     dmPlovaADO->UpdateApplicationsinSysTables();
+    // The commit stages the copy's directory under the lock of its name.
+    if (removal && QDir::cleanPath(replaced->GetPath()) == QDir::cleanPath(copy->GetPath()))
+        removal->ReleaseLock();
     transaction.Commit();
     if (removal)
         removal->Finish();

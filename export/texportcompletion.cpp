@@ -5,6 +5,7 @@
 #include <util/eplovaerror.h>
 #include <util/messages.h>
 #include <util/tdirectoryswap.h>
+#include <util/tfolderlock.h>
 
 #include <QDir>
 #include <QFileInfo>
@@ -33,7 +34,7 @@ void TExportCompletion::FinishProject(int projectID, const QString &projectsFold
 {
     for (const TdmPlovaADO::TExportIntent &intent : dmPlovaADO->UnfinishedExportIntents(projectID))
         if (IsStagedIn(intent, projectsFolder))
-            Finish(intent);
+            FinishUnlessHeld(intent);
 }
 
 void TExportCompletion::FinishRecorded(const QString &projectsFolder)
@@ -42,9 +43,16 @@ void TExportCompletion::FinishRecorded(const QString &projectsFolder)
         if (!IsStagedIn(intent, projectsFolder))
             continue;
         try {
-            Finish(intent);
+            FinishUnlessHeld(intent);
         } catch (const std::exception &error) {
             Warning(ExceptionMessage(error));
         }
     }
+}
+
+void TExportCompletion::FinishUnlessHeld(const TdmPlovaADO::TExportIntent &intent)
+{
+    TFolderLock lock;
+    if (lock.TryLock(TDirectorySwap::TargetOf(intent.StagingPath)) != TFolderLock::TResult::HeldElsewhere)
+        Finish(intent);
 }
