@@ -10,8 +10,6 @@
 #include <QChar>
 #include <QString>
 
-#include <optional>
-#include <utility>
 #include <vector>
 
 class EDravError;
@@ -37,17 +35,26 @@ public:
 
     TDravImporter(TDravStore &store, const TDravEditor &editor, const TDravCsvFormat &format);
 
-    /// Each GUID an import stored with its record from before (none for a new one).
-    using TPrevious = std::vector<std::pair<QString, std::optional<TDravSubstance>>>;
+    /// A file read, its header checked; what the store steps work on.
+    struct TFile
+    {
+        QString Name;
+        std::vector<TDravCsvRecord> Records;
+    };
 
-    /// `lock` stores the records as locked (LOCKED = True), else unlocked;
-    /// `ensure` updates a record whose GUID is already stored, which is an
-    /// error without it. Answers what the stored records were before.
-    TPrevious ImportSubstances(const QString &filePath, bool lock, bool ensure);
-    /// Puts back the records as they were before an import, in one transaction.
-    void Restore(const TPrevious &previous);
-    /// Inserts or updates the metabolites and their links; `lock` as above.
-    void ImportMetabolites(const QString &filePath, bool lock);
+    /// Reads the substance file (`metabolites` false) or the metabolite file
+    /// and checks its header; throws EDravError naming the file.
+    TFile Read(const QString &filePath, bool metabolites);
+    /// The records of a substance file, each row checked, also against the
+    /// store: `lock` stores the records as locked (LOCKED = True), else
+    /// unlocked; `ensure` updates a record whose GUID is already stored, which
+    /// is an error without it.
+    std::vector<TDravSubstance> CheckSubstances(const TFile &file, bool lock, bool ensure);
+    /// Checks and stores a substance file; joins the caller's transaction.
+    void StoreSubstances(const TFile &file, bool lock, bool ensure);
+    /// Inserts or updates the metabolites and their links; `lock` as above;
+    /// joins the caller's transaction.
+    void StoreMetabolites(const TFile &file, bool lock);
 
 private:
     struct THeader;
@@ -60,6 +67,8 @@ private:
     };
 
     std::vector<TDravCsvRecord> ReadFile(const QString &filePath) const;
+    /// Errors of the rows name this file.
+    void Use(const TFile &file);
     THeader ReadHeader(const TDravCsvRecord &record, bool metabolites) const;
     /// The canonical value of one field, empty for an empty field.
     QString Value(const THeader &header, const TDravCsvRecord &record, int column) const;

@@ -223,32 +223,59 @@ QStringList TDravLibrary::Problems(const QString &guid) const
     return problems;
 }
 
-void TDravLibrary::ImportSubstances(const QString &filePath, const TDravCsvFormat &format, bool lock,
-                                    bool ensure)
+std::optional<TDravLibrary::TPendingSubstances> TDravLibrary::TakePending()
 {
-    FSubstancesBefore.clear();
-    FSubstancesBefore = TDravImporter(FStore, FEditor, format).ImportSubstances(filePath, lock, ensure);
+    std::optional<TPendingSubstances> pending = std::move(FPending);
+    FPending.reset();
+    return pending;
+}
+
+void TDravLibrary::Store(const std::optional<TPendingSubstances> &pending)
+{
+    if (pending)
+        TDravImporter(FStore, FEditor, pending->Format)
+            .StoreSubstances(pending->File, pending->Lock, pending->Ensure);
+}
+
+void TDravLibrary::PrepareSubstances(const QString &filePath, const TDravCsvFormat &format, bool lock,
+                                     bool ensure)
+{
+    StorePending();
+    TDravImporter importer(FStore, FEditor, format);
+    TDravImporter::TFile file = importer.Read(filePath, false);
+    // Checked now, so that a bad file fails this call; checked again when stored.
+    importer.CheckSubstances(file, lock, ensure);
+    FPending = TPendingSubstances{std::move(file), format, lock, ensure};
+}
+
+void TDravLibrary::StorePending()
+{
+    Store(TakePending());
 }
 
 void TDravLibrary::ImportMetabolites(const QString &filePath, const TDravCsvFormat &format, bool lock)
 {
-    const TDravImporter::TPrevious before = std::move(FSubstancesBefore);
-    FSubstancesBefore.clear();
+    const std::optional<TPendingSubstances> pending = TakePending();
     TDravImporter importer(FStore, FEditor, format);
-    try {
-        importer.ImportMetabolites(filePath, lock);
-    } catch (...) {
-        importer.Restore(before);
-        throw;
-    }
+    const TDravImporter::TFile metabolites = importer.Read(filePath, true);
+    FStore.InTransaction([&] {
+        Store(pending);
+        importer.StoreMetabolites(metabolites, lock);
+    });
 }
 
 void TDravLibrary::ImportFiles(const QString &substancesFile, const QString &metabolitesFile,
                                const TDravCsvFormat &format, bool lock, bool ensure)
 {
-    FStore.InTransaction([&] {
-        ImportSubstances(substancesFile, format, lock, ensure);
-        if (!metabolitesFile.isEmpty())
-            ImportMetabolites(metabolitesFile, format, lock);
-    });
+    PrepareSubstances(substancesFile, format, lock, ensure);
+    if (metabolitesFile.isEmpty())
+        StorePending();
+    else
+        ImportMetabolites(metabolitesFile, format, lock);
+}
+
+void TDravLibrary::ImportSubstances(const QString &filePath, const TDravCsvFormat &format, bool lock,
+                                    bool ensure)
+{
+    ImportFiles(filePath, QString(), format, lock, ensure);
 }

@@ -119,6 +119,79 @@ TEST_F(TDravImporterTest, formation_fractions_add_up_per_parent_and_compartment)
     EXPECT_EQ(FLibrary.MetaboliteGuids(cExampleD, cCompartmentWater), QStringList{cNewParent});
 }
 
+// A substance file waits for its metabolite file: both are stored in one
+// transaction, or neither, and nothing of a failed pair is left to undo.
+class TDravImportPairTest : public TDravImporterTest
+{
+protected:
+    TDravImportPairTest() { ImportExamples(FLibrary); }
+
+    /// ExampleA with a changed half-life, and a new parent.
+    void PrepareChangedExampleA()
+    {
+        FLibrary.PrepareSubstances(Write(QStringLiteral("Substances.csv"),
+                                         QStringLiteral("SubstanceGUID,SubstanceCode,DT50REF\n") + cExampleA
+                                             + QStringLiteral(",ExampleA,99\n") + cGoodParentRow),
+                                   ExampleFormat(), true, true);
+    }
+
+    QString HalfLifeOfA(TDravStore &store)
+    {
+        return store.Substance(cExampleA)->Values.value(QStringLiteral("DT50REF"));
+    }
+
+    const QString cGoodParentRow = cNewParent + QStringLiteral(",New,10\n");
+    const QString cMissing = QStringLiteral("/no/such/Metabolites.csv");
+};
+
+TEST_F(TDravImportPairTest, a_pending_file_is_stored_with_the_metabolites_or_alone_on_demand)
+{
+    PrepareChangedExampleA();
+    EXPECT_FALSE(FLibrary.Store().Substance(cNewParent));
+    ASSERT_EQ(
+        MetaboliteError(cLinkHeader + cNewParent + ",1,0.5," + cNewMetabolite + ",NewM\n").toStdString(), "");
+    EXPECT_EQ(HalfLifeOfA(FLibrary.Store()).toStdString(), "99");
+    EXPECT_EQ(FLibrary.MetaboliteGuids(cNewParent, cCompartmentSoil), QStringList{cNewMetabolite});
+
+    FLibrary.PrepareSubstances(
+        Write(QStringLiteral("Substances.csv"), QStringLiteral("SubstanceGUID,SubstanceCode,DT50REF\n")
+                                                    + cExampleA + QStringLiteral(",ExampleA,42\n")),
+        ExampleFormat(), true, true);
+    FLibrary.StorePending();
+    EXPECT_EQ(HalfLifeOfA(FLibrary.Store()).toStdString(), "42");
+    // Nothing stays pending: a later failing metabolite file undoes nothing.
+    EXPECT_THROW(FLibrary.ImportMetabolites(cMissing, ExampleFormat(), true), EDravError);
+    EXPECT_EQ(HalfLifeOfA(FLibrary.Store()).toStdString(), "42");
+}
+
+TEST_F(TDravImportPairTest, a_failed_pair_stores_nothing_and_keeps_another_process_edit)
+{
+    PrepareChangedExampleA();
+    TDravStore other(FLibrary.Store().FilePath());
+    TDravSubstance edited = *other.Substance(cExampleA);
+    edited.Values.insert(QStringLiteral("DT50REF"), QStringLiteral("7"));
+    other.SaveSubstance(edited);
+
+    EXPECT_THROW(FLibrary.ImportMetabolites(cMissing, ExampleFormat(), true), EDravError);
+    EXPECT_EQ(HalfLifeOfA(other).toStdString(), "7");
+    EXPECT_FALSE(other.Substance(cNewParent));
+    // The failure dropped the pending file.
+    FLibrary.StorePending();
+    EXPECT_FALSE(other.Substance(cNewParent));
+}
+
+TEST_F(TDravImportPairTest, a_bad_substance_file_fails_when_it_is_prepared)
+{
+    EXPECT_THROW(FLibrary.PrepareSubstances(Write(QStringLiteral("Substances.csv"),
+                                                  QStringLiteral("SubstanceGUID,SubstanceCode,DT50REF\n")
+                                                      + cExampleA + QStringLiteral(",ExampleA,-1\n")),
+                                            ExampleFormat(), true, true),
+                 EDravError);
+    ASSERT_EQ(MetaboliteError(cLinkHeader + cExampleA + ",1,0.5," + cNewMetabolite + ",NewM\n").toStdString(),
+              "");
+    EXPECT_EQ(HalfLifeOfA(FLibrary.Store()).toStdString(), "28");
+}
+
 struct TBadFileCase
 {
     const char *Label;
