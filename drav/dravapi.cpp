@@ -303,7 +303,7 @@ unsigned char ImportSubstances(const char *filePath, const char *fieldSeparator,
         Existing().PrepareSubstances(
             Text(filePath),
             TDravImporter::Format(Text(fieldSeparator), Text(decimalSeparator), Text(textQualifier)),
-            lock != 0, ensure != 0);
+            lock != 0, ensure != 0 ? TDravReplace::Always : TDravReplace::Never);
         return true;
     });
 }
@@ -315,7 +315,7 @@ unsigned char ImportMetabolites(const char *filePath, const char *fieldSeparator
         Existing().ImportMetabolites(
             Text(filePath),
             TDravImporter::Format(Text(fieldSeparator), Text(decimalSeparator), Text(textQualifier)),
-            lock != 0);
+            lock != 0, TDravReplace::Always);
         return true;
     });
 }

@@ -211,7 +211,38 @@ void TDravImporter::Use(const TFile &file)
     FFileName = file.Name;
 }
 
-std::vector<TDravSubstance> TDravImporter::CheckSubstances(const TFile &file, bool lock, bool ensure)
+QStringList TDravImporter::Guids(const TFile &file, bool metabolites)
+{
+    Use(file);
+    const THeader header = ReadHeader(file.Records.front(), metabolites);
+    QStringList guids;
+    for (std::size_t i = 1; i < file.Records.size(); ++i) {
+        const QString guid = ReadRow(header, file.Records.at(i), metabolites, false).Substance.GUID;
+        if (!guids.contains(guid, Qt::CaseInsensitive))
+            guids << guid;
+    }
+    return guids;
+}
+
+void TDravImporter::CheckReplace(const THeader &header, const TDravCsvRecord &record, const QString &guid,
+                                 TDravReplace replace) const
+{
+    if (replace == TDravReplace::Always)
+        return;
+    const std::optional<TDravSubstance> stored = FStore.Substance(guid);
+    if (!stored)
+        return;
+    if (replace == TDravReplace::Never)
+        throw RowError(header, record,
+                       QStringLiteral("%1: %2 is already stored; import with the ensure flag to update it")
+                           .arg(cAttrGuid, guid));
+    if (stored->IsLocked())
+        throw RowError(header, record,
+                       QStringLiteral("%1: %2 (%3) is locked and cannot be replaced")
+                           .arg(cAttrGuid, stored->Code(), guid));
+}
+
+std::vector<TDravSubstance> TDravImporter::CheckSubstances(const TFile &file, bool lock, TDravReplace replace)
 {
     Use(file);
     const THeader header = ReadHeader(file.Records.front(), false);
@@ -226,26 +257,22 @@ std::vector<TDravSubstance> TDravImporter::CheckSubstances(const TFile &file, bo
                 header, record,
                 QStringLiteral("%1: %2 is already on row %3").arg(cAttrGuid, guid).arg(rows.value(guid)));
         rows.insert(guid, record.Line);
-        if (!ensure && FStore.Substance(guid))
-            throw RowError(
-                header, record,
-                QStringLiteral("%1: %2 is already stored; import with the ensure flag to update it")
-                    .arg(cAttrGuid, guid));
+        CheckReplace(header, record, guid, replace);
         CheckProblems(header, record, FEditor.Problems(row.Substance));
         substances.push_back(std::move(row.Substance));
     }
     return substances;
 }
 
-void TDravImporter::StoreSubstances(const TFile &file, bool lock, bool ensure)
+void TDravImporter::StoreSubstances(const TFile &file, bool lock, TDravReplace replace)
 {
     FStore.InTransaction([&] {
-        for (const TDravSubstance &substance : CheckSubstances(file, lock, ensure))
+        for (const TDravSubstance &substance : CheckSubstances(file, lock, replace))
             FStore.SaveSubstance(substance);
     });
 }
 
-void TDravImporter::StoreMetabolites(const TFile &file, bool lock)
+void TDravImporter::StoreMetabolites(const TFile &file, bool lock, TDravReplace replace)
 {
     Use(file);
     const std::vector<TDravCsvRecord> &records = file.Records;
@@ -265,6 +292,7 @@ void TDravImporter::StoreMetabolites(const TFile &file, bool lock)
             const QString &guid = row.Substance.GUID;
             const auto seen = metabolites.constFind(guid);
             if (seen == metabolites.cend()) {
+                CheckReplace(header, record, guid, replace);
                 CheckProblems(header, record, FEditor.Problems(row.Substance));
                 FStore.SaveSubstance(row.Substance);
                 metabolites.insert(guid, {record.Line, row.Substance.Values});

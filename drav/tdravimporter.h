@@ -25,6 +25,15 @@ struct TDravCsvFormat
     QChar Qualifier;
 };
 
+/// What an import does with a record whose GUID is already stored.
+enum class TDravReplace {
+    /// Refuses the file.
+    Never,
+    /// Replaces the record unless it is locked, which refuses the file.
+    Unlocked,
+    Always,
+};
+
 class TDravImporter
 {
 public:
@@ -45,16 +54,17 @@ public:
     /// Reads the substance file (`metabolites` false) or the metabolite file
     /// and checks its header; throws EDravError naming the file.
     TFile Read(const QString &filePath, bool metabolites);
+    /// The GUIDs of the file's records, each once, in file order.
+    QStringList Guids(const TFile &file, bool metabolites);
     /// The records of a substance file, each row checked, also against the
     /// store: `lock` stores the records as locked (LOCKED = True), else
-    /// unlocked; `ensure` updates a record whose GUID is already stored, which
-    /// is an error without it.
-    std::vector<TDravSubstance> CheckSubstances(const TFile &file, bool lock, bool ensure);
+    /// unlocked; `replace` decides about a record already stored.
+    std::vector<TDravSubstance> CheckSubstances(const TFile &file, bool lock, TDravReplace replace);
     /// Checks and stores a substance file; joins the caller's transaction.
-    void StoreSubstances(const TFile &file, bool lock, bool ensure);
-    /// Inserts or updates the metabolites and their links; `lock` as above;
-    /// joins the caller's transaction.
-    void StoreMetabolites(const TFile &file, bool lock);
+    void StoreSubstances(const TFile &file, bool lock, TDravReplace replace);
+    /// Inserts or updates the metabolites and their links; `lock` and
+    /// `replace` as above; joins the caller's transaction.
+    void StoreMetabolites(const TFile &file, bool lock, TDravReplace replace);
 
 private:
     struct THeader;
@@ -77,6 +87,9 @@ private:
     EDravError RowError(const THeader &header, const TDravCsvRecord &record, const QString &problem) const;
     void CheckProblems(const THeader &header, const TDravCsvRecord &record,
                        const QStringList &problems) const;
+    /// Refuses a row whose record is stored when `replace` does not allow it.
+    void CheckReplace(const THeader &header, const TDravCsvRecord &record, const QString &guid,
+                      TDravReplace replace) const;
 
     TDravStore &FStore;
     const TDravEditor &FEditor;

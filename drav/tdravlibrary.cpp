@@ -234,18 +234,18 @@ void TDravLibrary::Store(const std::optional<TPendingSubstances> &pending)
 {
     if (pending)
         TDravImporter(FStore, FEditor, pending->Format)
-            .StoreSubstances(pending->File, pending->Lock, pending->Ensure);
+            .StoreSubstances(pending->File, pending->Lock, pending->Replace);
 }
 
 void TDravLibrary::PrepareSubstances(const QString &filePath, const TDravCsvFormat &format, bool lock,
-                                     bool ensure)
+                                     TDravReplace replace)
 {
     StorePending();
     TDravImporter importer(FStore, FEditor, format);
     TDravImporter::TFile file = importer.Read(filePath, false);
     // Checked now, so that a bad file fails this call; checked again when stored.
-    importer.CheckSubstances(file, lock, ensure);
-    FPending = TPendingSubstances{std::move(file), format, lock, ensure};
+    importer.CheckSubstances(file, lock, replace);
+    FPending = TPendingSubstances{std::move(file), format, lock, replace};
 }
 
 void TDravLibrary::StorePending()
@@ -253,29 +253,46 @@ void TDravLibrary::StorePending()
     Store(TakePending());
 }
 
-void TDravLibrary::ImportMetabolites(const QString &filePath, const TDravCsvFormat &format, bool lock)
+void TDravLibrary::ImportMetabolites(const QString &filePath, const TDravCsvFormat &format, bool lock,
+                                     TDravReplace replace)
 {
     const std::optional<TPendingSubstances> pending = TakePending();
     TDravImporter importer(FStore, FEditor, format);
     const TDravImporter::TFile metabolites = importer.Read(filePath, true);
     FStore.InTransaction([&] {
         Store(pending);
-        importer.StoreMetabolites(metabolites, lock);
+        importer.StoreMetabolites(metabolites, lock, replace);
     });
 }
 
 void TDravLibrary::ImportFiles(const QString &substancesFile, const QString &metabolitesFile,
-                               const TDravCsvFormat &format, bool lock, bool ensure)
+                               const TDravCsvFormat &format, bool lock, TDravReplace replace)
 {
-    PrepareSubstances(substancesFile, format, lock, ensure);
+    PrepareSubstances(substancesFile, format, lock, replace);
     if (metabolitesFile.isEmpty())
         StorePending();
     else
-        ImportMetabolites(metabolitesFile, format, lock);
+        ImportMetabolites(metabolitesFile, format, lock, replace);
 }
 
 void TDravLibrary::ImportSubstances(const QString &filePath, const TDravCsvFormat &format, bool lock,
-                                    bool ensure)
+                                    TDravReplace replace)
 {
-    ImportFiles(filePath, QString(), format, lock, ensure);
+    ImportFiles(filePath, QString(), format, lock, replace);
+}
+
+std::vector<TDravSubstance> TDravLibrary::StoredRecords(const QString &substancesFile,
+                                                        const QString &metabolitesFile,
+                                                        const TDravCsvFormat &format)
+{
+    TDravImporter importer(FStore, FEditor, format);
+    QStringList guids = importer.Guids(importer.Read(substancesFile, false), false);
+    if (!metabolitesFile.isEmpty())
+        guids << importer.Guids(importer.Read(metabolitesFile, true), true);
+    std::vector<TDravSubstance> stored;
+    for (const QString &guid : guids) {
+        if (std::optional<TDravSubstance> substance = FStore.Substance(guid))
+            stored.push_back(std::move(*substance));
+    }
+    return stored;
 }

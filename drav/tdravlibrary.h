@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 class TDravLibrary
 {
@@ -73,18 +74,25 @@ public:
     /// Reads and checks the substance file and keeps it pending, to be
     /// stored with the next ImportMetabolites or alone by StorePending; a file
     /// still pending is stored first.
-    void PrepareSubstances(const QString &filePath, const TDravCsvFormat &format, bool lock, bool ensure);
+    void PrepareSubstances(const QString &filePath, const TDravCsvFormat &format, bool lock,
+                           TDravReplace replace);
     /// Stores the pending substance file alone; nothing when none is pending.
     void StorePending();
     /// The pending substance file, if any, and the metabolite file in one
     /// transaction. No file stays pending, also when this fails.
-    void ImportMetabolites(const QString &filePath, const TDravCsvFormat &format, bool lock);
+    void ImportMetabolites(const QString &filePath, const TDravCsvFormat &format, bool lock,
+                           TDravReplace replace);
     /// The substance file and, unless `metabolitesFile` is empty, the
     /// metabolite file: both files or nothing.
     void ImportFiles(const QString &substancesFile, const QString &metabolitesFile,
-                     const TDravCsvFormat &format, bool lock, bool ensure);
+                     const TDravCsvFormat &format, bool lock, TDravReplace replace);
     /// ImportFiles without a metabolite file.
-    void ImportSubstances(const QString &filePath, const TDravCsvFormat &format, bool lock, bool ensure);
+    void ImportSubstances(const QString &filePath, const TDravCsvFormat &format, bool lock,
+                          TDravReplace replace);
+    /// The stored records that the files' rows would replace, in file order;
+    /// `metabolitesFile` may be empty. Throws EDravError for a bad file.
+    std::vector<TDravSubstance> StoredRecords(const QString &substancesFile, const QString &metabolitesFile,
+                                              const TDravCsvFormat &format);
 
 private:
     /// The record's items; `linkItems` follow the identity and completeness items.
@@ -104,7 +112,7 @@ private:
         TDravImporter::TFile File;
         TDravCsvFormat Format;
         bool Lock;
-        bool Ensure;
+        TDravReplace Replace;
     };
     /// The pending import taken out: none stays behind, whatever follows.
     std::optional<TPendingSubstances> TakePending();
