@@ -349,8 +349,7 @@ TEST_F(StartupTest, a_failing_step_is_reported_with_the_start_up_lines)
         FAIL() << "no failure";
     } catch (const EPlovaError &error) {
         EXPECT_TRUE(error.Message().startsWith(QStringLiteral("Cannot find file ")));
-        EXPECT_TRUE(
-            error.Message().endsWith(QStringLiteral("\n\nError starting plova \"THelp.Createform\"")));
+        EXPECT_TRUE(error.Message().endsWith(QStringLiteral("\n\nError starting PLOVA")));
     }
     EXPECT_FALSE(dmPlovaADO->Connected());
 }

@@ -663,6 +663,7 @@ TEST_F(TBatchToolTest, commands_that_only_read_write_nothing_to_the_store)
          QStringLiteral("--method"), QStringLiteral("air blast"), QStringLiteral("--applications"),
          QStringLiteral("1"), QStringLiteral("--rate"), QStringLiteral("250"), QStringLiteral("--water"),
          QStringLiteral("orbik_pond")},
+        {QStringLiteral("refdata")},
     };
     for (const QStringList &read : reads) {
         const TResult result = Run(read);

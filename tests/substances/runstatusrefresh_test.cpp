@@ -5,6 +5,7 @@
 #include "tschemelibrary.h"
 
 #include <db/tdmplovaado.h>
+#include <domain/tproject.h>
 #include <substances/runstatusrefresh.h>
 #include <util/iprogress.h>
 #include <util/progress.h>
@@ -116,6 +117,24 @@ TEST_F(TRunStatusRefreshTest, writes_only_the_status_rows_whose_flags_change)
               RunCount(2));
     EXPECT_EQ(Status(2), QStringList{"NO YES NO YES"});
     EXPECT_EQ(Status(1), QStringList{"NO NO NO YES"});
+}
+
+TEST_F(TRunStatusRefreshTest, rebuilds_every_missing_status_row_and_so_every_project)
+{
+    LoadLibrary();
+    UpdateRunStatusForAllProjects();
+    dmPlovaADO->Execute(QStringLiteral("DELETE FROM RunStatus"));
+    ASSERT_EQ(dmPlovaADO->GetProject(1)->Runs->size(), 0)
+        << "a run without status row is no run of its project";
+
+    UpdateRunStatusForAllProjects();
+    for (int project : {1, 2, 3}) {
+        EXPECT_EQ(Status(project), QStringList{"NO NO NO YES"}) << project;
+        EXPECT_EQ(dmPlovaADO->GetProject(project)->Runs->size(), RunCount(project)) << project;
+        EXPECT_TRUE(dmPlovaADO->GetProject(project)->CanExport()) << project;
+    }
+    EXPECT_EQ(dmPlovaADO->SelectValue(QStringLiteral("SELECT COUNT(*) FROM RunStatus")).toInt(),
+              dmPlovaADO->SelectValue(QStringLiteral("SELECT COUNT(*) FROM Runs")).toInt());
 }
 
 TEST_F(TRunStatusRefreshTest, rewrites_a_flag_stored_in_another_spelling)
