@@ -110,9 +110,10 @@ DRAV_API unsigned char VanTHoffTempConversion(double value, double fromTemperatu
 DRAV_API unsigned char ShowSubstanceErrorMessages(const char *substanceGuid);
 /* Imports parents from a delimited file (format in drav/README.md), all or
  * nothing. The file is read and checked now and stored with the next
- * ImportMetabolites, in one transaction with it, or alone before the next
- * call of any other entry point (Destroy included). fieldSeparator and decimalSeparator: one character each;
- * textQualifier: one character or empty. lock: store the records locked.
+ * ImportMetabolites, in one transaction with it, or alone by the next call
+ * that uses the store (Destroy included). fieldSeparator and
+ * decimalSeparator: one character each; textQualifier: one character or
+ * empty. lock: store the records locked.
  * ensure: update a record whose GUID is stored already (an error otherwise). */
 DRAV_API unsigned char ImportSubstances(const char *filePath, const char *fieldSeparator,
                                         const char *decimalSeparator, const char *textQualifier,
