@@ -251,16 +251,9 @@ bool TProjectExport::WriteOutputs(const TProject &project, const TExportOptions 
 {
     const QString &outputDir = swap.StagingPath();
     TExportTransaction transaction;
-    if (options.PRZM)
-        FWriters.CreatePRZMFiles(project, outputDir);
-    if (options.MACRO) {
+    if (options.MACRO)
         transaction.PlanMacro();
-        FWriters.UpdateMACROruns(project, outputDir);
-    }
-    if (options.KAVREN)
-        FWriters.UpdateKAVRENRuns(project, outputDir);
-    if (options.Report)
-        FWriters.CreateReport(project, outputDir);
+    FWriters.Run(project, options, outputDir);
     TExportProvenance::Write(project, options, outputDir, options.MACRO ? &transaction.MacroRows() : nullptr);
     // The files are on the disk before any row says they were written.
     // Directories that could not be made were reported: with no tree
