@@ -1,6 +1,5 @@
 #include <domain/createsingleapplicationproject.h>
 
-#include <commands/projectcommands.h>
 #include <db/edbconflict.h>
 #include <db/tdbtransaction.h>
 #include <db/tdmplovaado.h>
@@ -118,7 +117,7 @@ bool MakeSingleApplicationProject(const TProject &aProject, const TSingleApplica
                               .arg(aProject.GetName())
                           + cLineBreak + error.Message());
     }
-    CheckNewProjectDirectory(*copy);
+    copy->CheckNewProjectDirectory();
     copy->SaveProject(false);
     copy->ResetRunApplications(choice.Method, choice.Rate);
     copy->SetAsSingleApplicationProject();
