@@ -695,4 +695,22 @@ TEST_F(TProjectStoreTest, project_list_gives_each_project_as_its_full_load_does)
     EXPECT_TRUE(loaded.at(4).contains(QStringLiteral("Substance caption not found")));
 }
 
+TEST_F(TProjectStoreTest, project_list_comes_in_project_order_whatever_the_order_of_storing)
+{
+    // Stored in descending ID order: a scan in storage order would list 60 before 50.
+    for (const int id : {60, 50}) {
+        dmPlovaADO->Execute(
+            QStringLiteral("INSERT INTO Projects (ProjectID, Caption, Orbik) VALUES (%1, 'P%1', 'YES')")
+                .arg(id));
+        dmPlovaADO->Execute(
+            QStringLiteral("INSERT INTO Runs (RunID, ProjectID, Caption) VALUES (%1, %2, 'R')")
+                .arg(id + 1000)
+                .arg(id));
+    }
+    QList<int> ids;
+    for (const TdmPlovaADO::TListedProject &project : dmPlovaADO->GetProjectList())
+        ids << project.ID;
+    EXPECT_EQ(ids, (QList<int>{1, 2, 3, 50, 60}));
+}
+
 } // namespace
