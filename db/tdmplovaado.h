@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -253,6 +254,31 @@ public:
     /// Writes the flags of each row into its run's status row, with one
     /// prepared statement, in one transaction.
     void UpdateRunStatuses(const std::vector<TRunStatusRow> &rows);
+    /// What the substance library said of a substance when the status
+    /// flags of its projects were computed.
+    struct TSubstanceState
+    {
+        bool Known = false;
+        bool Incomplete = false;
+        bool Ambiguous = false;
+        QString Checksum;
+
+        bool operator==(const TSubstanceState &other) const;
+        bool operator!=(const TSubstanceState &other) const { return !(*this == other); }
+    };
+    /// A record per stored substance; empty where a save has written flags
+    /// of its own since (not computed from the library).
+    using TSubstanceRecords = std::map<QString, std::optional<TSubstanceState>>;
+    /// The substances' records, read with one statement.
+    TSubstanceRecords SubstanceStates();
+    /// Records each of `states` where the stored record is still what `read`
+    /// (from SubstanceStates) says, and adds those `read` lacks: a save made
+    /// since keeps its mark. The caller's transaction, if any.
+    void RecordSubstanceStates(const std::map<QString, TSubstanceState> &states,
+                               const TSubstanceRecords &read);
+    /// Marks the records of the substances as not computed, adding missing
+    /// ones: their projects' status rows were written with the caller's flags.
+    void ForgetSubstanceStates(const QSet<QString> &guids);
     /// Sets SingleApp "YES"; false when the project is not stored.
     bool SetProjectSingleApp(int aProjectID);
 

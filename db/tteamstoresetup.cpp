@@ -111,6 +111,7 @@ const QStringList &TTeamStoreSetup::WrittenTables()
         QStringLiteral("PROJECTS"),
         QStringLiteral("RUNS"),
         QStringLiteral("RUNSTATUS"),
+        QStringLiteral("SUBSTANCESTATES"),
         QStringLiteral("APPLICATIONSCHEMES"),
         QStringLiteral("ABSOLUTEAPPLICATIONS"),
         QStringLiteral("CFMETABOLITEUPSTREAMCATCHMENT"),

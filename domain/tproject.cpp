@@ -228,6 +228,7 @@ void TProject::SaveRuns(bool doCreate)
         wait->NextStep();
     }
     wait->Stop();
+    dmPlovaADO->ForgetSubstanceStates(RunSubstances());
 
     wait = GetWaitForm(QCoreApplication::translate("TProject", "Saving Applications"), count);
     wait->Start();
@@ -282,7 +283,17 @@ void TProject::UpdateRunStatusQ()
     TDbTransaction transaction(*dmPlovaADO);
     for (int i = 0; i < RunCount(); ++i)
         dmPlovaADO->UpdateRunStatus(RunAt(i)->RunID, FIncomplete, FChanged, FAmbiguous, FCanExport);
+    dmPlovaADO->ForgetSubstanceStates(RunSubstances());
     transaction.Commit();
+}
+
+QSet<QString> TProject::RunSubstances() const
+{
+    QSet<QString> substances;
+    for (int i = 0; i < RunCount(); ++i)
+        if (!RunAt(i)->SubstanceGUID.isEmpty())
+            substances.insert(RunAt(i)->SubstanceGUID);
+    return substances;
 }
 
 QString TProject::GetSubstanceGUID() const

@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -167,6 +168,9 @@ private:
     void ClearSelectedCrops();
     int RunCount() const;
     TRun *RunAt(int i) const;
+    /// The substances of the runs: their records are forgotten where the
+    /// project's own flags are written into the status rows.
+    QSet<QString> RunSubstances() const;
 
     QString FName;
     QString FPath;

@@ -210,6 +210,17 @@ CREATE TABLE RunStatus (
   Export VARCHAR(3)
 );
 
+-- The library's state of a substance that the status flags of its projects
+-- were last computed from; Known null: not computed since a save wrote
+-- flags of its own, so the next refresh recomputes those projects.
+CREATE TABLE SubstanceStates (
+  SubstanceGUID VARCHAR(64) NOT NULL PRIMARY KEY,
+  Known VARCHAR(3),
+  Incomplete VARCHAR(3),
+  Ambiguous VARCHAR(3),
+  CheckSum VARCHAR(100)
+);
+
 CREATE TABLE ApplicationSchemes (
   ApplicationSchemeID INTEGER NOT NULL PRIMARY KEY,
   Caption VARCHAR(255),
