@@ -1,18 +1,20 @@
 #include "tdacdatabaseconnection.h"
 
 #include <db/edbbusy.h>
+#include <db/tdatabasestore.h>
 #include <util/eplovaerror.h>
 
 namespace {
 
 const QString cClassName = QStringLiteral("TDACDatabaseConnection");
 
-QString CouldNotConnect(const QString &message, const QString &errorClass)
+// Names what the user can check: the database and where its settings are.
+QString CouldNotConnect(const QString &database, const QString &message, const QString &errorClass)
 {
-    return QStringLiteral("Could not connect to database.\r"
-                          "Please verify the database settings in the .ini file.\r\r"
-                          "(ErrorMessage = %1, ErrorClass = %2)")
-        .arg(message, errorClass);
+    return QStringLiteral("Could not connect to the database %1.\r"
+                          "Please verify the database settings (Database, DatabaseUser) in PLOVA.conf.\r\r"
+                          "(ErrorMessage = %2, ErrorClass = %3)")
+        .arg(database, message, errorClass);
 }
 
 } // namespace
@@ -51,15 +53,15 @@ void TDACDatabaseConnection::DestroySingleton()
 void TDACDatabaseConnection::Connect(TDACServerDBTypes aDBType, const QString &aPath,
                                      const QString &aUserName, const QString &aPassword, bool aForceUpdates)
 {
-    Connecting([&] { FDACDatabase.Connect(aDBType, aPath, aUserName, aPassword, aForceUpdates); });
+    Connecting(aPath, [&] { FDACDatabase.Connect(aDBType, aPath, aUserName, aPassword, aForceUpdates); });
 }
 
 void TDACDatabaseConnection::Connect(const TDatabaseStore &aStore, bool aForceUpdates)
 {
-    Connecting([&] { FDACDatabase.Connect(aStore, aForceUpdates); });
+    Connecting(aStore.Database(), [&] { FDACDatabase.Connect(aStore, aForceUpdates); });
 }
 
-void TDACDatabaseConnection::Connecting(const std::function<void()> &connect)
+void TDACDatabaseConnection::Connecting(const QString &database, const std::function<void()> &connect)
 {
     try {
         connect();
@@ -67,10 +69,10 @@ void TDACDatabaseConnection::Connecting(const std::function<void()> &connect)
         // Nothing to verify in the settings: the user waits or closes the other program.
         throw;
     } catch (const EPlovaError &error) {
-        throw EPlovaError(CouldNotConnect(error.Message(), QStringLiteral("EPlovaError")));
+        throw EPlovaError(CouldNotConnect(database, error.Message(), QStringLiteral("EPlovaError")));
     } catch (const std::exception &error) {
-        throw EPlovaError(
-            CouldNotConnect(QString::fromLocal8Bit(error.what()), QStringLiteral("std::exception")));
+        throw EPlovaError(CouldNotConnect(database, QString::fromLocal8Bit(error.what()),
+                                          QStringLiteral("std::exception")));
     }
 }
 

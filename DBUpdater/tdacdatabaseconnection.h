@@ -25,15 +25,16 @@ public:
     TDACDatabase &GetDACDatabase() { return FDACDatabase; }
 
     /// TDACDatabase::Connect; any failure becomes an EPlovaError saying that
-    /// the database could not be connected, with the original message and
-    /// error class ("EPlovaError", or "std::exception" for other failures).
+    /// the database (named) could not be connected and that its settings are
+    /// in PLOVA.conf, with the original message and error class ("EPlovaError", or "std::exception" for other
+    /// failures).
     void Connect(TDACServerDBTypes aDBType, const QString &aPath, const QString &aUserName,
                  const QString &aPassword, bool aForceUpdates);
     /// The same for the store's database, user, password and role.
     void Connect(const TDatabaseStore &aStore, bool aForceUpdates);
 
 private:
-    void Connecting(const std::function<void()> &connect);
+    void Connecting(const QString &database, const std::function<void()> &connect);
 
     struct TSingletonKey
     {

@@ -169,7 +169,6 @@ void RunMainWindowCreation(const TfrmDBUpdate::TLogFactory &makeLog, const TData
         // The store is busy, not broken: its message alone.
         throw;
     } catch (const std::exception &error) {
-        throw EPlovaError(ExceptionMessage(error)
-                          + QStringLiteral("\n\nError starting plova \"THelp.Createform\""));
+        throw EPlovaError(ExceptionMessage(error) + QStringLiteral("\n\nError starting PLOVA"));
     }
 }

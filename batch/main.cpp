@@ -61,10 +61,12 @@ const char cCommands[] = "Commands:\n"
                          "  grant-user NAME\n"
                          "  upgrade-store";
 
-// The commands that only read the store: their start writes nothing to it.
+// The commands that only read the store: their start writes nothing to it
+// (verify's derivation is rolled back, so it changes no row either).
 const QStringList cReadOnlyCommands{QStringLiteral("substances"), QStringLiteral("crops"),
                                     QStringLiteral("locations"),  QStringLiteral("projects"),
-                                    QStringLiteral("runs"),       QStringLiteral("drift")};
+                                    QStringLiteral("runs"),       QStringLiteral("drift"),
+                                    QStringLiteral("refdata"),    QStringLiteral("verify")};
 
 struct TCommandContext
 {

@@ -8,12 +8,12 @@
 
 namespace {
 
-// The outermost folder that making `dir` creates; empty when it exists.
-QString FirstMissingFolder(const QString &dir)
+// The folders that making `dir` creates, outermost first.
+QStringList MissingFolders(const QString &dir)
 {
-    QString missing;
+    QStringList missing;
     for (QString folder = QDir::cleanPath(QDir(dir).absolutePath()); !QFileInfo::exists(folder);) {
-        missing = folder;
+        missing.prepend(folder);
         const QString parent = QFileInfo(folder).path();
         if (parent == folder)
             break;
@@ -22,15 +22,12 @@ QString FirstMissingFolder(const QString &dir)
     return missing;
 }
 
-// The entries of the folders made for `parent`, from the deepest up to the
-// one in the folder that existed, reach the disk.
-bool SyncMadeParents(const QString &parent, const QString &missing)
+// The entries of the made folders, from the deepest up to the one in the
+// folder that existed, reach the disk.
+bool SyncMadeFolders(const QStringList &made)
 {
-    if (missing.isEmpty())
-        return true;
-    const QString existing = QFileInfo(missing).path();
-    for (QString folder = parent; folder != existing; folder = QFileInfo(folder).path())
-        if (!SyncToDisk(QFileInfo(folder).path()))
+    for (auto folder = made.crbegin(); folder != made.crend(); ++folder)
+        if (!SyncToDisk(QFileInfo(*folder).path()))
             return false;
     return true;
 }
@@ -44,33 +41,38 @@ EPlovaError CannotCreate(const QString &dir)
 
 void TCommitWork::StageDirectories()
 {
-    for (const QString &dir : std::as_const(FDirectories)) {
-        // Also puts right what an earlier, interrupted swap of `dir` left.
-        auto swap = std::make_unique<TDirectorySwap>(dir);
-        if (PathExists(dir)) {
-            if (QFileInfo(dir).isDir())
-                continue;
-            Clear();
-            throw CannotCreate(dir);
-        }
-        const QString parent = QFileInfo(QDir::cleanPath(QDir(dir).absolutePath())).path();
-        const QString missing = FirstMissingFolder(parent);
-        const bool made = ForceDirectories(parent) && QDir().mkdir(swap->StagingPath());
-        if (!missing.isEmpty())
-            FMadeParents << missing;
-        if (!made || !SyncMadeParents(parent, missing)) {
-            Clear();
-            throw CannotCreate(dir);
-        }
-        FStaged.push_back({dir, std::move(swap)});
-        try {
-            FStaged.back().Swap->MakeDurable();
-        } catch (...) {
-            Clear();
-            throw;
-        }
+    try {
+        for (const QString &dir : std::as_const(FDirectories))
+            Stage(dir);
+    } catch (...) {
+        Clear();
+        throw;
     }
     FDirectories.clear();
+}
+
+void TCommitWork::Stage(const QString &dir)
+{
+    // Also puts right what an earlier, interrupted swap of `dir` left; an
+    // existing directory needs nothing, so another process may hold it.
+    if (QFileInfo(dir).isDir()) {
+        TDirectorySwap::Recover(dir);
+        return;
+    }
+    auto swap = std::make_unique<TDirectorySwap>(dir);
+    if (PathExists(dir)) {
+        if (QFileInfo(dir).isDir())
+            return;
+        throw CannotCreate(dir);
+    }
+    const QString parent = QFileInfo(QDir::cleanPath(QDir(dir).absolutePath())).path();
+    const QStringList missing = MissingFolders(parent);
+    const bool made = ForceDirectories(parent);
+    FMadeFolders << missing;
+    if (!made || !swap->MakeStaging() || !SyncMadeFolders(missing))
+        throw CannotCreate(dir);
+    FStaged.push_back({dir, std::move(swap)});
+    FStaged.back().Swap->MakeDurable();
 }
 
 void TCommitWork::Finish()
@@ -80,7 +82,7 @@ void TCommitWork::Finish()
     FStaged.clear();
     FAfterCommit.clear();
     FDirectories.clear();
-    FMadeParents.clear();
+    FMadeFolders.clear();
     QString failed;
     for (TStaged &entry : staged) {
         // A directory that appeared meanwhile is kept; the staged one goes.
@@ -100,10 +102,12 @@ void TCommitWork::Finish()
 
 void TCommitWork::Clear()
 {
-    FStaged.clear(); // each swap removes its staging directory
-    for (const QString &folder : std::as_const(FMadeParents))
-        RemoveDirectory(folder);
-    FMadeParents.clear();
+    FStaged.clear(); // each swap removes its staging directory and lock file
+    // Only while empty: another process may be making its own folders in
+    // one of them at the same time.
+    for (auto folder = FMadeFolders.crbegin(); folder != FMadeFolders.crend(); ++folder)
+        QDir().rmdir(*folder);
+    FMadeFolders.clear();
     FDirectories.clear();
     FAfterCommit.clear();
 }

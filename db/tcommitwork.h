@@ -34,7 +34,7 @@ public:
     /// when a directory cannot be put in place (its rows stay committed).
     void Finish();
     /// Removes what StageDirectories made (no commit, or a failed one) and
-    /// forgets everything.
+    /// forgets everything. A parent folder it made goes only when empty.
     void Clear();
 
 private:
@@ -44,9 +44,12 @@ private:
         std::unique_ptr<TDirectorySwap> Swap;
     };
 
+    /// Stages one directory; throws EPlovaError when it cannot.
+    void Stage(const QString &dir);
+
     QStringList FDirectories;
     std::vector<std::function<void()>> FAfterCommit;
     std::vector<TStaged> FStaged;
-    /// The outermost parent folders StageDirectories created.
-    QStringList FMadeParents;
+    /// The parent folders StageDirectories created, in the order made.
+    QStringList FMadeFolders;
 };

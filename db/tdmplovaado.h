@@ -218,10 +218,22 @@ public:
     void RemoveProject(int aProjectID);
     /// Sets the path of every example project to the projects directory
     /// with a trailing separator followed by the project's caption. False,
-    /// with nothing changed, when a path would not fit the column.
+    /// with nothing changed, when a path would not fit the column. A team
+    /// store's rows are shared: they stay as they are (the example projects
+    /// resolve per user, ProjectPath), and the answer is true.
     bool UpdateExampleProjects(const QString &aPath);
-    /// Whether a project's Path is `dir`, both cleaned.
+    /// Whether a project's path (ProjectPath) is `dir`, both cleaned.
     bool IsProjectPath(const QString &dir);
+    /// Where this user's files of a stored project lie. The embedded store
+    /// keeps full paths. A team store keeps each project's folder relative
+    /// to the projects directory, resolved under this user's own
+    /// cProjectsPath; an example project, or a full path stored before, by
+    /// its folder name alone.
+    QString ProjectPath(int aProjectID, const QString &aCaption, const QString &aStoredPath) const;
+    /// What InsertProject stores for the project folder `aPath`: on a team
+    /// store the folder relative to the projects directory (its name alone
+    /// when it lies elsewhere), so that no user's own path is shared.
+    QString StoredProjectPath(const QString &aPath) const;
     /// Writes the run's SelectedForExport; false when the run is not stored.
     bool UpdateRunSelectedForExport(int aRunID, bool aSelectedForExport);
     /// Writes the four flags of the run's status row.
@@ -240,8 +252,9 @@ public:
         QString Export;
     };
     /// One project of the project list with the runs GetRuns would list
-    /// for it (RunID order, each once) and its number of rows in the list
-    /// (one per substance of its runs).
+    /// for it (RunID order, each once), and those that lack only their
+    /// status row (flags empty), and its number of rows in the list (one per
+    /// substance of its runs).
     struct TProjectRunStatus
     {
         int ProjectID = 0;
@@ -251,8 +264,8 @@ public:
     /// Hands each project of the project list to `visit`, by ProjectID,
     /// reading the store with one statement and holding one project at a time.
     void ForEachProjectRunStatus(const std::function<void(const TProjectRunStatus &)> &visit);
-    /// Writes the flags of each row into its run's status row, with one
-    /// prepared statement, in one transaction.
+    /// Writes the flags of each row into its run's status row, inserting a
+    /// missing one, with one prepared statement, in one transaction.
     void UpdateRunStatuses(const std::vector<TRunStatusRow> &rows);
     /// What the substance library said of a substance when the status
     /// flags of its projects were computed.

@@ -136,9 +136,11 @@ void TdmPlovaADO::UpdateProjectFile()
     QByteArray lines;
     TDataSet &projects = ProjectTable();
     for (projects.First(); !projects.Eof(); projects.Next()) {
+        const QString caption = projects.FieldByName(QStringLiteral("Caption")).toString();
+        const QString path = ProjectPath(projects.FieldByName(QStringLiteral("ProjectID")).toInt(), caption,
+                                         projects.FieldByName(QStringLiteral("Path")).toString());
         const QString line
-            = FillString(projects.FieldByName(QStringLiteral("Caption")).toString(), 20)
-              + FillString(projects.FieldByName(QStringLiteral("Path")).toString(), 80)
+            = FillString(caption, 20) + FillString(path, 80)
               + FillString(FormatDate(projects.FieldByName(QStringLiteral("CreationDate")).toDate()), 17);
         lines += line.toLatin1() + "\r\n";
     }

@@ -108,8 +108,9 @@ void TdmPlovaADO::ForEachProjectRunStatus(const std::function<void(const TProjec
             nullSubstance = true;
         else if (substances.isEmpty() || guid.toString() != lastSubstance)
             substances.insert(lastSubstance = guid.toString());
-        const bool listed = !rows.value(7).isNull() && locations.Contains(rows.value(4).toInt())
-                            && crops.Contains(rows.value(5).toInt())
+        // A run that lacks only its status row is handed over with empty
+        // flags: the refresh writes the row anew.
+        const bool listed = locations.Contains(rows.value(4).toInt()) && crops.Contains(rows.value(5).toInt())
                             && schemes.Contains(rows.value(6).toInt());
         if (!listed)
             continue;
@@ -134,9 +135,10 @@ void TdmPlovaADO::UpdateRunStatuses(const std::vector<TRunStatusRow> &rows)
     if (rows.empty())
         return;
     TDbTransaction transaction(*this);
-    QSqlQuery update
-        = Prepared(Database(), QStringLiteral("UPDATE RunStatus SET Incomplete = ?, Changed = ?, "
-                                              "Ambiguous = ?, Export = ? WHERE RunID = ?"));
+    // A run whose status row is missing gets it again.
+    QSqlQuery update = Prepared(Database(), QStringLiteral("UPDATE OR INSERT INTO RunStatus (Incomplete, "
+                                                           "Changed, Ambiguous, Export, RunID) "
+                                                           "VALUES (?, ?, ?, ?, ?) MATCHING (RunID)"));
     for (const TRunStatusRow &row : rows) {
         update.bindValue(0, row.Incomplete);
         update.bindValue(1, row.Changed);

@@ -10,6 +10,11 @@
 #include <domain/trun.h>
 #include <domain/trunapplication.h>
 #include <util/eplovaerror.h>
+#include <util/plovadir.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
 
 #include <QDir>
 
@@ -20,6 +25,7 @@
 namespace {
 
 const QString cExampleProjectIDs = QStringLiteral("(1, 2, 3)");
+const QSet<int> cExampleProjects = {1, 2, 3};
 
 // A run with its location, water layer, crop and the methods of its
 // scheme's applications: a run without applications is no run to show.
@@ -160,20 +166,19 @@ std::vector<std::unique_ptr<TProject>> TdmPlovaADO::GetProjects()
 std::vector<TdmPlovaADO::TListedProject> TdmPlovaADO::GetProjectList()
 {
     // The projects OpenProjects lists, each once, with the first run GetRuns
-    // would list: the lowest RunID with every row cRunJoins joins it to,
-    // found by walking the project's runs in RunID order (as existence
-    // tests, so that the walk stops at the first).
+    // would list: the lowest RunID with a status row and an application
+    // (its crop, location and method may be missing: cRunJoins), found by
+    // walking the project's runs in RunID order (as existence tests, so
+    // that the walk stops at the first).
     TDataSet row = Query(QStringLiteral(
         "SELECT p.ProjectID, p.Caption, p.Description, p.Path, p.CreationDate, f.RunID, f.SubstanceGUID, "
         "fs.Incomplete, fs.Changed, fs.Ambiguous, fs.Export, p.ModificationDate, p.SingleApp, p.ChangeCount, "
-        "p.ExportedReferenceData FROM Projects p LEFT JOIN Runs f ON f.RunID = (SELECT FIRST 1 r.RunID FROM Runs r "
-        "WHERE r.ProjectID = p.ProjectID AND EXISTS (SELECT 1 FROM RunStatus s WHERE s.RunID = r.RunID) "
-        "AND EXISTS (SELECT 1 FROM Locations l JOIN WaterLayer w ON w.WaterLayerID = l.WaterLayerID "
-        "WHERE l.LocationID = r.LocationID) "
-        "AND EXISTS (SELECT 1 FROM OrbikCrops c WHERE c.CropID = r.CropID) "
-        "AND EXISTS (SELECT 1 FROM AbsoluteApplications a JOIN OrbikPrzmApplicationMethods m "
-        "ON m.ApplicationMethodID = a.OrbikPrzmApplicationMethodID "
-        "WHERE a.ApplicationsSchemeID = r.ApplicationSchemeID) ORDER BY r.RunID) "
+        "p.ExportedReferenceData FROM Projects p "
+        "LEFT JOIN Runs f ON f.RunID = (SELECT FIRST 1 r.RunID FROM Runs r WHERE r.ProjectID = p.ProjectID "
+        "AND EXISTS (SELECT 1 FROM RunStatus s WHERE s.RunID = r.RunID) "
+        "AND EXISTS (SELECT 1 FROM AbsoluteApplications a "
+        "WHERE a.ApplicationsSchemeID = r.ApplicationSchemeID) "
+        "ORDER BY r.RunID) "
         "LEFT JOIN RunStatus fs ON fs.RunID = f.RunID "
         "WHERE p.Orbik = 'YES' AND EXISTS (SELECT 1 FROM Runs e WHERE e.ProjectID = p.ProjectID) "
         "ORDER BY p.ProjectID"));
@@ -243,7 +248,8 @@ std::unique_ptr<TProject> TdmPlovaADO::GetProject(int aProjectID)
     project->ID = row.FieldByName(QStringLiteral("ProjectID")).toInt();
     project->CreationDate = row.FieldByName(QStringLiteral("CreationDate")).toDateTime();
     project->ModificationDate = row.FieldByName(QStringLiteral("ModificationDate")).toDateTime();
-    project->SetPath(row.FieldByName(QStringLiteral("Path")).toString());
+    project->SetPath(
+        ProjectPath(project->ID, project->GetName(), row.FieldByName(QStringLiteral("Path")).toString()));
     project->SetSingleApp(SetDatabaseBoolStr(row.FieldByName(QStringLiteral("SingleApp")).toString()));
     project->ChangeCount = row.FieldByName(QStringLiteral("ChangeCount")).toInt();
     const QVariant referenceData = row.FieldByName(QStringLiteral("ExportedReferenceData"));
@@ -415,7 +421,8 @@ int TdmPlovaADO::InsertProject(const QString &aCaption, const QString &aDescript
            QStringLiteral("INSERT INTO Projects (ProjectID, Caption, Description, Path, CreationDate, "
                           "ModificationDate, Comment, Orbik, Exported, SingleApp) "
                           "VALUES (?, ?, ?, ?, ?, ?, ?, 'YES', 'NO', 'NO')"),
-           {newID, aCaption, aDescription, aPath, aCreationDate, aModificationDate, aComment});
+           {newID, aCaption, aDescription, StoredProjectPath(aPath), aCreationDate, aModificationDate,
+            aComment});
     UpdateProjectIDinSysTables(newID);
     transaction.Commit();
     return newID;
@@ -544,15 +551,20 @@ void TdmPlovaADO::RemoveProject(int aProjectID)
 bool TdmPlovaADO::IsProjectPath(const QString &dir)
 {
     const QString clean = QDir::cleanPath(dir);
-    TDataSet paths = Query(QStringLiteral("SELECT Path FROM Projects"));
-    for (paths.First(); !paths.Eof(); paths.Next())
-        if (!paths.Field(0).toString().isEmpty() && QDir::cleanPath(paths.Field(0).toString()) == clean)
+    TDataSet paths = Query(QStringLiteral("SELECT ProjectID, Caption, Path FROM Projects"));
+    for (paths.First(); !paths.Eof(); paths.Next()) {
+        const QString path
+            = ProjectPath(paths.Field(0).toInt(), paths.Field(1).toString(), paths.Field(2).toString());
+        if (!paths.Field(2).toString().isEmpty() && QDir::cleanPath(path) == clean)
             return true;
+    }
     return false;
 }
 
 bool TdmPlovaADO::UpdateExampleProjects(const QString &aPath)
 {
+    if (FServerStore)
+        return true;
     QString folder = aPath;
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
@@ -577,6 +589,28 @@ bool TdmPlovaADO::UpdateExampleProjects(const QString &aPath)
             {folder, folder});
     transaction.Commit();
     return true;
+}
+
+QString TdmPlovaADO::ProjectPath(int aProjectID, const QString &aCaption, const QString &aStoredPath) const
+{
+    if (!FServerStore)
+        return aStoredPath;
+    QString folder = aStoredPath;
+    if (cExampleProjects.contains(aProjectID))
+        folder = aCaption;
+    else if (QDir::isAbsolutePath(folder) || folder.isEmpty())
+        folder = QFileInfo(QDir::cleanPath(folder)).fileName();
+    return QDir(cProjectsPath).filePath(folder);
+}
+
+QString TdmPlovaADO::StoredProjectPath(const QString &aPath) const
+{
+    if (!FServerStore)
+        return aPath;
+    const QString relative = QDir(cProjectsPath).relativeFilePath(aPath);
+    if (relative.isEmpty() || relative.startsWith(QLatin1String("..")) || QDir::isAbsolutePath(relative))
+        return QFileInfo(QDir::cleanPath(aPath)).fileName();
+    return relative;
 }
 
 bool TdmPlovaADO::UpdateRunSelectedForExport(int aRunID, bool aSelectedForExport)

@@ -73,16 +73,13 @@ QString Quoted(const QString &name)
 QStringList RoleGrants(TSetupConnection &connection)
 {
     QStringList grants;
+    // The program reads every table; it uses no generators.
     for (const QString &table : connection.Names(cUserTables)) {
-        const bool written = TTeamStoreSetup::WrittenTables().contains(table, Qt::CaseInsensitive);
-        grants << QStringLiteral("GRANT %1 ON TABLE %2 TO ROLE %3")
-                      .arg(written ? QStringLiteral("SELECT, INSERT, UPDATE, DELETE")
-                                   : QStringLiteral("SELECT"),
-                           Quoted(table), cTeamStoreRole);
+        const QString written = TTeamStoreSetup::WrittenTables().value(table.toUpper());
+        grants << QStringLiteral("GRANT SELECT%1 ON TABLE %2 TO ROLE %3")
+                      .arg(written.isEmpty() ? QString() : QStringLiteral(", ") + written, Quoted(table),
+                           cTeamStoreRole);
     }
-    for (const QString &generator : connection.Names(cUserGenerators))
-        grants << QStringLiteral("GRANT USAGE ON GENERATOR %1 TO ROLE %2")
-                      .arg(Quoted(generator), cTeamStoreRole);
     return grants;
 }
 
@@ -105,18 +102,22 @@ void RemoveStore(TSetupConnection &connection, bool roleMade)
 
 } // namespace
 
-const QStringList &TTeamStoreSetup::WrittenTables()
+const QMap<QString, QString> &TTeamStoreSetup::WrittenTables()
 {
-    static const QStringList tables = {
-        QStringLiteral("PROJECTS"),
-        QStringLiteral("RUNS"),
-        QStringLiteral("RUNSTATUS"),
-        QStringLiteral("SUBSTANCESTATES"),
-        QStringLiteral("APPLICATIONSCHEMES"),
-        QStringLiteral("ABSOLUTEAPPLICATIONS"),
-        QStringLiteral("CFMETABOLITEUPSTREAMCATCHMENT"),
-        QStringLiteral("SYSTABLES"),
-        QStringLiteral("ORBIKSUBSTANCEXCROPXLOCATION"),
+    // Rows the program changes in place get UPDATE; schemes, applications,
+    // correction factors and default patterns are only inserted and deleted,
+    // and SysTables rows only inserted (a missing one) and moved on.
+    static const QMap<QString, QString> tables = {
+        {QStringLiteral("PROJECTS"), QStringLiteral("INSERT, UPDATE, DELETE")},
+        {QStringLiteral("RUNS"), QStringLiteral("INSERT, UPDATE, DELETE")},
+        {QStringLiteral("RUNSTATUS"), QStringLiteral("INSERT, UPDATE, DELETE")},
+        {QStringLiteral("SUBSTANCESTATES"), QStringLiteral("INSERT, UPDATE")},
+        {QStringLiteral("APPLICATIONSCHEMES"), QStringLiteral("INSERT, DELETE")},
+        {QStringLiteral("ABSOLUTEAPPLICATIONS"), QStringLiteral("INSERT, DELETE")},
+        {QStringLiteral("CFMETABOLITEUPSTREAMCATCHMENT"), QStringLiteral("INSERT, DELETE")},
+        {QStringLiteral("SYSTABLES"), QStringLiteral("INSERT, UPDATE")},
+        {QStringLiteral("ORBIKSUBSTANCEXCROPXLOCATION"), QStringLiteral("INSERT, DELETE")},
+        {QStringLiteral("EXPORTINTENTS"), QStringLiteral("INSERT, UPDATE, DELETE")},
     };
     return tables;
 }
@@ -154,7 +155,12 @@ void TTeamStoreSetup::InitStore(const TDatabaseStore &store)
 void TTeamStoreSetup::GrantRole(const TDatabaseStore &store)
 {
     TSetupConnection connection(store);
-    connection.Run(RoleGrants(connection));
+    // Rights an earlier release granted and the program no longer uses go.
+    QStringList statements;
+    for (const QString &table : connection.Names(cUserTables))
+        statements
+            << QStringLiteral("REVOKE ALL ON TABLE %1 FROM ROLE %2").arg(Quoted(table), cTeamStoreRole);
+    connection.Run(statements + RoleGrants(connection));
 }
 
 void TTeamStoreSetup::GrantUser(const TDatabaseStore &store, const QString &name)

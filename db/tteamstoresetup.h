@@ -3,6 +3,7 @@
 // projects of the pristine database, and the role its users work in.
 #pragma once
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -19,13 +20,14 @@ public:
     /// Grants the role to the Firebird user `name` (a plain identifier:
     /// anything else is refused). Throws EPlovaError.
     static void GrantUser(const TDatabaseStore &store, const QString &name);
-    /// Gives the role cTeamStoreRole its rights on every table and
-    /// generator of the store again, so that those a schema step added are
-    /// covered too. Throws EPlovaError.
+    /// Gives the role cTeamStoreRole its rights on every table of the store
+    /// again, so that those a schema step added are covered too, and takes
+    /// back every other right it holds there. Throws EPlovaError.
     static void GrantRole(const TDatabaseStore &store);
 
-    /// The tables the program writes; its users may only read the others.
-    static const QStringList &WrittenTables();
+    /// The rights on the tables the program writes, each what its
+    /// statements need beside SELECT; its users may only read the others.
+    static const QMap<QString, QString> &WrittenTables();
     /// Whether `name` is a Firebird identifier that needs no quotes.
     static bool IsPlainIdentifier(const QString &name);
 };

@@ -5,6 +5,7 @@
 #include <util/eplovaerror.h>
 #include <util/messages.h>
 #include <util/tdirectoryswap.h>
+#include <util/tfolderlock.h>
 
 #include <QDir>
 #include <QFileInfo>
@@ -22,7 +23,7 @@ void TExportCompletion::Finish(const TdmPlovaADO::TExportIntent &intent)
 void TExportCompletion::FinishProject(int projectID)
 {
     for (const TdmPlovaADO::TExportIntent &intent : dmPlovaADO->UnfinishedExportIntents(projectID))
-        Finish(intent);
+        FinishUnlessHeld(intent);
 }
 
 void TExportCompletion::FinishRecorded(const QString &projectsFolder)
@@ -33,9 +34,16 @@ void TExportCompletion::FinishRecorded(const QString &projectsFolder)
         if (QFileInfo(QDir::cleanPath(intent.StagingPath)).path() != folder)
             continue;
         try {
-            Finish(intent);
+            FinishUnlessHeld(intent);
         } catch (const std::exception &error) {
             Warning(ExceptionMessage(error));
         }
     }
+}
+
+void TExportCompletion::FinishUnlessHeld(const TdmPlovaADO::TExportIntent &intent)
+{
+    TFolderLock lock;
+    if (lock.TryLock(TDirectorySwap::TargetOf(intent.StagingPath)) != TFolderLock::TResult::HeldElsewhere)
+        Finish(intent);
 }

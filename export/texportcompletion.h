@@ -14,10 +14,18 @@ class TExportCompletion
 public:
     /// Finishes one recorded export; each step may have been made already.
     /// Throws EPlovaError when a step fails (the intent stays recorded).
+    /// The caller holds the lock of the export's project directory.
     static void Finish(const TdmPlovaADO::TExportIntent &intent);
     /// Finishes the project's recorded exports, before it is exported again.
+    /// Those of an export another process is running are left to it.
     static void FinishProject(int projectID);
     /// Finishes the recorded exports staged in `projectsFolder`; one that
-    /// fails is reported as a warning and left to a later start.
+    /// fails is reported as a warning and left to a later start, one that
+    /// another process is running is left to it.
     static void FinishRecorded(const QString &projectsFolder);
+
+private:
+    /// Finish, unless another process holds the lock of the export's
+    /// project directory.
+    static void FinishUnlessHeld(const TdmPlovaADO::TExportIntent &intent);
 };

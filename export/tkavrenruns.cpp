@@ -131,6 +131,12 @@ void TKavrenRuns::UpdateKAVRENRuns(const TProject &project, const TProgressFacto
         = progress(QCoreApplication::translate("TKavrenRuns", "Preparing database for KAVREN"), runCount);
     wait->Start();
     TDbTransaction transaction(*dmPlovaADO);
+    // The project's row first, as every save of a project takes it first
+    // (its change count): two users' writes of one project then queue
+    // instead of deadlocking.
+    if (!dmPlovaADO->SetProjectExported(project.ID))
+        throw EPlovaError(
+            QStringLiteral("Project with ProjectID %1 not found in table Projects").arg(project.ID));
     // New rows are numbered above the highest IDs in use, read here once
     // with the rows the project's runs and schemes already have.
     TNumbering factors(dmPlovaADO->GetLastCFUpstreamCatchmentID(),
@@ -145,7 +151,12 @@ void TKavrenRuns::UpdateKAVRENRuns(const TProject &project, const TProgressFacto
     for (int i = 0; i < runCount; ++i) {
         const TRun &run = *project.Runs->getItemAs<TRun>(project.Runs->getFirstIndex() + i);
         if (!dmPlovaADO->UpdateKAVRENRunColumns(run.RunID, KavrenColumns(project, run)))
-            throw EPlovaError(QStringLiteral("Run with RunID %1 not found").arg(run.RunID));
+            throw EPlovaError(
+                QStringLiteral("Run with RunID %1 of project \"%2\" is no longer in the store: "
+                               "another user may have removed it. Reload the project and export "
+                               "it again.")
+                    .arg(run.RunID)
+                    .arg(project.GetName()));
         if (UpdateCFUpstreamCatchment(run, factors, waterMetabolites))
             recordedCFID = factors.Last();
         UpdateKAVRENApplications(run, applications, lookups);
@@ -153,9 +164,6 @@ void TKavrenRuns::UpdateKAVRENRuns(const TProject &project, const TProgressFacto
     }
     if (recordedCFID)
         dmPlovaADO->UpdateCFUpstreamCatchmentInSysTables(*recordedCFID);
-    if (!dmPlovaADO->SetProjectExported(project.ID))
-        throw EPlovaError(
-            QStringLiteral("Project with ProjectID %1 not found in table Projects").arg(project.ID));
     transaction.Commit();
     wait->Stop();
 }

@@ -168,6 +168,12 @@ std::vector<TProjectVerification::TDifference> TProjectVerification::Verify(cons
     if (record.isEmpty())
         return {{cNoRecord, QDir(project.GetPath()).filePath(TExportProvenance::cFileName),
                  QStringLiteral("missing or unreadable: export the project to make one")}};
+    const int format = record[QStringLiteral("Format")].toInt();
+    if (format != TExportProvenance::cFormat)
+        return {{cNoRecord, QDir(project.GetPath()).filePath(TExportProvenance::cFileName),
+                 QStringLiteral("of layout %1; this program reads layout %2")
+                     .arg(format)
+                     .arg(TExportProvenance::cFormat)}};
     TDifferences differences;
     CompareFiles(record[QStringLiteral("Files")].toArray(), TExportProvenance::Files(project.GetPath()),
                  cFileChanged, false, differences);

@@ -88,6 +88,8 @@ public:
     {
         return FRunFlags[run] == TFlagBits(flags | (cAllFlags & ~flags) << 4);
     }
+    /// Whether the run has no status row (no flag reads "YES" or "NO").
+    bool Missing(quint32 run) const { return FRunFlags[run] == 0; }
     const QString &Text(int index) const { return FTexts[index]; }
 
 private:
@@ -234,12 +236,12 @@ void RefreshProjects(TRefreshScope scope)
             const TSubstanceState &state = library.State(guid);
             // The store may be shared: a substance missing from this user's
             // library says nothing of the project, which keeps its flags.
-            if (state.Known) {
-                const TFlagBits flags = ProjectFlags(stored.Text(project.Checksum), state);
-                for (quint32 run = runsBegin; run < project.RunsEnd; ++run) {
-                    if (!stored.StoredAs(run, flags))
-                        changed.push_back(StatusRow(stored.RunID(run), flags));
-                }
+            // Runs without a status row get one in any case, not exportable
+            // when nothing is known of their substance.
+            const TFlagBits flags = state.Known ? ProjectFlags(stored.Text(project.Checksum), state) : 0;
+            for (quint32 run = runsBegin; run < project.RunsEnd; ++run) {
+                if (state.Known ? !stored.StoredAs(run, flags) : stored.Missing(run))
+                    changed.push_back(StatusRow(stored.RunID(run), flags));
             }
         }
         runsBegin = project.RunsEnd;

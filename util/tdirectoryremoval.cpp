@@ -24,6 +24,7 @@ TDirectoryRemoval::TDirectoryRemoval(const QString &dir)
 {
     if (!PathExists(FDir))
         return;
+    FLock.Take(FDir);
     if (!QDir().rename(FDir, RemovalName(FDir)))
         throw EPlovaError(QStringLiteral("Cannot remove the directory %1").arg(FDir));
     FRenamed = true;
@@ -58,6 +59,9 @@ void TDirectoryRemoval::RecoverFolder(const QString &folder, const TDirectorySwa
             continue;
         const QString removal = dir.filePath(name);
         const QString target = QDir::cleanPath(removal.chopped(cRemovalSuffix.size()));
+        TFolderLock lock;
+        if (lock.TryLock(target) == TFolderLock::TResult::HeldElsewhere)
+            continue;
         if (!PathExists(target) && wanted(target) && RenameSynced(removal, target))
             continue;
         RemoveTreeOrLink(removal);

@@ -2,10 +2,13 @@
 // neither a kill nor a failure leaves a half-deleted tree under its own
 // name: the tree is first renamed to a removal name beside it (one atomic,
 // synced step), the rows are deleted, and then the renamed tree goes.
-// What a kill leaves is put right by RecoverFolder.
+// What a kill leaves is put right by RecoverFolder; the removal holds the
+// directory's TFolderLock until it ends, so that no other process's
+// recovery takes the renamed tree meanwhile.
 #pragma once
 
 #include <util/tdirectoryswap.h>
+#include <util/tfolderlock.h>
 
 #include <QString>
 
@@ -13,7 +16,8 @@ class TDirectoryRemoval
 {
 public:
     /// Renames `dir` to its removal name when it exists. Throws EPlovaError
-    /// when the rename fails; `dir` is then as it was.
+    /// when the rename fails or another process holds the lock of `dir`;
+    /// `dir` is then as it was.
     explicit TDirectoryRemoval(const QString &dir);
     /// Puts the tree back under its name unless Finish ran.
     ~TDirectoryRemoval();
@@ -28,10 +32,12 @@ public:
     static QString RemovalName(const QString &dir);
     /// For each removal directory in `folder`: back under its name when
     /// `wanted` says its rows are still stored (the kill came before their
-    /// deletion was committed) and the name is free, else removed.
+    /// deletion was committed) and the name is free, else removed. One
+    /// whose lock another process holds is left alone.
     static void RecoverFolder(const QString &folder, const TDirectorySwap::TWanted &wanted);
 
 private:
+    TFolderLock FLock;
     QString FDir;
     bool FRenamed = false;
     bool FFinished = false;

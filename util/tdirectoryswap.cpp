@@ -60,7 +60,9 @@ TDirectorySwap::TDirectorySwap(const QString &target)
     : FTarget(QDir::cleanPath(target))
     , FStaging(StagingName(target))
 {
-    Recover(FTarget);
+    if (QFileInfo(QFileInfo(FTarget).path()).isDir())
+        FLock.Take(FTarget);
+    RecoverHeld(FTarget, {});
 }
 
 TDirectorySwap::~TDirectorySwap()
@@ -72,6 +74,13 @@ TDirectorySwap::~TDirectorySwap()
 bool TDirectorySwap::IsStaged() const
 {
     return QFileInfo(FStaging).isDir();
+}
+
+bool TDirectorySwap::MakeStaging()
+{
+    if (!FLock.IsHeld())
+        FLock.Take(FTarget);
+    return QDir().mkdir(FStaging);
 }
 
 void TDirectorySwap::MakeDurable()
@@ -126,6 +135,13 @@ QString TDirectorySwap::OldName(const QString &target)
 
 void TDirectorySwap::Recover(const QString &target, const TWanted &wanted)
 {
+    TFolderLock lock;
+    if (lock.TryLock(target) != TFolderLock::TResult::HeldElsewhere)
+        RecoverHeld(target, wanted);
+}
+
+void TDirectorySwap::RecoverHeld(const QString &target, const TWanted &wanted)
+{
     const QString old = OldName(target);
     const QString staging = StagingName(target);
     // A directory staged for committed rows (made empty, before the commit).
@@ -147,8 +163,11 @@ void TDirectorySwap::RecoverFolder(const QString &folder, const TWanted &wanted)
     const QStringList leftovers
         = dir.entryList({QStringLiteral("*") + cStagingSuffix, QStringLiteral("*") + cOldSuffix},
                         QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QString &name : leftovers) {
-        const QString target = TargetOf(dir.filePath(name));
+    QStringList targets = TFolderLock::LockedIn(folder);
+    for (const QString &name : leftovers)
+        targets << TargetOf(dir.filePath(name));
+    targets.removeDuplicates();
+    for (const QString &target : std::as_const(targets)) {
         if (!target.isEmpty())
             Recover(target, wanted);
     }

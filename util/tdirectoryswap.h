@@ -2,8 +2,12 @@
 // directory beside the target and put in its place by two renames (target
 // to its old name, staging to target), so that whoever looks finds either
 // the complete old tree or the complete new one. What a kill between the
-// steps leaves is put right by Recover.
+// steps leaves is put right by Recover. The swap holds the target's
+// TFolderLock from its start to its end, and recovery leaves alone what a
+// live process holds.
 #pragma once
+
+#include <util/tfolderlock.h>
 
 #include <QString>
 
@@ -12,8 +16,10 @@
 class TDirectorySwap
 {
 public:
-    /// Recovers what an earlier, interrupted swap of `target` left (see
-    /// Recover) and names the staging directory; creates nothing.
+    /// Takes the target's lock when its parent folder exists, recovers what
+    /// an earlier, interrupted swap of `target` left (see Recover) and names
+    /// the staging directory; creates nothing but the lock file. Throws
+    /// EPlovaError when another process holds the lock.
     explicit TDirectorySwap(const QString &target);
     /// Removes the staging directory unless Commit succeeded.
     ~TDirectorySwap();
@@ -24,6 +30,10 @@ public:
     const QString &StagingPath() const { return FStaging; }
     /// The staging directory exists.
     bool IsStaged() const;
+    /// Makes the staging directory in the existing parent folder, taking
+    /// the lock first where the constructor could not. False when it cannot
+    /// be made; throws EPlovaError when another process holds the lock.
+    bool MakeStaging();
 
     /// Forces the staged tree and its entry in the parent folder to the
     /// disk, so that whatever is decided about it afterwards finds it whole
@@ -46,6 +56,7 @@ public:
 
     /// Finishes an interrupted swap of `target`: a staged tree takes the
     /// target's place, and the old tree goes. Throws EPlovaError as Commit.
+    /// The caller holds the target's lock.
     static void RollForward(const QString &target);
 
     /// Whether the store holds rows that want `target` (a clean path) to exist.
@@ -54,14 +65,18 @@ public:
     /// target gets its old tree back; staging and old directories beside it
     /// are removed. A missing target whose staging directory is empty (as a
     /// save makes it before its commit) and that `wanted` names is put in
-    /// place instead.
+    /// place instead. Nothing is touched while another process holds the
+    /// target's lock.
     static void Recover(const QString &target, const TWanted &wanted = {});
-    /// Recover for every staging or old directory in `folder`.
+    /// Recover for every staging or old directory and lock file in `folder`.
     static void RecoverFolder(const QString &folder, const TWanted &wanted = {});
     /// The target of a staging or old directory; empty for any other path.
     static QString TargetOf(const QString &path);
 
 private:
+    static void RecoverHeld(const QString &target, const TWanted &wanted);
+
+    TFolderLock FLock;
     QString FTarget;
     QString FStaging;
     bool FCommitted = false;

@@ -10,11 +10,11 @@
 
 namespace {
 
-QString CouldNotConnect(const QString &message)
+QString CouldNotConnect(const QString &database, const QString &message)
 {
-    return QStringLiteral(
-               "Could not connect to database.\rPlease verify the database settings in the .ini file.\r\r"
-               "(ErrorMessage = ")
+    return QStringLiteral("Could not connect to the database %1.\rPlease verify the database settings "
+                          "(Database, DatabaseUser) in PLOVA.conf.\r\r(ErrorMessage = ")
+               .arg(database)
            + message + QStringLiteral(", ErrorClass = EPlovaError)");
 }
 
@@ -97,7 +97,8 @@ TEST_P(TDACDatabaseConnectionErrors, are_wrapped_in_the_could_not_connect_text)
         connection.Connect(c.Kind, path, QStringLiteral("SYSDBA"), QStringLiteral("masterkey"), true);
     });
 
-    EXPECT_EQ(message, CouldNotConnect(QString::fromLatin1(c.Inner).replace(QLatin1String("<path>"), path)));
+    EXPECT_EQ(message,
+              CouldNotConnect(path, QString::fromLatin1(c.Inner).replace(QLatin1String("<path>"), path)));
     EXPECT_FALSE(connection.GetDACDatabase().GetConnected());
 }
 
@@ -128,11 +129,12 @@ TEST_F(TDACDatabaseConnectionTest, wraps_a_driver_failure_too)
                            QStringLiteral("masterkey"), true);
     });
 
-    EXPECT_TRUE(message.startsWith(QStringLiteral("Could not connect to database.\r"
-                                                  "Please verify the database settings in the .ini file.\r\r"
-                                                  "(ErrorMessage = ")))
+    EXPECT_TRUE(message.startsWith(QStringLiteral("Could not connect to the database %1.\r"
+                                                  "Please verify the database settings (Database, "
+                                                  "DatabaseUser) in PLOVA.conf.\r\r(ErrorMessage = ")
+                                       .arg(notADatabase)))
         << message.toStdString();
     EXPECT_TRUE(message.endsWith(QStringLiteral(", ErrorClass = EPlovaError)")));
-    EXPECT_GT(message.size(), CouldNotConnect(QString()).size());
+    EXPECT_GT(message.size(), CouldNotConnect(notADatabase, QString()).size());
     EXPECT_FALSE(connection.GetDACDatabase().GetConnected());
 }

@@ -199,11 +199,12 @@ TEST_F(TUpgradeAtStartupTest, ends_start_up_when_the_database_cannot_be_opened)
 
     const QString message = ErrorOf([&] { Check(missing); });
 
-    EXPECT_EQ(
-        message,
-        QStringLiteral("Could not connect to database.\rPlease verify the database settings in the .ini file."
-                       "\r\r(ErrorMessage = File %1 does not exist, ErrorClass = EPlovaError)")
-            .arg(missing));
+    EXPECT_EQ(message,
+              QStringLiteral(
+                  "Could not connect to the database %1.\rPlease verify the database settings (Database, "
+                  "DatabaseUser) in PLOVA.conf.\r\r(ErrorMessage = File %1 does not exist, ErrorClass = "
+                  "EPlovaError)")
+                  .arg(missing));
     EXPECT_FALSE(message.contains(cPassword));
     EXPECT_EQ(FLog.Created, 0);
 }

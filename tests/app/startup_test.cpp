@@ -7,7 +7,9 @@
 #include <util/eplovaerror.h>
 #include <util/plovadir.h>
 #include <util/registry.h>
+#include <util/tdirectoryremoval.h>
 #include <util/tdirectoryswap.h>
+#include <util/tfolderlock.h>
 
 #include <support/filemode.h>
 #include <support/tscriptedmessages.h>
@@ -310,6 +312,30 @@ TEST_F(StartupTest, creation_puts_right_what_a_killed_export_left_in_the_project
     EXPECT_TRUE(QFileInfo(p2 + QStringLiteral("/KAVREN")).isDir());
 }
 
+TEST_F(StartupTest, creation_leaves_alone_what_a_live_process_is_saving_or_removing)
+{
+    const QString projects = FFolder.File(QStringLiteral("projects/"));
+    WriteRegistryKeyValue(TRootKey::CurrentUser, cRegSoftWareKey, cRegDataPathWritten, projects);
+    // Another process is staging P1 and removing P2 right now.
+    const QString p1 = projects + QStringLiteral("P1");
+    const QString p2 = projects + QStringLiteral("P2");
+    const QStringList held{TDirectorySwap::StagingName(p1) + QStringLiteral("/KAVREN"),
+                           TDirectoryRemoval::RemovalName(p2) + QStringLiteral("/KAVREN")};
+    for (const QString &dir : held)
+        ASSERT_TRUE(QDir().mkpath(dir));
+    TFolderLock live[2];
+    ASSERT_EQ(live[0].TryLock(p1), TFolderLock::TResult::Locked);
+    ASSERT_EQ(live[1].TryLock(p2), TFolderLock::TResult::Locked);
+    dmPlovaADO = std::make_unique<TdmPlovaADO>();
+
+    RunMainWindowCreation(WindowLog);
+
+    for (const QString &dir : held)
+        EXPECT_TRUE(QFileInfo(dir).isDir()) << dir.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(p1));
+    EXPECT_FALSE(QFileInfo::exists(p2));
+}
+
 TEST_F(StartupTest, the_example_runs_carry_the_checksums_of_the_shipped_example_substances)
 {
     WriteRegistryKeyValue(TRootKey::CurrentUser, cRegSoftWareKey, cRegDataPathWritten,
@@ -349,8 +375,7 @@ TEST_F(StartupTest, a_failing_step_is_reported_with_the_start_up_lines)
         FAIL() << "no failure";
     } catch (const EPlovaError &error) {
         EXPECT_TRUE(error.Message().startsWith(QStringLiteral("Cannot find file ")));
-        EXPECT_TRUE(
-            error.Message().endsWith(QStringLiteral("\n\nError starting plova \"THelp.Createform\"")));
+        EXPECT_TRUE(error.Message().endsWith(QStringLiteral("\n\nError starting PLOVA")));
     }
     EXPECT_FALSE(dmPlovaADO->Connected());
 }

@@ -233,7 +233,7 @@ TEST_F(TfrmHelpTest, a_failing_creation_is_shown_at_once_and_marks_the_window_un
     EXPECT_FALSE(window.HelpWasCreatedOK());
     const QStringList errors = FMessages->Texts(QStringLiteral("Error"));
     ASSERT_EQ(errors.size(), 1);
-    EXPECT_TRUE(errors.first().endsWith(QStringLiteral("Error starting plova \"THelp.Createform\"")));
+    EXPECT_TRUE(errors.first().endsWith(QStringLiteral("\n\nError starting PLOVA")));
 }
 
 struct TShellFiles

@@ -364,13 +364,24 @@ TEST_F(TBatchToolTest, verify_names_a_substance_whose_library_data_changed)
         << verified.Out.toStdString();
 }
 
-TEST_F(TBatchToolTest, verify_of_a_project_never_exported_says_it_has_no_record)
+TEST_F(TBatchToolTest, verify_of_a_project_without_a_record_it_can_read_says_so)
 {
-    const TResult verified = Run({QStringLiteral("--json"), QStringLiteral("verify"), cProject});
-    EXPECT_EQ(verified.ExitCode, 1);
-    EXPECT_EQ(Differences(QJsonDocument::fromJson(verified.Out).object()),
-              QStringList{TProjectVerification::cNoRecord + QStringLiteral(": ") + ProjectDir()
-                          + QStringLiteral("/provenance.json")});
+    // None, one of another layout, one that is no JSON.
+    for (const QByteArray &record :
+         {QByteArray(), QByteArray("{\"Format\": 99}"), QByteArray("{ not json")}) {
+        if (!record.isEmpty()) {
+            QDir().mkpath(ProjectDir());
+            QFile file(ProjectDir() + QStringLiteral("/provenance.json"));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(record);
+        }
+        const TResult verified = Run({QStringLiteral("--json"), QStringLiteral("verify"), cProject});
+        EXPECT_EQ(verified.ExitCode, 1) << record.toStdString();
+        EXPECT_EQ(Differences(QJsonDocument::fromJson(verified.Out).object()),
+                  QStringList{TProjectVerification::cNoRecord + QStringLiteral(": ") + ProjectDir()
+                              + QStringLiteral("/provenance.json")})
+            << record.toStdString();
+    }
 }
 
 struct TListCase
@@ -652,6 +663,7 @@ TEST_F(TBatchToolTest, commands_that_only_read_write_nothing_to_the_store)
          QStringLiteral("--method"), QStringLiteral("air blast"), QStringLiteral("--applications"),
          QStringLiteral("1"), QStringLiteral("--rate"), QStringLiteral("250"), QStringLiteral("--water"),
          QStringLiteral("orbik_pond")},
+        {QStringLiteral("refdata")},
     };
     for (const QStringList &read : reads) {
         const TResult result = Run(read);

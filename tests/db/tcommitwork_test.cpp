@@ -4,6 +4,7 @@
 #include <db/tcommitwork.h>
 #include <util/eplovaerror.h>
 #include <util/tdirectoryswap.h>
+#include <util/tfolderlock.h>
 
 #include <support/qstringprinter.h>
 
@@ -86,6 +87,50 @@ TEST_F(TCommitWorkTest, a_directory_that_cannot_be_made_takes_back_the_ones_befo
         FWork.Finish();
         EXPECT_FALSE(QFileInfo::exists(Path(QStringLiteral("made"))));
     }
+}
+
+// Another process may write into a parent folder this commit made, at the
+// same time: a failed commit takes back only its own, empty folders.
+TEST_F(TCommitWorkTest, clear_keeps_a_made_parent_that_another_process_wrote_into)
+{
+    FWork.AddDirectory(Path(QStringLiteral("new/deep/leaf")));
+    FWork.StageDirectories();
+    const QString other = Path(QStringLiteral("new/other/report.txt"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(other).path()));
+    ASSERT_TRUE(QFile(other).open(QIODevice::WriteOnly));
+
+    FWork.Clear();
+    EXPECT_TRUE(QFileInfo(other).isFile());
+    EXPECT_EQ(
+        QDir(Path(QStringLiteral("new"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+        QStringList{QStringLiteral("other")});
+}
+
+TEST_F(TCommitWorkTest, a_directory_another_process_is_staging_is_neither_taken_nor_undone)
+{
+    const QString dir = Path(QStringLiteral("P1"));
+    TFolderLock live;
+    ASSERT_EQ(live.TryLock(dir), TFolderLock::TResult::Locked);
+    ASSERT_TRUE(QDir().mkdir(TDirectorySwap::StagingName(dir)));
+    FWork.AddDirectory(Path(QStringLiteral("made")));
+    FWork.AddDirectory(dir);
+    EXPECT_EQ(Raised([&] { FWork.StageDirectories(); }),
+              QStringLiteral("The directory %1 is in use by another process").arg(dir));
+    EXPECT_EQ(
+        QDir(FBase.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name),
+        (QStringList{QStringLiteral("P1.plova-lock"), QStringLiteral("P1.plova-staging")}));
+}
+
+TEST_F(TCommitWorkTest, an_existing_directory_another_process_holds_needs_no_lock)
+{
+    const QString dir = Path(QStringLiteral("P1"));
+    ASSERT_TRUE(QDir().mkpath(dir + QStringLiteral("/KAVREN")));
+    TFolderLock live;
+    ASSERT_EQ(live.TryLock(dir), TFolderLock::TResult::Locked);
+    FWork.AddDirectory(dir);
+    EXPECT_NO_THROW(FWork.StageDirectories());
+    FWork.Finish();
+    EXPECT_TRUE(QFileInfo(dir + QStringLiteral("/KAVREN")).isDir());
 }
 
 TEST_F(TCommitWorkTest, actions_run_in_order_after_the_commit_and_never_after_a_rollback)

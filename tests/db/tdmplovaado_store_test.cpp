@@ -659,6 +659,15 @@ TEST_F(TProjectStoreTest, project_list_gives_each_project_as_its_full_load_does)
     dmPlovaADO->Execute(QStringLiteral("DELETE FROM RunStatus WHERE RunID = %1").arg(lowestRun(4)));
     dmPlovaADO->Execute(QStringLiteral("UPDATE RunStatus SET Changed = 'YES', Export = 'NO' WHERE RunID = %1")
                             .arg(lowestRun(4) + 1));
+    // Project 2's lowest run names a crop, project 3's a location the
+    // reference data no longer holds: listed all the same, and giving the
+    // flags.
+    dmPlovaADO->Execute(QStringLiteral("UPDATE Runs SET CropID = 999 WHERE RunID = %1").arg(lowestRun(2)));
+    dmPlovaADO->Execute(QStringLiteral("UPDATE Runs SET LocationID = 999 WHERE RunID = %1").arg(lowestRun(3)));
+    dmPlovaADO->Execute(
+        QStringLiteral("UPDATE RunStatus SET Changed = 'YES', Export = 'NO' WHERE RunID IN (%1, %2)")
+            .arg(lowestRun(2))
+            .arg(lowestRun(3)));
     // Project 5 has runs but none to list; 6 is no ORBIK project; 7 has no runs.
     dmPlovaADO->Execute(
         QStringLiteral("DELETE FROM RunStatus WHERE RunID IN (SELECT RunID FROM Runs WHERE ProjectID = 5)"));
@@ -681,7 +690,8 @@ TEST_F(TProjectStoreTest, project_list_gives_each_project_as_its_full_load_does)
     }
     ASSERT_EQ(loaded.size(), 5) << qPrintable(loaded.join(QLatin1Char('\n')));
     EXPECT_EQ(listed, loaded);
-    EXPECT_TRUE(loaded.at(3).endsWith(QStringLiteral("|0|1|0|0"))) << qPrintable(loaded.at(3));
+    for (const int row : {1, 2, 3})
+        EXPECT_TRUE(loaded.at(row).endsWith(QStringLiteral("|0|1|0|0"))) << qPrintable(loaded.at(row));
     EXPECT_TRUE(loaded.at(4).contains(QStringLiteral("Substance caption not found")));
 }
 

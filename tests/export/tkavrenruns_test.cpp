@@ -581,16 +581,18 @@ TEST_P(TKavrenMissingRowTest, missing_row_raises_and_leaves_the_database_as_it_w
 // The missing row comes after a run that was written.
 INSTANTIATE_TEST_SUITE_P(
     Rows, TKavrenMissingRowTest,
-    ::testing::Values(TMissingRowCase{"run",
-                                      [](TProject &project) {
-                                          auto missing = std::make_unique<TRun>(dmPlovaADO->iDrav);
-                                          missing->RunID = 999;
-                                          project.Runs->add(missing.release());
-                                      },
-                                      QStringLiteral("Run with RunID 999 not found")},
-                      TMissingRowCase{
-                          "project", [](TProject &project) { project.ID = 4242; },
-                          QStringLiteral("Project with ProjectID 4242 not found in table Projects")}),
+    ::testing::Values(
+        TMissingRowCase{"run",
+                        [](TProject &project) {
+                            auto missing = std::make_unique<TRun>(dmPlovaADO->iDrav);
+                            missing->RunID = 999;
+                            project.Runs->add(missing.release());
+                        },
+                        QStringLiteral("Run with RunID 999 of project \"Kavren\" is no longer in "
+                                       "the store: another user may have removed it. Reload the "
+                                       "project and export it again.")},
+        TMissingRowCase{"project", [](TProject &project) { project.ID = 4242; },
+                        QStringLiteral("Project with ProjectID 4242 not found in table Projects")}),
     CaseName<TMissingRowCase>);
 
 // ---- The correction-factor formula ----

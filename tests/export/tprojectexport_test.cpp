@@ -12,10 +12,12 @@
 #include <domain/trun.h>
 #include <drav_units/edravexception.h>
 #include <export/tdmmacroado.h>
+#include <export/texportcompletion.h>
 #include <export/tprojectreport.h>
 #include <util/eplovaerror.h>
 #include <util/plovadir.h>
 #include <util/tdirectoryswap.h>
+#include <util/tfolderlock.h>
 
 #include <support/qstringprinter.h>
 #include <support/tplovadatabase.h>
@@ -353,23 +355,54 @@ TEST_F(TProjectExportTest, tree_that_an_interrupted_export_left_aside_is_back_be
     EXPECT_EQ(ProjectParentEntries(), QStringList{cExampleName});
 }
 
-TEST_F(TProjectExportTest, an_export_recorded_but_not_finished_is_finished_before_the_question)
+// An export's staged tree whose commit recorded it, not yet swapped in.
+class TRecordedExportTest : public TProjectExportTest
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QDir().mkpath(FStaging + QStringLiteral("/KAVREN")));
+        WriteFile(FStaging + QStringLiteral("/KAVREN/recorded.txt"), "recorded export");
+        RetryOnce(*dmPlovaADO, [&] { dmPlovaADO->RecordExportIntent(FProjectID, FStaging, {}); });
+        ASSERT_EQ(dmPlovaADO->UnfinishedExportIntents(FProjectID).size(), 1);
+    }
+
+    void ExpectFinished() const
+    {
+        EXPECT_EQ(ReadFile(File(QStringLiteral("KAVREN/recorded.txt"))), "recorded export");
+        EXPECT_EQ(ProjectParentEntries(), QStringList{cExampleName});
+        EXPECT_TRUE(dmPlovaADO->UnfinishedExportIntents(FProjectID).isEmpty());
+    }
+
+    const QString FStaging = TDirectorySwap::StagingName(FPath);
+    const int FProjectID = FOverview.Project->ID;
+};
+
+TEST_F(TRecordedExportTest, an_export_recorded_but_not_finished_is_finished_before_the_question)
 {
     // Killed after the commit that recorded it, before its swap.
-    const QString staging = TDirectorySwap::StagingName(FPath);
-    ASSERT_TRUE(QDir().mkpath(staging + QStringLiteral("/KAVREN")));
-    WriteFile(staging + QStringLiteral("/KAVREN/recorded.txt"), "recorded export");
-    const int projectID = FOverview.Project->ID;
-    RetryOnce(*dmPlovaADO, [&] { dmPlovaADO->RecordExportIntent(projectID, staging, {}); });
-    ASSERT_EQ(dmPlovaADO->UnfinishedExportIntents(projectID).size(), 1);
     FMessages->PlanAnswer(false);
 
     Execute();
 
     EXPECT_EQ(FMessages->Texts(), QStringList{OverwriteQuestion()});
-    EXPECT_EQ(ReadFile(File(QStringLiteral("KAVREN/recorded.txt"))), "recorded export");
-    EXPECT_EQ(ProjectParentEntries(), QStringList{cExampleName});
-    EXPECT_TRUE(dmPlovaADO->UnfinishedExportIntents(projectID).isEmpty());
+    ExpectFinished();
+}
+
+TEST_F(TRecordedExportTest, one_that_a_live_process_holds_is_left_to_it_at_start_up)
+{
+    // Another process between its commit and its swap.
+    const QString projects = QFileInfo(QDir::cleanPath(FPath)).path();
+    {
+        TFolderLock live;
+        ASSERT_EQ(live.TryLock(FPath), TFolderLock::TResult::Locked);
+        TExportCompletion::FinishRecorded(projects);
+        EXPECT_EQ(ReadFile(FStaging + QStringLiteral("/KAVREN/recorded.txt")), "recorded export");
+        EXPECT_EQ(dmPlovaADO->UnfinishedExportIntents(FProjectID).size(), 1);
+    }
+    // Killed meanwhile: the next start finishes it.
+    TExportCompletion::FinishRecorded(projects);
+    ExpectFinished();
 }
 
 TEST_F(TProjectExportTest, second_export_with_yes_starts_from_an_empty_project_directory)

@@ -155,6 +155,24 @@ TEST_F(TRunStatusRefreshTest, writes_only_the_status_rows_whose_flags_change)
     EXPECT_EQ(Status(1), QStringList{"NO NO NO YES"});
 }
 
+TEST_F(TRunStatusRefreshTest, rebuilds_every_missing_status_row_and_so_every_project)
+{
+    LoadLibrary();
+    UpdateRunStatusForAllProjects();
+    dmPlovaADO->Execute(QStringLiteral("DELETE FROM RunStatus"));
+    ASSERT_EQ(dmPlovaADO->GetProject(1)->Runs->size(), 0)
+        << "a run without status row is no run of its project";
+
+    UpdateRunStatusForAllProjects();
+    for (int project : {1, 2, 3}) {
+        EXPECT_EQ(Status(project), QStringList{"NO NO NO YES"}) << project;
+        EXPECT_EQ(dmPlovaADO->GetProject(project)->Runs->size(), RunCount(project)) << project;
+        EXPECT_TRUE(dmPlovaADO->GetProject(project)->CanExport()) << project;
+    }
+    EXPECT_EQ(dmPlovaADO->SelectValue(QStringLiteral("SELECT COUNT(*) FROM RunStatus")).toInt(),
+              dmPlovaADO->SelectValue(QStringLiteral("SELECT COUNT(*) FROM Runs")).toInt());
+}
+
 TEST_F(TRunStatusRefreshTest, rewrites_a_flag_stored_in_another_spelling)
 {
     LoadLibrary();

@@ -5,6 +5,8 @@
 
 #include <support/qstringprinter.h>
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -15,8 +17,11 @@
 #include <QSqlQuery>
 #include <QThread>
 
+#include <algorithm>
 #include <csignal>
+#include <iostream>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -284,3 +289,251 @@ TEST_F(TTeamConcurrency, TwoConcurrentEditsOfOneProjectSaveOneAndRefuseTheOther)
 }
 
 } // namespace
+
+namespace {
+
+// ---- A team at work: a load the store must carry ----
+
+constexpr int cCommandLimitMs = 30000;
+constexpr int cLoadRounds = 2;
+const QString cShared = QStringLiteral("Shared");
+
+// How many users work at once; PLOVA_LOAD_CLIENTS raises it for the bench.
+int LoadClients()
+{
+    const int clients = qEnvironmentVariableIntValue("PLOVA_LOAD_CLIENTS");
+    return clients > 0 ? clients : 16;
+}
+
+// One user at work: their own folder, user and projects, one command at a time.
+struct TWorker
+{
+    int Index = 0;
+    QString User;
+    std::unique_ptr<TTestProgramFolder> Folder;
+    int Round = 0;
+    int Step = 0;
+    int RunID = 0;
+    std::unique_ptr<QProcess> Running;
+    QStringList Arguments;
+    bool Own = false;
+    QElapsedTimer Clock;
+    bool Done = false;
+
+    QString Project() const { return QStringLiteral("Load_%1_%2").arg(Index).arg(Round); }
+    QString Rate() const { return QStringLiteral("1.%1").arg(Index + 10); }
+};
+
+struct TLoadFigures
+{
+    std::vector<qint64> Latencies;
+    int Hangs = 0;
+    int Retries = 0;
+    int Busy = 0;
+    int TrueConflicts = 0;
+    QStringList Failures;
+    QStringList FalseConflicts;
+    QSet<int> CreatedIDs;
+    int Creates = 0;
+    QString Slowest;
+
+    qint64 Percentile(double p) const
+    {
+        std::vector<qint64> sorted = Latencies;
+        std::sort(sorted.begin(), sorted.end());
+        return sorted.empty() ? 0
+                              : sorted[std::min(sorted.size() - 1, std::size_t(p * double(sorted.size())))];
+    }
+};
+
+} // namespace
+
+TEST_F(TTeamConcurrency, SixteenUsersCreateEditExportAndRemoveAtOnceWithoutHangsOrFalseConflicts)
+{
+    // The clients log each conflict they run again after.
+    qputenv("QT_LOGGING_RULES", "plova.database.debug=true");
+    const QString store = FServer.CreateTeamStore(FFolder, QStringLiteral("load"));
+    ASSERT_EQ(FServer.RunBatchAsAdmin(FFolder, store, CreateArguments(cShared)).ExitCode, 0);
+    const QString sharedRun
+        = Value(store, QStringLiteral("SELECT MIN(r.RunID) FROM Runs r JOIN Projects p ON p.ProjectID = "
+                                      "r.ProjectID WHERE p.Caption = 'Shared'"))
+              .toString();
+
+    std::vector<TWorker> workers(LoadClients());
+    for (int c = 0; c < int(workers.size()); ++c) {
+        TWorker &worker = workers[c];
+        worker.Index = c;
+        worker.Folder = std::make_unique<TTestProgramFolder>();
+        worker.Folder->InstallSubstanceLibrary();
+        const std::string name = "load" + std::to_string(c);
+        worker.User = GrantedUser(store, name.c_str(), QStringLiteral("pw"));
+    }
+
+    // Each round: create, edit, select and export the own project, select
+    // and export the shared one, then remove the own project (the last
+    // round's stays, to be checked).
+    const auto next = [&](TWorker &worker) {
+        const QString project = worker.Project();
+        const bool last = worker.Round == cLoadRounds - 1;
+        const QString sharedChoice = worker.Index % 2 ? QStringLiteral("yes") : QStringLiteral("no");
+        switch (worker.Step) {
+        case 0:
+            return std::make_pair(true, CreateArguments(project));
+        case 1:
+            return std::make_pair(true, QStringList{QStringLiteral("set-applications"), project,
+                                                    QString::number(worker.RunID), QStringLiteral("--rate"),
+                                                    worker.Rate()});
+        case 2:
+            return std::make_pair(true, QStringList{QStringLiteral("select"), project,
+                                                    QString::number(worker.RunID), QStringLiteral("--export"),
+                                                    QStringLiteral("no")});
+        case 3:
+            return std::make_pair(true, QStringList{QStringLiteral("export"), project,
+                                                    QStringLiteral("--overwrite"), QStringLiteral("yes")});
+        case 4:
+            return std::make_pair(false, QStringList{QStringLiteral("select"), cShared, sharedRun,
+                                                     QStringLiteral("--export"), sharedChoice});
+        case 5:
+            return std::make_pair(false, QStringList{QStringLiteral("export"), cShared,
+                                                     QStringLiteral("--overwrite"), QStringLiteral("yes")});
+        default:
+            return std::make_pair(true,
+                                  last ? QStringList()
+                                       : QStringList{QStringLiteral("remove"), project,
+                                                     QStringLiteral("--confirm"), QStringLiteral("yes")});
+        }
+    };
+
+    TLoadFigures figures;
+    const auto finished = [&](TWorker &worker) {
+        QProcess &process = *worker.Running;
+        const qint64 took = worker.Clock.elapsed();
+        if (took > figures.Percentile(1.0))
+            figures.Slowest = worker.Arguments.join(QLatin1Char(' '));
+        figures.Latencies.push_back(took);
+        const QString err = QString::fromLocal8Bit(process.readAllStandardError());
+        const QByteArray out = process.readAllStandardOutput();
+        figures.Retries += int(err.count(QStringLiteral("conflict in attempt")));
+        const bool ok = process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+        const QString command = worker.User + QLatin1Char(' ') + worker.Arguments.join(QLatin1Char(' '));
+        static const QRegularExpression changed(
+            QStringLiteral("The project \"([^\"]+)\" was changed by another user"));
+        const QRegularExpressionMatch conflict = changed.match(err);
+        if (conflict.hasMatch() && conflict.captured(1) != cShared)
+            figures.FalseConflicts << command + QStringLiteral(": ") + conflict.captured(0);
+        if (worker.Step == 0 && ok) {
+            ++figures.Creates;
+            const int id = QJsonDocument::fromJson(out).object().value(QStringLiteral("ProjectID")).toInt();
+            EXPECT_FALSE(figures.CreatedIDs.contains(id)) << "ID " << id << " given twice";
+            figures.CreatedIDs.insert(id);
+            worker.RunID
+                = Value(store, QStringLiteral("SELECT MIN(RunID) FROM Runs WHERE ProjectID = %1").arg(id))
+                      .toInt();
+        }
+        if (!ok) {
+            const QString last = err.trimmed().section(QLatin1Char('\n'), -3);
+            if (worker.Own)
+                figures.Failures << command + QStringLiteral(": ") + last;
+            else if (err.contains(QStringLiteral("The database is busy")))
+                ++figures.Busy;
+            else if (conflict.hasMatch())
+                ++figures.TrueConflicts;
+            else
+                figures.Failures << command + QStringLiteral(": ") + last;
+        }
+        // Without its project the rest of the round has nothing to work on.
+        if (worker.Step == 0 && !ok)
+            worker.Step = 6;
+        worker.Running.reset();
+    };
+
+    for (bool busy = true; busy;) {
+        busy = false;
+        for (TWorker &worker : workers) {
+            if (worker.Running) {
+                busy = true;
+                if (worker.Running->waitForFinished(5)) {
+                    finished(worker);
+                    ++worker.Step;
+                } else if (worker.Clock.elapsed() > cCommandLimitMs) {
+                    ++figures.Hangs;
+                    figures.Failures << worker.User + QStringLiteral(" hung: ")
+                                            + worker.Arguments.join(QLatin1Char(' '));
+                    worker.Running->kill();
+                    worker.Running->waitForFinished();
+                    worker.Running.reset();
+                    ++worker.Step;
+                }
+                continue;
+            }
+            if (worker.Done)
+                continue;
+            if (worker.Step > 6) {
+                worker.Step = 0;
+                if (++worker.Round == cLoadRounds) {
+                    worker.Done = true;
+                    continue;
+                }
+            }
+            const auto [own, arguments] = next(worker);
+            if (arguments.isEmpty()) {
+                ++worker.Step;
+                busy = true;
+                continue;
+            }
+            worker.Own = own;
+            worker.Arguments = arguments;
+            worker.Clock.start();
+            worker.Running
+                = FServer.StartBatch(*worker.Folder, store, worker.User, QStringLiteral("pw"), arguments);
+            busy = true;
+        }
+    }
+    qunsetenv("QT_LOGGING_RULES");
+
+    std::cout << "load: " << workers.size() << " clients, " << figures.Latencies.size() << " commands, p50 "
+              << figures.Percentile(0.5) << " ms, p99 " << figures.Percentile(0.99) << " ms, max "
+              << figures.Percentile(1.0) << " ms (" << figures.Slowest.toStdString() << "), "
+              << figures.Retries << " retries, " << figures.Busy << " busy, " << figures.TrueConflicts
+              << " conflicts on the shared project\n";
+    EXPECT_EQ(figures.Hangs, 0);
+    EXPECT_TRUE(figures.Failures.isEmpty())
+        << figures.Failures.size() << " failed:\n"
+        << figures.Failures.mid(0, 5).join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(figures.FalseConflicts.isEmpty())
+        << figures.FalseConflicts.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(figures.Creates, int(workers.size()) * cLoadRounds);
+    ExpectEveryProjectComplete(store);
+    ExpectBookkeepingRight(store);
+
+    for (const TWorker &worker : workers) {
+        // No lost update: the kept project holds the user's own rate and selection.
+        const QString project = QStringLiteral("Load_%1_%2").arg(worker.Index).arg(cLoadRounds - 1);
+        EXPECT_EQ(
+            Value(store, QStringLiteral("SELECT a.Rate FROM AbsoluteApplications a JOIN Runs r ON "
+                                        "r.ApplicationSchemeID = a.ApplicationsSchemeID WHERE r.RunID = %1 "
+                                        "AND a.ApplicationNr = 1")
+                             .arg(worker.RunID))
+                .toDouble(),
+            worker.Rate().toDouble())
+            << project.toStdString();
+        EXPECT_EQ(
+            Value(store,
+                  QStringLiteral("SELECT SelectedForExport FROM Runs WHERE RunID = %1").arg(worker.RunID))
+                .toString(),
+            QStringLiteral("NO"))
+            << project.toStdString();
+        // Each user's files only in their own projects directory.
+        QStringList foreign = QDir(worker.Folder->File(QStringLiteral("projects")))
+                                  .entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        foreign.removeIf([&](const QString &name) {
+            return name == cShared || name.startsWith(QStringLiteral("Load_%1_").arg(worker.Index))
+                   || name.startsWith(QLatin1Char('.'));
+        });
+        EXPECT_TRUE(foreign.isEmpty())
+            << worker.User.toStdString() << ": " << foreign.join(' ').toStdString();
+    }
+    EXPECT_TRUE(QDir(FFolder.File(QStringLiteral("projects")))
+                    .entryList({QStringLiteral("Load_*")}, QDir::Dirs)
+                    .isEmpty());
+}

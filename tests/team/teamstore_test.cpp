@@ -17,7 +17,12 @@
 #include <support/tscriptedmessages.h>
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QTableWidget>
+
+#include <map>
 
 namespace {
 
@@ -122,10 +127,91 @@ TEST_F(TTeamStore, TheRoleMayChangeTheUsersWorkButNotTheReferenceData)
         granted.sort();
         return granted.join(QString());
     };
-    EXPECT_EQ(privileges(QStringLiteral("PROJECTS")), QStringLiteral("DISU"));
-    EXPECT_EQ(privileges(QStringLiteral("SYSTABLES")), QStringLiteral("DISU"));
-    EXPECT_EQ(privileges(QStringLiteral("ORBIKCROPS")), QStringLiteral("S"));
-    EXPECT_EQ(privileges(QStringLiteral("SYSDBINFO")), QStringLiteral("S"));
+    // Only what the program's statements need (D delete, I insert, S select, U update).
+    const std::pair<const char *, const char *> expected[] = {
+        {"PROJECTS", "DISU"},          {"RUNS", "DISU"},
+        {"RUNSTATUS", "DISU"},         {"APPLICATIONSCHEMES", "DIS"},
+        {"ABSOLUTEAPPLICATIONS", "DIS"}, {"CFMETABOLITEUPSTREAMCATCHMENT", "DIS"},
+        {"SYSTABLES", "ISU"},          {"ORBIKSUBSTANCEXCROPXLOCATION", "DIS"},
+        {"EXPORTINTENTS", "DISU"},     {"ORBIKCROPS", "S"},
+        {"SYSDBINFO", "S"},
+    };
+    for (const auto &[table, rights] : expected)
+        EXPECT_EQ(privileges(QLatin1String(table)), QLatin1String(rights)) << table;
+}
+
+// Every file under `folder` with its bytes, by relative path.
+std::map<QString, QByteArray> FilesUnder(const QString &folder)
+{
+    std::map<QString, QByteArray> files;
+    QDirIterator found(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (found.hasNext()) {
+        const QString path = found.next();
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            files[QDir(folder).relativeFilePath(path)] = file.readAll();
+    }
+    return files;
+}
+
+TEST_F(TTeamStore, ASecondUsersExportOfASharedProjectWritesOnlyUnderTheirOwnProjectsDirectory)
+{
+    const QString store = FServer.CreateTeamStore(FFolder, QStringLiteral("folders"));
+    const QString ann = GrantedUser(store, "ann", QStringLiteral("pw-ann"));
+    const QString ben = GrantedUser(store, "ben", QStringLiteral("pw-ben"));
+    TTestProgramFolder second;
+    second.InstallSubstanceLibrary();
+    const QStringList exportShared
+        = {QStringLiteral("export"), QStringLiteral("Shared"), QStringLiteral("--overwrite"), QStringLiteral("yes")};
+
+    ASSERT_EQ(Create(store, ann, QStringLiteral("pw-ann"), QStringLiteral("Shared")).ExitCode, 0);
+    const TBatchResult first = FServer.RunBatch(FFolder, store, ann, QStringLiteral("pw-ann"), exportShared);
+    ASSERT_EQ(first.ExitCode, 0) << first.Err.toStdString();
+    const QString annsFolder = FFolder.File(QStringLiteral("projects/Shared"));
+    const std::map<QString, QByteArray> annsFiles = FilesUnder(annsFolder);
+    ASSERT_FALSE(annsFiles.empty());
+    const QStringList examplePaths
+        = Column(store, QStringLiteral("SELECT Path FROM Projects WHERE ProjectID IN (1, 2, 3) ORDER BY 1"));
+
+    const TBatchResult theirs = FServer.RunBatch(second, store, ben, QStringLiteral("pw-ben"), exportShared);
+    ASSERT_EQ(theirs.ExitCode, 0) << theirs.Err.toStdString();
+
+    const QString bensFolder = second.File(QStringLiteral("projects/Shared"));
+    const QString said = QString::fromUtf8(theirs.Out) + theirs.Err;
+    EXPECT_TRUE(said.contains(QStringLiteral("Saved all files at subdirectory ") + bensFolder))
+        << said.toStdString();
+    EXPECT_EQ(FilesUnder(bensFolder).size(), annsFiles.size());
+    EXPECT_TRUE(FilesUnder(annsFolder) == annsFiles) << "the first user's files changed";
+    // The report names the second user's own folder.
+    const std::map<QString, QByteArray> bensFiles = FilesUnder(bensFolder);
+    const auto report = bensFiles.find(QStringLiteral("Shared_report.txt"));
+    ASSERT_NE(report, bensFiles.end());
+    EXPECT_FALSE(report->second.contains(annsFolder.toUtf8()));
+    // The shared rows name no user's folder, and the starts rewrote none.
+    EXPECT_EQ(Value(store, QStringLiteral("SELECT Path FROM Projects WHERE Caption = 'Shared'")).toString(),
+              QStringLiteral("Shared"));
+    EXPECT_EQ(Column(store, QStringLiteral("SELECT Path FROM Projects WHERE ProjectID IN (1, 2, 3) ORDER BY 1")),
+              examplePaths);
+}
+
+// Every write of a user's everyday work is within the role's rights:
+// a project's export records its intent, its removal deletes it.
+TEST_F(TTeamStore, ARoleUserMayCreateExportAndRemoveTheirProject)
+{
+    const QString store = FServer.CreateTeamStore(FFolder, QStringLiteral("work"));
+    const QString user = GrantedUser(store, "erin", QStringLiteral("pw-erin"));
+    const auto batch = [&](const QStringList &arguments) {
+        const TBatchResult result = FServer.RunBatch(FFolder, store, user, QStringLiteral("pw-erin"), arguments);
+        EXPECT_EQ(result.ExitCode, 0) << arguments.join(' ').toStdString() << ": " << result.Err.toStdString();
+    };
+
+    ASSERT_EQ(Create(store, user, QStringLiteral("pw-erin"), QStringLiteral("Erins_project")).ExitCode, 0);
+    batch({QStringLiteral("export"), QStringLiteral("Erins_project"), QStringLiteral("--przm"),
+           QStringLiteral("no"), QStringLiteral("--macro"), QStringLiteral("no"), QStringLiteral("--overwrite"),
+           QStringLiteral("yes")});
+    batch({QStringLiteral("remove"), QStringLiteral("Erins_project"), QStringLiteral("--confirm"),
+           QStringLiteral("yes")});
+    EXPECT_FALSE(ListedProjects(store, user, QStringLiteral("pw-erin")).contains(QStringLiteral("Erins_project")));
 }
 
 struct TBadName

@@ -133,11 +133,17 @@ TEST_F(TUpgradeStore, GivesTheRoleItsRightsOnEveryTableAgain)
     const QString user = GrantedUser(store, "reader", password);
     // As for a table a step adds: the role has no right on it yet.
     FServer.RunIsql(store, QStringLiteral("REVOKE SELECT ON TABLE OrbikRegression FROM ROLE PLOVA_USER;\n"
+                                          "GRANT DELETE ON TABLE SysTables TO ROLE PLOVA_USER;\n"
                                           "COMMIT;\n"));
 
     const TBatchResult result = FServer.RunBatchAsAdmin(FFolder, store, {QStringLiteral("upgrade-store")});
 
     EXPECT_EQ(result.ExitCode, 0) << result.Err.toStdString();
+    // A right the program does not use is taken back.
+    EXPECT_EQ(
+        Column(store, QStringLiteral("SELECT TRIM(RDB$PRIVILEGE) FROM RDB$USER_PRIVILEGES WHERE RDB$USER = "
+                                     "'PLOVA_USER' AND RDB$RELATION_NAME = 'SYSTABLES' ORDER BY 1")),
+        (QStringList{"I", "S", "U"}));
     const TBatchResult drift = FServer.RunBatch(
         FFolder, store, user, password,
         {QStringLiteral("drift"), QStringLiteral("--crop"), QStringLiteral("Vines, late applns"),

@@ -3,6 +3,7 @@
 // removal name a kill left.
 #include <util/eplovaerror.h>
 #include <util/tdirectoryremoval.h>
+#include <util/tfolderlock.h>
 
 #include <gtest/gtest.h>
 
@@ -36,10 +37,34 @@ protected:
 
 TEST_F(TDirectoryRemovalTest, the_tree_leaves_its_name_at_once_and_goes_at_finish)
 {
-    TDirectoryRemoval removal(FTarget);
-    EXPECT_EQ(Entries(), QStringList{QStringLiteral("P1.plova-removed")});
-    removal.Finish();
+    {
+        TDirectoryRemoval removal(FTarget);
+        EXPECT_EQ(Entries(),
+                  (QStringList{QStringLiteral("P1.plova-lock"), QStringLiteral("P1.plova-removed")}));
+        removal.Finish();
+        EXPECT_EQ(Entries(), QStringList{QStringLiteral("P1.plova-lock")});
+    }
     EXPECT_TRUE(Entries().isEmpty());
+}
+
+TEST_F(TDirectoryRemovalTest, a_removal_that_a_live_process_holds_survives_recovery)
+{
+    const TDirectoryRemoval removal(FTarget);
+    // Another process starting up while this one deletes the rows.
+    const auto wanted = [](const QString &) {
+        return false;
+    };
+    TDirectoryRemoval::RecoverFolder(FDir.path(), wanted);
+    EXPECT_EQ(Entries(), (QStringList{QStringLiteral("P1.plova-lock"), QStringLiteral("P1.plova-removed")}));
+    EXPECT_TRUE(QFileInfo(TDirectoryRemoval::RemovalName(FTarget) + QStringLiteral("/report.txt")).isFile());
+}
+
+TEST_F(TDirectoryRemovalTest, a_directory_another_process_holds_is_not_renamed)
+{
+    TFolderLock live;
+    ASSERT_EQ(live.TryLock(FTarget), TFolderLock::TResult::Locked);
+    EXPECT_THROW(TDirectoryRemoval{FTarget}, EPlovaError);
+    EXPECT_EQ(Entries(), (QStringList{QStringLiteral("P1"), QStringLiteral("P1.plova-lock")}));
 }
 
 TEST_F(TDirectoryRemovalTest, the_tree_comes_back_whole_when_the_rows_stay)

@@ -3,6 +3,7 @@
 // can leave.
 #include <util/eplovaerror.h>
 #include <util/tdirectoryswap.h>
+#include <util/tfolderlock.h>
 
 #include <support/qstringprinter.h>
 
@@ -53,7 +54,8 @@ TEST_F(TDirectorySwapTest, staging_lies_beside_the_target_and_is_made_by_the_cal
     EXPECT_EQ(QFileInfo(swap.StagingPath()).dir(), QDir(FDir.path()));
     EXPECT_NE(QFileInfo(swap.StagingPath()).fileName(), QStringLiteral("P1"));
     EXPECT_FALSE(swap.IsStaged());
-    EXPECT_TRUE(Entries().isEmpty());
+    // Only the swap's lock file, beside the target and never in its tree.
+    EXPECT_EQ(Entries(), QStringList{QStringLiteral("P1.plova-lock")});
 }
 
 TEST_F(TDirectorySwapTest, commit_replaces_the_whole_old_tree_by_the_staged_one)
@@ -105,7 +107,7 @@ TEST_F(TDirectorySwapTest, failed_rename_raises_and_leaves_the_old_tree_in_place
         EXPECT_TRUE(error.Message().startsWith(QStringLiteral("Cannot rename "))) << error.what();
     }
     EXPECT_EQ(ReadFile(FTarget + QStringLiteral("/report.txt")), "old");
-    EXPECT_EQ(Entries(), QStringList{QStringLiteral("P1")});
+    EXPECT_EQ(Entries(), (QStringList{QStringLiteral("P1"), QStringLiteral("P1.plova-lock")}));
 }
 
 TEST_F(TDirectorySwapTest, linked_old_tree_loses_only_its_link)
@@ -181,8 +183,45 @@ TEST_P(TDirectorySwapLeftoverTest, start_up_recovery_of_the_folder_restores_or_r
 TEST_P(TDirectorySwapLeftoverTest, the_next_swap_of_the_target_recovers_first)
 {
     Leave();
-    const TDirectorySwap swap(FTarget);
-    EXPECT_FALSE(swap.IsStaged());
+    {
+        const TDirectorySwap swap(FTarget);
+        EXPECT_FALSE(swap.IsStaged());
+        EXPECT_FALSE(QFileInfo::exists(TDirectorySwap::OldName(FTarget)));
+    }
+    ExpectRecovered();
+}
+
+// A live process's swap in progress: start-up recovery elsewhere must not
+// undo it, and neither may the next swap of the same target.
+TEST_P(TDirectorySwapLeftoverTest, what_a_live_process_holds_is_left_alone)
+{
+    Leave();
+    {
+        TFolderLock live;
+        ASSERT_EQ(live.TryLock(FTarget), TFolderLock::TResult::Locked);
+        const QStringList left = Entries();
+        TDirectorySwap::RecoverFolder(FDir.path(), [](const QString &) { return true; });
+        EXPECT_EQ(Entries(), left);
+        try {
+            const TDirectorySwap second(FTarget);
+            ADD_FAILURE() << "a second swap of a held target";
+        } catch (const EPlovaError &error) {
+            EXPECT_EQ(error.Message(), QStringLiteral("The directory %1 is in use by another process")
+                                           .arg(QDir::cleanPath(FTarget)));
+        }
+        EXPECT_EQ(Entries(), left);
+    }
+    // Once it is gone its leftovers are recovered as any killed process's.
+    TDirectorySwap::RecoverFolder(FDir.path());
+    ExpectRecovered();
+}
+
+// A killed process's lock file stays, but not its lock.
+TEST_P(TDirectorySwapLeftoverTest, a_lock_file_a_kill_left_is_recovered_and_removed)
+{
+    Leave();
+    ASSERT_TRUE(QFile(TFolderLock::LockPath(FTarget)).open(QIODevice::WriteOnly));
+    TDirectorySwap::RecoverFolder(FDir.path());
     ExpectRecovered();
 }
 
