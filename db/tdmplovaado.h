@@ -10,7 +10,6 @@
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
-#include <QSet>
 #include <QSqlDatabase>
 #include <QString>
 #include <QStringList>
@@ -279,19 +278,23 @@ public:
         bool operator==(const TSubstanceState &other) const;
         bool operator!=(const TSubstanceState &other) const { return !(*this == other); }
     };
-    /// A record per stored substance; empty where a save has written flags
-    /// of its own since (not computed from the library).
+    /// A record per stored substance; empty where not computed yet.
     using TSubstanceRecords = std::map<QString, std::optional<TSubstanceState>>;
     /// The substances' records, read with one statement.
     TSubstanceRecords SubstanceStates();
     /// Records each of `states` where the stored record is still what `read`
-    /// (from SubstanceStates) says, and adds those `read` lacks: a save made
-    /// since keeps its mark. The caller's transaction, if any.
+    /// (from SubstanceStates) says, and adds those `read` lacks: another
+    /// user's refresh since keeps its record. The caller's transaction, if any.
     void RecordSubstanceStates(const std::map<QString, TSubstanceState> &states,
                                const TSubstanceRecords &read);
-    /// Marks the records of the substances as not computed, adding missing
-    /// ones: their projects' status rows were written with the caller's flags.
-    void ForgetSubstanceStates(const QSet<QString> &guids);
+    /// Notes that the project's status rows were written with flags of the
+    /// caller's, for the next refresh to compute: a row of its own per call,
+    /// so that saves at once never meet on one.
+    void MarkRunStatusPending(int aProjectID);
+    /// The notes of MarkRunStatusPending: project ID by note.
+    std::map<QString, int> PendingRunStatus();
+    /// Removes the notes `pending` (as read): those made since stay.
+    void ClearPendingRunStatus(const std::map<QString, int> &pending);
     /// Sets SingleApp "YES"; false when the project is not stored.
     bool SetProjectSingleApp(int aProjectID);
 

@@ -69,21 +69,26 @@ void TdmPlovaADO::RecordSubstanceStates(const std::map<QString, TSubstanceState>
     transaction.Commit();
 }
 
-void TdmPlovaADO::ForgetSubstanceStates(const QSet<QString> &guids)
+void TdmPlovaADO::MarkRunStatusPending(int aProjectID)
+{
+    Execute(QStringLiteral(
+                "INSERT INTO PendingRunStatus (Token, ProjectID) VALUES (UUID_TO_CHAR(GEN_UUID()), ?)"),
+            {aProjectID});
+}
+
+std::map<QString, int> TdmPlovaADO::PendingRunStatus()
+{
+    std::map<QString, int> pending;
+    TDataSet rows = Query(QStringLiteral("SELECT Token, ProjectID FROM PendingRunStatus"));
+    for (rows.First(); !rows.Eof(); rows.Next())
+        pending.emplace(rows.Field(0).toString(), rows.Field(1).toInt());
+    return pending;
+}
+
+void TdmPlovaADO::ClearPendingRunStatus(const std::map<QString, int> &pending)
 {
     TDbTransaction transaction(*this);
-    for (const QString &guid : guids) {
-        // A record already marked is not written again: saves of one
-        // substance by several users at once do not meet on it.
-        const QVariant known = SelectValue(
-            QStringLiteral("SELECT COALESCE(Known, '') FROM SubstanceStates WHERE SubstanceGUID = ?"),
-            {guid});
-        if (!known.isNull() && known.toString().isEmpty())
-            continue;
-        Execute(QStringLiteral(
-                    "UPDATE OR INSERT INTO SubstanceStates (SubstanceGUID, Known, Incomplete, Ambiguous, "
-                    "CheckSum) VALUES (?, NULL, NULL, NULL, NULL) MATCHING (SubstanceGUID)"),
-                {guid});
-    }
+    for (const auto &note : pending)
+        Execute(QStringLiteral("DELETE FROM PendingRunStatus WHERE Token = ?"), {note.first});
     transaction.Commit();
 }

@@ -228,7 +228,7 @@ void TProject::SaveRuns(bool doCreate)
         wait->NextStep();
     }
     wait->Stop();
-    dmPlovaADO->ForgetSubstanceStates(RunSubstances());
+    dmPlovaADO->MarkRunStatusPending(ID);
 
     wait = GetWaitForm(QCoreApplication::translate("TProject", "Saving Applications"), count);
     wait->Start();
@@ -283,17 +283,8 @@ void TProject::UpdateRunStatusQ()
     TDbTransaction transaction(*dmPlovaADO);
     for (int i = 0; i < RunCount(); ++i)
         dmPlovaADO->UpdateRunStatus(RunAt(i)->RunID, FIncomplete, FChanged, FAmbiguous, FCanExport);
-    dmPlovaADO->ForgetSubstanceStates(RunSubstances());
+    dmPlovaADO->MarkRunStatusPending(ID);
     transaction.Commit();
-}
-
-QSet<QString> TProject::RunSubstances() const
-{
-    QSet<QString> substances;
-    for (int i = 0; i < RunCount(); ++i)
-        if (!RunAt(i)->SubstanceGUID.isEmpty())
-            substances.insert(RunAt(i)->SubstanceGUID);
-    return substances;
 }
 
 QString TProject::GetSubstanceGUID() const

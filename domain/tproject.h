@@ -8,7 +8,6 @@
 
 #include <QDateTime>
 #include <QList>
-#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -168,9 +167,6 @@ private:
     void ClearSelectedCrops();
     int RunCount() const;
     TRun *RunAt(int i) const;
-    /// The substances of the runs: their records are forgotten where the
-    /// project's own flags are written into the status rows.
-    QSet<QString> RunSubstances() const;
 
     QString FName;
     QString FPath;

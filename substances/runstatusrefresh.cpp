@@ -37,6 +37,7 @@ using TSubstanceState = TdmPlovaADO::TSubstanceState;
 // naming the substance.
 struct TStoredProject
 {
+    int ProjectID = 0;
     int ListRows = 0;
     quint32 RunsEnd = 0;
     int Substance = 0;
@@ -52,6 +53,7 @@ public:
     void Add(const TdmPlovaADO::TProjectRunStatus &project)
     {
         TStoredProject stored;
+        stored.ProjectID = project.ProjectID;
         stored.ListRows = project.ListRows;
         for (const TRunStatusRow &run : project.Runs) {
             const std::array<const QString *, 4> texts{&run.Incomplete, &run.Changed, &run.Ambiguous,
@@ -206,14 +208,19 @@ void RefreshProjects(TRefreshScope scope)
     TdmPlovaADO &module = *dmPlovaADO;
     TLibraryStates library;
     const TdmPlovaADO::TSubstanceRecords records = module.SubstanceStates();
+    const std::map<QString, int> pending = module.PendingRunStatus();
+    QSet<int> pendingProjects;
+    for (const auto &note : pending)
+        pendingProjects.insert(note.second);
     // The substances whose projects' flags were computed from what the
-    // library says now: a full pass would not change them.
+    // library says now: a full pass would not change them, unless a save
+    // wrote a project's flags since.
     QSet<QString> standing;
     if (scope == TRefreshScope::ChangedSubstances) {
         for (const auto &[guid, record] : records)
             if (record && *record == library.State(guid))
                 standing.insert(guid);
-        if (standing.size() == qsizetype(records.size()))
+        if (standing.size() == qsizetype(records.size()) && pending.empty())
             return;
     }
 
@@ -232,7 +239,8 @@ void RefreshProjects(TRefreshScope scope)
     quint32 runsBegin = 0;
     for (const TStoredProject &project : stored.Projects()) {
         const QString &guid = stored.Text(project.Substance);
-        if (project.RunsEnd > runsBegin && !standing.contains(guid)) {
+        if (project.RunsEnd > runsBegin
+            && (!standing.contains(guid) || pendingProjects.contains(project.ProjectID))) {
             const TSubstanceState &state = library.State(guid);
             // The store may be shared: a substance missing from this user's
             // library says nothing of the project, which keeps its flags.
@@ -257,11 +265,12 @@ void RefreshProjects(TRefreshScope scope)
         if (record == records.end() || record->second != state)
             newRecords.emplace(guid, state);
     }
-    if (changed.empty() && newRecords.empty())
+    if (changed.empty() && newRecords.empty() && pending.empty())
         return;
     TDbTransaction transaction(module);
     module.UpdateRunStatuses(changed);
     module.RecordSubstanceStates(newRecords, records);
+    module.ClearPendingRunStatus(pending);
     transaction.Commit();
 }
 

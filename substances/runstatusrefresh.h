@@ -13,7 +13,8 @@
 void UpdateRunStatusForAllProjects();
 
 /// The same for the projects whose substance the library now describes
-/// otherwise than the record their flags were computed from (or that a save
-/// wrote flags of its own for). The library is asked once per recorded
-/// substance; when none changed the store is neither read further nor written.
+/// otherwise than the record their flags were computed from, and those whose
+/// flags a save wrote since. The library is asked once per recorded
+/// substance; when none changed and no save wrote flags the store is
+/// neither read further nor written.
 void UpdateRunStatusOfChangedSubstances();

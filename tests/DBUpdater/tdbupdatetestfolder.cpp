@@ -59,6 +59,8 @@ void TDBUpdateTestFolder::DropSubstanceStates(TDACDatabase &database)
 {
     if (TableExists(database, QStringLiteral("SUBSTANCESTATES")))
         database.ExecuteDirect(QStringLiteral("DROP TABLE SubstanceStates"));
+    if (TableExists(database, QStringLiteral("PENDINGRUNSTATUS")))
+        database.ExecuteDirect(QStringLiteral("DROP TABLE PendingRunStatus"));
 }
 
 void TDBUpdateTestFolder::DropExportIntents(TDACDatabase &database)

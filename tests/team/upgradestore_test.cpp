@@ -29,7 +29,7 @@ protected:
         // versions and the projects' reference data or the substances'
         // library states, which later steps add.
         FServer.RunIsql(store, QStringLiteral("DROP TABLE ExportIntents;\nDROP TABLE ReferenceData;\n"
-                                              "DROP TABLE SubstanceStates;\n"
+                                              "DROP TABLE SubstanceStates;\nDROP TABLE PendingRunStatus;\n"
                                               "ALTER TABLE Projects DROP ExportedReferenceData;\nCOMMIT;\n"));
         QString script
             = QStringLiteral("UPDATE SYSDBINFO SET DBVERSION = %1;\nDELETE FROM OrbikRegression;\n")
