@@ -128,9 +128,12 @@ struct TNamedProject
 {
     QString Key;
     QString Shown;
+    /// Listed by --all: its ID is the key.
+    bool Listed = false;
 };
 
-/// PROJECT... or, with --all, every stored project (by ID, shown by name).
+/// PROJECT... or, with --all, every stored project (by ID, shown by name),
+/// from the project list alone: each is loaded when its turn comes.
 QVector<TNamedProject> ProjectNames(const TBatchArguments &parsed)
 {
     const QStringList named = parsed.Positional();
@@ -140,24 +143,34 @@ QVector<TNamedProject> ProjectNames(const TBatchArguments &parsed)
     for (const QString &name : named)
         projects.push_back({name, name});
     if (named.isEmpty()) {
-        for (const std::unique_ptr<TProject> &project : dmPlovaADO->GetProjects())
-            projects.push_back({QString::number(project->ID), project->GetName()});
+        for (const TdmPlovaADO::TListedProject &listed : dmPlovaADO->GetProjectList())
+            projects.push_back({QString::number(listed.ID), listed.Caption, true});
     }
     return projects;
 }
 
+/// The project `named`; null when --all listed it and it is gone since
+/// (a single-application copy that an export of this call replaced).
+/// Throws EPlovaError when a project named on the command line is not found.
+std::unique_ptr<TProject> LoadProject(const TNamedProject &named)
+{
+    return named.Listed ? dmPlovaADO->GetProject(named.Key.toInt()) : FindProject(named.Key);
+}
+
 enum class TProjectResult { Done, Refused };
+
+using TOneProject = std::function<TProjectResult(std::unique_ptr<TProject>)>;
 
 /// `one` for each project: one project as a command of its own (its failure
 /// the tool's); several, or --all, going on past a refused or failed one,
 /// with a line for each and a summary on standard output, progress on
 /// standard error when that is a terminal, and the tool failing when any did.
+/// A project --all listed that is gone by its turn has no line.
 void EachProject(const QVector<TNamedProject> &projects, const TBatchArguments &parsed,
-                 TBatchMessages &messages, TBatchOutput &output, const QString &done,
-                 const std::function<TProjectResult(const QString &)> &one)
+                 TBatchMessages &messages, TBatchOutput &output, const QString &done, const TOneProject &one)
 {
     if (projects.size() == 1 && !parsed.IsSet(QStringLiteral("all"))) {
-        if (one(projects.first().Key) != TProjectResult::Done && !messages.ErrorShown())
+        if (one(LoadProject(projects.first())) != TProjectResult::Done && !messages.ErrorShown())
             messages.Failed();
         return;
     }
@@ -166,13 +179,16 @@ void EachProject(const QVector<TNamedProject> &projects, const TBatchArguments &
     int succeeded = 0;
     for (int i = 0; i < int(projects.size()); ++i) {
         const TNamedProject &project = projects[i];
-        if (terminal)
-            std::fprintf(stderr, "[%d/%d] %s\n", i + 1, int(projects.size()),
-                         project.Shown.toLocal8Bit().constData());
         QString result = done;
         QString message;
         try {
-            if (one(project.Key) != TProjectResult::Done)
+            std::unique_ptr<TProject> loaded = LoadProject(project);
+            if (!loaded)
+                continue;
+            if (terminal)
+                std::fprintf(stderr, "[%d/%d] %s\n", i + 1, int(projects.size()),
+                             project.Shown.toLocal8Bit().constData());
+            if (one(std::move(loaded)) != TProjectResult::Done)
                 result = QStringLiteral("refused");
         } catch (const EBatchUsage &) {
             // A question without its flag stops every project alike.
@@ -189,9 +205,9 @@ void EachProject(const QVector<TNamedProject> &projects, const TBatchArguments &
                                 {QStringLiteral("Message"), message.section(QLatin1Char('\n'), 0, 0)}});
     }
     output.Rows({QStringLiteral("Project"), QStringLiteral("Result"), QStringLiteral("Message")}, rows);
-    std::fprintf(stderr, "%d of %d projects %s.\n", succeeded, int(projects.size()),
+    std::fprintf(stderr, "%d of %d projects %s.\n", succeeded, int(rows.size()),
                  done.toLocal8Bit().constData());
-    if (succeeded < projects.size())
+    if (succeeded < rows.size())
         messages.Failed();
 }
 
@@ -261,8 +277,7 @@ void TBatchProjectCommands::Export(const QStringList &arguments, TBatchMessages 
     const std::optional<bool> przm = parsed.YesNo(QStringLiteral("przm"));
     const std::optional<bool> macro = parsed.YesNo(QStringLiteral("macro"));
 
-    const auto exportOne = [&](const QString &projectName) {
-        std::unique_ptr<TProject> project = FindProject(projectName);
+    const auto exportOne = [&](std::unique_ptr<TProject> project) {
         const QString name = project->GetName();
         TBatchOverview overview(std::move(project), przm, macro);
         const TExportOutcome outcome = TProjectExport(overview, TExportWriters::Standard()).Execute();
@@ -288,12 +303,13 @@ void TBatchProjectCommands::Report(const QStringList &arguments, TBatchMessages 
     if (parsed.IsSet(QStringLiteral("all")) || projects.size() > 1) {
         // Several reports: each one's path, or a copy of each in the folder.
         const QString folder = parsed.Value(QStringLiteral("output"));
-        EachProject(projects, parsed, messages, output, QStringLiteral("reported"), [&](const QString &name) {
-            const QString reportName = ExistingReportName(*FindProject(name));
-            if (!folder.isEmpty())
-                CopyReport(reportName, QDir(folder).filePath(QFileInfo(reportName).fileName()));
-            return TProjectResult::Done;
-        });
+        EachProject(projects, parsed, messages, output, QStringLiteral("reported"),
+                    [&](std::unique_ptr<TProject> project) {
+                        const QString reportName = ExistingReportName(*project);
+                        if (!folder.isEmpty())
+                            CopyReport(reportName, QDir(folder).filePath(QFileInfo(reportName).fileName()));
+                        return TProjectResult::Done;
+                    });
         return;
     }
     const std::unique_ptr<TProject> project = FindProject(projects.first().Key);

@@ -17,7 +17,9 @@ public:
     /// questions it asks are answered by --single-application and
     /// --overwrite, its outputs chosen by --przm and --macro (by default what
     /// the options dialog offers). Several projects: a line for each and a
-    /// summary; the tool fails when one was not exported.
+    /// summary; the tool fails when one was not exported. A project that
+    /// --all listed and that is gone by its turn (a single-application copy
+    /// this call replaced) has no line.
     static void Export(const QStringList &arguments, TBatchMessages &messages, TBatchOutput &output);
     /// The report the last export wrote, on standard output (with --json
     /// its path and text) or copied to --output FILE. Several projects (or

@@ -57,10 +57,12 @@ qint64 ImportMilliseconds(int count, int parents)
 
     const TDravCsvFormat format{QLatin1Char(','), QLatin1Char('.'), QLatin1Char('"')};
     TDravLibrary library(folder.path(), QLatin1Char('.'));
-    library.ImportSubstances(dir.filePath(QStringLiteral("Substances.csv")), format, true, true);
+    library.ImportSubstances(dir.filePath(QStringLiteral("Substances.csv")), format, true,
+                             TDravReplace::Always);
     QElapsedTimer timer;
     timer.start();
-    library.ImportMetabolites(dir.filePath(QStringLiteral("Metabolites.csv")), format, true);
+    library.ImportMetabolites(dir.filePath(QStringLiteral("Metabolites.csv")), format, true,
+                              TDravReplace::Always);
     const qint64 elapsed = timer.elapsed();
     if (library.MetaboliteGuids().size() != count)
         qFatal("The import stored %d metabolites, not %d", int(library.MetaboliteGuids().size()), count);

@@ -17,8 +17,6 @@
 #include <util/twaitcursor.h>
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 
 namespace {
 
@@ -156,23 +154,12 @@ void OfferAsDefaultProjectPath(const QString &folder)
     WriteRegistryKeyValue(TRootKey::CurrentUser, cRegSoftWareKey, cRegDataPathWritten, folder);
 }
 
-void CheckNewProjectDirectory(const TProject &project)
-{
-    // Whatever folder lies there (a removed project's files, the user's own)
-    // is no part of the new project; a file there cannot become its directory.
-    const QString dir = QDir::cleanPath(project.NewProjectDirectory());
-    if (QFileInfo(dir).isDir())
-        throw EPlovaError(QStringLiteral("The directory %1 already exists and belongs to no project: remove "
-                                         "or rename it, or choose another project name")
-                              .arg(dir));
-}
-
 void CreateProject(TProject &project)
 {
     // The cause and what it means, in one text: the wizards show it in one
     // box, plova-batch prints it.
     try {
-        CheckNewProjectDirectory(project);
+        project.CheckNewProjectDirectory();
         const TWaitCursor busy;
         RetryOnce(*dmPlovaADO, [&] { project.SaveProject(true); });
     } catch (const std::exception &error) {
@@ -307,7 +294,7 @@ void CopyProjectAs(const TProject &project, const QString &newName, const QStrin
         const std::unique_ptr<TProject> copy = project.CopyProject(newName, newDescription, false);
         if (!copy)
             throw EPlovaError(QCoreApplication::translate("projectcommands", cCopyFailed));
-        CheckNewProjectDirectory(*copy);
+        copy->CheckNewProjectDirectory();
         copy->SaveProject(false);
     });
     InfoMes(QCoreApplication::translate("projectcommands", "New project created: ") + newName);

@@ -60,10 +60,6 @@ void SetProjectFolder(TProject &project, const QString &folder);
 /// Yes makes it the default, in the settings too.
 void OfferAsDefaultProjectPath(const QString &folder);
 
-/// A new project gets a directory of its own: throws EPlovaError when a
-/// folder is where its directory (NewProjectDirectory) is to be.
-void CheckNewProjectDirectory(const TProject &project);
-
 /// Stores a new project with its runs, directory and run status under the
 /// busy cursor, retried once after a conflict (RetryOnce). Throws EPlovaError
 /// with the store's text and "Error creating runs" on its last line; nothing

@@ -6,10 +6,13 @@
 #include <domain/tproject.h>
 #include <domain/trun.h>
 #include <util/eplovaerror.h>
-#include <util/files.h>
 #include <util/messages.h>
+#include <util/tdirectoryremoval.h>
 
 #include <QCoreApplication>
+#include <QDir>
+
+#include <optional>
 
 namespace {
 
@@ -86,7 +89,6 @@ bool MakeSingleApplicationProject(const TProject &aProject, const TSingleApplica
     const QString newName = CopyName(aProject);
     const QString newDescription = QStringLiteral("Single application project from: ") + aProject.GetName();
 
-    TDbTransaction transaction(*dmPlovaADO);
     std::unique_ptr<TProject> replaced;
     int existingID = 0;
     // The user agreed to overwrite it when asked.
@@ -94,9 +96,17 @@ bool MakeSingleApplicationProject(const TProject &aProject, const TSingleApplica
         replaced = dmPlovaADO->GetProject(existingID);
         if (!replaced)
             return false;
-        dmPlovaADO->RemoveProject(replaced->ID);
     }
+    // The replaced copy's tree leaves its name before its rows go and comes
+    // back when they stay: no kill leaves a half-deleted tree for the new
+    // copy, which takes the same name, to adopt.
+    std::optional<TDirectoryRemoval> removal;
+    if (replaced && replaced->HasOwnDirectory())
+        removal.emplace(replaced->GetPath());
 
+    TDbTransaction transaction(*dmPlovaADO);
+    if (replaced)
+        dmPlovaADO->RemoveProject(replaced->ID);
     std::unique_ptr<TProject> copy;
     try {
         copy = aProject.CopyProject(newName, newDescription, false);
@@ -107,29 +117,16 @@ bool MakeSingleApplicationProject(const TProject &aProject, const TSingleApplica
                               .arg(aProject.GetName())
                           + cLineBreak + error.Message());
     }
+    copy->CheckNewProjectDirectory();
     copy->SaveProject(false);
     copy->ResetRunApplications(choice.Method, choice.Rate);
     copy->SetAsSingleApplicationProject();
     dmPlovaADO->UpdateApplicationsinSysTables();
+    // The commit stages the copy's directory under the lock of its name.
+    if (removal && QDir::cleanPath(replaced->GetPath()) == QDir::cleanPath(copy->GetPath()))
+        removal->ReleaseLock();
     transaction.Commit();
-    // The replaced project's files go only now: had storing the copy failed,
-    // its rows would have come back but not its files. The copy has the same
-    // name and so the same directory, made again empty.
-    if (replaced) {
-        replaced->RemoveProjectDirectory();
-        if (!ForceDirectories(copy->GetPath()))
-            throw EPlovaError(QCoreApplication::translate("TProject", "Cannot create the directory %1")
-                                  .arg(copy->GetPath()));
-    }
+    if (removal)
+        removal->Finish();
     return true;
-}
-
-void CreateSingleApplicationProject(TProject *aProject, bool &SingleAppCreated, bool &Proceed)
-{
-    SingleAppCreated = false;
-    Proceed = true;
-    const TSingleApplicationChoice choice = AskSingleApplicationProject(aProject);
-    Proceed = choice.Proceed;
-    if (choice.Make)
-        SingleAppCreated = MakeSingleApplicationProject(*aProject, choice);
 }

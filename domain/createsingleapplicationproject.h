@@ -26,9 +26,8 @@ struct TSingleApplicationChoice
 TSingleApplicationChoice AskSingleApplicationProject(const TProject *aProject);
 
 /// Stores the copy `choice` asked for, replacing a project of its name, in
-/// one transaction. False when that project cannot be read (no copy made).
+/// one transaction; the replaced project's directory goes with its rows.
+/// False when that project cannot be read (no copy made). Throws
+/// EPlovaError, storing nothing, when a folder that belongs to no project
+/// lies where the copy's directory is to be.
 bool MakeSingleApplicationProject(const TProject &aProject, const TSingleApplicationChoice &choice);
-
-/// Asks, then makes the copy when asked for. `SingleAppCreated` tells
-/// whether a copy was stored; `Proceed` is false when the export stops.
-void CreateSingleApplicationProject(TProject *aProject, bool &SingleAppCreated, bool &Proceed);

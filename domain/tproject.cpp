@@ -18,6 +18,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 #include <optional>
 #include <vector>
@@ -276,6 +277,17 @@ void TProject::SaveProject(bool doCreateRuns)
 QString TProject::NewProjectDirectory() const
 {
     return WithSeparator(FPath) + FName;
+}
+
+void TProject::CheckNewProjectDirectory() const
+{
+    // Whatever folder lies there (a removed project's files, the user's own)
+    // is no part of the new project; a file there cannot become its directory.
+    const QString dir = QDir::cleanPath(NewProjectDirectory());
+    if (QFileInfo(dir).isDir())
+        throw EPlovaError(QStringLiteral("The directory %1 already exists and belongs to no project: remove "
+                                         "or rename it, or choose another project name")
+                              .arg(dir));
 }
 
 void TProject::UpdateRunStatusQ()

@@ -88,6 +88,9 @@ public:
     void SaveProject(bool doCreateRuns);
     /// The directory SaveProject gives the project: its name in the folder Path.
     QString NewProjectDirectory() const;
+    /// A new project gets a directory of its own: throws EPlovaError when a
+    /// folder is where NewProjectDirectory is to be.
+    void CheckNewProjectDirectory() const;
     /// Writes the project's four flags into the status row of each run.
     void UpdateRunStatusQ();
 

@@ -40,7 +40,7 @@ std::unique_ptr<TDravLibrary> &Library()
 // closes it first: at exit, or when the host unloads the library.
 void DestroyAtExit()
 {
-    Library().reset();
+    Destroy();
 }
 
 QByteArray &LastError()
@@ -49,11 +49,20 @@ QByteArray &LastError()
     return text;
 }
 
-TDravLibrary &Created()
+TDravLibrary &Existing()
 {
     if (!Library())
         throw EDravError(QStringLiteral("The substance library is not created: call Create first"));
     return *Library();
+}
+
+// A substances file that no metabolites file followed is stored, alone,
+// before the library is used for anything else.
+TDravLibrary &Created()
+{
+    TDravLibrary &library = Existing();
+    library.StorePending();
+    return library;
 }
 
 QString Text(const char *text)
@@ -136,7 +145,9 @@ unsigned char Create(const char *decimalSeparator)
 void Destroy(void)
 {
     Guard([] {
-        Library().reset();
+        const std::unique_ptr<TDravLibrary> library = std::move(Library());
+        if (library)
+            library->StorePending();
         return true;
     });
 }
@@ -289,10 +300,10 @@ unsigned char ImportSubstances(const char *filePath, const char *fieldSeparator,
                                const char *textQualifier, unsigned char lock, unsigned char ensure)
 {
     return Guard([&] {
-        Created().ImportSubstances(
+        Existing().PrepareSubstances(
             Text(filePath),
             TDravImporter::Format(Text(fieldSeparator), Text(decimalSeparator), Text(textQualifier)),
-            lock != 0, ensure != 0);
+            lock != 0, ensure != 0 ? TDravReplace::Always : TDravReplace::Never);
         return true;
     });
 }
@@ -301,10 +312,10 @@ unsigned char ImportMetabolites(const char *filePath, const char *fieldSeparator
                                 const char *decimalSeparator, const char *textQualifier, unsigned char lock)
 {
     return Guard([&] {
-        Created().ImportMetabolites(
+        Existing().ImportMetabolites(
             Text(filePath),
             TDravImporter::Format(Text(fieldSeparator), Text(decimalSeparator), Text(textQualifier)),
-            lock != 0);
+            lock != 0, TDravReplace::Always);
         return true;
     });
 }

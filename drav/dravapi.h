@@ -109,16 +109,18 @@ DRAV_API unsigned char VanTHoffTempConversion(double value, double fromTemperatu
  * metabolites; answers 1 when nothing is. */
 DRAV_API unsigned char ShowSubstanceErrorMessages(const char *substanceGuid);
 /* Imports parents from a delimited file (format in drav/README.md), all or
- * nothing. fieldSeparator and decimalSeparator: one character each;
- * textQualifier: one character or empty. lock: store the records locked.
+ * nothing. The file is read and checked now and stored with the next
+ * ImportMetabolites, in one transaction with it, or alone by the next call
+ * that uses the store (Destroy included). fieldSeparator and
+ * decimalSeparator: one character each; textQualifier: one character or
+ * empty. lock: store the records locked.
  * ensure: update a record whose GUID is stored already (an error otherwise). */
 DRAV_API unsigned char ImportSubstances(const char *filePath, const char *fieldSeparator,
                                         const char *decimalSeparator, const char *textQualifier,
                                         unsigned char lock, unsigned char ensure);
-/* Imports metabolites and the links that form them, all or nothing; stored
- * metabolites and links are updated. A failure also puts back the parents
- * that the ImportSubstances call just before stored: the pair of files is
- * imported whole or not at all. */
+/* Imports metabolites and the links that form them, together with the
+ * parents of an ImportSubstances call just before: both files or nothing.
+ * Stored metabolites and links are updated. */
 DRAV_API unsigned char ImportMetabolites(const char *filePath, const char *fieldSeparator,
                                          const char *decimalSeparator, const char *textQualifier,
                                          unsigned char lock);

@@ -198,53 +198,84 @@ TDravImporter::TRow TDravImporter::ReadRow(const THeader &header, const TDravCsv
     return row;
 }
 
-TDravImporter::TPrevious TDravImporter::ImportSubstances(const QString &filePath, bool lock, bool ensure)
+TDravImporter::TFile TDravImporter::Read(const QString &filePath, bool metabolites)
 {
     FFileName = QFileInfo(filePath).fileName();
-    const std::vector<TDravCsvRecord> records = ReadFile(filePath);
-    const THeader header = ReadHeader(records.front(), false);
-    TPrevious previous;
-    FStore.InTransaction([&] {
-        previous.clear();
-        QMap<QString, int> rows;
-        for (std::size_t i = 1; i < records.size(); ++i) {
-            const TDravCsvRecord &record = records.at(i);
-            const TRow row = ReadRow(header, record, false, lock);
-            const QString &guid = row.Substance.GUID;
-            if (rows.contains(guid))
-                throw RowError(
-                    header, record,
-                    QStringLiteral("%1: %2 is already on row %3").arg(cAttrGuid, guid).arg(rows.value(guid)));
-            rows.insert(guid, record.Line);
-            if (!ensure && FStore.Substance(guid))
-                throw RowError(
-                    header, record,
-                    QStringLiteral("%1: %2 is already stored; import with the ensure flag to update it")
-                        .arg(cAttrGuid, guid));
-            CheckProblems(header, record, FEditor.Problems(row.Substance));
-            previous.emplace_back(guid, FStore.Substance(guid));
-            FStore.SaveSubstance(row.Substance);
-        }
-    });
-    return previous;
+    TFile file{FFileName, ReadFile(filePath)};
+    ReadHeader(file.Records.front(), metabolites);
+    return file;
 }
 
-void TDravImporter::Restore(const TPrevious &previous)
+void TDravImporter::Use(const TFile &file)
+{
+    FFileName = file.Name;
+}
+
+QStringList TDravImporter::Guids(const TFile &file, bool metabolites)
+{
+    Use(file);
+    const THeader header = ReadHeader(file.Records.front(), metabolites);
+    QStringList guids;
+    for (std::size_t i = 1; i < file.Records.size(); ++i) {
+        const QString guid = ReadRow(header, file.Records.at(i), metabolites, false).Substance.GUID;
+        if (!guids.contains(guid, Qt::CaseInsensitive))
+            guids << guid;
+    }
+    return guids;
+}
+
+void TDravImporter::CheckReplace(const THeader &header, const TDravCsvRecord &record, const QString &guid,
+                                 TDravReplace replace) const
+{
+    if (replace == TDravReplace::Always)
+        return;
+    const std::optional<TDravSubstance> stored = FStore.Substance(guid);
+    if (!stored)
+        return;
+    if (replace == TDravReplace::Never)
+        throw RowError(header, record,
+                       QStringLiteral("%1: %2 is already stored; import with the ensure flag to update it")
+                           .arg(cAttrGuid, guid));
+    if (stored->IsLocked())
+        throw RowError(header, record,
+                       QStringLiteral("%1: %2 (%3) is locked and cannot be replaced")
+                           .arg(cAttrGuid, stored->Code(), guid));
+}
+
+std::vector<TDravSubstance> TDravImporter::CheckSubstances(const TFile &file, bool lock, TDravReplace replace)
+{
+    Use(file);
+    const THeader header = ReadHeader(file.Records.front(), false);
+    std::vector<TDravSubstance> substances;
+    QMap<QString, int> rows;
+    for (std::size_t i = 1; i < file.Records.size(); ++i) {
+        const TDravCsvRecord &record = file.Records.at(i);
+        TRow row = ReadRow(header, record, false, lock);
+        const QString &guid = row.Substance.GUID;
+        if (rows.contains(guid))
+            throw RowError(
+                header, record,
+                QStringLiteral("%1: %2 is already on row %3").arg(cAttrGuid, guid).arg(rows.value(guid)));
+        rows.insert(guid, record.Line);
+        CheckReplace(header, record, guid, replace);
+        CheckProblems(header, record, FEditor.Problems(row.Substance));
+        substances.push_back(std::move(row.Substance));
+    }
+    return substances;
+}
+
+void TDravImporter::StoreSubstances(const TFile &file, bool lock, TDravReplace replace)
 {
     FStore.InTransaction([&] {
-        for (auto record = previous.crbegin(); record != previous.crend(); ++record) {
-            if (record->second)
-                FStore.SaveSubstance(*record->second);
-            else
-                FStore.DeleteSubstance(record->first);
-        }
+        for (const TDravSubstance &substance : CheckSubstances(file, lock, replace))
+            FStore.SaveSubstance(substance);
     });
 }
 
-void TDravImporter::ImportMetabolites(const QString &filePath, bool lock)
+void TDravImporter::StoreMetabolites(const TFile &file, bool lock, TDravReplace replace)
 {
-    FFileName = QFileInfo(filePath).fileName();
-    const std::vector<TDravCsvRecord> records = ReadFile(filePath);
+    Use(file);
+    const std::vector<TDravCsvRecord> &records = file.Records;
     const THeader header = ReadHeader(records.front(), true);
     FStore.InTransaction([&] {
         // A metabolite formed from several parents stands on several rows,
@@ -261,6 +292,7 @@ void TDravImporter::ImportMetabolites(const QString &filePath, bool lock)
             const QString &guid = row.Substance.GUID;
             const auto seen = metabolites.constFind(guid);
             if (seen == metabolites.cend()) {
+                CheckReplace(header, record, guid, replace);
                 CheckProblems(header, record, FEditor.Problems(row.Substance));
                 FStore.SaveSubstance(row.Substance);
                 metabolites.insert(guid, {record.Line, row.Substance.Values});

@@ -10,8 +10,6 @@
 #include <QChar>
 #include <QString>
 
-#include <optional>
-#include <utility>
 #include <vector>
 
 class EDravError;
@@ -27,6 +25,15 @@ struct TDravCsvFormat
     QChar Qualifier;
 };
 
+/// What an import does with a record whose GUID is already stored.
+enum class TDravReplace {
+    /// Refuses the file.
+    Never,
+    /// Replaces the record unless it is locked, which refuses the file.
+    Unlocked,
+    Always,
+};
+
 class TDravImporter
 {
 public:
@@ -37,17 +44,27 @@ public:
 
     TDravImporter(TDravStore &store, const TDravEditor &editor, const TDravCsvFormat &format);
 
-    /// Each GUID an import stored with its record from before (none for a new one).
-    using TPrevious = std::vector<std::pair<QString, std::optional<TDravSubstance>>>;
+    /// A file read, its header checked; what the store steps work on.
+    struct TFile
+    {
+        QString Name;
+        std::vector<TDravCsvRecord> Records;
+    };
 
-    /// `lock` stores the records as locked (LOCKED = True), else unlocked;
-    /// `ensure` updates a record whose GUID is already stored, which is an
-    /// error without it. Answers what the stored records were before.
-    TPrevious ImportSubstances(const QString &filePath, bool lock, bool ensure);
-    /// Puts back the records as they were before an import, in one transaction.
-    void Restore(const TPrevious &previous);
-    /// Inserts or updates the metabolites and their links; `lock` as above.
-    void ImportMetabolites(const QString &filePath, bool lock);
+    /// Reads the substance file (`metabolites` false) or the metabolite file
+    /// and checks its header; throws EDravError naming the file.
+    TFile Read(const QString &filePath, bool metabolites);
+    /// The GUIDs of the file's records, each once, in file order.
+    QStringList Guids(const TFile &file, bool metabolites);
+    /// The records of a substance file, each row checked, also against the
+    /// store: `lock` stores the records as locked (LOCKED = True), else
+    /// unlocked; `replace` decides about a record already stored.
+    std::vector<TDravSubstance> CheckSubstances(const TFile &file, bool lock, TDravReplace replace);
+    /// Checks and stores a substance file; joins the caller's transaction.
+    void StoreSubstances(const TFile &file, bool lock, TDravReplace replace);
+    /// Inserts or updates the metabolites and their links; `lock` and
+    /// `replace` as above; joins the caller's transaction.
+    void StoreMetabolites(const TFile &file, bool lock, TDravReplace replace);
 
 private:
     struct THeader;
@@ -60,6 +77,8 @@ private:
     };
 
     std::vector<TDravCsvRecord> ReadFile(const QString &filePath) const;
+    /// Errors of the rows name this file.
+    void Use(const TFile &file);
     THeader ReadHeader(const TDravCsvRecord &record, bool metabolites) const;
     /// The canonical value of one field, empty for an empty field.
     QString Value(const THeader &header, const TDravCsvRecord &record, int column) const;
@@ -68,6 +87,9 @@ private:
     EDravError RowError(const THeader &header, const TDravCsvRecord &record, const QString &problem) const;
     void CheckProblems(const THeader &header, const TDravCsvRecord &record,
                        const QStringList &problems) const;
+    /// Refuses a row whose record is stored when `replace` does not allow it.
+    void CheckReplace(const THeader &header, const TDravCsvRecord &record, const QString &guid,
+                      TDravReplace replace) const;
 
     TDravStore &FStore;
     const TDravEditor &FEditor;

@@ -223,32 +223,76 @@ QStringList TDravLibrary::Problems(const QString &guid) const
     return problems;
 }
 
-void TDravLibrary::ImportSubstances(const QString &filePath, const TDravCsvFormat &format, bool lock,
-                                    bool ensure)
+std::optional<TDravLibrary::TPendingSubstances> TDravLibrary::TakePending()
 {
-    FSubstancesBefore.clear();
-    FSubstancesBefore = TDravImporter(FStore, FEditor, format).ImportSubstances(filePath, lock, ensure);
+    std::optional<TPendingSubstances> pending = std::move(FPending);
+    FPending.reset();
+    return pending;
 }
 
-void TDravLibrary::ImportMetabolites(const QString &filePath, const TDravCsvFormat &format, bool lock)
+void TDravLibrary::Store(const std::optional<TPendingSubstances> &pending)
 {
-    const TDravImporter::TPrevious before = std::move(FSubstancesBefore);
-    FSubstancesBefore.clear();
+    if (pending)
+        TDravImporter(FStore, FEditor, pending->Format)
+            .StoreSubstances(pending->File, pending->Lock, pending->Replace);
+}
+
+void TDravLibrary::PrepareSubstances(const QString &filePath, const TDravCsvFormat &format, bool lock,
+                                     TDravReplace replace)
+{
+    StorePending();
     TDravImporter importer(FStore, FEditor, format);
-    try {
-        importer.ImportMetabolites(filePath, lock);
-    } catch (...) {
-        importer.Restore(before);
-        throw;
-    }
+    TDravImporter::TFile file = importer.Read(filePath, false);
+    // Checked now, so that a bad file fails this call; checked again when stored.
+    importer.CheckSubstances(file, lock, replace);
+    FPending = TPendingSubstances{std::move(file), format, lock, replace};
+}
+
+void TDravLibrary::StorePending()
+{
+    Store(TakePending());
+}
+
+void TDravLibrary::ImportMetabolites(const QString &filePath, const TDravCsvFormat &format, bool lock,
+                                     TDravReplace replace)
+{
+    const std::optional<TPendingSubstances> pending = TakePending();
+    TDravImporter importer(FStore, FEditor, format);
+    const TDravImporter::TFile metabolites = importer.Read(filePath, true);
+    FStore.InTransaction([&] {
+        Store(pending);
+        importer.StoreMetabolites(metabolites, lock, replace);
+    });
 }
 
 void TDravLibrary::ImportFiles(const QString &substancesFile, const QString &metabolitesFile,
-                               const TDravCsvFormat &format, bool lock, bool ensure)
+                               const TDravCsvFormat &format, bool lock, TDravReplace replace)
 {
-    FStore.InTransaction([&] {
-        ImportSubstances(substancesFile, format, lock, ensure);
-        if (!metabolitesFile.isEmpty())
-            ImportMetabolites(metabolitesFile, format, lock);
-    });
+    PrepareSubstances(substancesFile, format, lock, replace);
+    if (metabolitesFile.isEmpty())
+        StorePending();
+    else
+        ImportMetabolites(metabolitesFile, format, lock, replace);
+}
+
+void TDravLibrary::ImportSubstances(const QString &filePath, const TDravCsvFormat &format, bool lock,
+                                    TDravReplace replace)
+{
+    ImportFiles(filePath, QString(), format, lock, replace);
+}
+
+std::vector<TDravSubstance> TDravLibrary::StoredRecords(const QString &substancesFile,
+                                                        const QString &metabolitesFile,
+                                                        const TDravCsvFormat &format)
+{
+    TDravImporter importer(FStore, FEditor, format);
+    QStringList guids = importer.Guids(importer.Read(substancesFile, false), false);
+    if (!metabolitesFile.isEmpty())
+        guids << importer.Guids(importer.Read(metabolitesFile, true), true);
+    std::vector<TDravSubstance> stored;
+    for (const QString &guid : guids) {
+        if (std::optional<TDravSubstance> substance = FStore.Substance(guid))
+            stored.push_back(std::move(*substance));
+    }
+    return stored;
 }

@@ -13,6 +13,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+#include <vector>
+
 class TDravLibrary
 {
 public:
@@ -64,16 +67,32 @@ public:
     /// each; empty when nothing is. Throws EDravError for an unknown GUID.
     QStringList Problems(const QString &guid) const;
 
-    /// All or nothing; throws EDravError naming row and column of a bad value.
-    void ImportSubstances(const QString &filePath, const TDravCsvFormat &format, bool lock, bool ensure);
-    /// As ImportSubstances; a failure also puts back the parents the
-    /// ImportSubstances call just before stored, so that a pair of files
-    /// is imported whole or not at all.
-    void ImportMetabolites(const QString &filePath, const TDravCsvFormat &format, bool lock);
+    // Import. A substance file and the metabolite file that goes with it are
+    // stored in one transaction, both or nothing. Every import throws
+    // EDravError naming row and column of a bad value.
+
+    /// Reads and checks the substance file and keeps it pending, to be
+    /// stored with the next ImportMetabolites or alone by StorePending; a file
+    /// still pending is stored first.
+    void PrepareSubstances(const QString &filePath, const TDravCsvFormat &format, bool lock,
+                           TDravReplace replace);
+    /// Stores the pending substance file alone; nothing when none is pending.
+    void StorePending();
+    /// The pending substance file, if any, and the metabolite file in one
+    /// transaction. No file stays pending, also when this fails.
+    void ImportMetabolites(const QString &filePath, const TDravCsvFormat &format, bool lock,
+                           TDravReplace replace);
     /// The substance file and, unless `metabolitesFile` is empty, the
-    /// metabolite file in one transaction: both files or nothing.
+    /// metabolite file: both files or nothing.
     void ImportFiles(const QString &substancesFile, const QString &metabolitesFile,
-                     const TDravCsvFormat &format, bool lock, bool ensure);
+                     const TDravCsvFormat &format, bool lock, TDravReplace replace);
+    /// ImportFiles without a metabolite file.
+    void ImportSubstances(const QString &filePath, const TDravCsvFormat &format, bool lock,
+                          TDravReplace replace);
+    /// The stored records that the files' rows would replace, in file order;
+    /// `metabolitesFile` may be empty. Throws EDravError for a bad file.
+    std::vector<TDravSubstance> StoredRecords(const QString &substancesFile, const QString &metabolitesFile,
+                                              const TDravCsvFormat &format);
 
 private:
     /// The record's items; `linkItems` follow the identity and completeness items.
@@ -88,6 +107,16 @@ private:
     unsigned FModels = 0;
     TDravStore FStore;
     TDravEditor FEditor;
-    /// What the last ImportSubstances replaced, until the ImportMetabolites after it.
-    TDravImporter::TPrevious FSubstancesBefore;
+    struct TPendingSubstances
+    {
+        TDravImporter::TFile File;
+        TDravCsvFormat Format;
+        bool Lock;
+        TDravReplace Replace;
+    };
+    /// The pending import taken out: none stays behind, whatever follows.
+    std::optional<TPendingSubstances> TakePending();
+    void Store(const std::optional<TPendingSubstances> &pending);
+
+    std::optional<TPendingSubstances> FPending;
 };

@@ -320,16 +320,32 @@ void TfrmDravSubstances::ImportFiles()
     const QStringList names = metabolites.isEmpty() ? QStringList{QFileInfo(substances).fileName()}
                                                     : QStringList{QFileInfo(substances).fileName(),
                                                                   QFileInfo(metabolites).fileName()};
-    try {
-        // The user's own records stay editable; a record already stored is updated.
-        FLibrary.ImportFiles(substances, metabolites, {QLatin1Char(','), QLatin1Char('.'), QLatin1Char('"')},
-                             false, true);
-    } catch (const EDravError &error) {
-        auto *dialog = new TfrmDravErrors(tr("Import"),
-                                          tr("Nothing was imported from %1:").arg(names.join(tr(" and "))),
-                                          {error.Message()}, this);
+    const TDravCsvFormat format{QLatin1Char(','), QLatin1Char('.'), QLatin1Char('"')};
+    const auto refuse = [&](const QStringList &problems) {
+        auto *dialog = new TfrmDravErrors(
+            tr("Import"), tr("Nothing was imported from %1:").arg(names.join(tr(" and "))), problems, this);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->open();
+    };
+    try {
+        QStringList locked;
+        QStringList replaced;
+        for (const TDravSubstance &stored : FLibrary.StoredRecords(substances, metabolites, format))
+            (stored.IsLocked() ? locked : replaced) << tr("%1 (%2)").arg(stored.Code(), stored.GUID);
+        if (!locked.isEmpty()) {
+            for (QString &record : locked)
+                record = tr("%1 is locked and cannot be replaced").arg(record);
+            refuse(locked);
+            return;
+        }
+        if (!replaced.isEmpty()
+            && !FConfirm(
+                tr("Replace the stored records %1 with those of the import?").arg(replaced.join(tr(", ")))))
+            return;
+        // The user's own records stay editable.
+        FLibrary.ImportFiles(substances, metabolites, format, false, TDravReplace::Unlocked);
+    } catch (const EDravError &error) {
+        refuse({error.Message()});
         return;
     }
     Refresh(Current() ? Current()->GUID : QString());

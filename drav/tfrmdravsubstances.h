@@ -59,7 +59,8 @@ private:
     void DeleteSubstance();
     void ShowProblems();
     /// A substance file and an optional metabolite file, both or nothing;
-    /// a refusal is shown in the error window.
+    /// a refusal is shown in the error window. Stored records are replaced
+    /// after a question, locked ones never.
     void ImportFiles();
     void AddLink();
     void EditLink();

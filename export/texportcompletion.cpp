@@ -12,6 +12,16 @@
 
 #include <exception>
 
+namespace {
+
+// Another program folder's exports (a team store) are not this one's to finish.
+bool IsStagedIn(const TdmPlovaADO::TExportIntent &intent, const QString &projectsFolder)
+{
+    return QFileInfo(QDir::cleanPath(intent.StagingPath)).path() == QDir::cleanPath(projectsFolder);
+}
+
+} // namespace
+
 void TExportCompletion::Finish(const TdmPlovaADO::TExportIntent &intent)
 {
     TDirectorySwap::RollForward(TDirectorySwap::TargetOf(intent.StagingPath));
@@ -20,18 +30,17 @@ void TExportCompletion::Finish(const TdmPlovaADO::TExportIntent &intent)
     dmPlovaADO->FinishExportIntent(intent.ProjectID, intent.Generation);
 }
 
-void TExportCompletion::FinishProject(int projectID)
+void TExportCompletion::FinishProject(int projectID, const QString &projectsFolder)
 {
     for (const TdmPlovaADO::TExportIntent &intent : dmPlovaADO->UnfinishedExportIntents(projectID))
-        FinishUnlessHeld(intent);
+        if (IsStagedIn(intent, projectsFolder))
+            FinishUnlessHeld(intent);
 }
 
 void TExportCompletion::FinishRecorded(const QString &projectsFolder)
 {
-    // Another program folder's exports (a team store) are not this one's to finish.
-    const QString folder = QDir::cleanPath(projectsFolder);
     for (const TdmPlovaADO::TExportIntent &intent : dmPlovaADO->UnfinishedExportIntents()) {
-        if (QFileInfo(QDir::cleanPath(intent.StagingPath)).path() != folder)
+        if (!IsStagedIn(intent, projectsFolder))
             continue;
         try {
             FinishUnlessHeld(intent);

@@ -16,9 +16,10 @@ public:
     /// Throws EPlovaError when a step fails (the intent stays recorded).
     /// The caller holds the lock of the export's project directory.
     static void Finish(const TdmPlovaADO::TExportIntent &intent);
-    /// Finishes the project's recorded exports, before it is exported again.
-    /// Those of an export another process is running are left to it.
-    static void FinishProject(int projectID);
+    /// Finishes the project's recorded exports staged in `projectsFolder`,
+    /// before it is exported again. Those of an export another process is
+    /// running are left to it.
+    static void FinishProject(int projectID, const QString &projectsFolder);
     /// Finishes the recorded exports staged in `projectsFolder`; one that
     /// fails is reported as a warning and left to a later start, one that
     /// another process is running is left to it.

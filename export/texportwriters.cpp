@@ -2,6 +2,7 @@
 
 #include <export/tkavrenruns.h>
 #include <export/tmacroruns.h>
+#include <export/tprojectexport.h>
 #include <export/tprojectreport.h>
 #include <export/tprzmfiles.h>
 #include <util/progress.h>
@@ -20,4 +21,17 @@ TExportWriters TExportWriters::Standard()
             TProjectReport::CreateReport(project, outputDir, GetWaitForm);
         },
     };
+}
+
+void TExportWriters::Run(const TProject &project, const TExportOptions &options,
+                         const QString &outputDir) const
+{
+    if (options.PRZM)
+        CreatePRZMFiles(project, outputDir);
+    if (options.MACRO)
+        UpdateMACROruns(project, outputDir);
+    if (options.KAVREN)
+        UpdateKAVRENRuns(project, outputDir);
+    if (options.Report)
+        CreateReport(project, outputDir);
 }

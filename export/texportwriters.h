@@ -9,6 +9,7 @@
 #include <functional>
 
 class TProject;
+struct TExportOptions;
 
 struct TExportWriters
 {
@@ -21,4 +22,7 @@ struct TExportWriters
 
     /// The program's own writers, each showing the progress window.
     static TExportWriters Standard();
+
+    /// Runs the writers that `options` choose, in the export's order.
+    void Run(const TProject &project, const TExportOptions &options, const QString &outputDir) const;
 };

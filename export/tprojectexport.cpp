@@ -214,7 +214,7 @@ TExportOutcome TProjectExport::WriteProject(TProject &project, TCursor &cursor)
     // The new tree is built beside the old one, which stays until the new
     // one is complete and its rows are committed. What an interrupted export
     // left is put right first, so that the question sees the project's tree.
-    TExportCompletion::FinishProject(project.ID);
+    TExportCompletion::FinishProject(project.ID, cProjectsPath);
     TDirectorySwap swap(project.GetPath());
     if (ProjectDirExists(project)
         && !Ask(QCoreApplication::translate(
@@ -229,8 +229,9 @@ TExportOutcome TProjectExport::WriteProject(TProject &project, TCursor &cursor)
     cursor.Wait();
     qCDebug(lcExport) << "exporting project" << project.ID << "to" << project.GetPath();
     CreateProjectDir(project, swap.StagingPath());
+    bool finished = false;
     try {
-        WriteOutputs(project, *options, swap);
+        finished = WriteOutputs(project, *options, swap);
     } catch (const EDbConflict &) {
         throw;
     } catch (const std::exception &error) {
@@ -239,26 +240,20 @@ TExportOutcome TProjectExport::WriteProject(TProject &project, TCursor &cursor)
         throw EPlovaError(
             ExceptionMessage(error).replace(swap.StagingPath(), QDir::cleanPath(project.GetPath())));
     }
-    InfoMes(QCoreApplication::translate("TProjectExport", "Saved all files at subdirectory ")
-            + project.GetPath());
+    if (finished)
+        InfoMes(QCoreApplication::translate("TProjectExport", "Saved all files at subdirectory ")
+                + project.GetPath());
     return TExportOutcome::Exported;
 }
 
-void TProjectExport::WriteOutputs(const TProject &project, const TExportOptions &options,
+bool TProjectExport::WriteOutputs(const TProject &project, const TExportOptions &options,
                                   TDirectorySwap &swap)
 {
     const QString &outputDir = swap.StagingPath();
     TExportTransaction transaction;
-    if (options.PRZM)
-        FWriters.CreatePRZMFiles(project, outputDir);
-    if (options.MACRO) {
+    if (options.MACRO)
         transaction.PlanMacro();
-        FWriters.UpdateMACROruns(project, outputDir);
-    }
-    if (options.KAVREN)
-        FWriters.UpdateKAVRENRuns(project, outputDir);
-    if (options.Report)
-        FWriters.CreateReport(project, outputDir);
+    FWriters.Run(project, options, outputDir);
     TExportProvenance::Write(project, options, outputDir, options.MACRO ? &transaction.MacroRows() : nullptr);
     // The files are on the disk before any row says they were written.
     // Directories that could not be made were reported: with no tree
@@ -268,7 +263,19 @@ void TProjectExport::WriteOutputs(const TProject &project, const TExportOptions 
     const TdmPlovaADO::TExportIntent intent = transaction.Commit(project.ID, swap.StagingPath());
     // Decided: what fails from here on is finished at the next start.
     swap.Keep();
-    TExportCompletion::Finish(intent);
+    try {
+        TExportCompletion::Finish(intent);
+    } catch (const std::exception &error) {
+        LogFailure(QStringLiteral("Export"), ExceptionMessage(error));
+        Warning(QCoreApplication::translate(
+                    "TProjectExport",
+                    "The export of %1 is recorded, but its files or MACRO's rows could not be put in "
+                    "place yet. This is completed at the next start of plova or at the project's next "
+                    "export. The failure is written to %2.")
+                    .arg(project.GetName(), QDir::toNativeSeparators(FailureLogFile())));
+        return false;
+    }
+    return true;
 }
 
 bool TProjectExport::ProjectDirExists(const TProject &project)

@@ -69,7 +69,8 @@ public:
     /// EPlovaError with the line Error in plova "Export report" appended.
     /// A failure before the commit leaves the old tree and the databases as
     /// they were. The commit records the export's intent with its rows;
-    /// what fails after it (the swap, MACRO's rows) is finished before the
+    /// what fails after it (the swap, MACRO's rows) is reported as a warning
+    /// and logged, the export counts as made, and it is finished before the
     /// project's next export and at the next start (TExportCompletion).
     /// Every question is asked before anything changes: the single-application
     /// copy is made only when the export goes ahead.
@@ -95,8 +96,9 @@ private:
     /// after FilesKept.
     TExportOutcome WriteProject(TProject &project, TCursor &cursor);
     /// The chosen writers into the staging directory of `swap`, then the
-    /// commit of their rows.
-    void WriteOutputs(const TProject &project, const TExportOptions &options, TDirectorySwap &swap);
+    /// commit of their rows and the finishing step. False when that step
+    /// failed after the commit (a warning has been shown).
+    bool WriteOutputs(const TProject &project, const TExportOptions &options, TDirectorySwap &swap);
 
     IOverview &FOverview;
     TExportWriters FWriters;

@@ -5,12 +5,10 @@
 #include <domain/tproject.h>
 #include <export/tdmmacroado.h>
 #include <export/texportprovenance.h>
-#include <export/tkavrenruns.h>
+#include <export/texportwriters.h>
 #include <export/tmacrorowplan.h>
-#include <export/tmacroruns.h>
 #include <export/tprojectexport.h>
 #include <export/tprojectreport.h>
-#include <export/tprzmfiles.h>
 #include <util/eplovaerror.h>
 #include <util/progress.h>
 
@@ -120,28 +118,28 @@ public:
 QJsonArray Derive(const TProject &project, const QJsonObject &record, const QString &outputDir,
                   QJsonArray &modelRows)
 {
-    const QJsonObject options = record[QStringLiteral("Options")].toObject();
-    const bool macro = options[QStringLiteral("MACRO")].toBool();
+    const QJsonObject recorded = record[QStringLiteral("Options")].toObject();
+    TExportOptions options;
+    options.Report = recorded[QStringLiteral("Report")].toBool();
+    options.PRZM = recorded[QStringLiteral("PRZM")].toBool();
+    options.MACRO = recorded[QStringLiteral("MACRO")].toBool();
+    options.KAVREN = recorded[QStringLiteral("KAVREN")].toBool();
+    // Dated as the export's report, so that the same inputs give the same bytes.
+    QDateTime creation = QDateTime::fromString(record[QStringLiteral("ReportCreation")].toString(),
+                                               QStringLiteral("yyyy-MM-ddTHH:mm"));
+    if (!creation.isValid())
+        creation = QDateTime::currentDateTime();
+    TExportWriters writers = TExportWriters::Standard();
+    writers.CreateReport = [&creation](const TProject &exported, const QString &dir) {
+        TProjectReport::WriteReport(
+            exported, QDir(dir).filePath(QFileInfo(TProjectReport::GetReportName(exported)).fileName()),
+            creation, GetWaitForm);
+    };
     TDbTransaction application(*dmPlovaADO);
     TMacroPlanning macroRows;
     TProjectExport::CreateProjectDir(project, outputDir);
-    if (options[QStringLiteral("PRZM")].toBool())
-        TPrzmFiles::CreatePRZMFiles(project, outputDir, GetWaitForm);
-    if (macro)
-        TMacroRuns::UpdateMACROruns(project, outputDir, GetWaitForm);
-    if (options[QStringLiteral("KAVREN")].toBool())
-        TKavrenRuns::UpdateKAVRENRuns(project, GetWaitForm);
-    if (options[QStringLiteral("Report")].toBool()) {
-        // Dated as the export's report, so that the same inputs give the same bytes.
-        QDateTime creation = QDateTime::fromString(record[QStringLiteral("ReportCreation")].toString(),
-                                                   QStringLiteral("yyyy-MM-ddTHH:mm"));
-        if (!creation.isValid())
-            creation = QDateTime::currentDateTime();
-        TProjectReport::WriteReport(
-            project, QDir(outputDir).filePath(QFileInfo(TProjectReport::GetReportName(project)).fileName()),
-            creation, GetWaitForm);
-    }
-    modelRows = TExportProvenance::ModelRows(project, macro ? &macroRows.Rows : nullptr);
+    writers.Run(project, options, outputDir);
+    modelRows = TExportProvenance::ModelRows(project, options.MACRO ? &macroRows.Rows : nullptr);
     return TExportProvenance::Files(outputDir);
 }
 

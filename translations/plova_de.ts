@@ -123,10 +123,6 @@
         <translation>Möchten Sie dieses vorhandene Projekt überschreiben?</translation>
     </message>
     <message>
-        <source>Cannot create the directory %1</source>
-        <translation>Das Verzeichnis %1 kann nicht angelegt werden</translation>
-    </message>
-    <message>
         <source>Creating Runs</source>
         <translation>Läufe werden angelegt</translation>
     </message>
@@ -198,6 +194,10 @@ Parameter des Wirkstoffs oder der Metaboliten sind nicht in Ordnung:<byte value=
 <byte value="xd"/>Path: </source>
         <translation>Das Verzeichnis konnte nicht angelegt werden; möglicherweise ist es von einem Benutzer gesperrt, oder der aktuelle Benutzer hat nicht genügend Rechte.
 <byte value="xd"/>Pfad: </translation>
+    </message>
+    <message>
+        <source>The export of %1 is recorded, but its files or MACRO&apos;s rows could not be put in place yet. This is completed at the next start of plova or at the project&apos;s next export. The failure is written to %2.</source>
+        <translation>Der Export von %1 ist gespeichert, aber seine Dateien oder die Zeilen für MACRO konnten noch nicht an ihren Platz gebracht werden. Das wird beim nächsten Start von plova oder beim nächsten Export des Projekts nachgeholt. Der Fehler ist in %2 festgehalten.</translation>
     </message>
 </context>
 <context>

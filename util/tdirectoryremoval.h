@@ -27,6 +27,10 @@ public:
     /// The rows are gone for good: the renamed tree goes (what of it cannot
     /// be removed goes at the next RecoverFolder).
     void Finish();
+    /// Lets the lock go just before the commit that deletes the rows, when
+    /// that commit makes a directory of the same name (whose staging takes
+    /// the lock itself).
+    void ReleaseLock() { FLock.Release(); }
 
     /// Project names cannot hold a ".", so no project directory has it.
     static QString RemovalName(const QString &dir);

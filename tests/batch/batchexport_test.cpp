@@ -208,6 +208,37 @@ TEST_F(TBatchExportTest, all_projects_are_exported_and_their_reports_copied_into
               FilesBelow(ProjectDir()).value(QStringLiteral("Example_PomeFruit_report.txt")));
 }
 
+// The second call lists the first one's copy, which its export of the
+// original replaces under a new ID before the copy's turn.
+TEST_F(TBatchExportTest, exporting_all_again_replaces_the_single_application_copy_without_a_failure)
+{
+    const QStringList exportAll{
+        QStringLiteral("export"), QStringLiteral("--all"),       QStringLiteral("--single-application"),
+        QStringLiteral("yes"),    QStringLiteral("--overwrite"), QStringLiteral("yes")};
+    const auto copyID = [this] {
+        for (const QJsonValue &row : Json({QStringLiteral("projects")}).array())
+            if (row[QStringLiteral("Name")].toString() == QStringLiteral("Runoff_1AP"))
+                return row[QStringLiteral("ProjectID")].toInt();
+        return 0;
+    };
+    SprayTwice(QStringLiteral("Runoff"),
+               CreateRunoffProject(QStringLiteral("Runoff"), QStringLiteral("ExampleA")));
+    ASSERT_EQ(Run(exportAll).ExitCode, 0);
+    const int firstCopyID = copyID();
+    ASSERT_GT(firstCopyID, 0);
+
+    const TResult again = Run(exportAll);
+
+    EXPECT_EQ(again.ExitCode, 0) << again.Err.toStdString();
+    EXPECT_EQ(again.Out, QByteArray("Project\tResult\tMessage\n"
+                                    "Example_WinterCereal\texported\t\n"
+                                    "Example_PomeFruit\texported\t\n"
+                                    "Example_UserDefined\texported\t\n"
+                                    "Runoff\texported\t\n"));
+    EXPECT_TRUE(again.Err.endsWith(QStringLiteral("4 of 4 projects exported.\n"))) << again.Err.toStdString();
+    EXPECT_GT(copyID(), firstCopyID);
+}
+
 // Progress is for a person watching: on a terminal only.
 TEST_F(TBatchExportTest, several_projects_show_progress_on_a_terminal_and_not_in_a_log)
 {

@@ -49,11 +49,13 @@ void GiveApplications(int schemeID, int count, int methodID, double firstRate)
 class TSingleApplicationCopyTest : public ::testing::Test
 {
 protected:
-    // Runs the copy for example project 1 as the export does.
+    // The questions for example project 1, then the copy when they ask for
+    // it, as the export does once it goes ahead.
     void Run()
     {
         const std::unique_ptr<TProject> project = dmPlovaADO->GetProject(1);
-        CreateSingleApplicationProject(project.get(), FCreated, FProceed);
+        FChoice = AskSingleApplicationProject(project.get());
+        FCreated = FChoice.Make && MakeSingleApplicationProject(*project, FChoice);
     }
 
     // Run, which is to fail: the text it raises for the caller to show.
@@ -76,22 +78,19 @@ protected:
 
     TPlovaDatabase FDatabase;
     TScriptedMessages::TGuard FMessages;
-    bool FCreated = true;
-    bool FProceed = false;
+    TSingleApplicationChoice FChoice;
+    bool FCreated = false;
 };
 
 TEST_F(TSingleApplicationCopyTest, missing_project_is_an_error)
 {
-    bool created = true;
-    bool proceed = false;
     try {
-        CreateSingleApplicationProject(nullptr, created, proceed);
+        AskSingleApplicationProject(nullptr);
         FAIL() << "no error";
     } catch (const EPlovaError &error) {
         EXPECT_EQ(error.Message(), QStringLiteral("Project not assigned in: CreateSingleApplicationProject"));
     }
-    EXPECT_FALSE(created);
-    EXPECT_TRUE(proceed);
+    EXPECT_TRUE(FMessages->Texts().isEmpty());
 }
 
 struct TOfferCase
@@ -122,8 +121,8 @@ TEST_P(TSingleApplicationOfferTest, is_offered_only_for_repeated_spray_applicati
     EXPECT_EQ(FMessages->Texts(QStringLiteral("Ask")),
               GetParam().Offered ? QStringList{cOffer} : QStringList{});
     EXPECT_EQ(FMessages->Texts().size(), FMessages->Texts(QStringLiteral("Ask")).size());
-    EXPECT_FALSE(FCreated);
-    EXPECT_TRUE(FProceed);
+    EXPECT_FALSE(FChoice.Make);
+    EXPECT_TRUE(FChoice.Proceed);
     EXPECT_EQ(TPlovaDatabase::UserTableContents(), before);
 }
 
@@ -140,8 +139,9 @@ TEST_F(TSingleApplicationCopyTest, copy_holds_one_application_per_run_at_the_fir
     GiveApplications(3, 3, 2, 2.5); // run 3: three air-blast applications
     FMessages->PlanAnswer(true);
     Run();
+    EXPECT_EQ(FChoice.Method, QStringLiteral("air blast"));
+    EXPECT_DOUBLE_EQ(FChoice.Rate, 2.5);
     EXPECT_TRUE(FCreated);
-    EXPECT_TRUE(FProceed);
     EXPECT_EQ(FMessages->Texts(), (QStringList{cOffer, QStringLiteral("Created runs: 7")}));
 
     ASSERT_EQ(CopyID(), 4);
@@ -189,18 +189,29 @@ TEST_F(TSingleApplicationCopyTest, existing_copy_is_replaced_only_when_the_user_
     FMessages->PlanAnswer(false);
     Run();
     EXPECT_EQ(FMessages->Texts(), (QStringList{cOffer, cOverwrite}));
-    EXPECT_FALSE(FProceed);
-    EXPECT_FALSE(FCreated);
+    EXPECT_FALSE(FChoice.Proceed);
+    EXPECT_FALSE(FChoice.Make);
     EXPECT_EQ(TPlovaDatabase::UserTableContents(), before);
     EXPECT_TRUE(QFileInfo::exists(marker));
 
     FMessages->Clear();
     FMessages->PlanAnswer(true);
     FMessages->PlanAnswer(true);
-    Run();
-    EXPECT_TRUE(FProceed);
-    EXPECT_TRUE(FCreated);
+    const std::unique_ptr<TProject> project = dmPlovaADO->GetProject(1);
+    const TSingleApplicationChoice choice = AskSingleApplicationProject(project.get());
+    EXPECT_TRUE(choice.Proceed);
+    EXPECT_TRUE(choice.Make);
+    // The answers alone change nothing.
+    EXPECT_EQ(TPlovaDatabase::UserTableContents(), before);
+    EXPECT_TRUE(QFileInfo::exists(marker));
+    EXPECT_TRUE(MakeSingleApplicationProject(*project, choice));
     EXPECT_FALSE(QFileInfo::exists(marker));
+    // Its directory is made anew, and nothing of the old one is left beside it.
+    EXPECT_TRUE(
+        QDir(cProjectsPath + cCopyName).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    EXPECT_EQ(
+        QDir(cProjectsPath).entryList({cCopyName + QStringLiteral("*")}, QDir::AllEntries | QDir::Hidden),
+        QStringList{cCopyName});
     // The replacement takes a new ID (a removed project's is not given
     // again) and only its own runs.
     ASSERT_EQ(CopyID(), 5);
@@ -226,10 +237,25 @@ TEST_F(TSingleApplicationCopyTest, a_replacement_that_cannot_be_stored_keeps_the
     FMessages->PlanAnswer(true);
     FMessages->PlanAnswer(true);
     EXPECT_TRUE(Refused().contains(QStringLiteral("INJECTED")));
-    EXPECT_FALSE(FCreated);
     EXPECT_TRUE(FMessages->Texts(QStringLiteral("Error")).isEmpty());
     EXPECT_EQ(TPlovaDatabase::UserTableContents(), before);
     EXPECT_TRUE(QFileInfo::exists(marker));
+}
+
+TEST_F(TSingleApplicationCopyTest, folder_of_no_project_in_the_copys_place_is_refused_and_kept)
+{
+    GiveApplications(3, 2, 4, 1.5);
+    const QString stray = cProjectsPath + cCopyName + QStringLiteral("/notes.txt");
+    ASSERT_TRUE(QDir().mkpath(cProjectsPath + cCopyName));
+    ASSERT_TRUE(QFile(stray).open(QIODevice::WriteOnly));
+    const QStringList before = TPlovaDatabase::UserTableContents();
+    FMessages->PlanAnswer(true);
+    EXPECT_EQ(Refused(),
+              QStringLiteral("The directory %1 already exists and belongs to no project: remove or "
+                             "rename it, or choose another project name")
+                  .arg(cProjectsPath + cCopyName));
+    EXPECT_EQ(TPlovaDatabase::UserTableContents(), before);
+    EXPECT_TRUE(QFileInfo::exists(stray));
 }
 
 TEST_F(TSingleApplicationCopyTest, copy_that_cannot_be_made_is_reported_and_leaves_nothing)
@@ -245,7 +271,6 @@ TEST_F(TSingleApplicationCopyTest, copy_that_cannot_be_made_is_reported_and_leav
         QStringLiteral("Failed to make a single application copy of the project: Example_WinterCereal\n\r")))
         << refused.toStdString();
     EXPECT_TRUE(refused.contains(QStringLiteral("INJECTED"))) << refused.toStdString();
-    EXPECT_FALSE(FCreated);
     EXPECT_EQ(TPlovaDatabase::UserTableContents(), before);
     EXPECT_EQ(FMessages->Texts(), QStringList{cOffer});
 }
@@ -259,7 +284,6 @@ TEST_F(TSingleApplicationCopyTest, refusal_while_resetting_the_copy_leaves_nothi
     const QStringList before = TPlovaDatabase::UserTableContents();
     FMessages->PlanAnswer(true);
     EXPECT_TRUE(Refused().contains(QStringLiteral("INJECTED")));
-    EXPECT_FALSE(FCreated);
     EXPECT_EQ(TPlovaDatabase::UserTableContents(), before);
     EXPECT_TRUE(FMessages->Texts(QStringLiteral("Error")).isEmpty());
     // Neither a directory nor "Created runs" for rows that were not kept.
@@ -280,7 +304,6 @@ TEST_F(TSingleApplicationCopyTest, copy_whose_directory_cannot_be_made_is_an_err
         raised = error.Message();
     }
     EXPECT_EQ(raised, QStringLiteral("Cannot create the directory ") + cProjectsPath + cCopyName);
-    EXPECT_FALSE(FCreated);
     EXPECT_EQ(TPlovaDatabase::UserTableContents(), before);
     EXPECT_EQ(FMessages->Texts(), QStringList{cOffer});
 }

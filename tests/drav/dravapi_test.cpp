@@ -110,6 +110,25 @@ TEST_F(DravApiTest, the_last_error_names_the_failure_until_the_next_call)
     EXPECT_EQ(LastError(), "");
 }
 
+// A substances file without its metabolites file is stored before the next
+// call; a metabolites file that fails afterwards takes nothing of it back.
+TEST_F(DravApiTest, a_substances_file_alone_is_stored_and_stays)
+{
+    ImportExamples();
+    const QString parent = QStringLiteral("{6A1D0C2E-00AA-4C00-9A00-0000000000AA}");
+    const QString substances
+        = WriteText(FDir.path(), QStringLiteral("New.csv"),
+                    QStringLiteral("SubstanceGUID,SubstanceCode\n") + parent + QStringLiteral(",New\n"));
+    ASSERT_EQ(ImportSubstances(substances.toUtf8().constData(), ",", ".", "\"", 1, 1), 1) << LastError();
+    const auto guids = [] {
+        return QString::fromStdString(Answer([](char *b, int32_t *s) { return GetSubstancesGUIDList(b, s); }))
+            .split(QLatin1Char(';'));
+    };
+    EXPECT_TRUE(guids().contains(parent));
+    EXPECT_EQ(ImportMetabolites("/no/such/Metabolites.csv", ",", ".", "\"", 1), 0);
+    EXPECT_TRUE(guids().contains(parent));
+}
+
 TEST_F(DravApiTest, refuses_use_before_create_and_a_second_create)
 {
     EXPECT_EQ(Create("."), 0);

@@ -37,8 +37,10 @@ inline TDravCsvFormat ExampleFormat()
 
 inline void ImportExamples(TDravLibrary &library)
 {
-    library.ImportSubstances(ExampleFile(QStringLiteral("Substances.csv")), ExampleFormat(), true, true);
-    library.ImportMetabolites(ExampleFile(QStringLiteral("Metabolites.csv")), ExampleFormat(), true);
+    library.ImportSubstances(ExampleFile(QStringLiteral("Substances.csv")), ExampleFormat(), true,
+                             TDravReplace::Always);
+    library.ImportMetabolites(ExampleFile(QStringLiteral("Metabolites.csv")), ExampleFormat(), true,
+                              TDravReplace::Always);
 }
 
 inline QString ReadText(const QString &path)

@@ -15,6 +15,7 @@ const QString cNewParent = QStringLiteral("{6A1D0C2E-00AA-4C00-9A00-0000000000AA
 const QString cUnknownGuid = QStringLiteral("{6A1D0C2E-0099-4C00-9A00-000000000099}");
 const QString cNewMetabolite = QStringLiteral("{6A1D0C2E-00AB-4C00-9A01-0000000000AB}");
 const QString cExampleDM1 = QStringLiteral("{6A1D0C2E-0004-4C00-9A01-00000000000D}");
+const QString cGoodRow = cNewParent + QStringLiteral(",New,10\n");
 const QString cLinkHeader
     = QStringLiteral("PARENTGUID,COMPARTMENTID,FRAPRTDAU,SubstanceGUID,SubstanceCode\n");
 
@@ -24,21 +25,22 @@ protected:
     QString Write(const QString &name, const QString &text) { return WriteText(FDir.path(), name, text); }
 
     /// The error of importing `text` as a substance file, empty when it imported.
-    QString SubstanceError(const QString &text, bool ensure = true)
+    QString SubstanceError(const QString &text, TDravReplace replace = TDravReplace::Always)
     {
         try {
             FLibrary.ImportSubstances(Write(QStringLiteral("Substances.csv"), text), ExampleFormat(), true,
-                                      ensure);
+                                      replace);
         } catch (const EDravError &error) {
             return error.Message();
         }
         return QString();
     }
 
-    QString MetaboliteError(const QString &text)
+    QString MetaboliteError(const QString &text, TDravReplace replace = TDravReplace::Always)
     {
         try {
-            FLibrary.ImportMetabolites(Write(QStringLiteral("Metabolites.csv"), text), ExampleFormat(), true);
+            FLibrary.ImportMetabolites(Write(QStringLiteral("Metabolites.csv"), text), ExampleFormat(), true,
+                                       replace);
         } catch (const EDravError &error) {
             return error.Message();
         }
@@ -70,11 +72,38 @@ TEST_F(TDravImporterTest, ensure_updates_a_stored_record_and_its_absence_refuses
 {
     const QString header = QStringLiteral("SubstanceGUID,SubstanceCode,DT50REF\n");
     ASSERT_EQ(SubstanceError(header + cNewParent + QStringLiteral(",New,10\n")).toStdString(), "");
-    EXPECT_TRUE(SubstanceError(header + cNewParent + QStringLiteral(",New,20\n"), false)
+    EXPECT_TRUE(SubstanceError(header + cNewParent + QStringLiteral(",New,20\n"), TDravReplace::Never)
                     .contains(QStringLiteral("is already stored; import with the ensure flag")));
     EXPECT_EQ(FLibrary.Store().Substance(cNewParent)->Values.value(QStringLiteral("DT50REF")).toStdString(),
               "10");
     ASSERT_EQ(SubstanceError(header + cNewParent + QStringLiteral(",New,20\n")).toStdString(), "");
+    EXPECT_EQ(FLibrary.Store().Substance(cNewParent)->Values.value(QStringLiteral("DT50REF")).toStdString(),
+              "20");
+}
+
+// The window's import replaces the user's records but never a locked one,
+// also one locked after the user was asked.
+TEST_F(TDravImporterTest, a_locked_record_is_replaced_only_when_any_record_may_be)
+{
+    ImportExamples(FLibrary);
+    const QString header = QStringLiteral("SubstanceGUID,SubstanceCode,DT50REF\n");
+    EXPECT_EQ(SubstanceError(header + cGoodRow + cExampleA + QStringLiteral(",ExampleA,99\n"),
+                             TDravReplace::Unlocked)
+                  .toStdString(),
+              ("Substances.csv, row 3, column 1 (SubstanceGUID): ExampleA (" + cExampleA
+               + ") is locked and cannot be replaced")
+                  .toStdString());
+    EXPECT_FALSE(FLibrary.Store().Substance(cNewParent));
+    const QString metaboliteError = MetaboliteError(
+        cLinkHeader + cExampleD + ",1,0.3," + cExampleDM1 + ",ExampleD-M1\n", TDravReplace::Unlocked);
+    EXPECT_TRUE(metaboliteError.contains(QStringLiteral("is locked and cannot be replaced")))
+        << metaboliteError.toStdString();
+
+    FLibrary.ImportSubstances(Write(QStringLiteral("Mine.csv"), header + cGoodRow), ExampleFormat(), false,
+                              TDravReplace::Always);
+    EXPECT_EQ(SubstanceError(header + cNewParent + QStringLiteral(",New,20\n"), TDravReplace::Unlocked)
+                  .toStdString(),
+              "");
     EXPECT_EQ(FLibrary.Store().Substance(cNewParent)->Values.value(QStringLiteral("DT50REF")).toStdString(),
               "20");
 }
@@ -84,9 +113,9 @@ TEST_F(TDravImporterTest, the_lock_flag_decides_whether_records_are_locked)
     const QString path
         = Write(QStringLiteral("Substances.csv"),
                 QStringLiteral("SubstanceGUID,SubstanceCode\n") + cNewParent + QStringLiteral(",New\n"));
-    FLibrary.ImportSubstances(path, ExampleFormat(), false, true);
+    FLibrary.ImportSubstances(path, ExampleFormat(), false, TDravReplace::Always);
     EXPECT_FALSE(FLibrary.Store().Substance(cNewParent)->IsLocked());
-    FLibrary.ImportSubstances(path, ExampleFormat(), true, true);
+    FLibrary.ImportSubstances(path, ExampleFormat(), true, TDravReplace::Always);
     EXPECT_TRUE(FLibrary.Store().Substance(cNewParent)->IsLocked());
 }
 
@@ -95,7 +124,7 @@ TEST_F(TDravImporterTest, reads_the_separators_it_is_given)
     const QString path = Write(QStringLiteral("Substances.csv"),
                                QStringLiteral("SubstanceGUID;SubstanceCode;NAME;MOLMASS\n") + cNewParent
                                    + QStringLiteral(";New;'Mix; \"1,5\"';284,3\n"));
-    FLibrary.ImportSubstances(path, TDravImporter::Format(";", ",", "'"), true, true);
+    FLibrary.ImportSubstances(path, TDravImporter::Format(";", ",", "'"), true, TDravReplace::Always);
     const TDravSubstance substance = *FLibrary.Store().Substance(cNewParent);
     EXPECT_EQ(substance.Name().toStdString(), "Mix; \"1,5\"");
     EXPECT_EQ(substance.Values.value(QStringLiteral("MOLMASS")).toStdString(), "284.3");
@@ -117,6 +146,80 @@ TEST_F(TDravImporterTest, formation_fractions_add_up_per_parent_and_compartment)
     EXPECT_EQ(FLibrary.MetaboliteGuids(cExampleB, cCompartmentSoil),
               (QStringList{cExampleBSoil, cNewParent}));
     EXPECT_EQ(FLibrary.MetaboliteGuids(cExampleD, cCompartmentWater), QStringList{cNewParent});
+}
+
+// A substance file waits for its metabolite file: both are stored in one
+// transaction, or neither, and nothing of a failed pair is left to undo.
+class TDravImportPairTest : public TDravImporterTest
+{
+protected:
+    TDravImportPairTest() { ImportExamples(FLibrary); }
+
+    /// ExampleA with a changed half-life, and a new parent.
+    void PrepareChangedExampleA()
+    {
+        FLibrary.PrepareSubstances(Write(QStringLiteral("Substances.csv"),
+                                         QStringLiteral("SubstanceGUID,SubstanceCode,DT50REF\n") + cExampleA
+                                             + QStringLiteral(",ExampleA,99\n") + cGoodRow),
+                                   ExampleFormat(), true, TDravReplace::Always);
+    }
+
+    QString HalfLifeOfA(TDravStore &store)
+    {
+        return store.Substance(cExampleA)->Values.value(QStringLiteral("DT50REF"));
+    }
+
+    const QString cMissing = QStringLiteral("/no/such/Metabolites.csv");
+};
+
+TEST_F(TDravImportPairTest, a_pending_file_is_stored_with_the_metabolites_or_alone_on_demand)
+{
+    PrepareChangedExampleA();
+    EXPECT_FALSE(FLibrary.Store().Substance(cNewParent));
+    ASSERT_EQ(
+        MetaboliteError(cLinkHeader + cNewParent + ",1,0.5," + cNewMetabolite + ",NewM\n").toStdString(), "");
+    EXPECT_EQ(HalfLifeOfA(FLibrary.Store()).toStdString(), "99");
+    EXPECT_EQ(FLibrary.MetaboliteGuids(cNewParent, cCompartmentSoil), QStringList{cNewMetabolite});
+
+    FLibrary.PrepareSubstances(
+        Write(QStringLiteral("Substances.csv"), QStringLiteral("SubstanceGUID,SubstanceCode,DT50REF\n")
+                                                    + cExampleA + QStringLiteral(",ExampleA,42\n")),
+        ExampleFormat(), true, TDravReplace::Always);
+    FLibrary.StorePending();
+    EXPECT_EQ(HalfLifeOfA(FLibrary.Store()).toStdString(), "42");
+    // Nothing stays pending: a later failing metabolite file undoes nothing.
+    EXPECT_THROW(FLibrary.ImportMetabolites(cMissing, ExampleFormat(), true, TDravReplace::Always),
+                 EDravError);
+    EXPECT_EQ(HalfLifeOfA(FLibrary.Store()).toStdString(), "42");
+}
+
+TEST_F(TDravImportPairTest, a_failed_pair_stores_nothing_and_keeps_another_process_edit)
+{
+    PrepareChangedExampleA();
+    TDravStore other(FLibrary.Store().FilePath());
+    TDravSubstance edited = *other.Substance(cExampleA);
+    edited.Values.insert(QStringLiteral("DT50REF"), QStringLiteral("7"));
+    other.SaveSubstance(edited);
+
+    EXPECT_THROW(FLibrary.ImportMetabolites(cMissing, ExampleFormat(), true, TDravReplace::Always),
+                 EDravError);
+    EXPECT_EQ(HalfLifeOfA(other).toStdString(), "7");
+    EXPECT_FALSE(other.Substance(cNewParent));
+    // The failure dropped the pending file.
+    FLibrary.StorePending();
+    EXPECT_FALSE(other.Substance(cNewParent));
+}
+
+TEST_F(TDravImportPairTest, a_bad_substance_file_fails_when_it_is_prepared)
+{
+    EXPECT_THROW(FLibrary.PrepareSubstances(Write(QStringLiteral("Substances.csv"),
+                                                  QStringLiteral("SubstanceGUID,SubstanceCode,DT50REF\n")
+                                                      + cExampleA + QStringLiteral(",ExampleA,-1\n")),
+                                            ExampleFormat(), true, TDravReplace::Always),
+                 EDravError);
+    ASSERT_EQ(MetaboliteError(cLinkHeader + cExampleA + ",1,0.5," + cNewMetabolite + ",NewM\n").toStdString(),
+              "");
+    EXPECT_EQ(HalfLifeOfA(FLibrary.Store()).toStdString(), "28");
 }
 
 struct TBadFileCase
@@ -151,8 +254,6 @@ TEST_P(TDravImporterBadFile, is_refused_as_a_whole)
     EXPECT_EQ(FLibrary.MetaboliteGuids().size(), 7);
     EXPECT_EQ(FLibrary.Checksum(cExampleB).toStdString(), checksum.toStdString());
 }
-
-const QString cGoodRow = cNewParent + QStringLiteral(",New,10\n");
 
 INSTANTIATE_TEST_SUITE_P(
     Files, TDravImporterBadFile,

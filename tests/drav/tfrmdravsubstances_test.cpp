@@ -429,6 +429,46 @@ TEST_F(TfrmDravImportTest, a_bad_row_in_the_second_file_imports_neither_and_is_s
                   "MineMetabolites.csv, row 2, column 3 (FRAPRTDAU): 2.0 is outside the range ≥ 0 and ≤ 1"));
 }
 
+// A shipped (locked) record is never replaced from the window; the user's
+// own stored records are replaced only when the user agrees.
+TEST_F(TfrmDravImportTest, refuses_locked_records_and_asks_before_replacing_stored_ones)
+{
+    ImportExamples(FLibrary);
+    const QString checksum = FLibrary.Checksum(cExampleA);
+    FChosenFiles = {Copy(QStringLiteral("in"), QStringLiteral("Substances.csv"))};
+    Open();
+    Click(FWindow.get(), "btnImport");
+    EXPECT_TRUE(FQuestions.isEmpty());
+    auto *errors = FWindow->findChild<TfrmDravErrors *>();
+    ASSERT_TRUE(errors);
+    auto *messages = Child<QListWidget>(errors, "lstMessages");
+    ASSERT_EQ(messages->count(), 7);
+    EXPECT_EQ(messages->item(0)->text(), "ExampleA (" + cExampleA + ") is locked and cannot be replaced");
+    EXPECT_TRUE(FLibrary.Store().Substance(cExampleA)->IsLocked());
+    EXPECT_EQ(FLibrary.Checksum(cExampleA), checksum);
+
+    const QByteArray mine = "{6A1D0C2E-0099-4C00-9A00-000000000099}";
+    const QString file = Write(QStringLiteral("in"), QStringLiteral("Mine.csv"),
+                               "SubstanceGUID,SubstanceCode,DT50REF\n" + mine + ",Mine,20\n");
+    FLibrary.ImportSubstances(Write(QStringLiteral("in"), QStringLiteral("Old.csv"),
+                                    "SubstanceGUID,SubstanceCode,DT50REF\n" + mine + ",Mine,10\n"),
+                              ExampleFormat(), false, TDravReplace::Always);
+    const auto halfLife = [&] {
+        return FLibrary.Store().Substance(QString::fromLatin1(mine))->Values.value(QStringLiteral("DT50REF"));
+    };
+    const QString question
+        = "Replace the stored records Mine (" + QString::fromLatin1(mine) + ") with those of the import?";
+    for (const bool answer : {false, true}) {
+        FAnswer = answer;
+        FQuestions.clear();
+        FChosenFiles = {file};
+        Click(FWindow.get(), "btnImport");
+        EXPECT_EQ(FQuestions, QStringList{question});
+        EXPECT_EQ(halfLife(), answer ? QStringLiteral("20") : QStringLiteral("10"));
+    }
+    EXPECT_FALSE(FLibrary.Store().Substance(QString::fromLatin1(mine))->IsLocked());
+}
+
 } // namespace
 
 namespace {

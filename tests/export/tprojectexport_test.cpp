@@ -15,6 +15,7 @@
 #include <export/texportcompletion.h>
 #include <export/tprojectreport.h>
 #include <util/eplovaerror.h>
+#include <util/failurelog.h>
 #include <util/plovadir.h>
 #include <util/tdirectoryswap.h>
 #include <util/tfolderlock.h>
@@ -405,6 +406,24 @@ TEST_F(TRecordedExportTest, one_that_a_live_process_holds_is_left_to_it_at_start
     ExpectFinished();
 }
 
+TEST_F(TProjectExportTest, an_unfinished_export_staged_in_another_projects_folder_is_left_to_its_owner)
+{
+    // Another user of a team store was killed after the commit of this project's export.
+    const QString otherTarget = QDir::cleanPath(cProjectsPath + QStringLiteral("../other/") + cExampleName);
+    const QString staging = TDirectorySwap::StagingName(otherTarget);
+    ASSERT_TRUE(QDir().mkpath(staging + QStringLiteral("/KAVREN")));
+    const int projectID = FOverview.Project->ID;
+    RetryOnce(*dmPlovaADO, [&] { dmPlovaADO->RecordExportIntent(projectID, staging, {}); });
+    ASSERT_TRUE(QDir().mkpath(File(QStringLiteral("KAVREN"))));
+    FMessages->PlanAnswer(false);
+
+    EXPECT_EQ(Execute(), TExportOutcome::FilesKept);
+
+    EXPECT_TRUE(QFileInfo(staging + QStringLiteral("/KAVREN")).isDir());
+    EXPECT_FALSE(QFileInfo::exists(otherTarget));
+    EXPECT_EQ(dmPlovaADO->UnfinishedExportIntents(projectID).size(), 1);
+}
+
 TEST_F(TProjectExportTest, second_export_with_yes_starts_from_an_empty_project_directory)
 {
     Execute();
@@ -757,6 +776,40 @@ INSTANTIATE_TEST_SUITE_P(Report, TProjectExportRowsTest, ::testing::Values(true,
                          [](const ::testing::TestParamInfo<bool> &info) {
                              return info.param ? "fails" : "is_written";
                          });
+
+using TProjectExportFinishTest = TProjectExportRowsTest;
+
+// MACRO's database refuses the rows once the export's commit has decided it.
+TEST_F(TProjectExportFinishTest, a_failure_after_the_commit_is_a_warning_and_the_export_counts_as_made)
+{
+    const QStringList macroRows = MacroRows();
+    QSqlQuery refuse(QSqlDatabase::database(cCheckConnection));
+    ASSERT_TRUE(refuse.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON run "
+                                           "BEGIN SELECT RAISE(ABORT, 'run refused'); END")));
+    const int projectID = FOverview.Project->ID;
+
+    EXPECT_EQ(TProjectExport(FOverview, TExportWriters::Standard()).Execute(), TExportOutcome::Exported);
+
+    EXPECT_EQ(FOverview.Log.last(), QStringLiteral("reload 3 [wait]"));
+    EXPECT_EQ(
+        FMessages->Texts(QStringLiteral("Warning")),
+        QStringList{QStringLiteral("The export of %1 is recorded, but its files or MACRO's rows could not "
+                                   "be put in place yet. This is completed at the next start of plova or "
+                                   "at the project's next export. The failure is written to %2.")
+                        .arg(FOverview.Project->GetName(), FailureLogFile())});
+    EXPECT_FALSE(FMessages->Texts().contains(Saved()));
+    QFile log(FailureLogFile());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().contains("run refused"));
+    EXPECT_EQ(MacroRows(), macroRows);
+    ASSERT_EQ(dmPlovaADO->UnfinishedExportIntents(projectID).size(), 1);
+
+    // The next start finishes it.
+    ASSERT_TRUE(refuse.exec(QStringLiteral("DROP TRIGGER refuse")));
+    TExportCompletion::FinishRecorded(cProjectsPath);
+    EXPECT_TRUE(dmPlovaADO->UnfinishedExportIntents(projectID).isEmpty());
+    EXPECT_GT(MacroRows().size(), macroRows.size());
+}
 
 TEST_F(TProjectExportTest, directory_that_cannot_be_created_is_reported_and_the_export_goes_on)
 {
