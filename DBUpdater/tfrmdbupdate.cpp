@@ -102,6 +102,21 @@ const std::vector<TfrmDBUpdate::TUpdateStep> &TfrmDBUpdate::UpdateSteps()
          [](QSqlDatabase &connection) {
              TReferenceData::WriteChecksums(connection);
          }},
+        // Every stored substance starts as not computed: the first refresh
+        // computes all projects once.
+        {7,
+         QStringLiteral("Substance library states"),
+         {QStringLiteral(
+              "CREATE TABLE SubstanceStates (SubstanceGUID VARCHAR(64) NOT NULL PRIMARY KEY, "
+              "Known VARCHAR(3), Incomplete VARCHAR(3), Ambiguous VARCHAR(3), CheckSum VARCHAR(100))"),
+          QStringLiteral("<commit>"),
+          QStringLiteral("CREATE TABLE PendingRunStatus (Token VARCHAR(36) NOT NULL PRIMARY KEY, "
+                         "ProjectID INTEGER NOT NULL)"),
+          QStringLiteral("<commit>"),
+          QStringLiteral(
+              "INSERT INTO SubstanceStates (SubstanceGUID) SELECT DISTINCT SubstanceGUID FROM Runs "
+              "WHERE SubstanceGUID IS NOT NULL"),
+          QStringLiteral("<commit>")}},
     };
     return steps;
 }

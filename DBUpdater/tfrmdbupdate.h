@@ -33,7 +33,7 @@ public:
     /// and the projects the reference-data version of their last export.
     static constexpr int cReferenceDataStep = 6;
     /// The schema version this application works with.
-    static constexpr int cCurrentDBVersion = 7;
+    static constexpr int cCurrentDBVersion = 8;
 
     /// `makeLog` creates the log window when an upgrade starts.
     explicit TfrmDBUpdate(TLogFactory makeLog);

@@ -164,7 +164,7 @@ void RunMainWindowCreation(const TfrmDBUpdate::TLogFactory &makeLog, const TData
         dmPlovaADO->iDrav = ActivateDrav(GetPlovaDir());
         TDataSingleton::CreateSingleton();
         if (full)
-            Tidying(UpdateRunStatusForAllProjects);
+            Tidying(UpdateRunStatusOfChangedSubstances);
     } catch (const EDbBusy &) {
         // The store is busy, not broken: its message alone.
         throw;

@@ -141,11 +141,14 @@ int RunBench(const TOptions &options)
                     startup.Median(), qPrintable(startup.Range()));
         std::fflush(stdout);
     }
-    if (rss.count(10) && rss.count(1000)) {
-        for (const int size : {10, 1000})
-            std::printf("figure=rss_startup_%d rss_kb=%.0f rss_range=%s\n", size, rss[size].Median(),
-                        qPrintable(rss[size].Range()));
-        std::printf("figure=rss_growth_10_to_1000 rss_kb=%.0f\n", rss[1000].Median() - rss[10].Median());
+    for (auto &[size, samples] : rss)
+        std::printf("figure=rss_startup_%d rss_kb=%.0f rss_range=%s\n", size, samples.Median(),
+                    qPrintable(samples.Range()));
+    if (rss.count(10)) {
+        for (auto &[size, samples] : rss)
+            if (size > 10)
+                std::printf("figure=rss_growth_10_to_%d rss_kb=%.0f\n", size,
+                            samples.Median() - rss[10].Median());
     }
 
     for (const int size : options.StartupSizes) {

@@ -266,6 +266,35 @@ public:
     /// Writes the flags of each row into its run's status row, inserting a
     /// missing one, with one prepared statement, in one transaction.
     void UpdateRunStatuses(const std::vector<TRunStatusRow> &rows);
+    /// What the substance library said of a substance when the status
+    /// flags of its projects were computed.
+    struct TSubstanceState
+    {
+        bool Known = false;
+        bool Incomplete = false;
+        bool Ambiguous = false;
+        QString Checksum;
+
+        bool operator==(const TSubstanceState &other) const;
+        bool operator!=(const TSubstanceState &other) const { return !(*this == other); }
+    };
+    /// A record per stored substance; empty where not computed yet.
+    using TSubstanceRecords = std::map<QString, std::optional<TSubstanceState>>;
+    /// The substances' records, read with one statement.
+    TSubstanceRecords SubstanceStates();
+    /// Records each of `states` where the stored record is still what `read`
+    /// (from SubstanceStates) says, and adds those `read` lacks: another
+    /// user's refresh since keeps its record. The caller's transaction, if any.
+    void RecordSubstanceStates(const std::map<QString, TSubstanceState> &states,
+                               const TSubstanceRecords &read);
+    /// Notes that the project's status rows were written with flags of the
+    /// caller's, for the next refresh to compute: a row of its own per call,
+    /// so that saves at once never meet on one.
+    void MarkRunStatusPending(int aProjectID);
+    /// The notes of MarkRunStatusPending: project ID by note.
+    std::map<QString, int> PendingRunStatus();
+    /// Removes the notes `pending` (as read): those made since stay.
+    void ClearPendingRunStatus(const std::map<QString, int> &pending);
     /// Sets SingleApp "YES"; false when the project is not stored.
     bool SetProjectSingleApp(int aProjectID);
 

@@ -111,6 +111,8 @@ const QMap<QString, QString> &TTeamStoreSetup::WrittenTables()
         {QStringLiteral("PROJECTS"), QStringLiteral("INSERT, UPDATE, DELETE")},
         {QStringLiteral("RUNS"), QStringLiteral("INSERT, UPDATE, DELETE")},
         {QStringLiteral("RUNSTATUS"), QStringLiteral("INSERT, UPDATE, DELETE")},
+        {QStringLiteral("SUBSTANCESTATES"), QStringLiteral("INSERT, UPDATE")},
+        {QStringLiteral("PENDINGRUNSTATUS"), QStringLiteral("INSERT, DELETE")},
         {QStringLiteral("APPLICATIONSCHEMES"), QStringLiteral("INSERT, DELETE")},
         {QStringLiteral("ABSOLUTEAPPLICATIONS"), QStringLiteral("INSERT, DELETE")},
         {QStringLiteral("CFMETABOLITEUPSTREAMCATCHMENT"), QStringLiteral("INSERT, DELETE")},

@@ -88,3 +88,7 @@ INSERT INTO AbsoluteApplications (AbsoluteApplicationID, ApplicationNr, Applicat
 INSERT INTO AbsoluteApplications (AbsoluteApplicationID, ApplicationNr, ApplicationsSchemeID, Rate, DriftPerc, OrbikPrzmCAMTypeID, OrbikPrzmApplicationMethodID, OrbikPrzmDepi) VALUES (17, 1, 17, 1.0, 100.0, 1, 4, 0.0);
 INSERT INTO AbsoluteApplications (AbsoluteApplicationID, ApplicationNr, ApplicationsSchemeID, Rate, DriftPerc, OrbikPrzmCAMTypeID, OrbikPrzmApplicationMethodID, OrbikPrzmDepi) VALUES (18, 1, 18, 1.0, 100.0, 1, 4, 0.0);
 INSERT INTO AbsoluteApplications (AbsoluteApplicationID, ApplicationNr, ApplicationsSchemeID, Rate, DriftPerc, OrbikPrzmCAMTypeID, OrbikPrzmApplicationMethodID, OrbikPrzmDepi) VALUES (19, 1, 19, 1.0, 100.0, 1, 4, 0.0);
+-- The example projects' substances, their flags not yet computed from a library.
+INSERT INTO SubstanceStates (SubstanceGUID) VALUES ('{6A1D0C2E-0001-4C00-9A00-00000000000A}');
+INSERT INTO SubstanceStates (SubstanceGUID) VALUES ('{6A1D0C2E-0002-4C00-9A00-00000000000B}');
+INSERT INTO SubstanceStates (SubstanceGUID) VALUES ('{6A1D0C2E-0003-4C00-9A00-00000000000C}');

@@ -210,6 +210,23 @@ CREATE TABLE RunStatus (
   Export VARCHAR(3)
 );
 
+-- The library's state of a substance that the status flags of its projects
+-- were last computed from; Known null: not computed yet.
+CREATE TABLE SubstanceStates (
+  SubstanceGUID VARCHAR(64) NOT NULL PRIMARY KEY,
+  Known VARCHAR(3),
+  Incomplete VARCHAR(3),
+  Ambiguous VARCHAR(3),
+  CheckSum VARCHAR(100)
+);
+
+-- A project whose status rows a save wrote with flags of its own: one row per
+-- write, so that saves at once never meet on a row.
+CREATE TABLE PendingRunStatus (
+  Token VARCHAR(36) NOT NULL PRIMARY KEY,
+  ProjectID INTEGER NOT NULL
+);
+
 CREATE TABLE ApplicationSchemes (
   ApplicationSchemeID INTEGER NOT NULL PRIMARY KEY,
   Caption VARCHAR(255),

@@ -1,6 +1,7 @@
 #include "runstatusrefresh.h"
 
 #include <db/retryonce.h>
+#include <db/tdbtransaction.h>
 #include <db/tdmplovaado.h>
 #include <drav_units/tdravinterface.h>
 #include <substances/metabolitewalk.h>
@@ -13,9 +14,11 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QScopeGuard>
+#include <QSet>
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -27,21 +30,14 @@ using TRunStatusRow = TdmPlovaADO::TRunStatusRow;
 using TFlagBits = quint8;
 constexpr TFlagBits cAllFlags = 0xF;
 
-// What the library says of one substance. It does not change during a
-// refresh, so it is asked once per substance, not once per project.
-struct TSubstanceState
-{
-    bool Known = false;
-    bool Incomplete = false;
-    bool Ambiguous = false;
-    QString Checksum;
-};
+using TSubstanceState = TdmPlovaADO::TSubstanceState;
 
 // A project as kept between reading and writing: its listed runs are those
 // from the previous project's RunsEnd up to its own, the first of them
 // naming the substance.
 struct TStoredProject
 {
+    int ProjectID = 0;
     int ListRows = 0;
     quint32 RunsEnd = 0;
     int Substance = 0;
@@ -57,6 +53,7 @@ public:
     void Add(const TdmPlovaADO::TProjectRunStatus &project)
     {
         TStoredProject stored;
+        stored.ProjectID = project.ProjectID;
         stored.ListRows = project.ListRows;
         for (const TRunStatusRow &run : project.Runs) {
             const std::array<const QString *, 4> texts{&run.Incomplete, &run.Changed, &run.Ambiguous,
@@ -122,28 +119,58 @@ bool IsIncomplete(TDRAVInterface &drav, const QString &guid, const QString &inco
     return drav.StrToBoolean(attributes.Value(incompleteName));
 }
 
-TSubstanceState AskLibrary(TDRAVInterface &drav, const TSubstanceCheck &check, const QString &guid,
-                           const QString &incompleteName)
+// What the library says of each substance. It does not change during a
+// refresh, so it is asked once per substance, not once per project.
+class TLibraryStates
 {
-    TSubstanceState state;
-    TDRAVAttributeList attributes;
-    drav.GetSubstanceInfoListByGUID(guid, true, attributes);
-    state.Known = !attributes.Value(QStringLiteral("SubstanceCode")).isEmpty();
-    if (!state.Known)
-        return state;
-    state.Incomplete = drav.StrToBoolean(attributes.Value(incompleteName));
-    if (!state.Incomplete) {
-        std::vector<TSubstanceMetabolite> metabolites;
-        GetMetabolities(drav, guid, cSoil, metabolites);
-        state.Incomplete
-            = std::any_of(metabolites.begin(), metabolites.end(), [&](const TSubstanceMetabolite &m) {
-                  return IsIncomplete(drav, m.substanceGUID, incompleteName);
-              });
-        state.Ambiguous = !check.SubstanceOKinList(guid);
+public:
+    TLibraryStates()
+        : FDrav(*TDRAVInterface::GetSingleton())
+        , FIncompleteName(FDrav.IncompleteAttributeName())
+    {
+        FCheck.GetDravSubstanceCompleteList();
+        FCheck.CheckMetabolites();
     }
-    state.Checksum = drav.GetSubstanceChecksumByGUID(guid);
-    return state;
-}
+
+    const TSubstanceState &State(const QString &guid)
+    {
+        auto state = FAsked.find(guid);
+        if (state == FAsked.end())
+            state = FAsked.emplace(guid, Ask(guid)).first;
+        return state->second;
+    }
+
+    /// Every state asked so far, by substance.
+    const std::map<QString, TSubstanceState> &Asked() const { return FAsked; }
+
+private:
+    TSubstanceState Ask(const QString &guid)
+    {
+        TSubstanceState state;
+        TDRAVAttributeList attributes;
+        FDrav.GetSubstanceInfoListByGUID(guid, true, attributes);
+        state.Known = !attributes.Value(QStringLiteral("SubstanceCode")).isEmpty();
+        if (!state.Known)
+            return state;
+        state.Incomplete = FDrav.StrToBoolean(attributes.Value(FIncompleteName));
+        if (!state.Incomplete) {
+            std::vector<TSubstanceMetabolite> metabolites;
+            GetMetabolities(FDrav, guid, cSoil, metabolites);
+            state.Incomplete
+                = std::any_of(metabolites.begin(), metabolites.end(), [&](const TSubstanceMetabolite &m) {
+                      return IsIncomplete(FDrav, m.substanceGUID, FIncompleteName);
+                  });
+            state.Ambiguous = !FCheck.SubstanceOKinList(guid);
+        }
+        state.Checksum = FDrav.GetSubstanceChecksumByGUID(guid);
+        return state;
+    }
+
+    TDRAVInterface &FDrav;
+    TSubstanceCheck FCheck;
+    const QString FIncompleteName;
+    std::map<QString, TSubstanceState> FAsked;
+};
 
 // The flags of a project whose substance the library knows. A changed
 // substance does not block the export.
@@ -170,12 +197,33 @@ TRunStatusRow StatusRow(int runID, TFlagBits flags)
     return row;
 }
 
-void RefreshAllProjects()
+// Which projects a refresh recomputes: all of them, or those whose
+// substance's record is not the library's state now.
+enum class TRefreshScope { AllProjects, ChangedSubstances };
+
+void RefreshProjects(TRefreshScope scope)
 {
     const TWaitCursor cursor;
 
     TdmPlovaADO &module = *dmPlovaADO;
-    TDRAVInterface &drav = *TDRAVInterface::GetSingleton();
+    TLibraryStates library;
+    const TdmPlovaADO::TSubstanceRecords records = module.SubstanceStates();
+    const std::map<QString, int> pending = module.PendingRunStatus();
+    QSet<int> pendingProjects;
+    for (const auto &note : pending)
+        pendingProjects.insert(note.second);
+    // The substances whose projects' flags were computed from what the
+    // library says now: a full pass would not change them, unless a save
+    // wrote a project's flags since.
+    QSet<QString> standing;
+    if (scope == TRefreshScope::ChangedSubstances) {
+        for (const auto &[guid, record] : records)
+            if (record && *record == library.State(guid))
+                standing.insert(guid);
+        if (standing.size() == qsizetype(records.size()) && pending.empty())
+            return;
+    }
+
     TStoredStatus stored;
     module.ForEachProjectRunStatus(
         [&](const TdmPlovaADO::TProjectRunStatus &project) { stored.Add(project); });
@@ -185,30 +233,22 @@ void RefreshAllProjects()
     wait->Start();
     const auto stopWait = qScopeGuard([&] { wait->Stop(); });
 
-    TSubstanceCheck check;
-    check.GetDravSubstanceCompleteList();
-    check.CheckMetabolites();
-    const QString incompleteName = drav.IncompleteAttributeName();
-
     // Only the runs whose flags change are written, after the whole pass: a
     // failure on the way leaves the store as it was.
-    QHash<int, TSubstanceState> substances;
     std::vector<TRunStatusRow> changed;
     quint32 runsBegin = 0;
     for (const TStoredProject &project : stored.Projects()) {
-        if (project.RunsEnd > runsBegin) {
-            auto state = substances.find(project.Substance);
-            if (state == substances.end())
-                state = substances.insert(
-                    project.Substance,
-                    AskLibrary(drav, check, stored.Text(project.Substance), incompleteName));
+        const QString &guid = stored.Text(project.Substance);
+        if (project.RunsEnd > runsBegin
+            && (!standing.contains(guid) || pendingProjects.contains(project.ProjectID))) {
+            const TSubstanceState &state = library.State(guid);
             // The store may be shared: a substance missing from this user's
             // library says nothing of the project, which keeps its flags.
             // Runs without a status row get one in any case, not exportable
             // when nothing is known of their substance.
-            const TFlagBits flags = state->Known ? ProjectFlags(stored.Text(project.Checksum), *state) : 0;
+            const TFlagBits flags = state.Known ? ProjectFlags(stored.Text(project.Checksum), state) : 0;
             for (quint32 run = runsBegin; run < project.RunsEnd; ++run) {
-                if (state->Known ? !stored.StoredAs(run, flags) : stored.Missing(run))
+                if (state.Known ? !stored.StoredAs(run, flags) : stored.Missing(run))
                     changed.push_back(StatusRow(stored.RunID(run), flags));
             }
         }
@@ -216,7 +256,22 @@ void RefreshAllProjects()
         for (int i = 0; i < project.ListRows; ++i)
             wait->NextStep();
     }
+
+    // What every substance's projects were computed from now, where the
+    // record says otherwise.
+    std::map<QString, TSubstanceState> newRecords;
+    for (const auto &[guid, state] : library.Asked()) {
+        const auto record = records.find(guid);
+        if (record == records.end() || record->second != state)
+            newRecords.emplace(guid, state);
+    }
+    if (changed.empty() && newRecords.empty() && pending.empty())
+        return;
+    TDbTransaction transaction(module);
     module.UpdateRunStatuses(changed);
+    module.RecordSubstanceStates(newRecords, records);
+    module.ClearPendingRunStatus(pending);
+    transaction.Commit();
 }
 
 } // namespace
@@ -225,5 +280,13 @@ void UpdateRunStatusForAllProjects()
 {
     // Other users' refreshes may write the same status rows at once: the
     // second pass reads what they committed.
-    LoggingFailures(QStringLiteral("Run status refresh"), [] { RetryOnce(*dmPlovaADO, RefreshAllProjects); });
+    LoggingFailures(QStringLiteral("Run status refresh"),
+                    [] { RetryOnce(*dmPlovaADO, [] { RefreshProjects(TRefreshScope::AllProjects); }); });
+}
+
+void UpdateRunStatusOfChangedSubstances()
+{
+    LoggingFailures(QStringLiteral("Run status refresh"), [] {
+        RetryOnce(*dmPlovaADO, [] { RefreshProjects(TRefreshScope::ChangedSubstances); });
+    });
 }

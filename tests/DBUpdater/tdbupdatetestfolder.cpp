@@ -51,8 +51,17 @@ void DropChangeCount(TDACDatabase &database)
 }
 
 const QString cExportIntentsStep = QStringLiteral("Export intents");
+const QString cSubstanceStatesStep = QStringLiteral("Substance library states");
 
 } // namespace
+
+void TDBUpdateTestFolder::DropSubstanceStates(TDACDatabase &database)
+{
+    if (TableExists(database, QStringLiteral("SUBSTANCESTATES")))
+        database.ExecuteDirect(QStringLiteral("DROP TABLE SubstanceStates"));
+    if (TableExists(database, QStringLiteral("PENDINGRUNSTATUS")))
+        database.ExecuteDirect(QStringLiteral("DROP TABLE PendingRunStatus"));
+}
 
 void TDBUpdateTestFolder::DropExportIntents(TDACDatabase &database)
 {
@@ -78,6 +87,7 @@ void TDBUpdateTestFolder::RemoveVersionTable()
     DropReferenceDataVersions(database);
     PutBackPreviousDriftRows(database);
     DropExportIntents(database);
+    DropSubstanceStates(database);
 }
 
 std::string VersionGapName(const ::testing::TestParamInfo<TVersionTableGap> &info)
@@ -113,6 +123,8 @@ void TDBUpdateTestFolder::SetVersion(int version)
         PutBackPreviousDriftRows(database);
     if (version < VersionAfter(cExportIntentsStep))
         DropExportIntents(database);
+    if (version < VersionAfter(cSubstanceStatesStep))
+        DropSubstanceStates(database);
 }
 
 int TDBUpdateTestFolder::StoredVersion()

@@ -50,4 +50,6 @@ private:
     bool TableExists(TDACDatabase &database, const QString &table);
     /// A file of a version before the export intents has no table of them.
     void DropExportIntents(TDACDatabase &database);
+    /// Nor one of the substances' library states before theirs.
+    void DropSubstanceStates(TDACDatabase &database);
 };

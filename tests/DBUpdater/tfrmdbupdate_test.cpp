@@ -151,7 +151,7 @@ TEST_F(TfrmDBUpdateTest, the_reference_data_step_records_the_tables_as_a_new_dat
     ASSERT_EQ(pristine.size(), TReferenceData::Tables().size());
 
     EXPECT_TRUE(Update(TfrmDBUpdate::cReferenceDataStep, true));
-    EXPECT_EQ(FDatabase.DBVersion(), TfrmDBUpdate::cReferenceDataStep + 1);
+    EXPECT_EQ(FDatabase.DBVersion(), TfrmDBUpdate::cCurrentDBVersion);
     EXPECT_EQ(FDatabase
                   .SingleValueFetch(QStringLiteral("COUNT(*)"), QStringLiteral("PROJECTS"),
                                     QStringLiteral("EXPORTEDREFERENCEDATA IS NULL"))
@@ -186,6 +186,23 @@ TEST_F(TfrmDBUpdateTest, the_version_before_export_intents_gets_an_empty_table_o
         FDatabase.SingleValueFetch(QStringLiteral("COUNT(*)"), QStringLiteral("EXPORTINTENTS"), QString())
             .toInt(),
         0);
+}
+
+// The first refresh after the upgrade then computes every stored substance's projects.
+TEST_F(TfrmDBUpdateTest, the_version_before_substance_states_records_each_stored_substance_as_not_computed)
+{
+    const int before = TDBUpdateTestFolder::VersionAfter(QStringLiteral("Substance library states")) - 1;
+    ASSERT_GT(before, 0);
+    EXPECT_TRUE(Update(before, true));
+
+    EXPECT_EQ(FLog.Lines, TRecordingUpdateLog::CompleteUpgradeLines(before));
+    const auto count = [this](const QString &table, const QString &where) {
+        return FDatabase.SingleValueFetch(QStringLiteral("COUNT(DISTINCT SubstanceGUID)"), table, where)
+            .toInt();
+    };
+    EXPECT_EQ(count(QStringLiteral("SUBSTANCESTATES"), QStringLiteral("KNOWN IS NULL")),
+              count(QStringLiteral("RUNS"), QString()));
+    EXPECT_EQ(count(QStringLiteral("SUBSTANCESTATES"), QString()), 3);
 }
 
 TEST_F(TfrmDBUpdateTest, reports_an_incomplete_upgrade_for_a_version_without_steps)

@@ -16,7 +16,8 @@ QStringList TRecordingUpdateLog::CompleteUpgradeLines(int version)
                             QStringLiteral("Change counter of projects"),
                             QStringLiteral("published drift regressions"),
                             QStringLiteral("Export intents"),
-                            QStringLiteral("Reference-data versions")};
+                            QStringLiteral("Reference-data versions"),
+                            QStringLiteral("Substance library states")};
     EXPECT_EQ(steps.size() + 1, TfrmDBUpdate::cCurrentDBVersion);
     QStringList lines;
     for (int target = version + 1; target <= TfrmDBUpdate::cCurrentDBVersion; ++target)

@@ -18,7 +18,29 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 namespace {
+
+/// ExampleA (project 1's substance) imported again into the library in
+/// `folder` with another molar mass.
+void ChangeExampleA(const QString &folder)
+{
+    QFile shipped(folder + QStringLiteral("Substances.csv"));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    QString text = QString::fromUtf8(shipped.readAll());
+    shipped.close();
+    ASSERT_TRUE(text.contains(QStringLiteral("(parent only)\",284.3,")));
+    text.replace(QStringLiteral("(parent only)\",284.3,"), QStringLiteral("(parent only)\",290.1,"));
+    const QString changed = folder + QStringLiteral("changed.csv");
+    QFile file(changed);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text.toUtf8());
+    file.close();
+    ASSERT_TRUE(dmPlovaADO->iDrav->ImportSubstances(changed, QStringLiteral(","), QStringLiteral("."),
+                                                    QStringLiteral("\""), true, true));
+}
 
 class TRunStatusRefreshTest : public TLibraryFixture
 {
@@ -79,6 +101,20 @@ protected:
         return dmPlovaADO
             ->SelectValue(QStringLiteral("SELECT COUNT(*) FROM Runs WHERE ProjectID = ?"), {projectID})
             .toInt();
+    }
+
+    /// Every run's flags as "RunID Incomplete Changed Ambiguous Export".
+    static QStringList AllFlags()
+    {
+        TDataSet rows(QStringLiteral("SELECT RunID, Incomplete, Changed, Ambiguous, Export FROM RunStatus "
+                                     "ORDER BY RunID"));
+        rows.Open(dmPlovaADO->Database());
+        QStringList flags;
+        for (rows.First(); !rows.Eof(); rows.Next())
+            flags << QStringList{rows.Field(0).toString(), rows.Field(1).toString(), rows.Field(2).toString(),
+                                 rows.Field(3).toString(), rows.Field(4).toString()}
+                         .join(QLatin1Char(' '));
+        return flags;
     }
 
     TProgressRecorder FProgress;
@@ -183,20 +219,7 @@ TEST_F(TRunStatusRefreshTest, leaves_a_run_without_applications_as_it_was)
 TEST_F(TRunStatusRefreshTest, a_changed_substance_is_marked_changed_and_stays_exportable)
 {
     LoadLibrary();
-    QFile shipped(Folder() + QStringLiteral("Substances.csv"));
-    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
-    QString text = QString::fromUtf8(shipped.readAll());
-    shipped.close();
-    // ExampleA's molar mass.
-    ASSERT_TRUE(text.contains(QStringLiteral("(parent only)\",284.3,")));
-    text.replace(QStringLiteral("(parent only)\",284.3,"), QStringLiteral("(parent only)\",290.1,"));
-    const QString changed = Folder() + QStringLiteral("changed.csv");
-    QFile file(changed);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(text.toUtf8());
-    file.close();
-    ASSERT_TRUE(Drav().ImportSubstances(changed, QStringLiteral(","), QStringLiteral("."),
-                                        QStringLiteral("\""), true, true));
+    ChangeExampleA(Folder());
 
     UpdateRunStatusForAllProjects();
     EXPECT_EQ(Status(1), QStringList{"NO YES NO YES"});
@@ -286,5 +309,99 @@ TEST_F(TRunStatusRefreshTest, a_failure_writes_nothing_and_restores_cursor_and_p
     EXPECT_TRUE(FProgress.Records().back()->Stopped);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
+
+// The start-up's refresh: only the projects whose substance the library now
+// describes otherwise than their flags were computed from.
+TEST_F(TRunStatusRefreshTest, a_new_store_is_computed_at_its_first_start)
+{
+    LoadLibrary();
+    UpdateRunStatusOfChangedSubstances();
+    for (int project : {1, 2, 3})
+        EXPECT_EQ(Status(project), QStringList{"NO NO NO YES"}) << project;
+    EXPECT_EQ(
+        dmPlovaADO->SelectValue(QStringLiteral("SELECT COUNT(*) FROM SubstanceStates WHERE Known = 'YES'"))
+            .toInt(),
+        3);
+}
+
+TEST_F(TRunStatusRefreshTest, with_no_substance_changed_nothing_is_read_or_written)
+{
+    LoadLibrary();
+    UpdateRunStatusForAllProjects();
+    SetStatus(2, QStringLiteral("YES YES YES YES"));
+    CountStatusWrites();
+    const std::size_t progress = FProgress.Records().size();
+
+    UpdateRunStatusOfChangedSubstances();
+    EXPECT_EQ(FProgress.Records().size(), progress);
+    EXPECT_EQ(StatusWrites(), 0);
+    // The explicit refresh stays a full one.
+    UpdateRunStatusForAllProjects();
+    EXPECT_EQ(Status(2), QStringList{"NO NO NO YES"});
+}
+
+// What happens between two starts, and the project whose flags it changes.
+struct TChangeCase
+{
+    const char *Name;
+    std::function<void(const QString &libraryFolder)> Change;
+    int Project;
+    QString Flags;
+};
+
+void PrintTo(const TChangeCase &change, std::ostream *out)
+{
+    *out << change.Name;
+}
+
+class TRunStatusChangeTest : public TRunStatusRefreshTest, public ::testing::WithParamInterface<TChangeCase>
+{
+};
+
+TEST_P(TRunStatusChangeTest, the_changed_substances_projects_get_the_flags_of_a_full_refresh)
+{
+    LoadLibrary();
+    UpdateRunStatusForAllProjects();
+    GetParam().Change(Folder());
+    CountStatusWrites();
+
+    UpdateRunStatusOfChangedSubstances();
+    EXPECT_EQ(Status(GetParam().Project), QStringList{GetParam().Flags});
+    EXPECT_EQ(StatusWrites(QStringLiteral("w.RunID NOT IN (SELECT RunID FROM Runs WHERE ProjectID = %1)")
+                               .arg(GetParam().Project)),
+              0);
+    const int written = StatusWrites();
+    const QStringList incremental = AllFlags();
+
+    UpdateRunStatusForAllProjects();
+    EXPECT_EQ(AllFlags(), incremental);
+    EXPECT_EQ(StatusWrites(), written);
+    // And the next start finds nothing changed.
+    UpdateRunStatusOfChangedSubstances();
+    EXPECT_EQ(StatusWrites(), written);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, TRunStatusChangeTest,
+    ::testing::Values(
+        TChangeCase{"a_substance_imported_again", ChangeExampleA, 1, QStringLiteral("NO YES NO YES")},
+        TChangeCase{"a_metabolite_made_its_own_descendant",
+                    [](const QString &folder) { AddSoilLinkInStore(folder, cExampleCM2, cExampleCM1); }, 3,
+                    QStringLiteral("NO YES NO YES")},
+        TChangeCase{"a_substance_gone_from_the_library",
+                    [](const QString &folder) {
+                        EditLibraryStore(folder,
+                                         QStringLiteral("DELETE FROM Substance WHERE SubstanceGUID = ?"),
+                                         {cExampleC});
+                    },
+                    3, QStringLiteral("NO NO NO YES")},
+        TChangeCase{"flags_saved_with_a_project",
+                    [](const QString &) {
+                        std::unique_ptr<TProject> project = dmPlovaADO->GetProject(2);
+                        project->SetAmbiguous(true);
+                        project->UpdateRunStatusQ();
+                    },
+                    2, QStringLiteral("NO NO NO YES")}),
+    [](const ::testing::TestParamInfo<TChangeCase> &info) { return std::string(info.param.Name); });
 
 } // namespace

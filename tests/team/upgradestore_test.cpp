@@ -25,9 +25,11 @@ protected:
     QString PreviousReleaseStore(const QString &name) const
     {
         const QString store = FServer.CreateTeamStore(FFolder, name);
-        // Nor had it the table of export intents or the reference tables'
-        // versions and the projects' reference data, which later steps add.
+        // Nor had it the table of export intents, the reference tables'
+        // versions and the projects' reference data or the substances'
+        // library states, which later steps add.
         FServer.RunIsql(store, QStringLiteral("DROP TABLE ExportIntents;\nDROP TABLE ReferenceData;\n"
+                                              "DROP TABLE SubstanceStates;\nDROP TABLE PendingRunStatus;\n"
                                               "ALTER TABLE Projects DROP ExportedReferenceData;\nCOMMIT;\n"));
         QString script
             = QStringLiteral("UPDATE SYSDBINFO SET DBVERSION = %1;\nDELETE FROM OrbikRegression;\n")
