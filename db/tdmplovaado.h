@@ -2,10 +2,12 @@
 // and every query the program runs on it.
 #pragma once
 
+#include <db/itransactional.h>
 #include <db/tcommitwork.h>
 #include <db/tdataset.h>
 #include <db/tstatementwatch.h>
 #include <db/ttablechecksum.h>
+#include <db/ttransactionnesting.h>
 
 #include <QByteArray>
 #include <QDate>
@@ -38,13 +40,13 @@ class TWaterLayer;
 
 class TDatabaseStore;
 
-class TdmPlovaADO
+class TdmPlovaADO : public ITransactional
 {
 public:
     /// Creates the module with its connection closed.
     TdmPlovaADO();
     /// Closes every dataset and the connection.
-    ~TdmPlovaADO();
+    ~TdmPlovaADO() override;
     TdmPlovaADO(const TdmPlovaADO &) = delete;
     TdmPlovaADO &operator=(const TdmPlovaADO &) = delete;
 
@@ -61,10 +63,10 @@ public:
 
     /// Writes of one user action go through one transaction. Nested calls
     /// join the outermost one; a rollback anywhere rolls back all of it.
-    void BeginTransaction();
-    void CommitTransaction();
-    void RollbackTransaction();
-    bool InTransaction() const { return FTransactionDepth > 0; }
+    void BeginTransaction() override;
+    void CommitTransaction() override;
+    void RollbackTransaction() override;
+    bool InTransaction() const { return FNesting.Active(); }
     /// The caption of the project the running transaction saves (the last
     /// one it claimed or inserted); empty when none.
     const QString &SavingProject() const { return FSavingProject; }
@@ -643,8 +645,7 @@ private:
 
     QString FConnectionName;
     bool FServerStore = false;
-    int FTransactionDepth = 0;
-    bool FRollbackOnly = false;
+    TTransactionNesting FNesting;
     TCommitWork FCommitWork;
     TPreparedStatements FStatements;
     /// The transaction's ID ranges, by table.

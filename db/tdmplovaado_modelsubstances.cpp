@@ -2,6 +2,7 @@
 // list and substance records, rewritten from the substance library.
 #include "tdmplovaado.h"
 
+#include <db/tdbtransaction.h>
 #include <domain/taggregationlist.h>
 #include <domain/unitconversions.h>
 #include <drav_units/tdravinterface.h>
@@ -58,7 +59,7 @@ bool TdmPlovaADO::ExportMacro()
     macro.OpenDataBaseMACRO();
     bool written = false;
     try {
-        macro.BeginTransaction();
+        TDbTransaction transaction(macro);
         // Without a metab table the first metabolite row raises the database's error.
         macro.GetEmptyMetabTable();
         if (macro.GetEmptyCompoundTable()) {
@@ -82,13 +83,10 @@ bool TdmPlovaADO::ExportMacro()
                     UpdateMacroMetabDrav(m);
                 }
             }
-            macro.CommitTransaction();
+            transaction.Commit();
             written = true;
-        } else {
-            macro.RollbackTransaction();
         }
     } catch (...) {
-        macro.RollbackTransaction();
         macro.CloseDataBaseMACRO();
         throw;
     }

@@ -395,7 +395,7 @@ TdmPlovaADO::TProjectVersion TdmPlovaADO::GetProjectVersion(int aProjectID)
 
 void TdmPlovaADO::ClaimProjectChange(int aProjectID, const QString &aCaption, int &aChangeCount)
 {
-    if (FTransactionDepth == 0)
+    if (!InTransaction())
         throw EPlovaError(QStringLiteral("Internal error: a project is saved without a transaction"));
     if (!FClaimedProjects.insert(aProjectID).second)
         return;
@@ -676,7 +676,7 @@ void TdmPlovaADO::UpdateRunIDinSysTables(int aRunID)
 void TdmPlovaADO::UpdateApplicationsinSysTables()
 {
     // A transaction's reservations hold every ID it uses.
-    if (FTransactionDepth > 0)
+    if (InTransaction())
         return;
     Execute(QStringLiteral("update SysTables set HighestID = %1 where TableName = 'APPLICATIONSCHEMES'")
                 .arg(GetLastApplicationSchemesID()));
@@ -686,7 +686,7 @@ void TdmPlovaADO::UpdateApplicationsinSysTables()
 
 void TdmPlovaADO::RecordID(const QString &table, const QString &column, int id)
 {
-    if (FTransactionDepth == 0) {
+    if (!InTransaction()) {
         Execute(QStringLiteral("update SysTables set HighestID = ? where TableName = ?"),
                 {id, table.toUpper()});
         return;
