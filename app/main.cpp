@@ -1,10 +1,10 @@
 // Entry of PLOVA: refuses to run beside a running copy or an independently
 // running KAVREN shell, creates the process-wide objects in order and runs
 // the message loop.
-#include <app/tfrmhelp.h>
-#include <app/tplovaapplication.h>
-#include <app/tterminationhandler.h>
-#include <app/twindowbeacon.h>
+#include <ui/tfrmhelp.h>
+#include <ui/tplovaapplication.h>
+#include <ui/tterminationhandler.h>
+#include <util/twindowbeacon.h>
 #include <db/firebirdlock.h>
 #include <db/tdmplovaado.h>
 #include <drav_units/tdravinterface.h>

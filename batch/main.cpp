@@ -1,7 +1,7 @@
 // Entry of plova-batch: the program's commands without windows, on the same
 // program folder, database, settings and substance library.
 #include <DBUpdater/upgradeatstartup.h>
-#include <app/startup.h>
+#include <startup/startup.h>
 #include <batch/batchhelp.h>
 #include <batch/ebatchusage.h>
 #include <batch/tbatchapplicationscommand.h>

@@ -4,7 +4,7 @@
 // reference cache and the run-status refresh, as the program's start does.
 #pragma once
 
-#include <app/startup.h>
+#include <startup/startup.h>
 
 #include <QString>
 

@@ -6,7 +6,7 @@
 #include "startupprobe.h"
 #include "storebuilder.h"
 
-#include <app/tplovaapplication.h>
+#include <ui/tplovaapplication.h>
 
 #include <QStringList>
 

@@ -2,7 +2,7 @@
 
 #include "tbenchfolder.h"
 
-#include <app/tfrmhelp.h>
+#include <ui/tfrmhelp.h>
 #include <db/tdmplovaado.h>
 #include <drav_units/tdravinterface.h>
 #include <export/tdmmacroado.h>

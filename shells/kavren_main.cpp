@@ -1,6 +1,6 @@
 // The KAVREN shell stand-in, KAVREN/KAVREN_GUI in the program folder. It
 // announces itself as "KAVREN_GUI", which PLOVA's start looks for.
-#include <app/twindowbeacon.h>
+#include <util/twindowbeacon.h>
 #include <db/firebirdlock.h>
 #include <shells/tfrmkavrenshell.h>
 #include <ui/tqtmessageservice.h>

@@ -1,6 +1,6 @@
 #include "tfrmkavrenshell.h"
 
-#include <app/twindowbeacon.h>
+#include <util/twindowbeacon.h>
 #include <db/tdatabasestore.h>
 #include <shells/querytable.h>
 #include <util/files.h>

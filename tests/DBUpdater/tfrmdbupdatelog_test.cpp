@@ -1,7 +1,7 @@
 #include "tdbupdatetestfolder.h"
 #include "trecordingupdatelog.h"
 
-#include <DBUpdater/tfrmdbupdatelog.h>
+#include <ui/tfrmdbupdatelog.h>
 #include <DBUpdater/upgradeatstartup.h>
 #include <db/tdatabasestore.h>
 #include <support/tscriptedmessages.h>

@@ -1,4 +1,4 @@
-#include <app/tapplicationevents.h>
+#include <ui/tapplicationevents.h>
 
 #include <db/tdataset.h>
 #include <db/tdmplovaado.h>

@@ -1,4 +1,4 @@
-#include <app/tfrmhelp.h>
+#include <ui/tfrmhelp.h>
 #include <db/tdatasingleton.h>
 #include <db/tdmplovaado.h>
 #include <drav_units/tdravinterface.h>

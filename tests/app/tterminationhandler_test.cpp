@@ -1,4 +1,4 @@
-#include <app/tterminationhandler.h>
+#include <ui/tterminationhandler.h>
 
 #include <gtest/gtest.h>
 

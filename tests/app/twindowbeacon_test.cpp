@@ -1,4 +1,4 @@
-#include <app/twindowbeacon.h>
+#include <util/twindowbeacon.h>
 
 #include <support/filemode.h>
 #include <support/tscriptedmessages.h>

@@ -1,7 +1,7 @@
 #include "tbatchtooltest.h"
 
-#include <DBUpdater/tfrmdbupdatelog.h>
-#include <app/startup.h>
+#include <ui/tfrmdbupdatelog.h>
+#include <startup/startup.h>
 #include <db/tdatasingleton.h>
 #include <db/tdmplovaado.h>
 #include <drav_units/tdravinterface.h>

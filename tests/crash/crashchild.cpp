@@ -18,8 +18,8 @@
 // would expect it to, 1 otherwise (the reason on standard error).
 #include "writekiller.h"
 
-#include <DBUpdater/tfrmdbupdatelog.h>
-#include <app/startup.h>
+#include <ui/tfrmdbupdatelog.h>
+#include <startup/startup.h>
 #include <commands/projectcommands.h>
 #include <commands/trunseditor.h>
 #include <db/tdataset.h>

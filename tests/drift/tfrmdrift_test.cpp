@@ -3,7 +3,7 @@
 // Expected figures were worked out with python3 from the drift formulas and
 // the reference rows, or come from the published regression table
 // (support/tpublisheddrift.h), not from this code.
-#include <drift/tfrmdrift.h>
+#include <ui/tfrmdrift.h>
 
 #include <db/tdmplovaado.h>
 #include <drift/driftformat.h>

@@ -1,7 +1,7 @@
 // An installed program folder is read-only: the program then works in the
 // user's data location. The same export from such a folder and from a
 // writable one must write the same bytes, and nothing into the folder.
-#include <app/startup.h>
+#include <startup/startup.h>
 #include <commands/shellinput.h>
 #include <db/tdatasingleton.h>
 #include <db/tdmplovaado.h>

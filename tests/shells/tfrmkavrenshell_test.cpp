@@ -1,4 +1,4 @@
-#include <app/twindowbeacon.h>
+#include <util/twindowbeacon.h>
 #include <shells/tfrmkavrenshell.h>
 
 #include <support/qstringprinter.h>

@@ -3,7 +3,7 @@
 #include "teamstoretest.h"
 
 #include <DBUpdater/tfrmdbupdate.h>
-#include <app/startup.h>
+#include <startup/startup.h>
 #include <db/tdatasingleton.h>
 #include <db/tdmplovaado.h>
 #include <db/treferencedata.h>

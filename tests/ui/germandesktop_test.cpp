@@ -4,7 +4,7 @@
 #include <commands/trunseditor.h>
 #include <drav/tdravlibrary.h>
 #include <drav/tfrmdravsubstanceedit.h>
-#include <drift/tfrmdrift.h>
+#include <ui/tfrmdrift.h>
 #include <ui/tfrmruns2.h>
 #include <util/decimalinput.h>
 #include <util/regionalsettings.h>

@@ -1,6 +1,6 @@
 // Tab from the first control of a window visits every control the user can
 // work with once, in reading order.
-#include <DBUpdater/tfrmdbupdatelog.h>
+#include <ui/tfrmdbupdatelog.h>
 #include <ui/tfrmdefaults.h>
 #include <ui/tfrmmain2.h>
 #include <ui/tfrmorbikwizard.h>

@@ -1,15 +1,15 @@
 #include "tfrmhelp.h"
 #include "ui_tfrmhelp.h"
 
-#include <DBUpdater/tfrmdbupdatelog.h>
-#include <app/startup.h>
-#include <app/tapplicationevents.h>
+#include <ui/tfrmdbupdatelog.h>
+#include <startup/startup.h>
+#include <ui/tapplicationevents.h>
 #include <commands/shellinput.h>
 #include <db/tdatasingleton.h>
 #include <db/tdmplovaado.h>
 #include <drav_units/dravactivation.h>
 #include <drav_units/tdravinterface.h>
-#include <drift/tfrmdrift.h>
+#include <ui/tfrmdrift.h>
 #include <export/tdmmacroado.h>
 #include <substances/runstatusrefresh.h>
 #include <ui/screenplacement.h>
