@@ -288,8 +288,12 @@ bool TfrmMain2::SaveFirst()
 
 bool TfrmMain2::CheckSubstanceComplete(const QString &substanceGUID) const
 {
-    return ::CheckSubstanceComplete(
-        substanceGUID, [&] { TDRAVInterface::GetSingleton()->ShowSubstanceErrorMessages(substanceGUID); });
+    const TSubstanceUse use = SubstanceUse(substanceGUID);
+    if (use == TSubstanceUse::Unknown)
+        ShowErrorBox(UnknownSubstanceText());
+    else if (use == TSubstanceUse::Incomplete)
+        TDRAVInterface::GetSingleton()->ShowSubstanceErrorMessages(substanceGUID);
+    return use == TSubstanceUse::Exportable;
 }
 
 void TfrmMain2::reject()
