@@ -700,6 +700,16 @@ void TdmPlovaADO::UpdateApplicationsinSysTables()
                 .arg(GetLastApplicationID()));
 }
 
+int TdmPlovaADO::GetLastCFUpstreamCatchmentID()
+{
+    return HighestID(QStringLiteral("CFMETABOLITEUPSTREAMCATCHMENT"), QStringLiteral("CFID"));
+}
+
+void TdmPlovaADO::UpdateCFUpstreamCatchmentInSysTables(int aCFID)
+{
+    RecordID(QStringLiteral("CFMETABOLITEUPSTREAMCATCHMENT"), QStringLiteral("CFID"), aCFID);
+}
+
 void TdmPlovaADO::RecordID(const QString &table, const QString &column, int id)
 {
     if (FTransactionDepth == 0) {
