@@ -22,6 +22,7 @@
 #include <QVector>
 
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -168,11 +169,16 @@ public:
         /// The reference-data version of the last export; none before the first.
         std::optional<int> ExportedReferenceData;
     };
-    /// The projects of GetProjects in its order, in one statement (tdmplovaado_projectlist.cpp).
-    std::vector<TListedProject> GetProjectList();
-    /// The projects of GetProjects from GetProjectList, each as GetProject
-    /// gives it but with its runs not loaded yet (TProject::LoadRuns).
-    std::vector<std::unique_ptr<TProject>> GetProjectsWithoutRuns();
+    /// The projects of GetProjects in its order, in one statement; only
+    /// those with an ID from `fromID` to `toID` when given.
+    std::vector<TListedProject> GetProjectList(int fromID = 0, int toID = std::numeric_limits<int>::max());
+    /// The IDs of the projects GetProjectList lists, in its order, without
+    /// reading anything else of them.
+    std::vector<int> GetProjectListIDs();
+    /// The projects of GetProjectList, each as GetProject gives it but with
+    /// its runs not loaded yet (TProject::LoadRuns).
+    std::vector<std::unique_ptr<TProject>> GetProjectsWithoutRuns(int fromID = 0,
+                                                                  int toID = std::numeric_limits<int>::max());
     /// TRun elements by RunID: a run once per method of its applications,
     /// not at all without status row or applications.
     std::unique_ptr<TAggregationList> GetRuns(int aProjectID);
