@@ -18,8 +18,6 @@
 // would expect it to, 1 otherwise (the reason on standard error).
 #include "writekiller.h"
 
-#include <ui/tfrmdbupdatelog.h>
-#include <startup/startup.h>
 #include <commands/projectcommands.h>
 #include <commands/trunseditor.h>
 #include <db/tdataset.h>
@@ -32,6 +30,7 @@
 #include <export/tdmmacroado.h>
 #include <export/texportwriters.h>
 #include <export/tprojectexport.h>
+#include <startup/startup.h>
 #include <substances/runstatusrefresh.h>
 #include <util/eplovaerror.h>
 #include <util/messages.h>
@@ -39,13 +38,14 @@
 #include <util/regionalsettings.h>
 
 #include <support/tplovadatabase.h>
+#include <support/trecordingupdatelog.h>
 #include <support/tscriptedmessages.h>
 #include <support/tstoredprojectoverview.h>
 #include <support/ttestprogramfolder.h>
 
 #include <ibase.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -92,7 +92,9 @@ void StartAsTheProgram()
     TDRAVInterface::CreateSingleton(QStringLiteral("."));
     dmPlovaADO = std::make_unique<TdmPlovaADO>();
     dmMacroADO = std::make_unique<TdmMacroADO>();
-    RunMainWindowCreation([] { return std::make_unique<TfrmDBUpdateLog>(); });
+    // The pristine database needs no upgrade: the log records nothing.
+    TRecordingUpdateLog::TRecord log;
+    RunMainWindowCreation(TRecordingUpdateLog::Factory(log));
 }
 
 void Stop()
@@ -305,12 +307,10 @@ int Run(const QStringList &arguments)
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
     int result = 1;
     try {
-        result = Run(QApplication::arguments());
+        result = Run(QCoreApplication::arguments());
     } catch (const std::exception &error) {
         std::fprintf(stderr, "%s\n", qPrintable(ExceptionMessage(error)));
     }
