@@ -3,6 +3,7 @@
 // statements of their tables (KAVREN input, run status, ...).
 #pragma once
 
+#include <db/itransactional.h>
 #include <db/tcommitwork.h>
 #include <db/tdataset.h>
 #include <db/texportintents.h>
@@ -12,6 +13,7 @@
 #include <db/tstoredsubstances.h>
 #include <db/tstoreindexes.h>
 #include <db/ttablechecksum.h>
+#include <db/ttransactionnesting.h>
 
 #include <QByteArray>
 #include <QDate>
@@ -43,13 +45,13 @@ class TWaterLayer;
 
 class TDatabaseStore;
 
-class TdmPlovaADO
+class TdmPlovaADO : public ITransactional
 {
 public:
     /// Creates the module with its connection closed.
     TdmPlovaADO();
     /// Closes every dataset and the connection.
-    ~TdmPlovaADO();
+    ~TdmPlovaADO() override;
     TdmPlovaADO(const TdmPlovaADO &) = delete;
     TdmPlovaADO &operator=(const TdmPlovaADO &) = delete;
 
@@ -66,10 +68,10 @@ public:
 
     /// Writes of one user action go through one transaction. Nested calls
     /// join the outermost one; a rollback anywhere rolls back all of it.
-    void BeginTransaction();
-    void CommitTransaction();
-    void RollbackTransaction();
-    bool InTransaction() const { return FTransactionDepth > 0; }
+    void BeginTransaction() override;
+    void CommitTransaction() override;
+    void RollbackTransaction() override;
+    bool InTransaction() const { return FNesting.Active(); }
     /// The caption of the project the running transaction saves (the last
     /// one it claimed or inserted); empty when none.
     const QString &SavingProject() const { return FSavingProject; }
@@ -498,8 +500,7 @@ private:
 
     QString FConnectionName;
     bool FServerStore = false;
-    int FTransactionDepth = 0;
-    bool FRollbackOnly = false;
+    TTransactionNesting FNesting;
     TCommitWork FCommitWork;
     TPreparedStatements FStatements;
     /// The transaction's ID ranges, by table.

@@ -425,7 +425,7 @@ TdmPlovaADO::TProjectVersion TdmPlovaADO::GetProjectVersion(int aProjectID)
 
 void TdmPlovaADO::ClaimProjectChange(int aProjectID, const QString &aCaption, int &aChangeCount)
 {
-    if (FTransactionDepth == 0)
+    if (!InTransaction())
         throw EPlovaError(QStringLiteral("Internal error: a project is saved without a transaction"));
     if (!FClaimedProjects.insert(aProjectID).second)
         return;
@@ -706,7 +706,7 @@ void TdmPlovaADO::UpdateRunIDinSysTables(int aRunID)
 void TdmPlovaADO::UpdateApplicationsinSysTables()
 {
     // A transaction's reservations hold every ID it uses.
-    if (FTransactionDepth > 0)
+    if (InTransaction())
         return;
     Execute(QStringLiteral("update SysTables set HighestID = %1 where TableName = 'APPLICATIONSCHEMES'")
                 .arg(GetLastApplicationSchemesID()));
@@ -726,7 +726,7 @@ void TdmPlovaADO::UpdateCFUpstreamCatchmentInSysTables(int aCFID)
 
 void TdmPlovaADO::RecordID(const QString &table, const QString &column, int id)
 {
-    if (FTransactionDepth == 0) {
+    if (!InTransaction()) {
         Execute(QStringLiteral("update SysTables set HighestID = ? where TableName = ?"),
                 {id, table.toUpper()});
         return;
