@@ -18,8 +18,6 @@
 // would expect it to, 1 otherwise (the reason on standard error).
 #include "writekiller.h"
 
-#include <ui/tfrmdbupdatelog.h>
-#include <startup/startup.h>
 #include <commands/projectcommands.h>
 #include <commands/trunseditor.h>
 #include <db/tdataset.h>
@@ -32,7 +30,11 @@
 #include <export/tdmmacroado.h>
 #include <export/texportwriters.h>
 #include <export/tprojectexport.h>
+#include <models/tapplicationgridmodel.h>
+#include <models/trungridmodel.h>
+#include <startup/startup.h>
 #include <substances/runstatusrefresh.h>
+#include <ui/tfrmdbupdatelog.h>
 #include <util/eplovaerror.h>
 #include <util/messages.h>
 #include <util/plovadir.h>
@@ -156,17 +158,17 @@ void EditAndSave(int projectID, const QStringList &rates)
     const QList<std::pair<int, QString>> edits{{rcLastDayNr, QStringLiteral("340")},
                                                {rcNrOfAppls, QString::number(rates.size())},
                                                {rcMinInterval, QStringLiteral("14")}};
-    for (const auto &[column, text] : edits) {
-        QStringList row = editor.RunRow(index);
-        Require(TRunsEditor::CheckRunEdit(row, column, text), QStringLiteral("edit refused: ") + text);
-        editor.UpdateRunsWithSameGroupCode(index, row);
-    }
-    QVector<QStringList> rows = TRunsEditor::ApplicationRows(editor.Run(index));
-    Require(rows.size() == rates.size(), QStringLiteral("application rows"));
-    for (int i = 0; i < rows.size(); ++i)
-        rows[i][acRate] = rates[i];
-    Require(editor.UpdateApplications(index, rows), QStringLiteral("applications refused"));
-    Require(editor.Save(), QStringLiteral("the runs editor's save failed"));
+    TRunGridModel grid(editor);
+    for (const auto &[column, text] : edits)
+        Require(grid.setData(grid.index(index, column), text), QStringLiteral("edit refused: ") + text);
+    TApplicationGridModel applications(editor);
+    applications.SetRun(index);
+    Require(applications.rowCount() == rates.size(), QStringLiteral("application rows"));
+    for (int i = 0; i < applications.rowCount(); ++i)
+        Require(applications.setData(applications.index(i, acRate), rates[i]),
+                QStringLiteral("applications refused"));
+    // A failure ends the child with its message.
+    editor.Save();
 }
 
 // The export command on the project; the single-application copy declined.
