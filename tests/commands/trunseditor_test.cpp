@@ -283,6 +283,42 @@ INSTANTIATE_TEST_SUITE_P(
         TRunEditCase{rcMinInterval, "400000000", false, -1, "",
                      "Error:400000000 is not in valid range [1 .. 365]"}));
 
+// plova-batch enters several cells at once, in any order: each is read once,
+// the failures come in column order, and a number that did not read leaves
+// no window to judge.
+TEST_F(TRunsEditorTest, an_input_of_several_cells_reports_each_failure_in_column_order)
+{
+    Load(cCereals);
+    const QStringList before = RunRow(0);
+    TPatternInput input;
+    input.Read(TPatternField::MinInterval, QStringLiteral("400"));
+    input.Read(TPatternField::FirstDay, QStringLiteral("12-sept"));
+    input.Read(TPatternField::NrOfAppls, QStringLiteral("x"));
+    input.Read(TPatternField::Method, QStringLiteral("teleport"));
+    TDefaultPatterns::TPattern pattern;
+    const TEditCheck check = FEditor.CheckRunEdit(0, input, pattern);
+    EXPECT_EQ(check.Errors(),
+              (QStringList{"Application method not found: teleport", "'x' is not a valid integer value",
+                           "'12--1999' is not a valid date\nInvalid date. Use format dd-mmm (e.g. 12-sep)",
+                           "400 is not in valid range [1 .. 365]"}));
+    EXPECT_TRUE(check.Warnings().isEmpty());
+    EXPECT_EQ(RunRow(0), before);
+    EXPECT_TRUE(FMessages->Texts().isEmpty());
+
+    // Read again, a cell replaces what it held: the pattern is judged as a whole.
+    input.Read(TPatternField::Method, QStringLiteral("aerial appl."));
+    input.Read(TPatternField::NrOfAppls, QStringLiteral("3"));
+    input.Read(TPatternField::FirstDay, QStringLiteral("1-Apr"));
+    input.Read(TPatternField::MinInterval, QStringLiteral("14"));
+    input.Read(TPatternField::LastDay, QStringLiteral("30-Apr"));
+    EXPECT_EQ(FEditor.CheckRunEdit(0, input, pattern).Errors(), QStringList{cTooSmall});
+    input.Read(TPatternField::LastDay, QStringLiteral("30-Jun"));
+    ASSERT_TRUE(FEditor.CheckRunEdit(0, input, pattern).Accepted());
+    EXPECT_EQ(pattern.Method, QStringLiteral("aerial appl."));
+    EXPECT_EQ((QList<int>{pattern.Number, pattern.First, pattern.Last, pattern.Interval}),
+              (QList<int>{3, 91, 181, 14}));
+}
+
 TEST_F(TRunsEditorTest, a_window_from_day_350_to_day_20_is_accepted_with_the_year_wrap_warning)
 {
     Load(cCereals);

@@ -90,6 +90,23 @@ INSTANTIATE_TEST_SUITE_P(
                       TEditCase{"bad_number", colNrOfAppls, "x", false, cNewRow}),
     [](const ::testing::TestParamInfo<TEditCase> &info) { return std::string(info.param.Name); });
 
+// The row keeps the day as a number; the text cell shows what was typed
+// until the number is edited, and the save takes the number either way.
+TEST_F(TDefaultPatternsModelTest, a_typed_day_text_shows_as_typed_until_its_number_is_edited)
+{
+    FModel.AddRow(NewDefaultPattern());
+    ASSERT_TRUE(FModel.setData(FModel.index(0, colFirstDay), QStringLiteral("12-sep")));
+    ASSERT_TRUE(FModel.setData(FModel.index(0, colMinInterval), QStringLiteral("2")));
+    EXPECT_EQ(Rows()[0].mid(colFirstDay, 2), (QStringList{"12-sep", "255"}));
+    EXPECT_EQ(FModel.Patterns()[0].FirstDayInYearApplication(), 255);
+
+    ASSERT_TRUE(FModel.setData(FModel.index(0, colFirstDayNr), QStringLiteral("100")));
+    EXPECT_EQ(Rows()[0].mid(colFirstDay, 2), (QStringList{"10-Apr", "100"}));
+    // A refused text leaves the shown one.
+    EXPECT_FALSE(FModel.setData(FModel.index(0, colLastDay), QStringLiteral("31-feb")));
+    EXPECT_EQ(Rows()[0].mid(colLastDay, 2), (QStringList{"31-Dec", "365"}));
+}
+
 TEST_F(TDefaultPatternsModelTest, the_single_row_is_filled_by_add_and_emptied_by_remove)
 {
     const QStringList empty(cDefaultsColumnCount, QString());
