@@ -452,6 +452,8 @@ public:
     /// warning when `doShow`); otherwise throws EPlovaError with the reason.
     static void CheckApplicationWindow2(int MinInterval, int NrOfApps, int FirstDay, int LastDay,
                                         bool doShow);
+    /// The warning about a last day not after the first one.
+    static QString YearWrapWarning();
 
     // ---- Substance library (tdmplovaado_drav.cpp) ----
 
