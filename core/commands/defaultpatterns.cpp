@@ -89,8 +89,7 @@ TEditCheck CheckPatternInput(TDefaultPatterns::TPattern &pattern, const TPattern
         if (edited.First >= edited.Last)
             check.AddWarning(TdmPlovaADO::YearWrapWarning());
         try {
-            TdmPlovaADO::CheckApplicationWindow2(edited.Interval, edited.Number, edited.First, edited.Last,
-                                                 false);
+            TdmPlovaADO::CheckApplicationWindow2(edited.Interval, edited.Number, edited.First, edited.Last);
         } catch (const EPlovaError &error) {
             check.AddError(error.Message());
         }

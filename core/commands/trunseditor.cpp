@@ -57,7 +57,7 @@ bool WindowAllows(const TRun &run, int interval, int count)
 {
     try {
         TdmPlovaADO::CheckApplicationWindow2(interval, count, run.FirstDayInYearApplication,
-                                             run.LastDayInYearApplication, false);
+                                             run.LastDayInYearApplication);
         return true;
     } catch (const EPlovaError &) {
         return false;

@@ -2,7 +2,6 @@
 #include "tdmplovaado.h"
 
 #include <util/eplovaerror.h>
-#include <util/messages.h>
 
 #include <QCoreApplication>
 
@@ -13,15 +12,9 @@ QString TdmPlovaADO::YearWrapWarning()
         "Last day should always be later than First day, so Last day is assigned to next year.");
 }
 
-void TdmPlovaADO::CheckApplicationWindow2(int MinInterval, int NrOfApps, int FirstDay, int LastDay,
-                                          bool doShow)
+void TdmPlovaADO::CheckApplicationWindow2(int MinInterval, int NrOfApps, int FirstDay, int LastDay)
 {
-    int offset = 0;
-    if (FirstDay >= LastDay) {
-        offset = 365;
-        if (doShow)
-            Warning(YearWrapWarning());
-    }
+    const int offset = FirstDay >= LastDay ? 365 : 0;
     if (NrOfApps < 1)
         throw EPlovaError(QCoreApplication::translate("TdmPlovaADO", "Number of Applications should be > 0"));
     if (NrOfApps > 8)
