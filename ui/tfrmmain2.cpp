@@ -255,7 +255,8 @@ void TfrmMain2::SaveProjects(bool showMessage)
     {
         const auto cursor = BusyCursor();
         const TListedRuns listed = ListedRuns();
-        ::SaveProjects(ProjectList.Read(), FProjects->ListedIDs(), currentProject, ModifiedRun ? &listed : nullptr);
+        ::SaveProjects(ProjectList.Read(), FProjects->ListedIDs(), currentProject,
+                       ModifiedRun ? &listed : nullptr);
         ModifiedRun = false;
         Reload(CurrentRow());
         ModifiedProject = false;
