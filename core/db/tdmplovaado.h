@@ -29,12 +29,10 @@ class TAssociationList;
 class TCrop;
 class TDefaultItem;
 class TDefaultPatterns;
-class TDRAVAttributeList;
 class TDRAVInterface;
 class TProject;
 class TRun;
 class TRunApplication;
-class TSubstance;
 class TWaterLayer;
 
 class TDatabaseStore;
@@ -126,6 +124,16 @@ public:
     /// OpenProjects.
     void OpenRuns(int aProjectID);
     TDataSet &ProjectTable() { return qryProjects; }
+    /// One row of the project list, its path where this user's files lie (ProjectPath).
+    struct TProjectListRow
+    {
+        int ID = 0;
+        QString Caption;
+        QString Path;
+        QDateTime CreationDate;
+    };
+    /// Reopens the project list and hands out its rows, in its order.
+    std::vector<TProjectListRow> ProjectListRows();
     TDataSet &RunTable() { return qryRuns; }
 
     /// The project with its runs; null when it has no runs.
@@ -494,10 +502,8 @@ public:
 
     // ---- Substances (tdmplovaado_substances.cpp) ----
 
-    /// One substance per distinct SubstanceGUID of the runs that the library
-    /// knows, sorted by code; of substances with one code (letter case
-    /// aside) only the first met is kept.
-    std::vector<TSubstance> GetUsedSubstances();
+    /// Every distinct SubstanceGUID of the runs.
+    QStringList UsedSubstanceGUIDs();
 
     // ---- Substance library (tdmplovaado_drav.cpp) ----
 
@@ -505,35 +511,6 @@ public:
     TDRAVInterface *iDrav = nullptr;
     /// Caption of the location last read by GetCurrentLocationID.
     QString currentLocationCaption;
-
-    // ---- Model substance data (tdmplovaado_modelsubstances.cpp) ----
-    // The substance stores of MACRO and PRZM, rewritten from the library
-    // before their shells start: the substances of the stored runs that are
-    // complete and pass the metabolite check, with their soil metabolites.
-
-    /// Rewrites MACRO's tables compound and metab in one transaction. False
-    /// (nothing changed) when its compound table does not open; a database
-    /// that does not open (TdmMacroADO::OpenDataBaseMACRO) and a library,
-    /// attribute or database error are raised, after a rollback.
-    bool ExportMacro();
-    /// Appends the substance's compound row unless the substance is incomplete.
-    void ExportMACROSubstance(const QString &substanceGUID);
-    /// Finds (by exact name) or appends the metabolite's metab row; sets
-    /// inform and fconvert when `parentCode` is not empty.
-    void InsertMacroMetab(const QString &metaboliteCode, const QString &parentCode, double conversionFactor);
-    /// Writes the property columns into the metab row named by the list's
-    /// SubstanceCode; nothing when there is no such row.
-    void UpdateMacroMetabDrav(const TDRAVAttributeList &metabolite);
-    /// Writes PRZM's project list (PRZM/przm.prj): one 117-character line
-    /// per row of the project list. Throws EPlovaError when it cannot.
-    void UpdateProjectFile();
-    /// Rewrites PRZM's project list, then the substance records and their
-    /// count. A failure of the list does not stop the records: its text
-    /// ("Failed to update PRZM project-file (przm.prj)" and the cause) goes
-    /// to `projectListFailure` for the caller to show, else that is empty.
-    /// True once the records are written; their errors are raised and leave
-    /// the previous record file in place.
-    bool ExportPRZM(QString &projectListFailure);
 
     // ---- Export intents (tdmplovaado_exportintents.cpp) ----
     /// An export whose rows are committed: where its tree is staged and the

@@ -125,6 +125,22 @@ void TdmPlovaADO::OpenProjects()
     qryProjects.Open(Database());
 }
 
+std::vector<TdmPlovaADO::TProjectListRow> TdmPlovaADO::ProjectListRows()
+{
+    OpenProjects();
+    std::vector<TProjectListRow> rows;
+    for (qryProjects.First(); !qryProjects.Eof(); qryProjects.Next()) {
+        TProjectListRow row;
+        row.ID = qryProjects.FieldByName(QStringLiteral("ProjectID")).toInt();
+        row.Caption = qryProjects.FieldByName(QStringLiteral("Caption")).toString();
+        row.Path
+            = ProjectPath(row.ID, row.Caption, qryProjects.FieldByName(QStringLiteral("Path")).toString());
+        row.CreationDate = qryProjects.FieldByName(QStringLiteral("CreationDate")).toDateTime();
+        rows.push_back(row);
+    }
+    return rows;
+}
+
 void TdmPlovaADO::OpenRuns(int aProjectID)
 {
     qryRuns.SetSql(
