@@ -179,7 +179,9 @@ int RunBench(const TOptions &options)
         const QString project = QStringLiteral("Bench7");
         const std::pair<const char *, QStringList> calls[] = {
             {"batch_runs", {QStringLiteral("runs"), project}},
-            {"batch_select", {QStringLiteral("select"), project, QStringLiteral("--all")}},
+            {"batch_select",
+             {QStringLiteral("select"), project, QStringLiteral("--all"), QStringLiteral("--export"),
+              QStringLiteral("yes")}},
             {"batch_export",
              {QStringLiteral("export"), project, QStringLiteral("--overwrite"), QStringLiteral("yes")}},
         };

@@ -70,6 +70,7 @@ const TRead cReads[] = {
      [] { dmPlovaADO->ForEachProjectRunStatus({cProject}, [](const TdmPlovaADO::TProjectRunStatus &) {}); },
      {}},
     {"projects_of_a_substance", [] { dmPlovaADO->ProjectsOfSubstance(cExampleB, 10); }, {}},
+    {"kavren_row_checksums", [] { dmPlovaADO->KavrenRowChecksums(cProject); }, {}},
 };
 
 // Each statement a read prepared, with the growing tables its plan reads in

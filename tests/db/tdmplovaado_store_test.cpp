@@ -663,7 +663,8 @@ TEST_F(TProjectStoreTest, project_list_gives_each_project_as_its_full_load_does)
     // reference data no longer holds: listed all the same, and giving the
     // flags.
     dmPlovaADO->Execute(QStringLiteral("UPDATE Runs SET CropID = 999 WHERE RunID = %1").arg(lowestRun(2)));
-    dmPlovaADO->Execute(QStringLiteral("UPDATE Runs SET LocationID = 999 WHERE RunID = %1").arg(lowestRun(3)));
+    dmPlovaADO->Execute(
+        QStringLiteral("UPDATE Runs SET LocationID = 999 WHERE RunID = %1").arg(lowestRun(3)));
     dmPlovaADO->Execute(
         QStringLiteral("UPDATE RunStatus SET Changed = 'YES', Export = 'NO' WHERE RunID IN (%1, %2)")
             .arg(lowestRun(2))
@@ -711,6 +712,33 @@ TEST_F(TProjectStoreTest, project_list_comes_in_project_order_whatever_the_order
     for (const TdmPlovaADO::TListedProject &project : dmPlovaADO->GetProjectList())
         ids << project.ID;
     EXPECT_EQ(ids, (QList<int>{1, 2, 3, 50, 60}));
+}
+
+TEST_F(TProjectStoreTest, kavren_row_checksums_cover_the_projects_own_rows_a_shared_scheme_once)
+{
+    const auto applications = [] {
+        return dmPlovaADO->KavrenRowChecksums(2).at(1).second;
+    };
+    const TTableChecksum before = applications();
+    // Runs 8 and 9 of project 2 share run 8's scheme.
+    dmPlovaADO->Execute(QStringLiteral("UPDATE Runs SET ApplicationSchemeID = (SELECT ApplicationSchemeID "
+                                       "FROM Runs WHERE RunID = 8) WHERE RunID = 9"));
+    const TTableChecksum shared = applications();
+    EXPECT_EQ(shared.Rows,
+              dmPlovaADO
+                  ->SelectValue(QStringLiteral(
+                      "SELECT COUNT(*) FROM AbsoluteApplications a JOIN ApplicationSchemes s "
+                      "ON s.ApplicationSchemeID = a.ApplicationsSchemeID WHERE s.ApplicationSchemeID IN "
+                      "(SELECT ApplicationSchemeID FROM Runs WHERE ProjectID = 2)"))
+                  .toInt());
+    EXPECT_NE(shared.CheckSum, before.CheckSum);
+    // Other projects' rows, the same values under other IDs, change nothing.
+    const TTableChecksums own = dmPlovaADO->KavrenRowChecksums(2);
+    TStoreClone::CopyProjects(dmPlovaADO->Database(), 2);
+    const TTableChecksums after = dmPlovaADO->KavrenRowChecksums(2);
+    ASSERT_EQ(after.size(), own.size());
+    for (std::size_t i = 0; i < own.size(); ++i)
+        EXPECT_EQ(after[i].second.CheckSum, own[i].second.CheckSum) << qPrintable(own[i].first);
 }
 
 } // namespace
