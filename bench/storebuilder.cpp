@@ -134,7 +134,7 @@ QString ProvideNotedStore(int count)
     const TBenchFolder folder(ProvideStore(count));
     {
         const TBenchSession session(folder.Path());
-        dmPlovaADO->MarkRunStatusPending(
+        dmPlovaADO->RunStatus().MarkRunStatusPending(
             dmPlovaADO->SelectValue(QStringLiteral("SELECT MAX(ProjectID) FROM Projects")).toInt());
     }
     Keep(folder.Database(), cached);

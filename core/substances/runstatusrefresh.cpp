@@ -26,13 +26,13 @@
 
 namespace {
 
-using TRunStatusRow = TdmPlovaADO::TRunStatusRow;
+using TRunStatusRow = TRunStatusTable::TRunStatusRow;
 
 // The four flags as bits, in the order Incomplete, Changed, Ambiguous, Export.
 using TFlagBits = quint8;
 constexpr TFlagBits cAllFlags = 0xF;
 
-using TSubstanceState = TdmPlovaADO::TSubstanceState;
+using TSubstanceState = TStoredSubstances::TSubstanceState;
 
 // A project as kept between reading and writing: its listed runs are those
 // from the previous project's RunsEnd up to its own, the first of them
@@ -52,7 +52,7 @@ struct TStoredProject
 class TStoredStatus
 {
 public:
-    void Add(const TdmPlovaADO::TProjectRunStatus &project)
+    void Add(const TRunStatusTable::TProjectRunStatus &project)
     {
         TStoredProject stored;
         stored.ProjectID = project.ProjectID;
@@ -211,14 +211,15 @@ constexpr int cProjectsReadApart = 2000;
 // the noted ones: every project a pass over all would recompute, as a save
 // that brings a substance without a record notes its project. None when
 // they are too many to read apart.
-std::optional<std::set<int>> ProjectsToRecompute(const TdmPlovaADO::TSubstanceRecords &records,
+std::optional<std::set<int>> ProjectsToRecompute(const TStoredSubstances::TSubstanceRecords &records,
                                                  const QSet<QString> &standing, const QSet<int> &pending)
 {
     std::set<int> projects(pending.begin(), pending.end());
     for (const auto &record : records) {
         if (standing.contains(record.first))
             continue;
-        const std::set<int> found = dmPlovaADO->ProjectsOfSubstance(record.first, cProjectsReadApart);
+        const std::set<int> found
+            = dmPlovaADO->RunStatus().ProjectsOfSubstance(record.first, cProjectsReadApart);
         projects.insert(found.begin(), found.end());
         if (int(projects.size()) > cProjectsReadApart)
             return std::nullopt;
@@ -232,8 +233,8 @@ void RefreshProjects(TRefreshScope scope)
 
     TdmPlovaADO &module = *dmPlovaADO;
     TLibraryStates library;
-    const TdmPlovaADO::TSubstanceRecords records = module.SubstanceStates();
-    const std::map<QString, int> pending = module.PendingRunStatus();
+    const TStoredSubstances::TSubstanceRecords records = module.Substances().SubstanceStates();
+    const std::map<QString, int> pending = module.RunStatus().PendingRunStatus();
     QSet<int> pendingProjects;
     for (const auto &note : pending)
         pendingProjects.insert(note.second);
@@ -250,16 +251,16 @@ void RefreshProjects(TRefreshScope scope)
     }
 
     TStoredStatus stored;
-    const auto add = [&](const TdmPlovaADO::TProjectRunStatus &project) {
+    const auto add = [&](const TRunStatusTable::TProjectRunStatus &project) {
         stored.Add(project);
     };
     const std::optional<std::set<int>> some = scope == TRefreshScope::ChangedSubstances
                                                   ? ProjectsToRecompute(records, standing, pendingProjects)
                                                   : std::nullopt;
     if (some)
-        module.ForEachProjectRunStatus(*some, add);
+        module.RunStatus().ForEachProjectRunStatus(*some, add);
     else
-        module.ForEachProjectRunStatus(add);
+        module.RunStatus().ForEachProjectRunStatus(add);
 
     const std::unique_ptr<IProgress> wait = GetWaitForm(
         QCoreApplication::translate("runstatusrefresh", "Updating projects"), stored.ListRows());
@@ -301,9 +302,9 @@ void RefreshProjects(TRefreshScope scope)
     if (changed.empty() && newRecords.empty() && pending.empty())
         return;
     TDbTransaction transaction(module);
-    module.UpdateRunStatuses(changed);
-    module.RecordSubstanceStates(newRecords, records);
-    module.ClearPendingRunStatus(pending);
+    module.RunStatus().UpdateRunStatuses(changed);
+    module.Substances().RecordSubstanceStates(newRecords, records);
+    module.RunStatus().ClearPendingRunStatus(pending);
     transaction.Commit();
 }
 

@@ -67,10 +67,13 @@ const TRead cReads[] = {
     {"scheme", [] { dmPlovaADO->GetApplicationScheme(FirstSchemeOf(cProject)); }, {}},
     {"project_by_name", [] { dmPlovaADO->IsUniqueProjectName(QStringLiteral("No such project")); }, {}},
     {"run_status_of_one_project",
-     [] { dmPlovaADO->ForEachProjectRunStatus({cProject}, [](const TdmPlovaADO::TProjectRunStatus &) {}); },
+     [] {
+         dmPlovaADO->RunStatus().ForEachProjectRunStatus({cProject},
+                                                         [](const TRunStatusTable::TProjectRunStatus &) {});
+     },
      {}},
-    {"projects_of_a_substance", [] { dmPlovaADO->ProjectsOfSubstance(cExampleB, 10); }, {}},
-    {"kavren_row_checksums", [] { dmPlovaADO->KavrenRowChecksums(cProject); }, {}},
+    {"projects_of_a_substance", [] { dmPlovaADO->RunStatus().ProjectsOfSubstance(cExampleB, 10); }, {}},
+    {"kavren_row_checksums", [] { dmPlovaADO->Kavren().KavrenRowChecksums(cProject); }, {}},
 };
 
 // Each statement a read prepared, with the growing tables its plan reads in

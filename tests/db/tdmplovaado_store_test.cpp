@@ -124,7 +124,7 @@ TEST_P(THighestIDTest, highest_id_is_the_tables_own_whatever_systables_records)
                                     return dmPlovaADO->GetLastCFUpstreamCatchmentID();
                                 }}};
     for (int cfID : {3, 8})
-        dmPlovaADO->InsertCFUpstreamCatchment(cfID, 1, QStringLiteral("{guid}"), 0.5);
+        dmPlovaADO->Kavren().InsertCFUpstreamCatchment(cfID, 1, QStringLiteral("{guid}"), 0.5);
     // The top row goes: the highest left is lower.
     dmPlovaADO->Execute(QStringLiteral("DELETE FROM Projects WHERE ProjectID = 3"));
     dmPlovaADO->Execute(QStringLiteral("DELETE FROM AbsoluteApplications WHERE AbsoluteApplicationID > 17"));
@@ -717,7 +717,7 @@ TEST_F(TProjectStoreTest, project_list_comes_in_project_order_whatever_the_order
 TEST_F(TProjectStoreTest, kavren_row_checksums_cover_the_projects_own_rows_a_shared_scheme_once)
 {
     const auto applications = [] {
-        return dmPlovaADO->KavrenRowChecksums(2).at(1).second;
+        return dmPlovaADO->Kavren().KavrenRowChecksums(2).at(1).second;
     };
     const TTableChecksum before = applications();
     // Runs 8 and 9 of project 2 share run 8's scheme.
@@ -733,9 +733,9 @@ TEST_F(TProjectStoreTest, kavren_row_checksums_cover_the_projects_own_rows_a_sha
                   .toInt());
     EXPECT_NE(shared.CheckSum, before.CheckSum);
     // Other projects' rows, the same values under other IDs, change nothing.
-    const TTableChecksums own = dmPlovaADO->KavrenRowChecksums(2);
+    const TTableChecksums own = dmPlovaADO->Kavren().KavrenRowChecksums(2);
     TStoreClone::CopyProjects(dmPlovaADO->Database(), 2);
-    const TTableChecksums after = dmPlovaADO->KavrenRowChecksums(2);
+    const TTableChecksums after = dmPlovaADO->Kavren().KavrenRowChecksums(2);
     ASSERT_EQ(after.size(), own.size());
     for (std::size_t i = 0; i < own.size(); ++i)
         EXPECT_EQ(after[i].second.CheckSum, own[i].second.CheckSum) << qPrintable(own[i].first);

@@ -1,10 +1,11 @@
 // The store side of the run-status refresh: every project's runs with their
-// status read in one pass, and the changed status rows written back.
-#include "tdmplovaado.h"
+// status read in one pass, the changed status rows written back, and the
+// notes of saves that left a project's status for the next refresh.
+#include "trunstatustable.h"
 
 #include <db/edbconflict.h>
-
 #include <db/tdbtransaction.h>
+#include <db/tdmplovaado.h>
 #include <db/tpreparedstatements.h>
 #include <util/eplovaerror.h>
 
@@ -44,7 +45,7 @@ const QString cRunsOfProjectWithStatus = QStringLiteral(
 void Run(QSqlQuery &query)
 {
     if (!query.exec())
-        ThrowDatabaseError(query.lastError());
+        ThrowDatabaseError(query.lastError(), QStringLiteral("execute"), query.lastQuery());
 }
 
 // The distinct values of the first column, sorted: a few bytes per row,
@@ -78,7 +79,7 @@ namespace {
 class TProjectRuns
 {
 public:
-    explicit TProjectRuns(const std::function<void(const TdmPlovaADO::TProjectRunStatus &)> &visit)
+    explicit TProjectRuns(const std::function<void(const TRunStatusTable::TProjectRunStatus &)> &visit)
         : FVisit(visit)
     {}
 
@@ -99,7 +100,7 @@ public:
         // flags: the refresh writes the row anew.
         if (!listed)
             return;
-        TdmPlovaADO::TRunStatusRow run;
+        TRunStatusTable::TRunStatusRow run;
         run.RunID = rows.value(1).toInt();
         run.SubstanceGUID = guid.toString();
         run.SubstanceCheckSum = rows.value(3).toString();
@@ -128,8 +129,8 @@ private:
         FNullSubstance = false;
     }
 
-    const std::function<void(const TdmPlovaADO::TProjectRunStatus &)> &FVisit;
-    TdmPlovaADO::TProjectRunStatus FProject;
+    const std::function<void(const TRunStatusTable::TProjectRunStatus &)> &FVisit;
+    TRunStatusTable::TProjectRunStatus FProject;
     // The project list has a row per distinct substance GUID, NULL being one of them.
     QSet<QString> FSubstances;
     // The runs of a project mostly share their substance: compared before hashed.
@@ -141,14 +142,18 @@ private:
 void ThrowOnFailedFetch(const QSqlQuery &rows)
 {
     if (rows.lastError().isValid())
-        ThrowDatabaseError(rows.lastError());
+        ThrowDatabaseError(rows.lastError(), QStringLiteral("fetch"), rows.lastQuery());
 }
 
 } // namespace
 
-void TdmPlovaADO::ForEachProjectRunStatus(const std::function<void(const TProjectRunStatus &)> &visit)
+TRunStatusTable::TRunStatusTable(TdmPlovaADO &module)
+    : FModule(module)
+{}
+
+void TRunStatusTable::ForEachProjectRunStatus(const std::function<void(const TProjectRunStatus &)> &visit)
 {
-    const QSqlDatabase db = Database();
+    const QSqlDatabase db = FModule.Database();
     const TIntegerSet projects(db, QStringLiteral("SELECT ProjectID FROM Projects WHERE Orbik = 'YES'"));
     // What GetRuns joins a run to: a location with its water layer, a crop,
     // and an application of its scheme whose method exists.
@@ -174,10 +179,10 @@ void TdmPlovaADO::ForEachProjectRunStatus(const std::function<void(const TProjec
     collected.End();
 }
 
-void TdmPlovaADO::ForEachProjectRunStatus(const std::set<int> &projectIDs,
-                                          const std::function<void(const TProjectRunStatus &)> &visit)
+void TRunStatusTable::ForEachProjectRunStatus(const std::set<int> &projectIDs,
+                                              const std::function<void(const TProjectRunStatus &)> &visit)
 {
-    QSqlQuery rows = PrepareStatement(Database(), cRunsOfProjectWithStatus);
+    QSqlQuery rows = PrepareStatement(FModule.Database(), cRunsOfProjectWithStatus);
     TProjectRuns collected(visit);
     for (const int projectID : projectIDs) {
         rows.bindValue(0, projectID);
@@ -189,12 +194,12 @@ void TdmPlovaADO::ForEachProjectRunStatus(const std::set<int> &projectIDs,
     collected.End();
 }
 
-std::set<int> TdmPlovaADO::ProjectsOfSubstance(const QString &substanceGUID, int limit)
+std::set<int> TRunStatusTable::ProjectsOfSubstance(const QString &substanceGUID, int limit)
 {
     // Read as the index gives them, without sorting: the reading stops at
     // the limit.
-    QSqlQuery rows
-        = PrepareStatement(Database(), QStringLiteral("SELECT ProjectID FROM Runs WHERE SubstanceGUID = ?"));
+    QSqlQuery rows = PrepareStatement(FModule.Database(),
+                                      QStringLiteral("SELECT ProjectID FROM Runs WHERE SubstanceGUID = ?"));
     rows.bindValue(0, substanceGUID);
     Run(rows);
     std::set<int> projects;
@@ -205,16 +210,16 @@ std::set<int> TdmPlovaADO::ProjectsOfSubstance(const QString &substanceGUID, int
     return projects;
 }
 
-void TdmPlovaADO::UpdateRunStatuses(const std::vector<TRunStatusRow> &rows)
+void TRunStatusTable::UpdateRunStatuses(const std::vector<TRunStatusRow> &rows)
 {
     if (rows.empty())
         return;
-    TDbTransaction transaction(*this);
+    TDbTransaction transaction(FModule);
     // A run whose status row is missing gets it again.
     QSqlQuery update
-        = PrepareStatement(Database(), QStringLiteral("UPDATE OR INSERT INTO RunStatus (Incomplete, "
-                                                      "Changed, Ambiguous, Export, RunID) "
-                                                      "VALUES (?, ?, ?, ?, ?) MATCHING (RunID)"));
+        = PrepareStatement(FModule.Database(), QStringLiteral("UPDATE OR INSERT INTO RunStatus (Incomplete, "
+                                                              "Changed, Ambiguous, Export, RunID) "
+                                                              "VALUES (?, ?, ?, ?, ?) MATCHING (RunID)"));
     for (const TRunStatusRow &row : rows) {
         update.bindValue(0, row.Incomplete);
         update.bindValue(1, row.Changed);
@@ -223,5 +228,30 @@ void TdmPlovaADO::UpdateRunStatuses(const std::vector<TRunStatusRow> &rows)
         update.bindValue(4, row.RunID);
         Run(update);
     }
+    transaction.Commit();
+}
+
+void TRunStatusTable::MarkRunStatusPending(int aProjectID)
+{
+    FModule.Execute(
+        QStringLiteral(
+            "INSERT INTO PendingRunStatus (Token, ProjectID) VALUES (UUID_TO_CHAR(GEN_UUID()), ?)"),
+        {aProjectID});
+}
+
+std::map<QString, int> TRunStatusTable::PendingRunStatus()
+{
+    std::map<QString, int> pending;
+    TDataSet rows = FModule.Query(QStringLiteral("SELECT Token, ProjectID FROM PendingRunStatus"));
+    for (rows.First(); !rows.Eof(); rows.Next())
+        pending.emplace(rows.Field(0).toString(), rows.Field(1).toInt());
+    return pending;
+}
+
+void TRunStatusTable::ClearPendingRunStatus(const std::map<QString, int> &pending)
+{
+    TDbTransaction transaction(FModule);
+    for (const auto &note : pending)
+        FModule.Execute(QStringLiteral("DELETE FROM PendingRunStatus WHERE Token = ?"), {note.first});
     transaction.Commit();
 }
