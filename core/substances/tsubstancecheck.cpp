@@ -40,7 +40,7 @@ void TSubstanceCheck::GetDravSubstanceCompleteList()
 std::vector<TSubstance> TSubstanceCheck::UsedSubstances() const
 {
     std::vector<TSubstance> used;
-    for (const QString &guid : dmPlovaADO->UsedSubstanceGUIDs()) {
+    for (const QString &guid : dmPlovaADO->Substances().UsedSubstanceGUIDs()) {
         TDRAVAttributeList attributes;
         iDrav->GetSubstanceInfoListByGUID(guid, true, attributes);
         if (attributes.IsEmpty())

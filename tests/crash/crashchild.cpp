@@ -30,6 +30,8 @@
 #include <export/tdmmacroado.h>
 #include <export/texportwriters.h>
 #include <export/tprojectexport.h>
+#include <models/tapplicationgridmodel.h>
+#include <models/trungridmodel.h>
 #include <startup/startup.h>
 #include <substances/runstatusrefresh.h>
 #include <util/eplovaerror.h>
@@ -158,17 +160,17 @@ void EditAndSave(int projectID, const QStringList &rates)
     const QList<std::pair<int, QString>> edits{{rcLastDayNr, QStringLiteral("340")},
                                                {rcNrOfAppls, QString::number(rates.size())},
                                                {rcMinInterval, QStringLiteral("14")}};
-    for (const auto &[column, text] : edits) {
-        QStringList row = editor.RunRow(index);
-        Require(TRunsEditor::CheckRunEdit(row, column, text), QStringLiteral("edit refused: ") + text);
-        editor.UpdateRunsWithSameGroupCode(index, row);
-    }
-    QVector<QStringList> rows = TRunsEditor::ApplicationRows(editor.Run(index));
-    Require(rows.size() == rates.size(), QStringLiteral("application rows"));
-    for (int i = 0; i < rows.size(); ++i)
-        rows[i][acRate] = rates[i];
-    Require(editor.UpdateApplications(index, rows), QStringLiteral("applications refused"));
-    Require(editor.Save(), QStringLiteral("the runs editor's save failed"));
+    TRunGridModel grid(editor);
+    for (const auto &[column, text] : edits)
+        Require(grid.setData(grid.index(index, column), text), QStringLiteral("edit refused: ") + text);
+    TApplicationGridModel applications(editor);
+    applications.SetRun(index);
+    Require(applications.rowCount() == rates.size(), QStringLiteral("application rows"));
+    for (int i = 0; i < applications.rowCount(); ++i)
+        Require(applications.setData(applications.index(i, acRate), rates[i]),
+                QStringLiteral("applications refused"));
+    // A failure ends the child with its message.
+    editor.Save();
 }
 
 // The export command on the project; the single-application copy declined.
