@@ -148,18 +148,19 @@ int TfrmMain2::LoadProjects()
         // The grids show the projects about to be released.
         const QScopedValueRollback updating(FUpdatingProjects, true);
         FRuns->SetProject(nullptr);
-        FProjects->SetProjects({});
+        FProjects->SetProjects(nullptr);
     }
     currentProject = nullptr;
-    // The list at once; a project's runs when it is shown (UpdateRow).
-    ProjectList = dmPlovaADO->GetProjectsWithoutRuns();
-    return int(ProjectList.size());
+    // The list's IDs at once, a project's row when shown, its runs when it
+    // becomes current (UpdateRow).
+    ProjectList.Load();
+    return ProjectList.Count();
 }
 
 void TfrmMain2::UpdateGridProjects()
 {
     const QScopedValueRollback updating(FUpdatingProjects, true);
-    FProjects->SetProjects(ProjectList);
+    FProjects->SetProjects(&ProjectList);
 }
 
 void TfrmMain2::UpdateRow(int row)
@@ -254,7 +255,7 @@ void TfrmMain2::SaveProjects(bool showMessage)
     {
         const auto cursor = BusyCursor();
         const TListedRuns listed = ListedRuns();
-        ::SaveProjects(ProjectList, FProjects->ListedIDs(), currentProject, ModifiedRun ? &listed : nullptr);
+        ::SaveProjects(ProjectList.Read(), FProjects->ListedIDs(), currentProject, ModifiedRun ? &listed : nullptr);
         ModifiedRun = false;
         Reload(CurrentRow());
         ModifiedProject = false;
@@ -395,7 +396,7 @@ void TfrmMain2::btnRemoveRunClick()
     // The grid's list counts: runs removed before are still in the project.
     TRunRemoval outcome = TRunRemoval::Declined;
     if (!Attempt([&] {
-            outcome = RemoveRuns(ProjectList, FProjects->ListedIDs(), *currentProject, projectRow,
+            outcome = RemoveRuns(ProjectList.Read(), FProjects->ListedIDs(), *currentProject, projectRow,
                                  ListedRuns(), {FRuns->RunID(row)});
         }))
         return;

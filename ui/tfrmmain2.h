@@ -6,6 +6,7 @@
 
 #include <commands/projectcommands.h>
 #include <export/tprojectexport.h>
+#include <models/tprojectpages.h>
 
 #include <QDialog>
 
@@ -35,10 +36,10 @@ public:
     /// Stores every pending change (the SaveProjects command). Reloads and, with `showMessage`, reports "All
     /// Projects and Runs are saved".
     void SaveProjects(bool showMessage);
-    /// Reopens the project list and loads one project per listed project,
-    /// replacing the loaded ones. Returns how many were loaded.
+    /// Reopens the project list, releasing the loaded projects; a project is
+    /// read when its row is first shown. Returns how many are listed.
     int LoadProjects();
-    /// Refills the project grid from the loaded projects.
+    /// Refills the project grid from the project list.
     void UpdateGridProjects();
     /// Makes the project of project-grid row `row` current (none past the
     /// loaded projects) and refills the run grid.
@@ -95,8 +96,8 @@ private:
     void SortRuns();
 
     std::unique_ptr<Ui::TfrmMain2> ui;
-    /// The loaded projects, owned, in the order of the project list.
-    std::vector<std::unique_ptr<TProject>> ProjectList;
+    /// The listed projects, owned, in the order of the project list.
+    TProjectPages ProjectList;
     /// The project whose runs the run grid shows; null when none.
     TProject *currentProject = nullptr;
     // The models point into ProjectList: declared after it, they go first.

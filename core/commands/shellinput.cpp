@@ -1,6 +1,8 @@
 #include "shellinput.h"
 
 #include <db/tdmplovaado.h>
+#include <export/tmacrosubstances.h>
+#include <substances/tprzmshellinput.h>
 #include <util/eplovaerror.h>
 #include <util/failurelog.h>
 #include <util/messages.h>
@@ -24,14 +26,15 @@ void Handover(const QString &action, const std::function<void()> &work)
 
 void WriteMacroSubstances()
 {
-    Handover(QStringLiteral("MACRO substance update"), [] { dmPlovaADO->ExportMacro(); });
+    Handover(QStringLiteral("MACRO substance update"),
+             [] { TMacroSubstances(*dmMacroADO, *dmPlovaADO->iDrav).Write(); });
 }
 
 void WritePrzmSubstances()
 {
     Handover(QStringLiteral("PRZM substance update"), [] {
         QString projectListFailure;
-        dmPlovaADO->ExportPRZM(projectListFailure);
+        TPRZMShellInput(*dmPlovaADO, *dmPlovaADO->iDrav).Write(projectListFailure);
         if (!projectListFailure.isEmpty())
             ShowErrorBox(projectListFailure);
     });

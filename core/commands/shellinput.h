@@ -5,12 +5,12 @@
 #pragma once
 
 /// MACRO's tables compound and metab rewritten from the library in one
-/// transaction (TdmPlovaADO::ExportMacro). A database without a compound
+/// transaction (TMacroSubstances). A database without a compound
 /// table is left as it is.
 void WriteMacroSubstances();
 
 /// PRZM's project list, then its substance records and their count
-/// (TdmPlovaADO::ExportPRZM). A project list that cannot be written is shown
+/// (TPRZMShellInput). A project list that cannot be written is shown
 /// ("Failed to update PRZM project-file (przm.prj)" and the cause) and the
 /// records are written still.
 void WritePrzmSubstances();

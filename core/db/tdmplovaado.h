@@ -1,11 +1,19 @@
-// The application database module: the one connection to data/PLOVA.FDB
-// and every query the program runs on it.
+// The application database module: the one connection to data/PLOVA.FDB,
+// its transactions and ID bookkeeping, and the concerns that own the
+// statements of their tables (KAVREN input, run status, ...).
 #pragma once
 
+#include <db/itransactional.h>
 #include <db/tcommitwork.h>
 #include <db/tdataset.h>
+#include <db/texportintents.h>
+#include <db/tkavrentables.h>
+#include <db/trunstatustable.h>
 #include <db/tstatementwatch.h>
+#include <db/tstoredsubstances.h>
+#include <db/tstoreindexes.h>
 #include <db/ttablechecksum.h>
+#include <db/ttransactionnesting.h>
 
 #include <QByteArray>
 #include <QDate>
@@ -16,6 +24,7 @@
 #include <QVector>
 
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -28,24 +37,22 @@ class TAssociationList;
 class TCrop;
 class TDefaultItem;
 class TDefaultPatterns;
-class TDRAVAttributeList;
 class TDRAVInterface;
 class TProject;
 class TRun;
 class TRunApplication;
 class TSchemeRowMapper;
-class TSubstance;
 class TWaterLayer;
 
 class TDatabaseStore;
 
-class TdmPlovaADO
+class TdmPlovaADO : public ITransactional
 {
 public:
     /// Creates the module with its connection closed.
     TdmPlovaADO();
     /// Closes every dataset and the connection.
-    ~TdmPlovaADO();
+    ~TdmPlovaADO() override;
     TdmPlovaADO(const TdmPlovaADO &) = delete;
     TdmPlovaADO &operator=(const TdmPlovaADO &) = delete;
 
@@ -62,10 +69,10 @@ public:
 
     /// Writes of one user action go through one transaction. Nested calls
     /// join the outermost one; a rollback anywhere rolls back all of it.
-    void BeginTransaction();
-    void CommitTransaction();
-    void RollbackTransaction();
-    bool InTransaction() const { return FTransactionDepth > 0; }
+    void BeginTransaction() override;
+    void CommitTransaction() override;
+    void RollbackTransaction() override;
+    bool InTransaction() const { return FNesting.Active(); }
     /// The caption of the project the running transaction saves (the last
     /// one it claimed or inserted); empty when none.
     const QString &SavingProject() const { return FSavingProject; }
@@ -79,6 +86,13 @@ public:
     /// Runs `action` after the outermost commit has succeeded; dropped when
     /// the transaction rolls back. Without a running transaction it runs at once.
     void AfterCommit(std::function<void()> action);
+
+    // ---- The concerns: each owns its statements and runs them here ----
+    TExportIntents &ExportIntents() { return FExportIntents; }
+    TKavrenTables &Kavren() { return FKavren; }
+    TRunStatusTable &RunStatus() { return FRunStatus; }
+    TStoredSubstances &Substances() { return FSubstances; }
+    TStoreIndexes &Indexes() { return FIndexes; }
 
     static QString GetDatabaseBoolStr(bool flag);
     /// True exactly when the upper-cased text is "YES".
@@ -97,13 +111,7 @@ public:
     TDataSet Query(const QString &sql, const QVariantList &values = {});
     /// Statements prepared once per transaction; empty outside one.
     const TPreparedStatements &Statements() const { return FStatements; }
-
-    /// Creates the store's indexes that the database file lacks (files made
-    /// before they were part of the schema); returns how many it created.
-    int ProvideIndexes();
-    /// Recomputes the indexes' statistics when the store has outgrown them
-    /// (IndexStatisticsStale); returns whether it did.
-    bool RefreshStaleIndexStatistics();
+    TPreparedStatements &Statements() { return FStatements; }
 
     // ---- Projects and runs (tdmplovaado_store.cpp) ----
     //
@@ -126,6 +134,16 @@ public:
     /// OpenProjects.
     void OpenRuns(int aProjectID);
     TDataSet &ProjectTable() { return qryProjects; }
+    /// One row of the project list, its path where this user's files lie (ProjectPath).
+    struct TProjectListRow
+    {
+        int ID = 0;
+        QString Caption;
+        QString Path;
+        QDateTime CreationDate;
+    };
+    /// Reopens the project list and hands out its rows, in its order.
+    std::vector<TProjectListRow> ProjectListRows();
     TDataSet &RunTable() { return qryRuns; }
 
     /// The project with its runs; null when it has no runs.
@@ -154,11 +172,16 @@ public:
         /// The reference-data version of the last export; none before the first.
         std::optional<int> ExportedReferenceData;
     };
-    /// The projects of GetProjects in its order, in one statement (tdmplovaado_projectlist.cpp).
-    std::vector<TListedProject> GetProjectList();
-    /// The projects of GetProjects from GetProjectList, each as GetProject
-    /// gives it but with its runs not loaded yet (TProject::LoadRuns).
-    std::vector<std::unique_ptr<TProject>> GetProjectsWithoutRuns();
+    /// The projects of GetProjects in its order, in one statement; only
+    /// those with an ID from `fromID` to `toID` when given.
+    std::vector<TListedProject> GetProjectList(int fromID = 0, int toID = std::numeric_limits<int>::max());
+    /// The IDs of the projects GetProjectList lists, in its order, without
+    /// reading anything else of them.
+    std::vector<int> GetProjectListIDs();
+    /// The projects of GetProjectList, each as GetProject gives it but with
+    /// its runs not loaded yet (TProject::LoadRuns).
+    std::vector<std::unique_ptr<TProject>> GetProjectsWithoutRuns(int fromID = 0,
+                                                                  int toID = std::numeric_limits<int>::max());
     /// TRun elements by RunID: a run once per method of its applications,
     /// not at all without status row or applications.
     std::unique_ptr<TAggregationList> GetRuns(int aProjectID);
@@ -241,63 +264,6 @@ public:
     /// Writes the four flags of the run's status row.
     void UpdateRunStatus(int aRunID, bool aIncomplete, bool aChanged, bool aAmbiguous, bool aExport);
 
-    /// The status of one run as the run-status refresh reads and writes it:
-    /// the flags as stored texts, or as the texts to store.
-    struct TRunStatusRow
-    {
-        int RunID = 0;
-        QString SubstanceGUID;
-        QString SubstanceCheckSum;
-        QString Incomplete;
-        QString Changed;
-        QString Ambiguous;
-        QString Export;
-    };
-    /// One project of the project list with the runs GetRuns would list
-    /// for it (RunID order, each once), and those that lack only their
-    /// status row (flags empty), and its number of rows in the list (one per
-    /// substance of its runs).
-    struct TProjectRunStatus
-    {
-        int ProjectID = 0;
-        int ListRows = 0;
-        std::vector<TRunStatusRow> Runs;
-    };
-    /// Hands each project of the project list to `visit`, by ProjectID,
-    /// reading the store with one statement and holding one project at a time.
-    void ForEachProjectRunStatus(const std::function<void(const TProjectRunStatus &)> &visit);
-    /// Writes the flags of each row into its run's status row, inserting a
-    /// missing one, with one prepared statement, in one transaction.
-    void UpdateRunStatuses(const std::vector<TRunStatusRow> &rows);
-    /// What the substance library said of a substance when the status
-    /// flags of its projects were computed.
-    struct TSubstanceState
-    {
-        bool Known = false;
-        bool Incomplete = false;
-        bool Ambiguous = false;
-        QString Checksum;
-
-        bool operator==(const TSubstanceState &other) const;
-        bool operator!=(const TSubstanceState &other) const { return !(*this == other); }
-    };
-    /// A record per stored substance; empty where not computed yet.
-    using TSubstanceRecords = std::map<QString, std::optional<TSubstanceState>>;
-    /// The substances' records, read with one statement.
-    TSubstanceRecords SubstanceStates();
-    /// Records each of `states` where the stored record is still what `read`
-    /// (from SubstanceStates) says, and adds those `read` lacks: another
-    /// user's refresh since keeps its record. The caller's transaction, if any.
-    void RecordSubstanceStates(const std::map<QString, TSubstanceState> &states,
-                               const TSubstanceRecords &read);
-    /// Notes that the project's status rows were written with flags of the
-    /// caller's, for the next refresh to compute: a row of its own per call,
-    /// so that saves at once never meet on one.
-    void MarkRunStatusPending(int aProjectID);
-    /// The notes of MarkRunStatusPending: project ID by note.
-    std::map<QString, int> PendingRunStatus();
-    /// Removes the notes `pending` (as read): those made since stay.
-    void ClearPendingRunStatus(const std::map<QString, int> &pending);
     /// Sets SingleApp "YES"; false when the project is not stored.
     bool SetProjectSingleApp(int aProjectID);
 
@@ -327,6 +293,14 @@ public:
     /// Records the highest scheme and application IDs in use; in a
     /// transaction only for the tables it reserved IDs of.
     void UpdateApplicationsinSysTables();
+    /// The highest CFID in use; 0 for an empty table.
+    int GetLastCFUpstreamCatchmentID();
+    /// Records `aCFID` as a correction-factor ID in use (as UpdateProjectIDinSysTables).
+    void UpdateCFUpstreamCatchmentInSysTables(int aCFID);
+    /// Before an insert of `id`: widens the transaction's range of `table`
+    /// to hold it; throws EDbConflict when another user reserved above the
+    /// range meanwhile.
+    void Reserve(const QString &table, const QString &column, int id);
     /// How long the work of one action is run again after conflicts with
     /// other users before it is reported busy (RetryOnce); 30 s unless set.
     int BusyTimeoutMs() const { return FBusyTimeoutMs; }
@@ -484,132 +458,12 @@ public:
     /// The warning about a last day not after the first one.
     static QString YearWrapWarning();
 
-    // ---- Substances (tdmplovaado_substances.cpp) ----
-
-    /// One substance per distinct SubstanceGUID of the runs that the library
-    /// knows, sorted by code; of substances with one code (letter case
-    /// aside) only the first met is kept.
-    std::vector<TSubstance> GetUsedSubstances();
-
     // ---- Substance library (tdmplovaado_drav.cpp) ----
 
     /// The substance library object; not owned. Empty while the KAVREN shell runs.
     TDRAVInterface *iDrav = nullptr;
     /// Caption of the location last read by GetCurrentLocationID.
     QString currentLocationCaption;
-
-    // ---- Model substance data (tdmplovaado_modelsubstances.cpp) ----
-    // The substance stores of MACRO and PRZM, rewritten from the library
-    // before their shells start: the substances of the stored runs that are
-    // complete and pass the metabolite check, with their soil metabolites.
-
-    /// Rewrites MACRO's tables compound and metab in one transaction. False
-    /// (nothing changed) when its compound table does not open; a database
-    /// that does not open (TdmMacroADO::OpenDataBaseMACRO) and a library,
-    /// attribute or database error are raised, after a rollback.
-    bool ExportMacro();
-    /// Appends the substance's compound row unless the substance is incomplete.
-    void ExportMACROSubstance(const QString &substanceGUID);
-    /// Finds (by exact name) or appends the metabolite's metab row; sets
-    /// inform and fconvert when `parentCode` is not empty.
-    void InsertMacroMetab(const QString &metaboliteCode, const QString &parentCode, double conversionFactor);
-    /// Writes the property columns into the metab row named by the list's
-    /// SubstanceCode; nothing when there is no such row.
-    void UpdateMacroMetabDrav(const TDRAVAttributeList &metabolite);
-    /// Writes PRZM's project list (PRZM/przm.prj): one 117-character line
-    /// per row of the project list. Throws EPlovaError when it cannot.
-    void UpdateProjectFile();
-    /// Rewrites PRZM's project list, then the substance records and their
-    /// count. A failure of the list does not stop the records: its text
-    /// ("Failed to update PRZM project-file (przm.prj)" and the cause) goes
-    /// to `projectListFailure` for the caller to show, else that is empty.
-    /// True once the records are written; their errors are raised and leave
-    /// the previous record file in place.
-    bool ExportPRZM(QString &projectListFailure);
-
-    // ---- Export intents (tdmplovaado_exportintents.cpp) ----
-    /// An export whose rows are committed: where its tree is staged and the
-    /// rows MACRO's database is to get (TMacroRowPlan bytes; empty for none).
-    struct TExportIntent
-    {
-        int ProjectID = 0;
-        int Generation = 0;
-        QString StagingPath;
-        QByteArray MacroRows;
-    };
-    /// Records the project's export in the running transaction under the
-    /// next generation number of the project, which it returns.
-    int RecordExportIntent(int projectID, const QString &stagingPath, const QByteArray &macroRows);
-    /// Marks that generation of the project's export finished; its own
-    /// transaction (RetryOnce). A later generation stays as it is.
-    void FinishExportIntent(int projectID, int generation);
-    /// The exports recorded and not finished, of one project or of all.
-    QVector<TExportIntent> UnfinishedExportIntents(std::optional<int> projectID = std::nullopt);
-
-    // ---- KAVREN input (tdmplovaado_kavren.cpp) ----
-    // What the KAVREN shell reads besides the runs: their KAVREN columns,
-    // the applications with drift and the upstream correction factors of
-    // stream runs. Failures pass to the caller as EPlovaError; the writes
-    // join the caller's transaction.
-
-    /// The KAVREN columns of one run row. A null date is stored as NULL; the
-    /// upstream-bound pair is written only when both are given.
-    struct TKavrenRunColumns
-    {
-        int OptTimStp = 0;
-        double TimestepSediment = 0;
-        double TimStpWat = 0;
-        double TimestepHydrology = 0;
-        int OptSimHydrology = 0;
-        int OptLatEntryModel = 0;
-        int OptDelTimPrn = 0;
-        int OptLoadingHourDay = 0;
-        double InitialConcWL = 0;
-        int nrOfHydrologyCurves = 0;
-        QString LatEntryFile;
-        QDate StartDate;
-        QDate EndDate;
-        double ThicknessSedimentOutput = 0;
-        double StartDistanceEntries = 0;
-        double EndDistanceEntries = 0;
-        std::optional<double> RatioUpstreamBound;
-        std::optional<QString> optInputUpstreamBound;
-        double RatioInfiltration = 0;
-        double ThicknessSedEroAdded = 0;
-        double FraMetForDraRnfUps = 0;
-    };
-    /// Writes `columns` into the run's row; false when there is no such row.
-    bool UpdateKAVRENRunColumns(int aRunID, const TKavrenRunColumns &columns);
-    /// Deletes every application row of the scheme; the rows deleted.
-    int DeleteSchemeApplications(int aSchemeID);
-    /// By scheme of the project's runs that has application rows, the highest of their IDs.
-    std::map<int, int> GetSchemeApplicationHighestIDs(int aProjectID);
-    /// Inserts `Appl` as application `aID`, number `aApplicationNr` of the
-    /// scheme, with the drift percentage `aDriftPerc`.
-    void InsertKAVRENApplication(int aID, int aApplicationNr, int aSchemeID, const TRunApplication &Appl,
-                                 double aDriftPerc);
-    /// Deletes the run's correction-factor rows; the rows deleted.
-    int DeleteCFUpstreamCatchment(int aRunID);
-    /// By run of the project that has correction-factor rows, the highest of their CFIDs.
-    std::map<int, int> GetRunCFUpstreamCatchmentHighestIDs(int aProjectID);
-    void InsertCFUpstreamCatchment(int aCFID, int aRunID, const QString &aSubstanceGUID,
-                                   double aCorrectionFactor);
-    /// Sets Exported "YES"; false when the project is not stored.
-    bool SetProjectExported(int aProjectID);
-    /// Records the reference-data version the project's export rests on.
-    void SetProjectExportedReferenceData(int aProjectID, int aVersion);
-    /// The project's rows the export writes for KAVREN, a checksum per table
-    /// (Runs: the KAVREN columns; AbsoluteApplications and the correction
-    /// factors without their allocated IDs, which another export renumbers).
-    TTableChecksums KavrenRowChecksums(int aProjectID);
-    /// TEMPERATURE (K) and TCONS (days) of the CorrectionFactor row of the
-    /// location's water layer, the last one read when there are several.
-    /// False, with both unchanged, when there is none.
-    bool GetCorrectionFactors(int aLocationID, double &aTemperature, int &aTcons);
-    /// The highest CFID in use; 0 for an empty table.
-    int GetLastCFUpstreamCatchmentID();
-    /// Records `aCFID` as a correction-factor ID in use (as UpdateProjectIDinSysTables).
-    void UpdateCFUpstreamCatchmentInSysTables(int aCFID);
 
 private:
     /// IDs (Base, Top] of one table, reserved for the running transaction.
@@ -630,9 +484,6 @@ private:
     int HighestUsed(const QString &table, const TReservation &range);
     /// The transaction's reservation of `table`, made when it has none.
     TReservation &Reservation(const QString &table, const QString &column);
-    /// Widens the transaction's range of `table` to hold `id`; throws
-    /// EDbConflict when another user reserved above the range meanwhile.
-    void Reserve(const QString &table, const QString &column, int id);
     /// Moves SysTables.HighestID of `table` from `from` to `to` in a
     /// transaction of its own; false when it no longer is `from`.
     bool MoveHighestID(const QString &table, int from, const QVariant &to);
@@ -646,10 +497,15 @@ private:
     /// Forgets what belongs to the transaction that ends.
     void ForgetTransaction();
 
+    TExportIntents FExportIntents{*this};
+    TKavrenTables FKavren{*this};
+    TRunStatusTable FRunStatus{*this};
+    TStoredSubstances FSubstances{*this};
+    TStoreIndexes FIndexes{*this};
+
     QString FConnectionName;
     bool FServerStore = false;
-    int FTransactionDepth = 0;
-    bool FRollbackOnly = false;
+    TTransactionNesting FNesting;
     TCommitWork FCommitWork;
     TPreparedStatements FStatements;
     /// The transaction's ID ranges, by table.

@@ -101,6 +101,22 @@ void TdmPlovaADO::OpenProjects()
     qryProjects.Open(Database());
 }
 
+std::vector<TdmPlovaADO::TProjectListRow> TdmPlovaADO::ProjectListRows()
+{
+    OpenProjects();
+    std::vector<TProjectListRow> rows;
+    for (qryProjects.First(); !qryProjects.Eof(); qryProjects.Next()) {
+        TProjectListRow row;
+        row.ID = qryProjects.FieldByName(QStringLiteral("ProjectID")).toInt();
+        row.Caption = qryProjects.FieldByName(QStringLiteral("Caption")).toString();
+        row.Path
+            = ProjectPath(row.ID, row.Caption, qryProjects.FieldByName(QStringLiteral("Path")).toString());
+        row.CreationDate = qryProjects.FieldByName(QStringLiteral("CreationDate")).toDateTime();
+        rows.push_back(row);
+    }
+    return rows;
+}
+
 void TdmPlovaADO::OpenRuns(int aProjectID)
 {
     qryRuns.SetSql(
@@ -139,7 +155,20 @@ std::vector<std::unique_ptr<TProject>> TdmPlovaADO::GetProjects()
     return projects;
 }
 
-std::vector<TdmPlovaADO::TListedProject> TdmPlovaADO::GetProjectList()
+std::vector<int> TdmPlovaADO::GetProjectListIDs()
+{
+    // The list's condition alone: a project with any run is listed.
+    TDataSet row = Query(QStringLiteral(
+        "SELECT q.ProjectID FROM Projects q WHERE q.Orbik = 'YES' "
+        "AND EXISTS (SELECT 1 FROM Runs e WHERE e.ProjectID = q.ProjectID) ORDER BY q.ProjectID"));
+    std::vector<int> ids;
+    ids.reserve(row.RecordCount());
+    for (row.First(); !row.Eof(); row.Next())
+        ids.push_back(row.Field(0).toInt());
+    return ids;
+}
+
+std::vector<TdmPlovaADO::TListedProject> TdmPlovaADO::GetProjectList(int fromID, int toID)
 {
     // The projects OpenProjects lists, each once, with the first run GetRuns
     // would list: the lowest RunID with a status row and an application
@@ -160,10 +189,11 @@ std::vector<TdmPlovaADO::TListedProject> TdmPlovaADO::GetProjectList()
         "AND EXISTS (SELECT 1 FROM AbsoluteApplications a "
         "WHERE a.ApplicationsSchemeID = r.ApplicationSchemeID) "
         "ORDER BY r.RunID) AS FirstRunID "
-        "FROM Projects q WHERE q.Orbik = 'YES' ORDER BY q.ProjectID) p "
+        "FROM Projects q WHERE q.Orbik = 'YES' AND q.ProjectID BETWEEN ? AND ? ORDER BY q.ProjectID) p "
         "LEFT JOIN Runs f ON f.RunID = p.FirstRunID "
         "LEFT JOIN RunStatus fs ON fs.RunID = f.RunID "
-        "WHERE f.RunID IS NOT NULL OR EXISTS (SELECT 1 FROM Runs e WHERE e.ProjectID = p.ProjectID)"));
+        "WHERE f.RunID IS NOT NULL OR EXISTS (SELECT 1 FROM Runs e WHERE e.ProjectID = p.ProjectID)"),
+        {fromID, toID});
     std::vector<TListedProject> projects;
     projects.reserve(row.RecordCount());
     for (row.First(); !row.Eof(); row.Next()) {
@@ -191,10 +221,10 @@ std::vector<TdmPlovaADO::TListedProject> TdmPlovaADO::GetProjectList()
     return projects;
 }
 
-std::vector<std::unique_ptr<TProject>> TdmPlovaADO::GetProjectsWithoutRuns()
+std::vector<std::unique_ptr<TProject>> TdmPlovaADO::GetProjectsWithoutRuns(int fromID, int toID)
 {
     std::vector<std::unique_ptr<TProject>> projects;
-    for (const TListedProject &listed : GetProjectList()) {
+    for (const TListedProject &listed : GetProjectList(fromID, toID)) {
         auto project = std::make_unique<TProject>();
         project->SetStoredName(listed.Caption);
         project->Description = listed.Description;
@@ -343,7 +373,7 @@ TdmPlovaADO::TProjectVersion TdmPlovaADO::GetProjectVersion(int aProjectID)
 
 void TdmPlovaADO::ClaimProjectChange(int aProjectID, const QString &aCaption, int &aChangeCount)
 {
-    if (FTransactionDepth == 0)
+    if (!InTransaction())
         throw EPlovaError(QStringLiteral("Internal error: a project is saved without a transaction"));
     if (!FClaimedProjects.insert(aProjectID).second)
         return;
@@ -624,7 +654,7 @@ void TdmPlovaADO::UpdateRunIDinSysTables(int aRunID)
 void TdmPlovaADO::UpdateApplicationsinSysTables()
 {
     // A transaction's reservations hold every ID it uses.
-    if (FTransactionDepth > 0)
+    if (InTransaction())
         return;
     Execute(QStringLiteral("update SysTables set HighestID = %1 where TableName = 'APPLICATIONSCHEMES'")
                 .arg(GetLastApplicationSchemesID()));
@@ -632,9 +662,19 @@ void TdmPlovaADO::UpdateApplicationsinSysTables()
                 .arg(GetLastApplicationID()));
 }
 
+int TdmPlovaADO::GetLastCFUpstreamCatchmentID()
+{
+    return HighestID(QStringLiteral("CFMETABOLITEUPSTREAMCATCHMENT"), QStringLiteral("CFID"));
+}
+
+void TdmPlovaADO::UpdateCFUpstreamCatchmentInSysTables(int aCFID)
+{
+    RecordID(QStringLiteral("CFMETABOLITEUPSTREAMCATCHMENT"), QStringLiteral("CFID"), aCFID);
+}
+
 void TdmPlovaADO::RecordID(const QString &table, const QString &column, int id)
 {
-    if (FTransactionDepth == 0) {
+    if (!InTransaction()) {
         Execute(QStringLiteral("update SysTables set HighestID = ? where TableName = ?"),
                 {id, table.toUpper()});
         return;

@@ -229,7 +229,7 @@ void TProject::SaveRuns(bool doCreate)
         wait->NextStep();
     }
     wait->Stop();
-    dmPlovaADO->MarkRunStatusPending(ID);
+    dmPlovaADO->RunStatus().MarkRunStatusPending(ID);
 
     wait = GetWaitForm(QCoreApplication::translate("TProject", "Saving Applications"), count);
     wait->Start();
@@ -295,7 +295,7 @@ void TProject::UpdateRunStatusQ()
     TDbTransaction transaction(*dmPlovaADO);
     for (int i = 0; i < RunCount(); ++i)
         dmPlovaADO->UpdateRunStatus(RunAt(i)->RunID, FIncomplete, FChanged, FAmbiguous, FCanExport);
-    dmPlovaADO->MarkRunStatusPending(ID);
+    dmPlovaADO->RunStatus().MarkRunStatusPending(ID);
     transaction.Commit();
 }
 

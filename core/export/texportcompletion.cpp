@@ -15,31 +15,33 @@
 namespace {
 
 // Another program folder's exports (a team store) are not this one's to finish.
-bool IsStagedIn(const TdmPlovaADO::TExportIntent &intent, const QString &projectsFolder)
+bool IsStagedIn(const TExportIntents::TExportIntent &intent, const QString &projectsFolder)
 {
     return QFileInfo(QDir::cleanPath(intent.StagingPath)).path() == QDir::cleanPath(projectsFolder);
 }
 
 } // namespace
 
-void TExportCompletion::Finish(const TdmPlovaADO::TExportIntent &intent)
+void TExportCompletion::Finish(const TExportIntents::TExportIntent &intent)
 {
     TDirectorySwap::RollForward(TDirectorySwap::TargetOf(intent.StagingPath));
     if (!intent.MacroRows.isEmpty())
         TMacroRowPlan::FromBytes(intent.MacroRows).Apply(*dmMacroADO);
-    dmPlovaADO->FinishExportIntent(intent.ProjectID, intent.Generation);
+    dmPlovaADO->ExportIntents().FinishExportIntent(intent.ProjectID, intent.Generation);
 }
 
 void TExportCompletion::FinishProject(int projectID, const QString &projectsFolder)
 {
-    for (const TdmPlovaADO::TExportIntent &intent : dmPlovaADO->UnfinishedExportIntents(projectID))
+    for (const TExportIntents::TExportIntent &intent :
+         dmPlovaADO->ExportIntents().UnfinishedExportIntents(projectID))
         if (IsStagedIn(intent, projectsFolder))
             FinishUnlessHeld(intent);
 }
 
 void TExportCompletion::FinishRecorded(const QString &projectsFolder)
 {
-    for (const TdmPlovaADO::TExportIntent &intent : dmPlovaADO->UnfinishedExportIntents()) {
+    for (const TExportIntents::TExportIntent &intent :
+         dmPlovaADO->ExportIntents().UnfinishedExportIntents()) {
         if (!IsStagedIn(intent, projectsFolder))
             continue;
         try {
@@ -50,7 +52,7 @@ void TExportCompletion::FinishRecorded(const QString &projectsFolder)
     }
 }
 
-void TExportCompletion::FinishUnlessHeld(const TdmPlovaADO::TExportIntent &intent)
+void TExportCompletion::FinishUnlessHeld(const TExportIntents::TExportIntent &intent)
 {
     TFolderLock lock;
     if (lock.TryLock(TDirectorySwap::TargetOf(intent.StagingPath)) != TFolderLock::TResult::HeldElsewhere)

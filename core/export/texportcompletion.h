@@ -15,7 +15,7 @@ public:
     /// Finishes one recorded export; each step may have been made already.
     /// Throws EPlovaError when a step fails (the intent stays recorded).
     /// The caller holds the lock of the export's project directory.
-    static void Finish(const TdmPlovaADO::TExportIntent &intent);
+    static void Finish(const TExportIntents::TExportIntent &intent);
     /// Finishes the project's recorded exports staged in `projectsFolder`,
     /// before it is exported again. Those of an export another process is
     /// running are left to it.
@@ -28,5 +28,5 @@ public:
 private:
     /// Finish, unless another process holds the lock of the export's
     /// project directory.
-    static void FinishUnlessHeld(const TdmPlovaADO::TExportIntent &intent);
+    static void FinishUnlessHeld(const TExportIntents::TExportIntent &intent);
 };

@@ -73,7 +73,8 @@ QJsonObject Store()
 void TExportProvenance::Write(const TProject &project, const TExportOptions &options,
                               const QString &outputDir, const TMacroRowPlan *macroRows)
 {
-    dmPlovaADO->SetProjectExportedReferenceData(project.ID, TReferenceData::Version(dmPlovaADO->Database()));
+    dmPlovaADO->Kavren().SetProjectExportedReferenceData(project.ID,
+                                                         TReferenceData::Version(dmPlovaADO->Database()));
     // A project directory that could not be made was reported: no files, nothing to record.
     if (!QFileInfo(outputDir).isDir())
         return;
@@ -187,7 +188,7 @@ QJsonArray TExportProvenance::ModelRows(const TProject &project, const TMacroRow
         for (const QJsonValue &row : ChecksumRows(QStringLiteral("MACRO"), macroRows->RowChecksums()))
             rows.append(row);
     for (const QJsonValue &row :
-         ChecksumRows(QStringLiteral("KAVREN"), dmPlovaADO->KavrenRowChecksums(project.ID)))
+         ChecksumRows(QStringLiteral("KAVREN"), dmPlovaADO->Kavren().KavrenRowChecksums(project.ID)))
         rows.append(row);
     return rows;
 }

@@ -9,6 +9,7 @@
 #include <domain/trunapplication.h>
 #include <domain/waterbodytypes.h>
 #include <drav_units/tdravinterface.h>
+#include <drift/rundrift.h>
 #include <drift/tdriftlookups.h>
 #include <export/tmodeloutputnames.h>
 #include <substances/attributevalues.h>
@@ -76,11 +77,11 @@ double RatioInfiltration(const QString &scenario)
     return 0;
 }
 
-TdmPlovaADO::TKavrenRunColumns KavrenColumns(const TProject &project, const TRun &run)
+TKavrenTables::TKavrenRunColumns KavrenColumns(const TProject &project, const TRun &run)
 {
     const bool pond = IsWaterbodyType(run.WaterbodyTypeCode, POND_STEM);
     const bool stream = IsWaterbodyType(run.WaterbodyTypeCode, STREAM_STEM);
-    TdmPlovaADO::TKavrenRunColumns columns;
+    TKavrenTables::TKavrenRunColumns columns;
     columns.OptTimStp = 1;
     columns.TimestepSediment = 1800.0;
     columns.TimStpWat = 1800.0;
@@ -134,15 +135,15 @@ void TKavrenRuns::UpdateKAVRENRuns(const TProject &project, const TProgressFacto
     // The project's row first, as every save of a project takes it first
     // (its change count): two users' writes of one project then queue
     // instead of deadlocking.
-    if (!dmPlovaADO->SetProjectExported(project.ID))
+    if (!dmPlovaADO->Kavren().SetProjectExported(project.ID))
         throw EPlovaError(
             QStringLiteral("Project with ProjectID %1 not found in table Projects").arg(project.ID));
     // New rows are numbered above the highest IDs in use, read here once
     // with the rows the project's runs and schemes already have.
     TNumbering factors(dmPlovaADO->GetLastCFUpstreamCatchmentID(),
-                       dmPlovaADO->GetRunCFUpstreamCatchmentHighestIDs(project.ID));
+                       dmPlovaADO->Kavren().GetRunCFUpstreamCatchmentHighestIDs(project.ID));
     TNumbering applications(dmPlovaADO->GetLastApplicationID(),
-                            dmPlovaADO->GetSchemeApplicationHighestIDs(project.ID));
+                            dmPlovaADO->Kavren().GetSchemeApplicationHighestIDs(project.ID));
     // SysTables keeps the highest correction-factor ID as it stood after the
     // last stream run; written once.
     std::optional<int> recordedCFID;
@@ -150,7 +151,7 @@ void TKavrenRuns::UpdateKAVRENRuns(const TProject &project, const TProgressFacto
     std::map<QString, TDRAVGuidList> waterMetabolites;
     for (int i = 0; i < runCount; ++i) {
         const TRun &run = *project.Runs->getItemAs<TRun>(project.Runs->getFirstIndex() + i);
-        if (!dmPlovaADO->UpdateKAVRENRunColumns(run.RunID, KavrenColumns(project, run)))
+        if (!dmPlovaADO->Kavren().UpdateKAVRENRunColumns(run.RunID, KavrenColumns(project, run)))
             throw EPlovaError(
                 QStringLiteral("Run with RunID %1 of project \"%2\" is no longer in the store: "
                                "another user may have removed it. Reload the project and export "
@@ -201,16 +202,16 @@ void TKavrenRuns::UpdateKAVRENApplications(const TRun &aRun, TNumbering &applica
     const int schemeID = scheme.ApplicationSchemeID();
     const double factor = IsWaterbodyType(aRun.WaterbodyTypeCode, STREAM_STEM) ? cStreamUpstreamFactor : 1.0;
     applications.RemoveRows(
-        schemeID, [schemeID] { dmPlovaADO->DeleteSchemeApplications(schemeID); },
+        schemeID, [schemeID] { dmPlovaADO->Kavren().DeleteSchemeApplications(schemeID); },
         [] { return dmPlovaADO->GetLastApplicationID(); });
     for (int AppNr = 1; AppNr <= scheme.GetCount(); ++AppNr) {
         double deposition = 0;
         double massLoading = 0;
         double concentration = 0;
-        aRun.CalculateDrift(lookups, AppNr, deposition, massLoading, concentration);
-        dmPlovaADO->InsertKAVRENApplication(applications.Next(schemeID), AppNr, schemeID,
-                                            *scheme.GetApplication(AppNr - 1),
-                                            RoundedToSignificantDigits(factor * deposition, 4));
+        CalculateRunDrift(lookups, aRun, AppNr, deposition, massLoading, concentration);
+        dmPlovaADO->Kavren().InsertKAVRENApplication(applications.Next(schemeID), AppNr, schemeID,
+                                                     *scheme.GetApplication(AppNr - 1),
+                                                     RoundedToSignificantDigits(factor * deposition, 4));
     }
 }
 
@@ -219,7 +220,7 @@ bool TKavrenRuns::UpdateCFUpstreamCatchment(const TRun &aRun, TNumbering &factor
 {
     const int runID = aRun.RunID;
     factors.RemoveRows(
-        runID, [runID] { dmPlovaADO->DeleteCFUpstreamCatchment(runID); },
+        runID, [runID] { dmPlovaADO->Kavren().DeleteCFUpstreamCatchment(runID); },
         [] { return dmPlovaADO->GetLastCFUpstreamCatchmentID(); });
     if (!IsWaterbodyType(aRun.GetLocationCaption(), STREAM_STEM))
         return false;
@@ -238,8 +239,8 @@ bool TKavrenRuns::UpdateCFUpstreamCatchment(const TRun &aRun, TNumbering &factor
                 = WaterTransformation(metabolite.Attributes.value_or(TDRAVAttributeList()));
             const double CF
                 = lfCalculateCF(aRun.LocationID, water.Tref, water.DT50, parent.Tref, parent.DT50);
-            dmPlovaADO->InsertCFUpstreamCatchment(factors.Next(runID), runID, metabolite.GUID,
-                                                  RoundedToDecimals(CF, 3));
+            dmPlovaADO->Kavren().InsertCFUpstreamCatchment(factors.Next(runID), runID, metabolite.GUID,
+                                                           RoundedToDecimals(CF, 3));
         }
     }
     return true;
@@ -250,7 +251,7 @@ double TKavrenRuns::lfCalculateCF(int aLocationID, double MetabTref, double Meta
 {
     double T = 0;
     int Tc = 0;
-    if (!dmPlovaADO->GetCorrectionFactors(aLocationID, T, Tc))
+    if (!dmPlovaADO->Kavren().GetCorrectionFactors(aLocationID, T, Tc))
         return 0;
     const double kp = RateConstant(T, ParentTref, ParentDT50);
     const double D = EqualHalfLives(MetabDT50, ParentDT50) ? MetabDT50 + cEqualHalfLifeShift : MetabDT50;

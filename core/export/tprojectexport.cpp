@@ -87,12 +87,13 @@ public:
     const TMacroRowPlan &MacroRows() const { return FMacroRows; }
 
     /// Records the intent of the export staged at `stagingPath` and commits.
-    TdmPlovaADO::TExportIntent Commit(int projectID, const QString &stagingPath)
+    TExportIntents::TExportIntent Commit(int projectID, const QString &stagingPath)
     {
         StopPlanning();
-        TdmPlovaADO::TExportIntent intent{projectID, 0, stagingPath,
-                                          FMacroRows.IsEmpty() ? QByteArray() : FMacroRows.ToBytes()};
-        intent.Generation = dmPlovaADO->RecordExportIntent(projectID, stagingPath, intent.MacroRows);
+        TExportIntents::TExportIntent intent{projectID, 0, stagingPath,
+                                             FMacroRows.IsEmpty() ? QByteArray() : FMacroRows.ToBytes()};
+        intent.Generation
+            = dmPlovaADO->ExportIntents().RecordExportIntent(projectID, stagingPath, intent.MacroRows);
         FApplication.Commit();
         return intent;
     }
@@ -153,7 +154,7 @@ TExportOutcome TProjectExport::Execute()
         return Run(cursor);
     } catch (const std::exception &error) {
         qCDebug(lcExport) << "export failed:" << ExceptionMessage(error);
-        LogFailure(QStringLiteral("Export"), ExceptionMessage(error));
+        LogFailure(QStringLiteral("Export"), error);
         // Not run again by itself (its questions and files): the user tries again.
         const TProject *project = FOverview.CurrentProject();
         const QString cause = dynamic_cast<const EDbConflict *>(&error)
@@ -260,13 +261,13 @@ bool TProjectExport::WriteOutputs(const TProject &project, const TExportOptions 
     // there is nothing to put in place.
     if (swap.IsStaged())
         swap.MakeDurable();
-    const TdmPlovaADO::TExportIntent intent = transaction.Commit(project.ID, swap.StagingPath());
+    const TExportIntents::TExportIntent intent = transaction.Commit(project.ID, swap.StagingPath());
     // Decided: what fails from here on is finished at the next start.
     swap.Keep();
     try {
         TExportCompletion::Finish(intent);
     } catch (const std::exception &error) {
-        LogFailure(QStringLiteral("Export"), ExceptionMessage(error));
+        LogFailure(QStringLiteral("Export"), error);
         Warning(QCoreApplication::translate(
                     "TProjectExport",
                     "The export of %1 is recorded, but its files or MACRO's rows could not be put in "

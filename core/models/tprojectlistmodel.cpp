@@ -2,6 +2,7 @@
 
 #include <commands/projectcommands.h>
 #include <domain/tproject.h>
+#include <models/tprojectpages.h>
 #include <util/regionalsettings.h>
 
 TProjectListModel::TProjectListModel(QObject *parent)
@@ -17,38 +18,36 @@ void TProjectListModel::SetCurrentReferenceData(int version)
     endResetModel();
 }
 
-void TProjectListModel::SetProjects(const std::vector<std::unique_ptr<TProject>> &projects)
+void TProjectListModel::SetProjects(TProjectPages *pages)
 {
     beginResetModel();
-    FProjects.clear();
-    for (const std::unique_ptr<TProject> &project : projects)
-        FProjects.push_back(project.get());
+    FPages = pages;
     endResetModel();
 }
 
 TProject *TProjectListModel::Project(int row) const
 {
-    return row >= 0 && row < int(FProjects.size()) ? FProjects[row] : nullptr;
+    return FPages ? FPages->Project(row) : nullptr;
 }
 
 QSet<int> TProjectListModel::ListedIDs() const
 {
-    QSet<int> ids;
-    for (const TProject *project : FProjects)
-        ids.insert(project->ID);
-    return ids;
+    return FPages ? FPages->ListedIDs() : QSet<int>();
 }
 
 int TProjectListModel::rowCount(const QModelIndex &parent) const
 {
-    return parent.isValid() ? 0 : int(FProjects.size());
+    return parent.isValid() || !FPages ? 0 : FPages->Count();
 }
 
 QVariant TProjectListModel::data(const QModelIndex &index, int role) const
 {
     const TProject *project = Project(index.row());
-    if (!project)
-        return {};
+    if (!project) {
+        // Gone from the store since the list was read: its ID is all there is.
+        const bool idCell = index.isValid() && index.column() == colID && role == Qt::DisplayRole;
+        return idCell && index.row() < rowCount() ? QVariant(FPages->ID(index.row())) : QVariant();
+    }
     if (role == Qt::ToolTipRole && index.column() == colStatus)
         return ExportStatusReason(*project);
     const std::optional<int> exported = project->ExportedReferenceData;
@@ -84,5 +83,11 @@ QVariant TProjectListModel::data(const QModelIndex &index, int role) const
 
 bool TProjectListModel::removeRows(int row, int count, const QModelIndex &parent)
 {
-    return RemoveRowsOf(FProjects, row, count, parent);
+    if (parent.isValid() || row < 0 || count <= 0 || row + count > rowCount())
+        return false;
+    beginRemoveRows(parent, row, row + count - 1);
+    for (int i = 0; i < count; ++i)
+        FPages->RemoveRow(row);
+    endRemoveRows();
+    return true;
 }

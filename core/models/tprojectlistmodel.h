@@ -1,15 +1,14 @@
-// The overview's project grid: one row per loaded project, in the order of
-// the project list. A removed row stays pending until the overview saves.
+// The overview's project grid: one row per listed project, in the order of
+// the project list, each read when first shown (TProjectPages). A removed
+// row stays pending until the overview saves.
 #pragma once
 
 #include <models/tgridmodel.h>
 
 #include <QSet>
 
-#include <memory>
-#include <vector>
-
 class TProject;
+class TProjectPages;
 
 class TProjectListModel : public TGridModel
 {
@@ -20,10 +19,11 @@ public:
 
     explicit TProjectListModel(QObject *parent = nullptr);
 
-    /// One row per project; the projects stay the caller's and must outlive
-    /// the rows.
-    void SetProjects(const std::vector<std::unique_ptr<TProject>> &projects);
-    /// The project of `row`; null outside the rows.
+    /// One row per listed project of `pages` (none for null); the pages
+    /// stay the caller's and must outlive the rows.
+    void SetProjects(TProjectPages *pages);
+    /// The project of `row`, read when not yet; null outside the rows and
+    /// for a project gone from the store.
     TProject *Project(int row) const;
     /// The IDs of the projects still listed.
     QSet<int> ListedIDs() const;
@@ -36,6 +36,6 @@ public:
     bool removeRows(int row, int count, const QModelIndex &parent = QModelIndex()) override;
 
 private:
-    std::vector<TProject *> FProjects;
+    TProjectPages *FPages = nullptr;
     int FCurrentReferenceData = 0;
 };

@@ -134,10 +134,10 @@ void RunMainWindowCreation(const TfrmDBUpdate::TLogFactory &makeLog, const TData
         CheckAndUpgradeDatabase(store, cApplicationTitle, makeLog);
         YieldNow();
         dmPlovaADO->Connect(store);
-        UnlessAnotherDoesIt([] { dmPlovaADO->ProvideIndexes(); });
+        UnlessAnotherDoesIt([] { dmPlovaADO->Indexes().ProvideIndexes(); });
         // A team store's statistics are its administrator's.
         if (full && !store.IsServer())
-            UnlessAnotherDoesIt([] { dmPlovaADO->RefreshStaleIndexStatistics(); });
+            UnlessAnotherDoesIt([] { dmPlovaADO->Indexes().RefreshStaleIndexStatistics(); });
         cProjectsPath = ProvideProjectsDirectory();
         // An export or save killed part-way leaves its staged or old project
         // tree: finished when its commit recorded it, else undone.

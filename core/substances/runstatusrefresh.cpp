@@ -24,13 +24,13 @@
 
 namespace {
 
-using TRunStatusRow = TdmPlovaADO::TRunStatusRow;
+using TRunStatusRow = TRunStatusTable::TRunStatusRow;
 
 // The four flags as bits, in the order Incomplete, Changed, Ambiguous, Export.
 using TFlagBits = quint8;
 constexpr TFlagBits cAllFlags = 0xF;
 
-using TSubstanceState = TdmPlovaADO::TSubstanceState;
+using TSubstanceState = TStoredSubstances::TSubstanceState;
 
 // A project as kept between reading and writing: its listed runs are those
 // from the previous project's RunsEnd up to its own, the first of them
@@ -50,7 +50,7 @@ struct TStoredProject
 class TStoredStatus
 {
 public:
-    void Add(const TdmPlovaADO::TProjectRunStatus &project)
+    void Add(const TRunStatusTable::TProjectRunStatus &project)
     {
         TStoredProject stored;
         stored.ProjectID = project.ProjectID;
@@ -207,8 +207,8 @@ void RefreshProjects(TRefreshScope scope)
 
     TdmPlovaADO &module = *dmPlovaADO;
     TLibraryStates library;
-    const TdmPlovaADO::TSubstanceRecords records = module.SubstanceStates();
-    const std::map<QString, int> pending = module.PendingRunStatus();
+    const TStoredSubstances::TSubstanceRecords records = module.Substances().SubstanceStates();
+    const std::map<QString, int> pending = module.RunStatus().PendingRunStatus();
     QSet<int> pendingProjects;
     for (const auto &note : pending)
         pendingProjects.insert(note.second);
@@ -225,8 +225,8 @@ void RefreshProjects(TRefreshScope scope)
     }
 
     TStoredStatus stored;
-    module.ForEachProjectRunStatus(
-        [&](const TdmPlovaADO::TProjectRunStatus &project) { stored.Add(project); });
+    module.RunStatus().ForEachProjectRunStatus(
+        [&](const TRunStatusTable::TProjectRunStatus &project) { stored.Add(project); });
 
     const std::unique_ptr<IProgress> wait = GetWaitForm(
         QCoreApplication::translate("runstatusrefresh", "Updating projects"), stored.ListRows());
@@ -268,9 +268,9 @@ void RefreshProjects(TRefreshScope scope)
     if (changed.empty() && newRecords.empty() && pending.empty())
         return;
     TDbTransaction transaction(module);
-    module.UpdateRunStatuses(changed);
-    module.RecordSubstanceStates(newRecords, records);
-    module.ClearPendingRunStatus(pending);
+    module.RunStatus().UpdateRunStatuses(changed);
+    module.Substances().RecordSubstanceStates(newRecords, records);
+    module.RunStatus().ClearPendingRunStatus(pending);
     transaction.Commit();
 }
 

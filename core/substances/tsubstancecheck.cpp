@@ -37,10 +37,30 @@ void TSubstanceCheck::GetDravSubstanceCompleteList()
     }
 }
 
+std::vector<TSubstance> TSubstanceCheck::UsedSubstances() const
+{
+    std::vector<TSubstance> used;
+    for (const QString &guid : dmPlovaADO->Substances().UsedSubstanceGUIDs()) {
+        TDRAVAttributeList attributes;
+        iDrav->GetSubstanceInfoListByGUID(guid, true, attributes);
+        if (attributes.IsEmpty())
+            continue;
+        const QString code = attributes.Value(cSubstanceCode);
+        const auto position = std::lower_bound(
+            used.begin(), used.end(), code, [](const TSubstance &substance, const QString &key) {
+                return substance.substanceCode.compare(key, Qt::CaseInsensitive) < 0;
+            });
+        if (position != used.end() && position->substanceCode.compare(code, Qt::CaseInsensitive) == 0)
+            continue;
+        used.insert(position, TSubstance(code, guid));
+    }
+    return used;
+}
+
 void TSubstanceCheck::GetPlovaSubstanceCompleteList()
 {
     const QString incomplete = iDrav->IncompleteAttributeName();
-    for (const TSubstance &substance : dmPlovaADO->GetUsedSubstances()) {
+    for (const TSubstance &substance : UsedSubstances()) {
         TDRAVAttributeList attributes;
         iDrav->GetSubstanceInfoListByGUID(substance.substanceGUID, true, attributes);
         if (!attributes.IsEmpty() && !iDrav->StrToBoolean(attributes.Value(incomplete)))

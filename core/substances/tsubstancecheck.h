@@ -22,6 +22,10 @@ public:
     /// Appends every substance of the library whose incomplete-attribute
     /// reads false, in library order.
     void GetDravSubstanceCompleteList();
+    /// One substance per distinct SubstanceGUID of the runs that the library
+    /// knows, sorted by code; of substances with one code (letter case
+    /// aside) only the first met is kept.
+    std::vector<TSubstance> UsedSubstances() const;
     /// Appends the complete substances that stored runs use, sorted by code;
     /// substances the library no longer knows are left out.
     void GetPlovaSubstanceCompleteList();

@@ -34,20 +34,20 @@
 #include <models/trungridmodel.h>
 #include <startup/startup.h>
 #include <substances/runstatusrefresh.h>
-#include <ui/tfrmdbupdatelog.h>
 #include <util/eplovaerror.h>
 #include <util/messages.h>
 #include <util/plovadir.h>
 #include <util/regionalsettings.h>
 
 #include <support/tplovadatabase.h>
+#include <support/trecordingupdatelog.h>
 #include <support/tscriptedmessages.h>
 #include <support/tstoredprojectoverview.h>
 #include <support/ttestprogramfolder.h>
 
 #include <ibase.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -94,7 +94,9 @@ void StartAsTheProgram()
     TDRAVInterface::CreateSingleton(QStringLiteral("."));
     dmPlovaADO = std::make_unique<TdmPlovaADO>();
     dmMacroADO = std::make_unique<TdmMacroADO>();
-    RunMainWindowCreation([] { return std::make_unique<TfrmDBUpdateLog>(); });
+    // The pristine database needs no upgrade: the log records nothing.
+    TRecordingUpdateLog::TRecord log;
+    RunMainWindowCreation(TRecordingUpdateLog::Factory(log));
 }
 
 void Stop()
@@ -307,12 +309,10 @@ int Run(const QStringList &arguments)
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
     int result = 1;
     try {
-        result = Run(QApplication::arguments());
+        result = Run(QCoreApplication::arguments());
     } catch (const std::exception &error) {
         std::fprintf(stderr, "%s\n", qPrintable(ExceptionMessage(error)));
     }

@@ -41,7 +41,7 @@ protected:
 TEST_F(TStoreIndexesTest, the_pristine_database_has_every_index_and_gets_none_twice)
 {
     EXPECT_EQ(PresentStoreIndexes(), cStoreIndexes);
-    EXPECT_EQ(dmPlovaADO->ProvideIndexes(), 0);
+    EXPECT_EQ(dmPlovaADO->Indexes().ProvideIndexes(), 0);
 }
 
 TEST_F(TStoreIndexesTest, an_older_database_gets_the_missing_indexes_once_and_keeps_its_rows)
@@ -52,9 +52,9 @@ TEST_F(TStoreIndexesTest, an_older_database_gets_the_missing_indexes_once_and_ke
     }
     ASSERT_EQ(PresentStoreIndexes().size(), cStoreIndexes.size() - 2);
 
-    EXPECT_EQ(dmPlovaADO->ProvideIndexes(), 2);
+    EXPECT_EQ(dmPlovaADO->Indexes().ProvideIndexes(), 2);
     EXPECT_EQ(PresentStoreIndexes(), cStoreIndexes);
-    EXPECT_EQ(dmPlovaADO->ProvideIndexes(), 0);
+    EXPECT_EQ(dmPlovaADO->Indexes().ProvideIndexes(), 0);
     EXPECT_EQ(TPlovaDatabase::UserTableContents(), before);
     // The highest-ID lookups read the same values through the new index.
     EXPECT_EQ(dmPlovaADO->GetLastRunID(),
@@ -83,13 +83,13 @@ TEST_F(TStoreIndexesTest, statistics_are_recomputed_once_when_the_store_outgrew_
 {
     ASSERT_GT(RunCount(), 0);
     EXPECT_NEAR(RunsProjectSelectivity(), 1.0 / RunCount(), 1e-6) << "the pristine file's own rows";
-    EXPECT_FALSE(dmPlovaADO->RefreshStaleIndexStatistics());
+    EXPECT_FALSE(dmPlovaADO->Indexes().RefreshStaleIndexStatistics());
 
     TStoreClone::CopyProjects(dmPlovaADO->Database(), 3);
     const QStringList grown = TPlovaDatabase::UserTableContents();
-    EXPECT_TRUE(dmPlovaADO->RefreshStaleIndexStatistics());
+    EXPECT_TRUE(dmPlovaADO->Indexes().RefreshStaleIndexStatistics());
     EXPECT_NEAR(RunsProjectSelectivity(), 1.0 / RunCount(), 1e-6);
-    EXPECT_FALSE(dmPlovaADO->RefreshStaleIndexStatistics());
+    EXPECT_FALSE(dmPlovaADO->Indexes().RefreshStaleIndexStatistics());
     EXPECT_EQ(TPlovaDatabase::UserTableContents(), grown);
 }
 

@@ -57,6 +57,8 @@ const TRead cReads[] = {
      [] { dmPlovaADO->OpenProjects(); },
      {QStringLiteral("PROJECTS"), QStringLiteral("RUNS")}},
     {"project_list_without_runs", [] { dmPlovaADO->GetProjectList(); }, {QStringLiteral("PROJECTS")}},
+    {"project_list_ids", [] { dmPlovaADO->GetProjectListIDs(); }, {QStringLiteral("PROJECTS")}},
+    {"project_list_page", [] { dmPlovaADO->GetProjectList(cProject, cProject + 50); }, {}},
     {"project_with_runs_and_schemes", [] { dmPlovaADO->GetProject(cProject); }, {}},
     {"runs", [] { dmPlovaADO->GetRuns(cProject); }, {}},
     {"run_list", [] { dmPlovaADO->OpenRuns(cProject); }, {}},

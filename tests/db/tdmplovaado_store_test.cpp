@@ -124,7 +124,7 @@ TEST_P(THighestIDTest, highest_id_is_the_tables_own_whatever_systables_records)
                                     return dmPlovaADO->GetLastCFUpstreamCatchmentID();
                                 }}};
     for (int cfID : {3, 8})
-        dmPlovaADO->InsertCFUpstreamCatchment(cfID, 1, QStringLiteral("{guid}"), 0.5);
+        dmPlovaADO->Kavren().InsertCFUpstreamCatchment(cfID, 1, QStringLiteral("{guid}"), 0.5);
     // The top row goes: the highest left is lower.
     dmPlovaADO->Execute(QStringLiteral("DELETE FROM Projects WHERE ProjectID = 3"));
     dmPlovaADO->Execute(QStringLiteral("DELETE FROM AbsoluteApplications WHERE AbsoluteApplicationID > 17"));
@@ -663,7 +663,8 @@ TEST_F(TProjectStoreTest, project_list_gives_each_project_as_its_full_load_does)
     // reference data no longer holds: listed all the same, and giving the
     // flags.
     dmPlovaADO->Execute(QStringLiteral("UPDATE Runs SET CropID = 999 WHERE RunID = %1").arg(lowestRun(2)));
-    dmPlovaADO->Execute(QStringLiteral("UPDATE Runs SET LocationID = 999 WHERE RunID = %1").arg(lowestRun(3)));
+    dmPlovaADO->Execute(
+        QStringLiteral("UPDATE Runs SET LocationID = 999 WHERE RunID = %1").arg(lowestRun(3)));
     dmPlovaADO->Execute(
         QStringLiteral("UPDATE RunStatus SET Changed = 'YES', Export = 'NO' WHERE RunID IN (%1, %2)")
             .arg(lowestRun(2))

@@ -195,7 +195,7 @@ TEST_F(TExportProvenanceTest, sums_up_the_rows_written_for_macro_and_kavren_a_ta
               applications.CheckSum);
     EXPECT_EQ(rows[QStringLiteral("MACRO/applications")][QStringLiteral("Rows")].toInt(), applications.Rows);
     EXPECT_EQ(rows[QStringLiteral("KAVREN/Runs")][QStringLiteral("CheckSum")].toString(),
-              dmPlovaADO->KavrenRowChecksums(cProjectID).at(0).second.CheckSum);
+              dmPlovaADO->Kavren().KavrenRowChecksums(cProjectID).at(0).second.CheckSum);
 }
 
 TEST_F(TExportProvenanceTest, a_failed_export_leaves_no_record_and_no_reference_data_version)

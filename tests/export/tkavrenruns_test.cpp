@@ -236,7 +236,7 @@ protected:
 
     static void InsertCorrectionFactorRow(int CFID, int runID)
     {
-        dmPlovaADO->InsertCFUpstreamCatchment(CFID, runID, cExampleBW1, 0.5);
+        dmPlovaADO->Kavren().InsertCFUpstreamCatchment(CFID, runID, cExampleBW1, 0.5);
     }
 
     TPlovaDatabase FDatabase;

@@ -364,15 +364,16 @@ protected:
     {
         ASSERT_TRUE(QDir().mkpath(FStaging + QStringLiteral("/KAVREN")));
         WriteFile(FStaging + QStringLiteral("/KAVREN/recorded.txt"), "recorded export");
-        RetryOnce(*dmPlovaADO, [&] { dmPlovaADO->RecordExportIntent(FProjectID, FStaging, {}); });
-        ASSERT_EQ(dmPlovaADO->UnfinishedExportIntents(FProjectID).size(), 1);
+        RetryOnce(*dmPlovaADO,
+                  [&] { dmPlovaADO->ExportIntents().RecordExportIntent(FProjectID, FStaging, {}); });
+        ASSERT_EQ(dmPlovaADO->ExportIntents().UnfinishedExportIntents(FProjectID).size(), 1);
     }
 
     void ExpectFinished() const
     {
         EXPECT_EQ(ReadFile(File(QStringLiteral("KAVREN/recorded.txt"))), "recorded export");
         EXPECT_EQ(ProjectParentEntries(), QStringList{cExampleName});
-        EXPECT_TRUE(dmPlovaADO->UnfinishedExportIntents(FProjectID).isEmpty());
+        EXPECT_TRUE(dmPlovaADO->ExportIntents().UnfinishedExportIntents(FProjectID).isEmpty());
     }
 
     const QString FStaging = TDirectorySwap::StagingName(FPath);
@@ -399,7 +400,7 @@ TEST_F(TRecordedExportTest, one_that_a_live_process_holds_is_left_to_it_at_start
         ASSERT_EQ(live.TryLock(FPath), TFolderLock::TResult::Locked);
         TExportCompletion::FinishRecorded(projects);
         EXPECT_EQ(ReadFile(FStaging + QStringLiteral("/KAVREN/recorded.txt")), "recorded export");
-        EXPECT_EQ(dmPlovaADO->UnfinishedExportIntents(FProjectID).size(), 1);
+        EXPECT_EQ(dmPlovaADO->ExportIntents().UnfinishedExportIntents(FProjectID).size(), 1);
     }
     // Killed meanwhile: the next start finishes it.
     TExportCompletion::FinishRecorded(projects);
@@ -413,7 +414,7 @@ TEST_F(TProjectExportTest, an_unfinished_export_staged_in_another_projects_folde
     const QString staging = TDirectorySwap::StagingName(otherTarget);
     ASSERT_TRUE(QDir().mkpath(staging + QStringLiteral("/KAVREN")));
     const int projectID = FOverview.Project->ID;
-    RetryOnce(*dmPlovaADO, [&] { dmPlovaADO->RecordExportIntent(projectID, staging, {}); });
+    RetryOnce(*dmPlovaADO, [&] { dmPlovaADO->ExportIntents().RecordExportIntent(projectID, staging, {}); });
     ASSERT_TRUE(QDir().mkpath(File(QStringLiteral("KAVREN"))));
     FMessages->PlanAnswer(false);
 
@@ -421,7 +422,7 @@ TEST_F(TProjectExportTest, an_unfinished_export_staged_in_another_projects_folde
 
     EXPECT_TRUE(QFileInfo(staging + QStringLiteral("/KAVREN")).isDir());
     EXPECT_FALSE(QFileInfo::exists(otherTarget));
-    EXPECT_EQ(dmPlovaADO->UnfinishedExportIntents(projectID).size(), 1);
+    EXPECT_EQ(dmPlovaADO->ExportIntents().UnfinishedExportIntents(projectID).size(), 1);
 }
 
 TEST_F(TProjectExportTest, second_export_with_yes_starts_from_an_empty_project_directory)
@@ -802,12 +803,12 @@ TEST_F(TProjectExportFinishTest, a_failure_after_the_commit_is_a_warning_and_the
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_TRUE(log.readAll().contains("run refused"));
     EXPECT_EQ(MacroRows(), macroRows);
-    ASSERT_EQ(dmPlovaADO->UnfinishedExportIntents(projectID).size(), 1);
+    ASSERT_EQ(dmPlovaADO->ExportIntents().UnfinishedExportIntents(projectID).size(), 1);
 
     // The next start finishes it.
     ASSERT_TRUE(refuse.exec(QStringLiteral("DROP TRIGGER refuse")));
     TExportCompletion::FinishRecorded(cProjectsPath);
-    EXPECT_TRUE(dmPlovaADO->UnfinishedExportIntents(projectID).isEmpty());
+    EXPECT_TRUE(dmPlovaADO->ExportIntents().UnfinishedExportIntents(projectID).isEmpty());
     EXPECT_GT(MacroRows().size(), macroRows.size());
 }
 

@@ -6,6 +6,8 @@
 
 #include <db/tdmplovaado.h>
 #include <export/tdmmacroado.h>
+#include <export/tmacrosubstances.h>
+#include <substances/tprzmshellinput.h>
 #include <util/eplovaerror.h>
 
 #include <support/qstringprinter.h>
@@ -24,11 +26,11 @@
 
 namespace {
 
-// ExportPRZM as the PRZM shell's start runs it, the project list written too.
-bool ExportPRZM()
+// The PRZM input as the PRZM shell's start runs it, the project list written too.
+bool WritePrzmInput()
 {
     QString projectListFailure;
-    const bool written = dmPlovaADO->ExportPRZM(projectListFailure);
+    const bool written = TPRZMShellInput(*dmPlovaADO, *dmPlovaADO->iDrav).Write(projectListFailure);
     EXPECT_TRUE(projectListFailure.isEmpty()) << projectListFailure.toStdString();
     return written;
 }
@@ -109,7 +111,7 @@ protected:
 
 TEST_F(TModelSubstancesTest, macro_gets_one_compound_row_per_used_substance_with_converted_values)
 {
-    ASSERT_TRUE(dmPlovaADO->ExportMacro());
+    ASSERT_TRUE(TMacroSubstances(*dmMacroADO, *dmPlovaADO->iDrav).Write());
     const std::vector<QSqlRecord> compound = Rows(QStringLiteral("compound"));
     EXPECT_EQ(Names(compound), (QStringList{"ExampleA", "ExampleB", "ExampleC"}));
     const QSqlRecord &a = compound.at(0);
@@ -135,7 +137,7 @@ TEST_F(TModelSubstancesTest, macro_gets_one_compound_row_per_used_substance_with
 
 TEST_F(TModelSubstancesTest, macro_gets_a_metab_row_per_direct_soil_metabolite_only)
 {
-    ASSERT_TRUE(dmPlovaADO->ExportMacro());
+    ASSERT_TRUE(TMacroSubstances(*dmMacroADO, *dmPlovaADO->iDrav).Write());
     const std::vector<QSqlRecord> metab = Rows(QStringLiteral("metab"));
     // Not the water metabolite ExampleB-W1, not ExampleC-M2 (a metabolite's metabolite).
     EXPECT_EQ(Names(metab), (QStringList{"ExampleB-M1", "ExampleC-M1"}));
@@ -157,7 +159,7 @@ TEST_F(TModelSubstancesTest, macro_rows_of_earlier_substances_are_replaced)
 {
     Macro(QStringLiteral("INSERT INTO compound (name) VALUES ('Gone')"));
     Macro(QStringLiteral("INSERT INTO metab (name) VALUES ('Gone-M1')"));
-    ASSERT_TRUE(dmPlovaADO->ExportMacro());
+    ASSERT_TRUE(TMacroSubstances(*dmMacroADO, *dmPlovaADO->iDrav).Write());
     EXPECT_EQ(Names(Rows(QStringLiteral("compound"))), (QStringList{"ExampleA", "ExampleB", "ExampleC"}));
     EXPECT_EQ(Names(Rows(QStringLiteral("metab"))), (QStringList{"ExampleB-M1", "ExampleC-M1"}));
 }
@@ -170,10 +172,10 @@ TEST_F(TModelSubstancesTest, incomplete_ambiguous_and_deleted_substances_reach_n
     AddSoilLinkInStore(Folder(), QStringLiteral("{6A1D0C2E-0004-4C00-9A01-00000000000D}"),
                        QStringLiteral("{6A1D0C2E-0004-4C00-9A02-00000000000D}"));
     UseSubstance(3, QStringLiteral("{6A1D0C2E-0999-4C00-9A00-000000000999}")); // not in the library
-    ASSERT_TRUE(dmPlovaADO->ExportMacro());
+    ASSERT_TRUE(TMacroSubstances(*dmMacroADO, *dmPlovaADO->iDrav).Write());
     EXPECT_TRUE(Rows(QStringLiteral("compound")).empty());
     EXPECT_TRUE(Rows(QStringLiteral("metab")).empty());
-    ASSERT_TRUE(ExportPRZM());
+    ASSERT_TRUE(WritePrzmInput());
     EXPECT_EQ(ReadFile(ChmDat()), QByteArray());
     EXPECT_EQ(ReadFile(ChmNum()), QByteArray("0\r\n"));
 }
@@ -181,7 +183,7 @@ TEST_F(TModelSubstancesTest, incomplete_ambiguous_and_deleted_substances_reach_n
 TEST_F(TModelSubstancesTest, a_parent_of_molar_mass_zero_gives_conversion_factor_zero)
 {
     SetAttribute(cExampleB, QStringLiteral("MOLMASS"), QStringLiteral("0"));
-    ASSERT_TRUE(dmPlovaADO->ExportMacro());
+    ASSERT_TRUE(TMacroSubstances(*dmMacroADO, *dmPlovaADO->iDrav).Write());
     const std::vector<QSqlRecord> metab = Rows(QStringLiteral("metab"));
     ASSERT_EQ(Names(metab).first(), "ExampleB-M1");
     EXPECT_EQ(metab.at(0).value("fconvert").toDouble(), 0.0);
@@ -195,7 +197,7 @@ TEST_F(TModelSubstancesTest, a_compound_table_without_the_newer_columns_is_writt
         "CREATE TABLE compound (name TEXT, inform TEXT, koc REAL, halflife REAL, tref REAL, "
         "vap REAL, vptemp REAL, pf INTEGER, expb REAL, tresp REAL, freund REAL, diffusion REAL, "
         "fstar REAL, fext REAL, candeg REAL, ORBIKtest INTEGER)"));
-    ASSERT_TRUE(dmPlovaADO->ExportMacro());
+    ASSERT_TRUE(TMacroSubstances(*dmMacroADO, *dmPlovaADO->iDrav).Write());
     const std::vector<QSqlRecord> compound = Rows(QStringLiteral("compound"));
     EXPECT_EQ(Names(compound), (QStringList{"ExampleA", "ExampleB", "ExampleC"}));
     EXPECT_FALSE(compound.at(0).contains("MolMas"));
@@ -208,7 +210,7 @@ TEST_F(TModelSubstancesTest, without_a_compound_table_nothing_is_changed_and_the
 {
     Macro(QStringLiteral("INSERT INTO metab (name) VALUES ('Kept')"));
     Macro(QStringLiteral("DROP TABLE compound"));
-    EXPECT_FALSE(dmPlovaADO->ExportMacro());
+    EXPECT_FALSE(TMacroSubstances(*dmMacroADO, *dmPlovaADO->iDrav).Write());
     EXPECT_EQ(Names(Rows(QStringLiteral("metab"))), QStringList{"Kept"});
 }
 
@@ -216,7 +218,7 @@ TEST_F(TModelSubstancesTest, without_the_macro_database_the_export_throws_and_sh
 {
     QFile::remove(Folder() + QStringLiteral("MACRO/pest_orbik.mdb"));
     try {
-        dmPlovaADO->ExportMacro();
+        TMacroSubstances(*dmMacroADO, *dmPlovaADO->iDrav).Write();
         FAIL() << "no failure";
     } catch (const EPlovaError &error) {
         EXPECT_EQ(error.Message(), "Unable to open MACRO database: " + Folder() + "MACRO/pest_orbik.mdb");
@@ -230,7 +232,7 @@ TEST_F(TModelSubstancesTest, a_bad_attribute_value_ends_the_macro_export_and_kee
     Macro(QStringLiteral("INSERT INTO compound (name) VALUES ('Kept')"));
     SetAttribute(cExampleC, QStringLiteral("KOMEQL"), QStringLiteral("abc"));
     try {
-        dmPlovaADO->ExportMacro();
+        TMacroSubstances(*dmMacroADO, *dmPlovaADO->iDrav).Write();
         FAIL() << "no failure";
     } catch (const EPlovaError &error) {
         EXPECT_EQ(error.Message(), "KOMEQL of ExampleC: \"abc\" is not a number");
@@ -297,7 +299,7 @@ QByteArray ExampleARecord()
 
 TEST_F(TModelSubstancesTest, przm_gets_one_record_per_used_substance_and_their_count)
 {
-    ASSERT_TRUE(ExportPRZM());
+    ASSERT_TRUE(WritePrzmInput());
     EXPECT_EQ(ReadFile(ChmDat()).size(), 3 * 760);
     EXPECT_EQ(ReadFile(ChmNum()), QByteArray("3\r\n"));
     EXPECT_EQ(Record(0), ExampleARecord());
@@ -309,7 +311,7 @@ TEST_F(TModelSubstancesTest, a_german_locale_writes_the_same_przm_bytes)
     const std::string cLocale = std::setlocale(LC_ALL, nullptr);
     ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr);
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    const bool written = ExportPRZM();
+    const bool written = WritePrzmInput();
     QLocale::setDefault(previous);
     std::setlocale(LC_ALL, cLocale.c_str());
     ASSERT_TRUE(written);
@@ -318,7 +320,7 @@ TEST_F(TModelSubstancesTest, a_german_locale_writes_the_same_przm_bytes)
 
 TEST_F(TModelSubstancesTest, scheme_2_names_one_metabolite_with_its_fraction)
 {
-    ASSERT_TRUE(ExportPRZM());
+    ASSERT_TRUE(WritePrzmInput());
     const QByteArray b = Record(1);
     EXPECT_EQ(b.mid(0, 20), "ExampleB            ");
     EXPECT_EQ(b.mid(43, 1), "2");
@@ -334,7 +336,7 @@ TEST_F(TModelSubstancesTest, scheme_2_names_one_metabolite_with_its_fraction)
 
 TEST_F(TModelSubstancesTest, scheme_4_chains_parent_metabolite_1_metabolite_2)
 {
-    ASSERT_TRUE(ExportPRZM());
+    ASSERT_TRUE(WritePrzmInput());
     const QByteArray c = Record(2);
     EXPECT_EQ(c.mid(0, 20), "ExampleC            ");
     EXPECT_EQ(c.mid(40, 1), "1"); // icheck1: OPTTRABIP True
@@ -355,7 +357,7 @@ TEST_F(TModelSubstancesTest, scheme_4_chains_parent_metabolite_1_metabolite_2)
 TEST_F(TModelSubstancesTest, scheme_3_forms_two_metabolites_from_the_parent)
 {
     UseSubstance(3, cExampleD);
-    ASSERT_TRUE(ExportPRZM());
+    ASSERT_TRUE(WritePrzmInput());
     const QByteArray d = Record(2);
     EXPECT_EQ(d.mid(0, 20), "ExampleD            ");
     EXPECT_EQ(d.mid(43, 1), "3");
@@ -369,14 +371,14 @@ TEST_F(TModelSubstancesTest, scheme_3_forms_two_metabolites_from_the_parent)
 TEST_F(TModelSubstancesTest, a_code_longer_than_twenty_characters_is_cut_in_subcode_and_name)
 {
     SetAttribute(cExampleA, QStringLiteral("SubstanceCode"), QStringLiteral("ExampleA-with-a-long-code"));
-    ASSERT_TRUE(ExportPRZM());
+    ASSERT_TRUE(WritePrzmInput());
     EXPECT_EQ(Record(0).mid(0, 40), "ExampleA-with-a-longExampleA-with-a-long");
 }
 
 TEST_F(TModelSubstancesTest, a_bad_attribute_value_ends_the_przm_export_and_keeps_the_old_files)
 {
     SetAttribute(cExampleCM2, QStringLiteral("DT50REF"), QStringLiteral(""));
-    EXPECT_THROW(ExportPRZM(), EPlovaError);
+    EXPECT_THROW(WritePrzmInput(), EPlovaError);
     EXPECT_EQ(ReadFile(ChmDat()), QByteArray("old records"));
     EXPECT_EQ(ReadFile(ChmNum()), QByteArray("9\r\n"));
 }
@@ -386,7 +388,7 @@ TEST_F(TModelSubstancesTest, a_count_that_cannot_be_written_leaves_the_old_recor
     ASSERT_TRUE(QFile::remove(ChmNum()));
     ASSERT_TRUE(QDir().mkpath(ChmNum())); // a folder cannot be replaced by the count
     try {
-        ExportPRZM();
+        WritePrzmInput();
         FAIL() << "no failure";
     } catch (const EPlovaError &error) {
         EXPECT_TRUE(error.Message().startsWith("Cannot write " + ChmNum())) << error.what();
@@ -400,7 +402,7 @@ TEST_F(TModelSubstancesTest, a_missing_record_file_is_reported_and_nothing_writt
 {
     QFile::remove(ChmDat());
     try {
-        ExportPRZM();
+        WritePrzmInput();
         FAIL() << "no failure";
     } catch (const EPlovaError &error) {
         EXPECT_EQ(error.Message(), "File not found: " + ChmDat());
@@ -411,7 +413,7 @@ TEST_F(TModelSubstancesTest, a_missing_record_file_is_reported_and_nothing_writt
 
 TEST_F(TModelSubstancesTest, przm_project_list_has_a_line_of_117_characters_per_project_and_substance)
 {
-    ASSERT_TRUE(ExportPRZM());
+    ASSERT_TRUE(WritePrzmInput());
     const QByteArray blanks80(80, ' ');
     EXPECT_EQ(ReadFile(Folder() + QStringLiteral("PRZM/przm.prj")), "Example_WinterCereal" + blanks80
                                                                         + "15-Jan-2010-00:00\r\n"
@@ -444,7 +446,7 @@ TEST_P(TProjectListFailureTest, a_failed_project_list_is_shown_once_and_the_reco
 {
     GetParam().Break(Folder());
     QString failure;
-    ASSERT_TRUE(dmPlovaADO->ExportPRZM(failure));
+    ASSERT_TRUE(TPRZMShellInput(*dmPlovaADO, *dmPlovaADO->iDrav).Write(failure));
     // The caller shows it, in one box.
     EXPECT_TRUE(FMessages->Texts().isEmpty());
     EXPECT_TRUE(failure.startsWith(QStringLiteral("Failed to update PRZM project-file (przm.prj)\n")))

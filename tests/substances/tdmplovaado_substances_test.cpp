@@ -3,7 +3,7 @@
 #include "tschemelibrary.h"
 
 #include <db/tdmplovaado.h>
-#include <substances/tsubstance.h>
+#include <substances/tsubstancecheck.h>
 
 #include <support/qstringprinter.h>
 
@@ -33,7 +33,7 @@ TEST_F(TUsedSubstancesTest, lists_each_known_substance_of_the_runs_once_by_code)
 {
     LoadLibrary();
     UseSubstance(1, cExampleE);
-    const std::vector<TSubstance> used = dmPlovaADO->GetUsedSubstances();
+    const std::vector<TSubstance> used = TSubstanceCheck().UsedSubstances();
     EXPECT_EQ(Codes(used), (QStringList{"ExampleA", "ExampleB", "ExampleC", "ExampleE"}));
     EXPECT_EQ(used[1].substanceGUID, cExampleB);
 }
@@ -61,7 +61,7 @@ TEST_F(TUsedSubstancesTest, sorts_by_code_without_regard_to_case_and_keeps_the_f
                                   ? QStringLiteral("mike")
                                   : QStringLiteral("Mike");
 
-    const std::vector<TSubstance> used = dmPlovaADO->GetUsedSubstances();
+    const std::vector<TSubstance> used = TSubstanceCheck().UsedSubstances();
     EXPECT_EQ(Codes(used), (QStringList{"alpha", firstMike, "Zulu"}));
     EXPECT_EQ(used[1].substanceGUID, scheme.Guid(firstMike));
 }

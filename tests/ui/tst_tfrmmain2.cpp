@@ -3,6 +3,7 @@
 #include <ui/tfrmmain2.h>
 #include <ui/tfrmprojectfiles.h>
 
+#include <db/tdataset.h>
 #include <db/tdmplovaado.h>
 #include <db/treferencedata.h>
 #include <domain/taggregationlist.h>
@@ -36,6 +37,7 @@
 #include <QTableView>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
@@ -226,6 +228,111 @@ TEST_F(TfrmMain2Test, opening_reads_the_runs_of_the_projects_shown_only)
     projects->setCurrentIndex(projects->model()->index(50, 0));
     EXPECT_EQ(ProjectsWhoseRunsWereRead(recorder.Statements()).last(), CellText(projects, 50, 0));
     EXPECT_EQ(RowCount(Runs(window)), StoredRuns(CellText(projects, 50, 0).toInt()));
+}
+
+// A list of 1,203 projects: seven pages of rows read as they are shown.
+class TfrmMain2PagesTest : public TfrmMain2Test
+{
+protected:
+    void SetUp() override
+    {
+        TfrmMain2Test::SetUp();
+        TStoreClone::CopyProjects(dmPlovaADO->Database(), 400);
+    }
+
+    /// The IDs the store lists, in the list's order.
+    static QStringList ListedIDs()
+    {
+        const TDataSet rows = dmPlovaADO->Query(
+            QStringLiteral("SELECT DISTINCT p.ProjectID FROM Projects p JOIN Runs r ON "
+                           "r.ProjectID = p.ProjectID WHERE p.Orbik = 'YES' ORDER BY p.ProjectID"));
+        QStringList ids;
+        for (TDataSet row = rows; !row.Eof(); row.Next())
+            ids << row.Field(0).toString();
+        return ids;
+    }
+
+    /// How many pages of project rows were read.
+    static int PagesRead(const TStatementRecorder &recorder)
+    {
+        const QStringList statements = recorder.Statements();
+        return int(std::count_if(statements.begin(), statements.end(),
+                                 [](const QString &sql) { return sql.contains(QStringLiteral("BETWEEN")); }));
+    }
+};
+
+TEST_F(TfrmMain2PagesTest, the_whole_list_counts_and_comes_in_order_though_read_a_page_at_a_time)
+{
+    const QStringList listed = ListedIDs();
+    ASSERT_GT(listed.size(), 1200);
+    TStatementRecorder recorder;
+    TfrmMain2 window;
+    QTableView *projects = Projects(window);
+    EXPECT_EQ(RowCount(projects), listed.size());
+    // The first project is current: its page alone is read.
+    EXPECT_EQ(PagesRead(recorder), 1);
+    window.show();
+    EXPECT_EQ(CellText(projects, CurrentRow(projects), 0), listed.last());
+    EXPECT_EQ(Column(projects, 0), listed);
+    for (const int row : {199, 200, 601, int(listed.size()) - 1}) {
+        const std::unique_ptr<TProject> stored = dmPlovaADO->GetProject(listed[row].toInt());
+        EXPECT_EQ(CellText(projects, row, 1), stored->GetName()) << row;
+        EXPECT_EQ(CellText(projects, row, 4), stored->GetPath()) << row;
+    }
+}
+
+TEST_F(TfrmMain2PagesTest, a_row_of_a_page_not_yet_read_becomes_current_and_keeps_its_changes)
+{
+    const QStringList listed = ListedIDs();
+    TfrmMain2 window;
+    window.show();
+    QTableView *projects = Projects(window);
+    const int row = 500;
+    ClickRow(projects, row);
+    const int id = listed[row].toInt();
+    ASSERT_EQ(CurrentID(window), id);
+    EXPECT_EQ(RowCount(Runs(window)), StoredRuns(id));
+    EXPECT_EQ(CellText(projects, row, 5),
+              dmPlovaADO->GetProject(id)->CanExport() ? QStringLiteral("OK") : QStringLiteral("Not OK"));
+
+    DoubleClickRow(Runs(window), 0);
+    FMessages->PlanYesNoCancel(TYesNoCancel::Yes);
+    ClickRow(projects, 900);
+    EXPECT_EQ(CurrentID(window), listed[900].toInt());
+    EXPECT_EQ(RunsNotSelected(id), 1);
+
+    // The removed row leaves the count at once and the store at the save.
+    FMessages->PlanAnswer(true);
+    Click(window, "btnRemoveProject");
+    EXPECT_EQ(RowCount(projects), listed.size() - 1);
+    EXPECT_EQ(CellText(projects, 900, 0), listed[901]);
+    Click(window, "btnSave");
+    EXPECT_EQ(ProjectRows(listed[900].toInt()), 0);
+    QStringList left = listed;
+    left.removeAt(900);
+    EXPECT_EQ(ListedIDs(), left);
+    EXPECT_EQ(Column(projects, 0), left);
+    EXPECT_EQ(RunsNotSelected(id), 1);
+}
+
+TEST_F(TfrmMain2PagesTest, a_project_gone_from_the_store_after_the_list_was_read_shows_its_id_only)
+{
+    const QStringList listed = ListedIDs();
+    TfrmMain2 window;
+    const std::unique_ptr<TProject> project = dmPlovaADO->GetProject(listed[700].toInt());
+    for (int i = project->Runs->getFirstIndex(); i <= project->Runs->getLastIndex(); ++i)
+        dmPlovaADO->RemoveRun(project->Runs->getItemAs<TRun>(i)->RunID);
+    window.show();
+    QTableView *projects = Projects(window);
+    EXPECT_EQ(CellText(projects, 700, 0), listed[700]);
+    EXPECT_EQ(CellText(projects, 700, 1), QString());
+    EXPECT_EQ(CellText(projects, 701, 0), listed[701]);
+    EXPECT_FALSE(CellText(projects, 701, 1).isEmpty());
+    ClickRow(projects, 700);
+    EXPECT_EQ(RowCount(Runs(window)), 0);
+    Click(window, "btnSave");
+    EXPECT_EQ(FMessages->Texts(QStringLiteral("Information")), QStringList{cSaved});
+    EXPECT_EQ(RowCount(projects), listed.size() - 1);
 }
 
 TEST_F(TfrmMain2Test, return_in_a_grid_or_on_a_button_starts_nothing)

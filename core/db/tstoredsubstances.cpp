@@ -1,13 +1,15 @@
-// The store side of the refresh's record of what the substance library said
-// of each substance when its projects' status flags were computed.
-#include "tdmplovaado.h"
+// What the store keeps of substances: the refresh's record of what the
+// substance library said of each substance when its projects' status flags
+// were computed, and which substances the runs use.
+#include "tstoredsubstances.h"
 
 #include <db/tdbtransaction.h>
+#include <db/tdmplovaado.h>
 
 namespace {
 
 // The record's columns after the GUID: all null for not computed.
-QVariantList Columns(const std::optional<TdmPlovaADO::TSubstanceState> &state)
+QVariantList Columns(const std::optional<TStoredSubstances::TSubstanceState> &state)
 {
     if (!state)
         return {QVariant(QMetaType::fromType<QString>()), QVariant(QMetaType::fromType<QString>()),
@@ -18,16 +20,20 @@ QVariantList Columns(const std::optional<TdmPlovaADO::TSubstanceState> &state)
 
 } // namespace
 
-bool TdmPlovaADO::TSubstanceState::operator==(const TSubstanceState &other) const
+TStoredSubstances::TStoredSubstances(TdmPlovaADO &module)
+    : FModule(module)
+{}
+
+bool TStoredSubstances::TSubstanceState::operator==(const TSubstanceState &other) const
 {
     return Known == other.Known && Incomplete == other.Incomplete && Ambiguous == other.Ambiguous
            && Checksum == other.Checksum;
 }
 
-TdmPlovaADO::TSubstanceRecords TdmPlovaADO::SubstanceStates()
+TStoredSubstances::TSubstanceRecords TStoredSubstances::SubstanceStates()
 {
     TSubstanceRecords records;
-    TDataSet rows = Query(
+    TDataSet rows = FModule.Query(
         QStringLiteral("SELECT SubstanceGUID, Known, Incomplete, Ambiguous, CheckSum FROM SubstanceStates"));
     for (rows.First(); !rows.Eof(); rows.Next()) {
         std::optional<TSubstanceState> &record = records[rows.Field(0).toString()];
@@ -40,16 +46,16 @@ TdmPlovaADO::TSubstanceRecords TdmPlovaADO::SubstanceStates()
     return records;
 }
 
-void TdmPlovaADO::RecordSubstanceStates(const std::map<QString, TSubstanceState> &states,
-                                        const TSubstanceRecords &read)
+void TStoredSubstances::RecordSubstanceStates(const std::map<QString, TSubstanceState> &states,
+                                              const TSubstanceRecords &read)
 {
-    TDbTransaction transaction(*this);
+    TDbTransaction transaction(FModule);
     for (const auto &[guid, state] : states) {
         const auto before = read.find(guid);
         if (before != read.end() && before->second == state)
             continue;
         if (before == read.end()) {
-            Execute(
+            FModule.Execute(
                 QStringLiteral("INSERT INTO SubstanceStates (SubstanceGUID, Known, Incomplete, Ambiguous, "
                                "CheckSum) SELECT CAST(? AS VARCHAR(64)), CAST(? AS VARCHAR(3)), "
                                "CAST(? AS VARCHAR(3)), CAST(? AS VARCHAR(3)), CAST(? AS VARCHAR(100)) "
@@ -59,36 +65,23 @@ void TdmPlovaADO::RecordSubstanceStates(const std::map<QString, TSubstanceState>
             continue;
         }
         // Only where the record is as the refresh read it.
-        Execute(QStringLiteral(
-                    "UPDATE SubstanceStates SET Known = ?, Incomplete = ?, Ambiguous = ?, CheckSum = ? "
-                    "WHERE SubstanceGUID = ? AND Known IS NOT DISTINCT FROM ? "
-                    "AND Incomplete IS NOT DISTINCT FROM ? AND Ambiguous IS NOT DISTINCT FROM ? "
-                    "AND CheckSum IS NOT DISTINCT FROM ?"),
-                Columns(state) + QVariantList{guid} + Columns(before->second));
+        FModule.Execute(
+            QStringLiteral(
+                "UPDATE SubstanceStates SET Known = ?, Incomplete = ?, Ambiguous = ?, CheckSum = ? "
+                "WHERE SubstanceGUID = ? AND Known IS NOT DISTINCT FROM ? "
+                "AND Incomplete IS NOT DISTINCT FROM ? AND Ambiguous IS NOT DISTINCT FROM ? "
+                "AND CheckSum IS NOT DISTINCT FROM ?"),
+            Columns(state) + QVariantList{guid} + Columns(before->second));
     }
     transaction.Commit();
 }
 
-void TdmPlovaADO::MarkRunStatusPending(int aProjectID)
+QStringList TStoredSubstances::UsedSubstanceGUIDs()
 {
-    Execute(QStringLiteral(
-                "INSERT INTO PendingRunStatus (Token, ProjectID) VALUES (UUID_TO_CHAR(GEN_UUID()), ?)"),
-            {aProjectID});
-}
-
-std::map<QString, int> TdmPlovaADO::PendingRunStatus()
-{
-    std::map<QString, int> pending;
-    TDataSet rows = Query(QStringLiteral("SELECT Token, ProjectID FROM PendingRunStatus"));
-    for (rows.First(); !rows.Eof(); rows.Next())
-        pending.emplace(rows.Field(0).toString(), rows.Field(1).toInt());
-    return pending;
-}
-
-void TdmPlovaADO::ClearPendingRunStatus(const std::map<QString, int> &pending)
-{
-    TDbTransaction transaction(*this);
-    for (const auto &note : pending)
-        Execute(QStringLiteral("DELETE FROM PendingRunStatus WHERE Token = ?"), {note.first});
-    transaction.Commit();
+    TDataSet guids(QStringLiteral("SELECT DISTINCT SubstanceGUID FROM Runs"));
+    guids.Open(FModule.Statements(), FModule.Database());
+    QStringList used;
+    for (guids.First(); !guids.Eof(); guids.Next())
+        used << guids.Field(0).toString();
+    return used;
 }

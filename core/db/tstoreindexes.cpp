@@ -1,9 +1,10 @@
 // The store's indexes in database files made before they were part of the
 // schema: created once, at start-up, when missing.
-#include "tdmplovaado.h"
+#include "tstoreindexes.h"
 
 #include <db/indexstatistics.h>
 #include <db/tdbtransaction.h>
+#include <db/tdmplovaado.h>
 
 #include <QSet>
 
@@ -33,11 +34,15 @@ const TIndex cIndexes[] = {
 
 } // namespace
 
-int TdmPlovaADO::ProvideIndexes()
+TStoreIndexes::TStoreIndexes(TdmPlovaADO &module)
+    : FModule(module)
+{}
+
+int TStoreIndexes::ProvideIndexes()
 {
     QSet<QString> present;
     const TDataSet indexes
-        = OpenQuery(Database(), QStringLiteral("SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES"));
+        = OpenQuery(FModule.Database(), QStringLiteral("SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES"));
     for (TDataSet rows = indexes; !rows.Eof(); rows.Next())
         present.insert(rows.Field(0).toString());
     int created = 0;
@@ -45,17 +50,17 @@ int TdmPlovaADO::ProvideIndexes()
         if (present.contains(QString::fromLatin1(index.Name)))
             continue;
         // Definitions take effect at commit: each index is its own transaction.
-        TDbTransaction transaction(*this);
-        Execute(QString::fromLatin1(index.Definition));
+        TDbTransaction transaction(FModule);
+        FModule.Execute(QString::fromLatin1(index.Definition));
         transaction.Commit();
         ++created;
     }
     return created;
 }
 
-bool TdmPlovaADO::RefreshStaleIndexStatistics()
+bool TStoreIndexes::RefreshStaleIndexStatistics()
 {
-    QSqlDatabase db = Database();
+    QSqlDatabase db = FModule.Database();
     if (!IndexStatisticsStale(db))
         return false;
     RecomputeIndexStatistics(db);

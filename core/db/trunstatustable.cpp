@@ -1,10 +1,11 @@
 // The store side of the run-status refresh: every project's runs with their
-// status read in one pass, and the changed status rows written back.
-#include "tdmplovaado.h"
+// status read in one pass, the changed status rows written back, and the
+// notes of saves that left a project's status for the next refresh.
+#include "trunstatustable.h"
 
 #include <db/edbconflict.h>
-
 #include <db/tdbtransaction.h>
+#include <db/tdmplovaado.h>
 #include <util/eplovaerror.h>
 
 #include <QSet>
@@ -30,14 +31,14 @@ QSqlQuery Prepared(const QSqlDatabase &db, const QString &sql)
     QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!query.prepare(sql))
-        ThrowDatabaseError(query.lastError());
+        ThrowDatabaseError(query.lastError(), QStringLiteral("prepare"), sql);
     return query;
 }
 
 void Run(QSqlQuery &query)
 {
     if (!query.exec())
-        ThrowDatabaseError(query.lastError());
+        ThrowDatabaseError(query.lastError(), QStringLiteral("execute"), query.lastQuery());
 }
 
 // The distinct values of the first column, sorted: a few bytes per row,
@@ -64,9 +65,13 @@ private:
 
 } // namespace
 
-void TdmPlovaADO::ForEachProjectRunStatus(const std::function<void(const TProjectRunStatus &)> &visit)
+TRunStatusTable::TRunStatusTable(TdmPlovaADO &module)
+    : FModule(module)
+{}
+
+void TRunStatusTable::ForEachProjectRunStatus(const std::function<void(const TProjectRunStatus &)> &visit)
 {
-    const QSqlDatabase db = Database();
+    const QSqlDatabase db = FModule.Database();
     const TIntegerSet projects(db, QStringLiteral("SELECT ProjectID FROM Projects WHERE Orbik = 'YES'"));
     // What GetRuns joins a run to: a location with its water layer, a crop,
     // and an application of its scheme whose method exists.
@@ -125,20 +130,21 @@ void TdmPlovaADO::ForEachProjectRunStatus(const std::function<void(const TProjec
         project.Runs.push_back(run);
     }
     if (rows.lastError().isValid())
-        ThrowDatabaseError(rows.lastError());
+        ThrowDatabaseError(rows.lastError(), QStringLiteral("fetch"), rows.lastQuery());
     if (any)
         finish();
 }
 
-void TdmPlovaADO::UpdateRunStatuses(const std::vector<TRunStatusRow> &rows)
+void TRunStatusTable::UpdateRunStatuses(const std::vector<TRunStatusRow> &rows)
 {
     if (rows.empty())
         return;
-    TDbTransaction transaction(*this);
+    TDbTransaction transaction(FModule);
     // A run whose status row is missing gets it again.
-    QSqlQuery update = Prepared(Database(), QStringLiteral("UPDATE OR INSERT INTO RunStatus (Incomplete, "
-                                                           "Changed, Ambiguous, Export, RunID) "
-                                                           "VALUES (?, ?, ?, ?, ?) MATCHING (RunID)"));
+    QSqlQuery update
+        = Prepared(FModule.Database(), QStringLiteral("UPDATE OR INSERT INTO RunStatus (Incomplete, "
+                                                      "Changed, Ambiguous, Export, RunID) "
+                                                      "VALUES (?, ?, ?, ?, ?) MATCHING (RunID)"));
     for (const TRunStatusRow &row : rows) {
         update.bindValue(0, row.Incomplete);
         update.bindValue(1, row.Changed);
@@ -147,5 +153,30 @@ void TdmPlovaADO::UpdateRunStatuses(const std::vector<TRunStatusRow> &rows)
         update.bindValue(4, row.RunID);
         Run(update);
     }
+    transaction.Commit();
+}
+
+void TRunStatusTable::MarkRunStatusPending(int aProjectID)
+{
+    FModule.Execute(
+        QStringLiteral(
+            "INSERT INTO PendingRunStatus (Token, ProjectID) VALUES (UUID_TO_CHAR(GEN_UUID()), ?)"),
+        {aProjectID});
+}
+
+std::map<QString, int> TRunStatusTable::PendingRunStatus()
+{
+    std::map<QString, int> pending;
+    TDataSet rows = FModule.Query(QStringLiteral("SELECT Token, ProjectID FROM PendingRunStatus"));
+    for (rows.First(); !rows.Eof(); rows.Next())
+        pending.emplace(rows.Field(0).toString(), rows.Field(1).toInt());
+    return pending;
+}
+
+void TRunStatusTable::ClearPendingRunStatus(const std::map<QString, int> &pending)
+{
+    TDbTransaction transaction(FModule);
+    for (const auto &note : pending)
+        FModule.Execute(QStringLiteral("DELETE FROM PendingRunStatus WHERE Token = ?"), {note.first});
     transaction.Commit();
 }
