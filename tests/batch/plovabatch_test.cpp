@@ -626,7 +626,7 @@ QMap<int, QByteArray> StoredPages(const QString &path)
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
     const QByteArray bytes = file.readAll();
-    const int pageSize = quint8(bytes.at(16)) | quint8(bytes.at(17)) << 8;
+    const qsizetype pageSize = quint8(bytes.at(16)) | quint8(bytes.at(17)) << 8;
     constexpr char cHeaderPage = 1;
     constexpr char cTransactionInventory = 3;
     QMap<int, QByteArray> pages;

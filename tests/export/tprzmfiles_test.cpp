@@ -9,10 +9,10 @@
 #include <domain/taggregationlist.h>
 #include <domain/tproject.h>
 #include <domain/trun.h>
-#include <ui/ttranslations.h>
 #include <util/eplovaerror.h>
 
 #include <support/qstringprinter.h>
+#include <support/tgermancatalogue.h>
 #include <support/tplovadatabase.h>
 #include <support/tprogressrecorder.h>
 #include <support/trunbuilder.h>
@@ -235,8 +235,8 @@ TEST_F(TPrzmFilesTest, runs_for_r1_and_r3_of_one_crop_give_one_pzm_file_byte_for
 TEST_F(TPrzmFilesTest, german_locale_and_catalogue_give_the_same_bytes)
 {
     const auto project = GoldenProject();
-    const TTranslations translations{QLocale(QLocale::German, QLocale::Germany)};
-    ASSERT_EQ(translations.Language(), QStringLiteral("de_DE"));
+    const TGermanCatalogue catalogue;
+    ASSERT_EQ(catalogue.Language(), QStringLiteral("de_DE"));
     const std::string previousC = std::setlocale(LC_ALL, nullptr);
     const QLocale previousQt;
     const bool german = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
