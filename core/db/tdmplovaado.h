@@ -312,10 +312,6 @@ public:
     // that reopens them; the caller reads them and never frees them.
     // Failures of the database pass to the caller as EPlovaError.
 
-    /// Rows 1 onward: location caption, station caption, emergence and
-    /// harvest date as "12-Sep"; row 0 holds the caller's headers.
-    using TTextGrid = QVector<QStringList>;
-
     // Filling the reference cache: each adds one element per row to `list`.
     /// TCropObject per offered crop, in CropNr order.
     void GetSingletonCrops(TAggregationList &list);
@@ -334,9 +330,16 @@ public:
     /// order; with `inclAll` also the drift calculator's extra crops (CropNr
     /// 26 and above, such as aerial application).
     std::unique_ptr<TAggregationList> GetAllCrops(bool inclAll);
-    /// The rows of those crops: CropID, Caption, Dir_Name, GanzelmeierID,
-    /// DistanceCropBank, CropNr, AirBlast, in CropNr order.
-    TDataSet GetCropTable(bool inclAll);
+    /// One crop as the crop table lists it.
+    struct TCropTableRow
+    {
+        int CropID = 0;
+        int CropNr = 0;
+        QString Caption;
+        int GanzelmeierID = 0;
+    };
+    /// The rows of those crops, in CropNr order.
+    std::vector<TCropTableRow> GetCropTable(bool inclAll);
     /// Replaces `list` with the captions of the offered crops (`inclAll` as above).
     void GetCrops(bool inclAll, QStringList &list);
     /// Null when there is no such crop.
@@ -373,29 +376,35 @@ public:
     std::unique_ptr<TWaterLayer> GetWaterLayer(int locationID);
     /// The same for the water layer with exactly that caption.
     std::unique_ptr<TWaterLayer> GetWaterLayer(const QString &caption);
+    /// A locked location with a water layer of one waterbody type.
+    struct TWaterbodyScenario
+    {
+        QString LocationCaption;
+        QString HydrologyTypeCaption;
+        QString MeteoStationsCaption;
+    };
     /// Locked locations whose water-layer caption has `code` as fourth
-    /// character (any case): Locked, LocationCaption, MeteoStationsCaption,
-    /// Caption (water layer), HydrologyTypeCaption.
-    TDataSet &OpenLocationsAtWaterlayer(const QString &code);
-
-    /// The information window's location list: GroupCode, LocationID,
-    /// LocationCaption, TypeCaption, MeteoCaption, one row per locked
-    /// location and group code.
-    TDataSet &OpenORBIKLocations();
-    void CloseORBIKLocations();
-    /// LocationID of the current row of that list, its caption going to
-    /// currentLocationCaption; 0 when the list is closed.
-    int GetCurrentLocationID();
-    /// The information window's crop list: the offered crops with CropID
-    /// and Caption.
-    TDataSet &OpenCrops();
-    void CloseCrops();
-    /// Of the current row of the crop list: 0 and "<unknown>" when closed.
-    int GetCurrentCropID() const;
-    QString GetCurrentCropCaption() const;
-    /// Reopens the crops grown at the location as first crop: every crop
-    /// column plus IrrigationUsed, in CropNr order.
-    TDataSet &GetCropsAtLocation(int locationID);
+    /// character (any case), by LocationID.
+    std::vector<TWaterbodyScenario> GetLocationsAtWaterlayer(const QString &code);
+    /// One row per locked location and group code of its scenarios.
+    struct TScenarioLocation
+    {
+        QString GroupCode;
+        int LocationID = 0;
+        QString LocationCaption;
+        QString TypeCaption;
+        QString MeteoCaption;
+    };
+    /// The locations with their scenarios' group codes, by LocationID and group code.
+    std::vector<TScenarioLocation> GetORBIKLocations();
+    /// A crop grown at a location as first crop.
+    struct TCropAtLocation
+    {
+        QString Caption;
+        QString IrrigationUsed;
+    };
+    /// The crops grown at the location as first crop, in CropNr order.
+    std::vector<TCropAtLocation> GetCropsAtLocation(int locationID);
 
     /// Reopens the OrbikScenarios rows of the crop at the location, first
     /// crop before second crop.
@@ -405,12 +414,16 @@ public:
     /// Replaces `list` with the captions of the locations where the crop is
     /// grown as first crop.
     void GetLocationsWithCrop(int cropID, QStringList &list);
-    /// Queries the first-crop scenarios of the crop list's current crop and
-    /// fills `grid` from row 1; the grid gets one row more than the query.
-    void GetLocationsWithCrops(TTextGrid &grid);
-    /// Appends a header line and a line per row of the query of the last
-    /// grid call ("     %-10s %-20s %-20s %-20s"), then goes back to its first row.
-    void GetLocationsWithCrops(QStringList &lines);
+    /// A first-crop scenario of a crop: where, its weather station, its dates.
+    struct TCropScenario
+    {
+        QString LocationCaption;
+        QString MeteoCaption;
+        QDate EmergenceDate;
+        QDate HarvestDate;
+    };
+    /// The first-crop scenarios of the crop, by LocationID.
+    std::vector<TCropScenario> GetCropScenarios(int cropID);
     /// The substance's stored pattern for the crop at the location, or the
     /// composed default: "air blast" or "ground spray" by the crop's flag,
     /// one application, interval 1, a window from the emergence day.
@@ -455,8 +468,6 @@ public:
 
     /// The substance library object; not owned. Empty while the KAVREN shell runs.
     TDRAVInterface *iDrav = nullptr;
-    /// Caption of the location last read by GetCurrentLocationID.
-    QString currentLocationCaption;
 
 private:
     /// IDs (Base, Top] of one table, reserved for the running transaction.
@@ -520,12 +531,7 @@ private:
     TDataSet qryRuns;
 
     // ---- Reference data: datasets left open for the caller ----
-    TDataSet qryLocationsAtWaterlayer;
-    TDataSet qryORBIKLocations;
-    TDataSet qryCrops;
-    TDataSet qryCropsAtLocation;
     TDataSet qryCropLocation;
-    TDataSet qryLocationsWithCrops;
     TDataSet qryDefaults;
 };
 

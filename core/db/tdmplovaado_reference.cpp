@@ -73,18 +73,6 @@ std::unique_ptr<TWaterLayer> WaterLayerOf(const TDataSet &dataSet)
                                          dataSet.FieldByName(QStringLiteral("DistanceBankWater")).toDouble());
 }
 
-QString DayMonthText(const QDate &date)
-{
-    return QString::number(date.day()) + QLatin1Char('-') + MonthNrToStr(date.month());
-}
-
-QString TableLine(const QString &scenario, const QString &station, const QString &emergence,
-                  const QString &harvest)
-{
-    return QStringLiteral("     ") + scenario.leftJustified(10) + QLatin1Char(' ') + station.leftJustified(20)
-           + QLatin1Char(' ') + emergence.leftJustified(20) + QLatin1Char(' ') + harvest.leftJustified(20);
-}
-
 bool GrowsOneOf(const TLocation &location, const TAssociationList &crops)
 {
     for (int i = crops.getFirstIndex(); i <= crops.getLastIndex(); ++i) {
@@ -195,9 +183,17 @@ std::unique_ptr<TAggregationList> TdmPlovaADO::GetAllCrops(bool inclAll)
     return list;
 }
 
-TDataSet TdmPlovaADO::GetCropTable(bool inclAll)
+std::vector<TdmPlovaADO::TCropTableRow> TdmPlovaADO::GetCropTable(bool inclAll)
 {
-    return OpenQuery(Database(), inclAll ? cAllCrops : cOfferedCrops);
+    std::vector<TCropTableRow> rows;
+    for (TDataSet crops = OpenQuery(Database(), inclAll ? cAllCrops : cOfferedCrops); !crops.Eof();
+         crops.Next()) {
+        rows.push_back({crops.FieldByName(QStringLiteral("CropID")).toInt(),
+                        crops.FieldByName(QStringLiteral("CropNr")).toInt(),
+                        crops.FieldByName(QStringLiteral("Caption")).toString(),
+                        crops.FieldByName(QStringLiteral("GanzelmeierID")).toInt()});
+    }
+    return rows;
 }
 
 void TdmPlovaADO::GetCrops(bool /*inclAll*/, QStringList &list)
@@ -323,79 +319,62 @@ std::unique_ptr<TWaterLayer> TdmPlovaADO::GetWaterLayer(const QString &caption)
         Query(cWaterLayerColumns + QStringLiteral("WHERE w.Caption = ? ORDER BY w.WaterLayerID"), {caption}));
 }
 
-TDataSet &TdmPlovaADO::OpenLocationsAtWaterlayer(const QString &code)
+std::vector<TdmPlovaADO::TWaterbodyScenario> TdmPlovaADO::GetLocationsAtWaterlayer(const QString &code)
 {
-    return Reopen(
-        *this, qryLocationsAtWaterlayer,
-        QStringLiteral("SELECT l.Locked, l.Caption AS LocationCaption, "
-                       "m.Caption AS MeteoStationsCaption, w.Caption, "
-                       "h.Caption AS HydrologyTypeCaption "
-                       "FROM Locations l "
-                       "JOIN WaterLayer w ON w.WaterLayerID = l.WaterLayerID "
-                       "JOIN MeteoStations m ON m.MeteoStationID = l.MeteoStationID "
-                       "JOIN HydrologyType h ON h.HydrologyTypeID = w.HydrologyTypeID "
-                       "WHERE l.Locked='YES' "
-                       "AND UPPER(SUBSTRING(w.Caption FROM 4 FOR 1)) = UPPER(CAST(? AS VARCHAR(10))) "
-                       "ORDER BY l.LocationID"),
-        {code});
+    std::vector<TWaterbodyScenario> scenarios;
+    for (TDataSet rows = Query(
+             QStringLiteral("SELECT l.Locked, l.Caption AS LocationCaption, "
+                            "m.Caption AS MeteoStationsCaption, w.Caption, "
+                            "h.Caption AS HydrologyTypeCaption "
+                            "FROM Locations l "
+                            "JOIN WaterLayer w ON w.WaterLayerID = l.WaterLayerID "
+                            "JOIN MeteoStations m ON m.MeteoStationID = l.MeteoStationID "
+                            "JOIN HydrologyType h ON h.HydrologyTypeID = w.HydrologyTypeID "
+                            "WHERE l.Locked='YES' "
+                            "AND UPPER(SUBSTRING(w.Caption FROM 4 FOR 1)) = UPPER(CAST(? AS VARCHAR(10))) "
+                            "ORDER BY l.LocationID"),
+             {code});
+         !rows.Eof(); rows.Next()) {
+        scenarios.push_back({rows.FieldByName(QStringLiteral("LocationCaption")).toString(),
+                             rows.FieldByName(QStringLiteral("HydrologyTypeCaption")).toString(),
+                             rows.FieldByName(QStringLiteral("MeteoStationsCaption")).toString()});
+    }
+    return scenarios;
 }
 
-TDataSet &TdmPlovaADO::OpenORBIKLocations()
+std::vector<TdmPlovaADO::TScenarioLocation> TdmPlovaADO::GetORBIKLocations()
 {
-    return Reopen(*this, qryORBIKLocations,
-                  QStringLiteral("SELECT DISTINCT s.LocationGroupCode AS GroupCode, l.LocationID, "
-                                 "l.Caption AS LocationCaption, t.Caption AS TypeCaption, "
-                                 "m.Caption AS MeteoCaption "
-                                 "FROM OrbikScenarios s "
-                                 "JOIN Locations l ON l.LocationID = s.LocationID "
-                                 "JOIN LateralEntryType t ON t.TypeID = s.LateralEntryTypeID "
-                                 "JOIN MeteoStations m ON m.MeteoStationID = l.MeteoStationID "
-                                 "WHERE l.Locked='YES' ORDER BY l.LocationID, s.LocationGroupCode"));
+    std::vector<TScenarioLocation> locations;
+    for (TDataSet rows
+         = Query(QStringLiteral("SELECT DISTINCT s.LocationGroupCode AS GroupCode, l.LocationID, "
+                                "l.Caption AS LocationCaption, t.Caption AS TypeCaption, "
+                                "m.Caption AS MeteoCaption "
+                                "FROM OrbikScenarios s "
+                                "JOIN Locations l ON l.LocationID = s.LocationID "
+                                "JOIN LateralEntryType t ON t.TypeID = s.LateralEntryTypeID "
+                                "JOIN MeteoStations m ON m.MeteoStationID = l.MeteoStationID "
+                                "WHERE l.Locked='YES' ORDER BY l.LocationID, s.LocationGroupCode"));
+         !rows.Eof(); rows.Next()) {
+        locations.push_back({rows.FieldByName(QStringLiteral("GroupCode")).toString(),
+                             rows.FieldByName(QStringLiteral("LocationID")).toInt(),
+                             rows.FieldByName(QStringLiteral("LocationCaption")).toString(),
+                             rows.FieldByName(QStringLiteral("TypeCaption")).toString(),
+                             rows.FieldByName(QStringLiteral("MeteoCaption")).toString()});
+    }
+    return locations;
 }
 
-void TdmPlovaADO::CloseORBIKLocations()
+std::vector<TdmPlovaADO::TCropAtLocation> TdmPlovaADO::GetCropsAtLocation(int locationID)
 {
-    qryORBIKLocations.Close();
-}
-
-int TdmPlovaADO::GetCurrentLocationID()
-{
-    if (!qryORBIKLocations.IsOpen())
-        return 0;
-    currentLocationCaption = qryORBIKLocations.FieldByName(QStringLiteral("LocationCaption")).toString();
-    return qryORBIKLocations.FieldByName(QStringLiteral("LocationID")).toInt();
-}
-
-TDataSet &TdmPlovaADO::OpenCrops()
-{
-    return Reopen(*this, qryCrops, cOfferedCrops);
-}
-
-void TdmPlovaADO::CloseCrops()
-{
-    qryCrops.Close();
-}
-
-int TdmPlovaADO::GetCurrentCropID() const
-{
-    return qryCrops.IsOpen() ? qryCrops.FieldByName(QStringLiteral("CropID")).toInt() : 0;
-}
-
-QString TdmPlovaADO::GetCurrentCropCaption() const
-{
-    return qryCrops.IsOpen() ? qryCrops.FieldByName(QStringLiteral("Caption")).toString()
-                             : QStringLiteral("<unknown>");
-}
-
-TDataSet &TdmPlovaADO::GetCropsAtLocation(int locationID)
-{
-    qryCropsAtLocation.SetSql(QStringLiteral("SELECT c.*, s.IrrigationUsed FROM OrbikCrops c "
-                                             "JOIN OrbikScenarios s ON s.CropID = c.CropID "
-                                             "WHERE s.LocationID = %1 AND s.CropNr = ? ORDER BY c.CropNr")
-                                  .arg(locationID));
-    qryCropsAtLocation.SetParameters({cFirstCrop});
-    qryCropsAtLocation.Open(FStatements, Database());
-    return qryCropsAtLocation;
+    std::vector<TCropAtLocation> crops;
+    TDataSet rows(QStringLiteral("SELECT c.Caption, s.IrrigationUsed FROM OrbikCrops c "
+                                 "JOIN OrbikScenarios s ON s.CropID = c.CropID "
+                                 "WHERE s.LocationID = %1 AND s.CropNr = ? ORDER BY c.CropNr")
+                      .arg(locationID));
+    rows.SetParameters({cFirstCrop});
+    for (rows.Open(FStatements, Database()); !rows.Eof(); rows.Next())
+        crops.push_back({rows.Field(0).toString(), rows.Field(1).toString()});
+    return crops;
 }
 
 // ---- Scenarios, dates and defaults ----
@@ -435,41 +414,24 @@ void TdmPlovaADO::GetLocationsWithCrop(int cropID, QStringList &list)
                        {cFirstCrop});
 }
 
-void TdmPlovaADO::GetLocationsWithCrops(TTextGrid &grid)
+std::vector<TdmPlovaADO::TCropScenario> TdmPlovaADO::GetCropScenarios(int cropID)
 {
-    qryLocationsWithCrops.SetSql(QStringLiteral("SELECT l.Caption AS LocationCaption, "
-                                                "m.Caption AS MeteoCaption, s.EmergenceDate, s.HarvestDate "
-                                                "FROM OrbikScenarios s "
-                                                "JOIN Locations l ON l.LocationID = s.LocationID "
-                                                "JOIN MeteoStations m ON m.MeteoStationID = l.MeteoStationID "
-                                                "WHERE s.CropID = %1 AND s.CropNr = ? ORDER BY l.LocationID")
-                                     .arg(GetCurrentCropID()));
-    qryLocationsWithCrops.SetParameters({cFirstCrop});
-    qryLocationsWithCrops.Open(FStatements, Database());
-
-    grid.resize(qryLocationsWithCrops.RecordCount() + 1);
-    for (int row = 1; !qryLocationsWithCrops.Eof(); qryLocationsWithCrops.Next(), ++row) {
-        grid[row]
-            = {qryLocationsWithCrops.FieldByName(QStringLiteral("LocationCaption")).toString(),
-               qryLocationsWithCrops.FieldByName(QStringLiteral("MeteoCaption")).toString(),
-               DayMonthText(qryLocationsWithCrops.FieldByName(QStringLiteral("EmergenceDate")).toDate()),
-               DayMonthText(qryLocationsWithCrops.FieldByName(QStringLiteral("HarvestDate")).toDate())};
+    std::vector<TCropScenario> scenarios;
+    TDataSet rows(QStringLiteral("SELECT l.Caption AS LocationCaption, "
+                                 "m.Caption AS MeteoCaption, s.EmergenceDate, s.HarvestDate "
+                                 "FROM OrbikScenarios s "
+                                 "JOIN Locations l ON l.LocationID = s.LocationID "
+                                 "JOIN MeteoStations m ON m.MeteoStationID = l.MeteoStationID "
+                                 "WHERE s.CropID = %1 AND s.CropNr = ? ORDER BY l.LocationID")
+                      .arg(cropID));
+    rows.SetParameters({cFirstCrop});
+    for (rows.Open(FStatements, Database()); !rows.Eof(); rows.Next()) {
+        scenarios.push_back({rows.FieldByName(QStringLiteral("LocationCaption")).toString(),
+                             rows.FieldByName(QStringLiteral("MeteoCaption")).toString(),
+                             rows.FieldByName(QStringLiteral("EmergenceDate")).toDate(),
+                             rows.FieldByName(QStringLiteral("HarvestDate")).toDate()});
     }
-    qryLocationsWithCrops.First();
-}
-
-void TdmPlovaADO::GetLocationsWithCrops(QStringList &lines)
-{
-    lines << TableLine(QStringLiteral("Scenario"), QStringLiteral("Weather Station"),
-                       QStringLiteral("Emergence Date"), QStringLiteral("Harvest Date"));
-    for (qryLocationsWithCrops.First(); !qryLocationsWithCrops.Eof(); qryLocationsWithCrops.Next()) {
-        lines << TableLine(
-            qryLocationsWithCrops.FieldByName(QStringLiteral("LocationCaption")).toString(),
-            qryLocationsWithCrops.FieldByName(QStringLiteral("MeteoCaption")).toString(),
-            DayMonthText(qryLocationsWithCrops.FieldByName(QStringLiteral("EmergenceDate")).toDate()),
-            DayMonthText(qryLocationsWithCrops.FieldByName(QStringLiteral("HarvestDate")).toDate()));
-    }
-    qryLocationsWithCrops.First();
+    return scenarios;
 }
 
 void TdmPlovaADO::GetDefaultApplicationValues(const QString &substanceGUID, int cropID, int locationID,

@@ -467,16 +467,13 @@ TEST_F(TdmPlovaADOReferenceTest, water_layer_lists)
     EXPECT_EQ(FModule.GetLocationID(QStringLiteral("r1_pond")), -1);
 
     FModule.Execute(QStringLiteral("UPDATE Locations SET Locked = 'NO' WHERE LocationID = 8"));
-    TDataSet *ponds = &FModule.OpenLocationsAtWaterlayer(QStringLiteral("p"));
-    ASSERT_NE(ponds, nullptr);
-    EXPECT_EQ(ColumnOf(*ponds, QStringLiteral("LocationCaption")), (QStringList{"D4_Pond", "R1_Pond"}));
-    ponds->First();
-    EXPECT_EQ(ponds->FieldByName(QStringLiteral("Locked")).toString(), QStringLiteral("YES"));
-    EXPECT_EQ(ponds->FieldByName(QStringLiteral("Caption")).toString(), QStringLiteral("D4_Pond"));
-    EXPECT_EQ(ponds->FieldByName(QStringLiteral("MeteoStationsCaption")).toString(),
-              QStringLiteral("Station D4"));
-    EXPECT_EQ(ponds->FieldByName(QStringLiteral("HydrologyTypeCaption")).toString(),
-              QStringLiteral("constant water depth"));
+    const std::vector<TdmPlovaADO::TWaterbodyScenario> ponds
+        = FModule.GetLocationsAtWaterlayer(QStringLiteral("p"));
+    ASSERT_EQ(ponds.size(), 2u);
+    EXPECT_EQ(ponds[0].LocationCaption, QStringLiteral("D4_Pond"));
+    EXPECT_EQ(ponds[1].LocationCaption, QStringLiteral("R1_Pond"));
+    EXPECT_EQ(ponds[0].MeteoStationsCaption, QStringLiteral("Station D4"));
+    EXPECT_EQ(ponds[0].HydrologyTypeCaption, QStringLiteral("constant water depth"));
 }
 
 // ---- Scenarios and the information window's lists ----
@@ -511,67 +508,37 @@ TEST_F(TdmPlovaADOReferenceTest, scenario_rows_and_dates_of_a_crop_at_a_location
     EXPECT_EQ(locations, (QStringList{"D6_Ditch", "R3_Stream", "R4_Stream"}));
 }
 
-TEST_F(TdmPlovaADOReferenceTest, location_table_of_the_current_crop_in_grid_and_text_form)
+TEST_F(TdmPlovaADOReferenceTest, first_crop_scenarios_of_a_crop_with_station_and_dates)
 {
-    EXPECT_EQ(FModule.GetCurrentCropID(), 0);
-    EXPECT_EQ(FModule.GetCurrentCropCaption(), QStringLiteral("<unknown>"));
-    TDataSet *crops = &FModule.OpenCrops();
-    ASSERT_NE(crops, nullptr);
-    crops->MoveTo(1);
-    ASSERT_EQ(FModule.GetCurrentCropCaption(), QStringLiteral("Citrus"));
-    ASSERT_EQ(FModule.GetCurrentCropID(), 2);
-
-    const QStringList headers = {"Scenario", "Weather station", "Emergence date", "Harvest date"};
-    TdmPlovaADO::TTextGrid grid = {headers, {"stale"}, {"stale"}, {"stale"}, {"stale"}, {"stale"}};
-    FModule.GetLocationsWithCrops(grid);
-    EXPECT_EQ(grid, (TdmPlovaADO::TTextGrid{headers,
-                                            {"D6_Ditch", "Station D6", "8-Mar", "8-Nov"},
-                                            {"R3_Stream", "Station R3", "1-Mar", "1-Nov"},
-                                            {"R4_Stream", "Station R4", "29-Mar", "29-Nov"}}));
-
-    QStringList lines = {QString()};
-    FModule.GetLocationsWithCrops(lines);
-    FModule.GetLocationsWithCrops(lines);
-    const QStringList table
-        = {"     Scenario   Weather Station      Emergence Date       Harvest Date        ",
-           "     D6_Ditch   Station D6           8-Mar                8-Nov               ",
-           "     R3_Stream  Station R3           1-Mar                1-Nov               ",
-           "     R4_Stream  Station R4           29-Mar               29-Nov              "};
-    EXPECT_EQ(lines, QStringList{QString()} + table + table);
-
-    FModule.CloseCrops();
-    EXPECT_EQ(FModule.GetCurrentCropID(), 0);
-    EXPECT_EQ(FModule.GetCurrentCropCaption(), QStringLiteral("<unknown>"));
+    const std::vector<TdmPlovaADO::TCropScenario> scenarios = FModule.GetCropScenarios(2);
+    QStringList rows;
+    for (const TdmPlovaADO::TCropScenario &scenario : scenarios)
+        rows << QStringList{scenario.LocationCaption, scenario.MeteoCaption,
+                            scenario.EmergenceDate.toString(QStringLiteral("d-MM")),
+                            scenario.HarvestDate.toString(QStringLiteral("d-MM"))}
+                    .join(QLatin1Char(' '));
+    EXPECT_EQ(rows, (QStringList{"D6_Ditch Station D6 8-03 8-11", "R3_Stream Station R3 1-03 1-11",
+                                 "R4_Stream Station R4 29-03 29-11"}));
+    EXPECT_TRUE(FModule.GetCropScenarios(-1).empty());
 }
 
 TEST_F(TdmPlovaADOReferenceTest, location_list_and_crops_at_a_location)
 {
-    FModule.currentLocationCaption = QStringLiteral("before");
-    EXPECT_EQ(FModule.GetCurrentLocationID(), 0);
-    EXPECT_EQ(FModule.currentLocationCaption, QStringLiteral("before"));
-
     FModule.Execute(QStringLiteral("UPDATE Locations SET Locked = 'NO' WHERE LocationID = 1"));
-    TDataSet *locations = &FModule.OpenORBIKLocations();
-    ASSERT_NE(locations, nullptr);
-    EXPECT_EQ(locations->RecordCount(), 14);
-    locations->MoveTo(9); // R1_Pond
-    EXPECT_EQ(FModule.GetCurrentLocationID(), 11);
-    EXPECT_EQ(FModule.currentLocationCaption, QStringLiteral("R1_Pond"));
-    EXPECT_EQ(locations->FieldByName(QStringLiteral("GroupCode")).toString(), QStringLiteral("R1"));
-    EXPECT_EQ(locations->FieldByName(QStringLiteral("TypeCaption")).toString(), QStringLiteral("runoff"));
-    EXPECT_EQ(locations->FieldByName(QStringLiteral("MeteoCaption")).toString(),
-              QStringLiteral("Station R1"));
-    FModule.CloseORBIKLocations();
-    EXPECT_EQ(FModule.GetCurrentLocationID(), 0);
+    const std::vector<TdmPlovaADO::TScenarioLocation> locations = FModule.GetORBIKLocations();
+    ASSERT_EQ(locations.size(), 14u);
+    const TdmPlovaADO::TScenarioLocation &pond = locations[9];
+    EXPECT_EQ(pond.LocationID, 11);
+    EXPECT_EQ(pond.LocationCaption, QStringLiteral("R1_Pond"));
+    EXPECT_EQ(pond.GroupCode, QStringLiteral("R1"));
+    EXPECT_EQ(pond.TypeCaption, QStringLiteral("runoff"));
+    EXPECT_EQ(pond.MeteoCaption, QStringLiteral("Station R1"));
 
-    TDataSet &crops = FModule.GetCropsAtLocation(10);
-    EXPECT_EQ(ColumnOf(crops, QStringLiteral("Caption")).size(), 14);
-    crops.First();
-    EXPECT_EQ(crops.FieldByName(QStringLiteral("Caption")).toString(), QStringLiteral("Cereals, winter"));
-    EXPECT_EQ(crops.FieldByName(QStringLiteral("Dir_Name")).toString(), QStringLiteral("cereals_winter"));
-    crops.Next();
-    EXPECT_EQ(crops.FieldByName(QStringLiteral("Caption")).toString(), QStringLiteral("Citrus"));
-    EXPECT_EQ(crops.FieldByName(QStringLiteral("IrrigationUsed")).toString(), QStringLiteral("YES"));
+    const std::vector<TdmPlovaADO::TCropAtLocation> crops = FModule.GetCropsAtLocation(10);
+    ASSERT_EQ(crops.size(), 14u);
+    EXPECT_EQ(crops[0].Caption, QStringLiteral("Cereals, winter"));
+    EXPECT_EQ(crops[1].Caption, QStringLiteral("Citrus"));
+    EXPECT_EQ(crops[1].IrrigationUsed, QStringLiteral("YES"));
 }
 
 TEST_F(TdmPlovaADOReferenceTest, a_list_that_cannot_be_opened_throws_and_shows_nothing)
