@@ -85,7 +85,7 @@ void TBatchListCommands::Crops(const QStringList &arguments, TBatchOutput &outpu
 {
     TBatchArguments(QStringLiteral("crops"), QStringLiteral("crops")).Parse(arguments, 0, 0);
     QJsonArray rows;
-    for (const TdmPlovaADO::TCropTableRow &crop : dmPlovaADO->GetCropTable(false))
+    for (const TReferenceTables::TCropTableRow &crop : dmPlovaADO->Reference().GetCropTable(false))
         rows.append(QJsonObject{{QStringLiteral("CropID"), crop.CropID},
                                 {QStringLiteral("CropNr"), crop.CropNr},
                                 {QStringLiteral("Caption"), crop.Caption},
@@ -106,9 +106,9 @@ void TBatchListCommands::Locations(const QStringList &arguments, TBatchOutput &o
         const std::unique_ptr<TCrop> crop = FindCrop(parsed.Value(QStringLiteral("crop")), false);
         TAssociationList crops;
         crops.add(crop.get());
-        locations = dmPlovaADO->GetAllowedLocations(crops, {DITCH_STEM, POND_STEM, STREAM_STEM});
+        locations = dmPlovaADO->Reference().GetAllowedLocations(crops, {DITCH_STEM, POND_STEM, STREAM_STEM});
     } else {
-        locations = dmPlovaADO->GetAllLocations();
+        locations = dmPlovaADO->Reference().GetAllLocations();
     }
     QJsonArray rows;
     for (int i = locations->getFirstIndex(); i <= locations->getLastIndex(); ++i) {

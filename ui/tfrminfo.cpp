@@ -64,16 +64,16 @@ TfrmInfo::TfrmInfo(int pageIndex, QWidget *parent)
     connect(ui->btnShowMap, &QPushButton::clicked, this, &TfrmInfo::btnShowMapClick);
     connect(ui->btnClose, &QPushButton::clicked, this, &QDialog::reject);
 
-    const std::unique_ptr<TAggregationList> crops = dmPlovaADO->GetAllCrops(false);
+    const std::unique_ptr<TAggregationList> crops = dmPlovaADO->Reference().GetAllCrops(false);
     for (int i = crops->getFirstIndex(); i <= crops->getLastIndex(); ++i) {
         const TCrop &crop = *crops->getItemAs<TCrop>(i);
         FCropIDs << crop.CropID();
         ui->lstCrops->addItem(crop.Caption());
     }
     ui->lstCrops->setCurrentRow(0);
-    FLocations = dmPlovaADO->GetORBIKLocations();
+    FLocations = dmPlovaADO->Reference().GetORBIKLocations();
     QVector<QStringList> locationRows;
-    for (const TdmPlovaADO::TScenarioLocation &location : FLocations)
+    for (const TReferenceTables::TScenarioLocation &location : FLocations)
         locationRows << QStringList{location.LocationCaption, location.TypeCaption, location.MeteoCaption};
     FillTable(*ui->grdLocations, locationRows);
     ui->grdLocations->setCurrentCell(0, 0);
@@ -94,7 +94,7 @@ QString TfrmInfo::CropPrintText()
     QStringList lines = {QString(), QStringLiteral("     Crop: ") + QString::number(FCropID), QString(),
                          TableLine(QStringLiteral("Scenario"), QStringLiteral("Weather Station"),
                                    QStringLiteral("Emergence Date"), QStringLiteral("Harvest Date"))};
-    for (const TdmPlovaADO::TCropScenario &scenario : FCropScenarios)
+    for (const TReferenceTables::TCropScenario &scenario : FCropScenarios)
         lines << TableLine(scenario.LocationCaption, scenario.MeteoCaption,
                            DayMonthText(scenario.EmergenceDate), DayMonthText(scenario.HarvestDate));
     return lines.join(QLatin1Char('\n'));
@@ -115,9 +115,9 @@ void TfrmInfo::lstCropsRowChanged(int row)
         return;
     FCropID = FCropIDs[row];
     ui->grpScenariosWith->setTitle(tr(" Scenarios with ") + ui->lstCrops->item(row)->text());
-    FCropScenarios = dmPlovaADO->GetCropScenarios(FCropID);
+    FCropScenarios = dmPlovaADO->Reference().GetCropScenarios(FCropID);
     QVector<QStringList> rows;
-    for (const TdmPlovaADO::TCropScenario &scenario : FCropScenarios)
+    for (const TReferenceTables::TCropScenario &scenario : FCropScenarios)
         rows << QStringList{scenario.LocationCaption, scenario.MeteoCaption,
                             DayMonthText(scenario.EmergenceDate), DayMonthText(scenario.HarvestDate)};
     FillTable(*ui->grdLocationsWithCrops, rows, cCropColumnWidths);
@@ -131,17 +131,19 @@ void TfrmInfo::grdLocationsRowChanged(int row, int previousRow)
     const int locationID = FLocations[row].LocationID;
     ui->grpCropsAt->setTitle(tr(" Crops at ") + FLocations[row].LocationCaption + QLatin1Char(' '));
     QVector<QStringList> crops;
-    for (const TdmPlovaADO::TCropAtLocation &crop : dmPlovaADO->GetCropsAtLocation(locationID))
+    for (const TReferenceTables::TCropAtLocation &crop :
+         dmPlovaADO->Reference().GetCropsAtLocation(locationID))
         crops << QStringList{crop.Caption, crop.IrrigationUsed};
     FillTable(*ui->grdCropsAtLocation, crops);
     ui->lstWaterbodyTypes->clear();
-    ui->lstWaterbodyTypes->addItems(dmPlovaADO->GetWaterbodyTypes(locationID));
+    ui->lstWaterbodyTypes->addItems(dmPlovaADO->Reference().GetWaterbodyTypes(locationID));
 }
 
 void TfrmInfo::ShowScenariosWithWaterbodyType(const QString &code)
 {
     QVector<QStringList> rows;
-    for (const TdmPlovaADO::TWaterbodyScenario &scenario : dmPlovaADO->GetLocationsAtWaterlayer(code))
+    for (const TReferenceTables::TWaterbodyScenario &scenario :
+         dmPlovaADO->Reference().GetLocationsAtWaterlayer(code))
         rows << QStringList{scenario.LocationCaption, scenario.HydrologyTypeCaption,
                             scenario.MeteoStationsCaption};
     FillTable(*ui->grdScenarios, rows);

@@ -53,8 +53,8 @@ private:
     QVector<int> FCropIDs;
     /// The selected crop (0 before one is) and its first-crop scenarios.
     int FCropID = 0;
-    std::vector<TdmPlovaADO::TCropScenario> FCropScenarios;
+    std::vector<TReferenceTables::TCropScenario> FCropScenarios;
     /// The location list and the row of the selected location.
-    std::vector<TdmPlovaADO::TScenarioLocation> FLocations;
+    std::vector<TReferenceTables::TScenarioLocation> FLocations;
     int FLocation = 0;
 };

@@ -174,12 +174,12 @@ TDefaultItem DefaultPatternOfRow(const QStringList &row, const QString &substanc
     TDefaultItem pattern;
     pattern.SetSubstanceGUID(substanceGUID);
     pattern.SetCropName(row[colCrop]);
-    pattern.SetCropID(dmPlovaADO->GetCropID(row[colCrop]));
+    pattern.SetCropID(dmPlovaADO->Reference().GetCropID(row[colCrop]));
     pattern.SetNrInSeason(row[colNrInSeason]);
     pattern.SetLocation(row[colScenario]);
-    pattern.SetLocationID(dmPlovaADO->GetLocationID(row[colScenario]));
+    pattern.SetLocationID(dmPlovaADO->Reference().GetLocationID(row[colScenario]));
     pattern.SetMethod(row[colMethod]);
-    pattern.SetMethodID(dmPlovaADO->GetMethodID(row[colMethod]));
+    pattern.SetMethodID(dmPlovaADO->Reference().GetMethodID(row[colMethod]));
     pattern.SetNrOfAppls(ToInteger(row[colNrOfAppls]));
     pattern.SetFirstDayInYearApplication(ToInteger(row[colFirstDayNr]));
     pattern.SetLastDayInYearApplication(ToInteger(row[colLastDayNr]));
@@ -204,9 +204,9 @@ int SaveDefaultPatterns(const QString &substanceGUID, const QVector<QStringList>
                 .arg(gridRows[repeated]));
 
     TDbTransaction transaction(*dmPlovaADO);
-    dmPlovaADO->RemoveDefaults(substanceGUID);
+    dmPlovaADO->Defaults().RemoveDefaults(substanceGUID);
     for (const TDefaultItem &pattern : patterns)
-        dmPlovaADO->InsertDefault(pattern);
+        dmPlovaADO->Defaults().InsertDefault(pattern);
     transaction.Commit();
     return int(patterns.size());
 }

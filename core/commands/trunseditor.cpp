@@ -58,7 +58,7 @@ void SetMethod(TRun &run, const QString &method)
     run.ApplicationMethod = method;
     if (!run.ApplicationScheme)
         return;
-    const int methodID = dmPlovaADO->GetApplicationMethodID(method);
+    const int methodID = dmPlovaADO->Reference().GetApplicationMethodID(method);
     for (int i = 0; i < run.ApplicationScheme->GetCount(); ++i)
         run.ApplicationScheme->GetApplication(i)->ApplicationMethodID = methodID;
 }
@@ -120,12 +120,12 @@ void TRunsEditor::LoadRuns(int projectID)
             RunTable.FieldByName(QStringLiteral("ApplicationSchemeID")).toInt());
         run->LateralEntryTypeID = RunTable.FieldByName(QStringLiteral("LateralEntryTypeID")).toInt();
 
-        const TDataSet &cropLocation = dmPlovaADO->GetCropLocation(run->CropID, run->LocationID);
+        const TDataSet &cropLocation = dmPlovaADO->Reference().GetCropLocation(run->CropID, run->LocationID);
         if (!cropLocation.Eof())
             run->LocationGroupCode = cropLocation.FieldByName(QStringLiteral("LocationGroupCode")).toString();
         QDate emergence;
         QDate harvest;
-        dmPlovaADO->GetCropDates(run->CropID, run->LocationID, run->CropNr, emergence, harvest);
+        dmPlovaADO->Reference().GetCropDates(run->CropID, run->LocationID, run->CropNr, emergence, harvest);
         run->SetEmergenceDate(DateToDayNr(emergence));
         run->SetHarvestDate(DateToDayNrHarvest(harvest));
         FRuns.push_back(std::move(run));
@@ -171,7 +171,8 @@ QVector<QStringList> TRunsEditor::ApplicationRows(const TRun &run)
 
 QStringList TRunsEditor::OfferedMethods(bool airBlastCrop)
 {
-    return dmPlovaADO->GetApplicationMethodes(airBlastCrop ? cGroundsprayPosition : cAirBlastPosition);
+    return dmPlovaADO->Reference().GetApplicationMethodes(airBlastCrop ? cGroundsprayPosition
+                                                                       : cAirBlastPosition);
 }
 
 bool TRunsEditor::CheckRunEdit(QStringList &row, int column, const QString &text)
@@ -184,10 +185,11 @@ bool TRunsEditor::CheckRunEdits(QStringList &row, const QMap<int, QString> &edit
     bool accepted = true;
     const auto method = edits.constFind(rcMethod);
     if (method != edits.cend()
-        && !OfferedMethods(dmPlovaADO->IsCropWithAirBlast(dmPlovaADO->GetCropID(row[rcCrop])))
+        && !OfferedMethods(
+                dmPlovaADO->Reference().IsCropWithAirBlast(dmPlovaADO->Reference().GetCropID(row[rcCrop])))
                 .contains(method.value())) {
         ShowErrorBox(
-            dmPlovaADO->GetApplicationMethodes(-1).contains(method.value())
+            dmPlovaADO->Reference().GetApplicationMethodes(-1).contains(method.value())
                 ? QCoreApplication::translate("TRunsEditor", "Application method %1 is not offered for %2")
                       .arg(method.value(), row[rcCrop])
                 : QCoreApplication::translate("TRunsEditor", "Application method not found: ")
@@ -253,7 +255,7 @@ void TRunsEditor::UpdateRunsWithSameGroupCode(int index, const QStringList &row)
     try {
         TRun &current = Run(index);
         const int before = current.NumberOfApplications;
-        const int cropID = dmPlovaADO->GetCropID(row[rcCrop]);
+        const int cropID = dmPlovaADO->Reference().GetCropID(row[rcCrop]);
         const int count = ToInteger(row[rcNrOfAppls]);
         const int first = ToInteger(row[rcFirstDayNr]);
         const int last = ToInteger(row[rcLastDayNr]);
@@ -344,7 +346,7 @@ bool TRunsEditor::UpdateApplications(int index, const QVector<QStringList> &rows
                              .arg(depth));
             return false;
         }
-        values.push_back({rate, row[acCAM], dmPlovaADO->GetCAMTypeID(row[acCAM]), depth});
+        values.push_back({rate, row[acCAM], dmPlovaADO->Reference().GetCAMTypeID(row[acCAM]), depth});
     }
 
     const auto related = [&run](const TRun &other) {

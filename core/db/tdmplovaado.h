@@ -5,8 +5,10 @@
 
 #include <db/tcommitwork.h>
 #include <db/tdataset.h>
+#include <db/tdefaultstable.h>
 #include <db/texportintents.h>
 #include <db/tkavrentables.h>
+#include <db/treferencetables.h>
 #include <db/trunstatustable.h>
 #include <db/tstatementwatch.h>
 #include <db/tstoredsubstances.h>
@@ -85,10 +87,12 @@ public:
     void AfterCommit(std::function<void()> action);
 
     // ---- The concerns: each owns its statements and runs them here ----
-    TExportIntents &ExportIntents() { return FExportIntents; }
+    TReferenceTables &Reference() { return FReference; }
+    TDefaultsTable &Defaults() { return FDefaults; }
     TKavrenTables &Kavren() { return FKavren; }
     TRunStatusTable &RunStatus() { return FRunStatus; }
     TStoredSubstances &Substances() { return FSubstances; }
+    TExportIntents &ExportIntents() { return FExportIntents; }
     TStoreIndexes &Indexes() { return FIndexes; }
 
     static QString GetDatabaseBoolStr(bool flag);
@@ -304,158 +308,6 @@ public:
     /// ends with EDbConflict (TStatementWatch); 10 s unless set.
     void SetLockTimeoutMs(int milliseconds);
 
-    // ---- Reference data (tdmplovaado_reference.cpp) ----
-    //
-    // Lists handed out are new and belong to the caller (TCrop, TLocation
-    // elements in a TAggregationList). Datasets handed out by pointer belong to
-    // the module and stay open until their Close operation or the next call
-    // that reopens them; the caller reads them and never frees them.
-    // Failures of the database pass to the caller as EPlovaError.
-
-    // Filling the reference cache: each adds one element per row to `list`.
-    /// TCropObject per offered crop, in CropNr order.
-    void GetSingletonCrops(TAggregationList &list);
-    /// TLocationObject per location with Locked = "YES", by LocationID.
-    void GetSingletonLocations(TAggregationList &list);
-    /// TOrbikScenario per row of OrbikScenarios.
-    void GetSingletonOrbikScenarios(TAggregationList &list);
-    /// TApplicationMethod per method, by ApplicationMethodID.
-    void GetSingletonApplicationMethods(TAggregationList &list);
-    /// TCAMDefaults per row, in table order (CAMDefaultID).
-    void GetSingletonCAMDefaults(TAggregationList &list);
-    /// ID and description of every CAM type, by ID.
-    void GetSingletonCAMTypes(std::vector<std::pair<int, QString>> &camTypes);
-
-    /// A TCrop per offered crop (CropNr below 26, CropID above 0), in CropNr
-    /// order; with `inclAll` also the drift calculator's extra crops (CropNr
-    /// 26 and above, such as aerial application).
-    std::unique_ptr<TAggregationList> GetAllCrops(bool inclAll);
-    /// One crop as the crop table lists it.
-    struct TCropTableRow
-    {
-        int CropID = 0;
-        int CropNr = 0;
-        QString Caption;
-        int GanzelmeierID = 0;
-    };
-    /// The rows of those crops, in CropNr order.
-    std::vector<TCropTableRow> GetCropTable(bool inclAll);
-    /// Replaces `list` with the captions of the offered crops (`inclAll` as above).
-    void GetCrops(bool inclAll, QStringList &list);
-    /// Null when there is no such crop.
-    std::unique_ptr<TCrop> GetCrop(int cropID);
-    /// Empty for an unknown crop.
-    QString GetCropDirName(int cropID);
-    /// False for an unknown crop.
-    bool IsCropWithAirBlast(int cropID);
-    /// -1 when no crop has exactly that caption.
-    int GetCropID(const QString &caption);
-
-    /// Replaces `list` with the captions of the locations with Locked = "YES";
-    /// `inclAll` changes nothing.
-    void GetLocations(bool inclAll, QStringList &list);
-    /// A TLocation per row of Locations (locked or not), by LocationID, with
-    /// its water-layer captions and its first crops attached.
-    std::unique_ptr<TAggregationList> GetAllLocations();
-    /// GetAllLocations without the locations that grow none of the selected
-    /// crops (TCrop elements) as first crop or have no water layer of one of
-    /// the selected waterbody codes.
-    std::unique_ptr<TAggregationList> GetAllowedLocations(const TAssociationList &SelectedCrops,
-                                                          const QStringList &SelWaterbodyTypes);
-    /// Replaces `list` with the IDs, as text, of the crops grown at the
-    /// location as first crop.
-    void CropsAtLocation(int locationID, QStringList &list);
-    /// Captions of the location's water layers.
-    QStringList GetWaterbodyTypes(int locationID);
-    /// Captions of the drift calculator's water layers ("orbik_..."), by ID.
-    QStringList GetAllOrbikWaterbodyTypes();
-    /// -1 when no location has exactly that caption.
-    int GetLocationID(const QString &caption);
-    /// The location's water layer (the first when there are several); depth
-    /// 0.3 for hydrology type 2, else 1.0; segment length 0. Null when none.
-    std::unique_ptr<TWaterLayer> GetWaterLayer(int locationID);
-    /// The same for the water layer with exactly that caption.
-    std::unique_ptr<TWaterLayer> GetWaterLayer(const QString &caption);
-    /// A locked location with a water layer of one waterbody type.
-    struct TWaterbodyScenario
-    {
-        QString LocationCaption;
-        QString HydrologyTypeCaption;
-        QString MeteoStationsCaption;
-    };
-    /// Locked locations whose water-layer caption has `code` as fourth
-    /// character (any case), by LocationID.
-    std::vector<TWaterbodyScenario> GetLocationsAtWaterlayer(const QString &code);
-    /// One row per locked location and group code of its scenarios.
-    struct TScenarioLocation
-    {
-        QString GroupCode;
-        int LocationID = 0;
-        QString LocationCaption;
-        QString TypeCaption;
-        QString MeteoCaption;
-    };
-    /// The locations with their scenarios' group codes, by LocationID and group code.
-    std::vector<TScenarioLocation> GetORBIKLocations();
-    /// A crop grown at a location as first crop.
-    struct TCropAtLocation
-    {
-        QString Caption;
-        QString IrrigationUsed;
-    };
-    /// The crops grown at the location as first crop, in CropNr order.
-    std::vector<TCropAtLocation> GetCropsAtLocation(int locationID);
-
-    /// Reopens the OrbikScenarios rows of the crop at the location, first
-    /// crop before second crop.
-    TDataSet &GetCropLocation(int cropID, int locationID);
-    /// False, with 1 January and 31 December 1900, when there is no such scenario.
-    bool GetCropDates(int cropID, int locationID, const QString &cropNr, QDate &emergence, QDate &harvest);
-    /// Replaces `list` with the captions of the locations where the crop is
-    /// grown as first crop.
-    void GetLocationsWithCrop(int cropID, QStringList &list);
-    /// A first-crop scenario of a crop: where, its weather station, its dates.
-    struct TCropScenario
-    {
-        QString LocationCaption;
-        QString MeteoCaption;
-        QDate EmergenceDate;
-        QDate HarvestDate;
-    };
-    /// The first-crop scenarios of the crop, by LocationID.
-    std::vector<TCropScenario> GetCropScenarios(int cropID);
-    /// The substance's stored pattern for the crop at the location, or the
-    /// composed default: "air blast" or "ground spray" by the crop's flag,
-    /// one application, interval 1, a window from the emergence day.
-    void GetDefaultApplicationValues(const QString &substanceGUID, int cropID, int locationID,
-                                     const QString &cropNr, QString &method, int &number, int &first,
-                                     int &last, int &interval);
-    /// The same for every location and season of the crop, or of every crop,
-    /// with the scenario rows, in three queries.
-    TDefaultPatterns GetDefaultApplicationPatterns(const QString &substanceGUID,
-                                                   std::optional<int> cropID = std::nullopt);
-    /// The stored patterns of the substance, for the defaults editor.
-    TDataSet &OpenDefaults(const QString &substanceGUID);
-    void CloseDefaults();
-    /// Stores one pattern with DefRate 1. Throws EPlovaError with the
-    /// driver's message, nothing stored.
-    void InsertDefault(const TDefaultItem &item);
-    /// Deletes every stored pattern of the substance.
-    void RemoveDefaults(const QString &substanceGUID);
-
-    /// All method names by ApplicationMethodID, without the one at position
-    /// `ExclMeth` (0-based) when that is a position of the list.
-    QStringList GetApplicationMethodes(int ExclMeth);
-    /// ID of the method with exactly that name (letter case counts); 0 when none.
-    int GetApplicationMethodID(const QString &method);
-    /// The same; -1 when none.
-    int GetMethodID(const QString &method);
-    /// Descriptions of the CAM types allowed for the method, its default first.
-    QStringList GetAllowedCAMTypes(const QString &method);
-    /// ID of the CAM type with exactly that description; 0 when none.
-    int GetCAMnr(const QString &description);
-    int GetCAMTypeID(const QString &description);
-
     // ---- Application window rule (tdmplovaado_window.cpp) ----
 
     /// Accepts a window of at least 30 days plus (NrOfApps - 1) x MinInterval,
@@ -501,6 +353,9 @@ private:
     /// Forgets what belongs to the transaction that ends.
     void ForgetTransaction();
 
+    /// The concerns, each holding this module.
+    TReferenceTables FReference{*this};
+    TDefaultsTable FDefaults{*this};
     TExportIntents FExportIntents{*this};
     TKavrenTables FKavren{*this};
     TRunStatusTable FRunStatus{*this};
@@ -529,10 +384,6 @@ private:
     // ---- Projects and runs: the lists left open for the caller ----
     TDataSet qryProjects;
     TDataSet qryRuns;
-
-    // ---- Reference data: datasets left open for the caller ----
-    TDataSet qryCropLocation;
-    TDataSet qryDefaults;
 };
 
 /// The process's application database module (replaced around each run

@@ -18,8 +18,6 @@
 // would expect it to, 1 otherwise (the reason on standard error).
 #include "writekiller.h"
 
-#include <ui/tfrmdbupdatelog.h>
-#include <startup/startup.h>
 #include <commands/projectcommands.h>
 #include <commands/trunseditor.h>
 #include <db/tdataset.h>
@@ -32,7 +30,9 @@
 #include <export/tdmmacroado.h>
 #include <export/texportwriters.h>
 #include <export/tprojectexport.h>
+#include <startup/startup.h>
 #include <substances/runstatusrefresh.h>
+#include <ui/tfrmdbupdatelog.h>
 #include <util/eplovaerror.h>
 #include <util/messages.h>
 #include <util/plovadir.h>
@@ -127,10 +127,10 @@ void SaveNewProject(const QString &name)
 {
     TProject project(name, QStringLiteral("Crash test"));
     project.SelectedSubstanceGUID = cExampleB;
-    const std::unique_ptr<TAggregationList> crops = dmPlovaADO->GetAllCrops(false);
+    const std::unique_ptr<TAggregationList> crops = dmPlovaADO->Reference().GetAllCrops(false);
     project.UpdateSelectedCrops(*crops, cCrops);
     const std::unique_ptr<TAggregationList> allowed
-        = dmPlovaADO->GetAllowedLocations(project.SelectedCrops, project.SelectedWaterBodyTypes);
+        = dmPlovaADO->Reference().GetAllowedLocations(project.SelectedCrops, project.SelectedWaterBodyTypes);
     QList<const TLocation *> locations;
     for (int i = allowed->getFirstIndex(); i <= allowed->getLastIndex(); ++i) {
         const auto *location = allowed->getItemAs<TLocation>(i);

@@ -1,16 +1,15 @@
 // Reference data queries of the application database module: crops,
-// locations and water bodies, scenarios with their dates, default
-// application patterns, application methods and CAM types.
-#include "tdmplovaado.h"
+// locations and water bodies, scenarios with their dates, application
+// methods and CAM types.
+#include "treferencetables.h"
 
-#include <db/tdbtransaction.h>
-#include <db/tdefaultpatterns.h>
+#include <db/tdmplovaado.h>
+
 #include <domain/taggregationlist.h>
 #include <domain/tapplicationmethod.h>
 #include <domain/tcamdefaults.h>
 #include <domain/tcrop.h>
 #include <domain/tcropobject.h>
-#include <domain/tdefaultitem.h>
 #include <domain/tlocation.h>
 #include <domain/tlocationobject.h>
 #include <domain/torbikscenario.h>
@@ -51,15 +50,6 @@ int IntegerOr(const QVariant &value, int none)
     return value.isNull() ? none : value.toInt();
 }
 
-// Closes `dataSet`, gives it the statement and opens it (OpenDataSet).
-TDataSet &Reopen(TdmPlovaADO &module, TDataSet &dataSet, const QString &sql, const QVariantList &values = {})
-{
-    dataSet.SetSql(sql);
-    dataSet.SetParameters(values);
-    module.OpenDataSet(dataSet);
-    return dataSet;
-}
-
 // The current row of a GetWaterLayer query as a water layer, or null past the end.
 std::unique_ptr<TWaterLayer> WaterLayerOf(const TDataSet &dataSet)
 {
@@ -95,11 +85,15 @@ bool HasOneOfWaterbodyTypes(const TLocation &location, const QStringList &codes)
 
 } // namespace
 
+TReferenceTables::TReferenceTables(TdmPlovaADO &module)
+    : FModule(module)
+{}
+
 // ---- Filling the reference cache ----
 
-void TdmPlovaADO::GetSingletonCrops(TAggregationList &list)
+void TReferenceTables::GetSingletonCrops(TAggregationList &list)
 {
-    for (TDataSet crops = Query(cOfferedCrops); !crops.Eof(); crops.Next()) {
+    for (TDataSet crops = FModule.Query(cOfferedCrops); !crops.Eof(); crops.Next()) {
         auto crop = std::make_unique<TCropObject>();
         crop->SetID(crops.FieldByName(QStringLiteral("CropID")).toInt());
         crop->SetDir_name(crops.FieldByName(QStringLiteral("Dir_Name")).toString());
@@ -108,10 +102,10 @@ void TdmPlovaADO::GetSingletonCrops(TAggregationList &list)
     }
 }
 
-void TdmPlovaADO::GetSingletonLocations(TAggregationList &list)
+void TReferenceTables::GetSingletonLocations(TAggregationList &list)
 {
-    for (TDataSet locations = Query(QStringLiteral("SELECT * FROM Locations WHERE "
-                                                   "Locked='YES' ORDER BY LocationID"));
+    for (TDataSet locations = FModule.Query(QStringLiteral("SELECT * FROM Locations WHERE "
+                                                           "Locked='YES' ORDER BY LocationID"));
          !locations.Eof(); locations.Next()) {
         auto location = std::make_unique<TLocationObject>();
         location->SetID(locations.FieldByName(QStringLiteral("LocationID")).toInt());
@@ -120,11 +114,11 @@ void TdmPlovaADO::GetSingletonLocations(TAggregationList &list)
     }
 }
 
-void TdmPlovaADO::GetSingletonOrbikScenarios(TAggregationList &list)
+void TReferenceTables::GetSingletonOrbikScenarios(TAggregationList &list)
 {
-    for (TDataSet scenarios = Query(QStringLiteral("SELECT LocationGroupCode, LocationID, "
-                                                   "CropID FROM OrbikScenarios ORDER BY "
-                                                   "LocationID, CropID, CropNr"));
+    for (TDataSet scenarios = FModule.Query(QStringLiteral("SELECT LocationGroupCode, LocationID, "
+                                                           "CropID FROM OrbikScenarios ORDER BY "
+                                                           "LocationID, CropID, CropNr"));
          !scenarios.Eof(); scenarios.Next()) {
         auto scenario = std::make_unique<TOrbikScenario>();
         scenario->SetLocationGroupCode(scenarios.FieldByName(QStringLiteral("LocationGroupCode")).toString());
@@ -134,11 +128,11 @@ void TdmPlovaADO::GetSingletonOrbikScenarios(TAggregationList &list)
     }
 }
 
-void TdmPlovaADO::GetSingletonApplicationMethods(TAggregationList &list)
+void TReferenceTables::GetSingletonApplicationMethods(TAggregationList &list)
 {
-    for (TDataSet methods = Query(QStringLiteral("SELECT ApplicationMethodID, Method FROM "
-                                                 "OrbikPrzmApplicationMethods ORDER BY "
-                                                 "ApplicationMethodID"));
+    for (TDataSet methods = FModule.Query(QStringLiteral("SELECT ApplicationMethodID, Method FROM "
+                                                         "OrbikPrzmApplicationMethods ORDER BY "
+                                                         "ApplicationMethodID"));
          !methods.Eof(); methods.Next()) {
         auto method = std::make_unique<TApplicationMethod>();
         method->SetApplicationMethodID(methods.FieldByName(QStringLiteral("ApplicationMethodID")).toInt());
@@ -147,11 +141,11 @@ void TdmPlovaADO::GetSingletonApplicationMethods(TAggregationList &list)
     }
 }
 
-void TdmPlovaADO::GetSingletonCAMDefaults(TAggregationList &list)
+void TReferenceTables::GetSingletonCAMDefaults(TAggregationList &list)
 {
-    for (TDataSet defaults = Query(QStringLiteral("SELECT ApplicationMethodID, CAMTypeID, "
-                                                  "Depi FROM OrbikPrzmApplicationCAMDefaults "
-                                                  "ORDER BY CAMDefaultID"));
+    for (TDataSet defaults = FModule.Query(QStringLiteral("SELECT ApplicationMethodID, CAMTypeID, "
+                                                          "Depi FROM OrbikPrzmApplicationCAMDefaults "
+                                                          "ORDER BY CAMDefaultID"));
          !defaults.Eof(); defaults.Next()) {
         auto camDefaults = std::make_unique<TCAMDefaults>();
         camDefaults->SetAppMethodID(defaults.FieldByName(QStringLiteral("ApplicationMethodID")).toInt());
@@ -161,20 +155,20 @@ void TdmPlovaADO::GetSingletonCAMDefaults(TAggregationList &list)
     }
 }
 
-void TdmPlovaADO::GetSingletonCAMTypes(std::vector<std::pair<int, QString>> &camTypes)
+void TReferenceTables::GetSingletonCAMTypes(std::vector<std::pair<int, QString>> &camTypes)
 {
-    for (TDataSet rows = Query(QStringLiteral("SELECT CAMTypeID, Description FROM OrbikPrzmCAMTypes "
-                                              "ORDER BY CAMTypeID"));
+    for (TDataSet rows = FModule.Query(QStringLiteral("SELECT CAMTypeID, Description FROM OrbikPrzmCAMTypes "
+                                                      "ORDER BY CAMTypeID"));
          !rows.Eof(); rows.Next())
         camTypes.emplace_back(rows.Field(0).toInt(), rows.Field(1).toString());
 }
 
 // ---- Crops ----
 
-std::unique_ptr<TAggregationList> TdmPlovaADO::GetAllCrops(bool inclAll)
+std::unique_ptr<TAggregationList> TReferenceTables::GetAllCrops(bool inclAll)
 {
     auto list = std::make_unique<TAggregationList>();
-    for (TDataSet crops = Query(inclAll ? cAllCrops : cOfferedCrops); !crops.Eof(); crops.Next()) {
+    for (TDataSet crops = FModule.Query(inclAll ? cAllCrops : cOfferedCrops); !crops.Eof(); crops.Next()) {
         list->add(new TCrop(crops.FieldByName(QStringLiteral("CropID")).toInt(),
                             crops.FieldByName(QStringLiteral("Caption")).toString(),
                             crops.FieldByName(QStringLiteral("GanzelmeierID")).toInt(),
@@ -183,10 +177,10 @@ std::unique_ptr<TAggregationList> TdmPlovaADO::GetAllCrops(bool inclAll)
     return list;
 }
 
-std::vector<TdmPlovaADO::TCropTableRow> TdmPlovaADO::GetCropTable(bool inclAll)
+std::vector<TReferenceTables::TCropTableRow> TReferenceTables::GetCropTable(bool inclAll)
 {
     std::vector<TCropTableRow> rows;
-    for (TDataSet crops = OpenQuery(Database(), inclAll ? cAllCrops : cOfferedCrops); !crops.Eof();
+    for (TDataSet crops = OpenQuery(FModule.Database(), inclAll ? cAllCrops : cOfferedCrops); !crops.Eof();
          crops.Next()) {
         rows.push_back({crops.FieldByName(QStringLiteral("CropID")).toInt(),
                         crops.FieldByName(QStringLiteral("CropNr")).toInt(),
@@ -196,19 +190,19 @@ std::vector<TdmPlovaADO::TCropTableRow> TdmPlovaADO::GetCropTable(bool inclAll)
     return rows;
 }
 
-void TdmPlovaADO::GetCrops(bool /*inclAll*/, QStringList &list)
+void TReferenceTables::GetCrops(bool /*inclAll*/, QStringList &list)
 {
     list.clear();
-    for (TDataSet crops = Query(cOfferedCrops); !crops.Eof(); crops.Next())
+    for (TDataSet crops = FModule.Query(cOfferedCrops); !crops.Eof(); crops.Next())
         list << crops.FieldByName(QStringLiteral("Caption")).toString();
 }
 
-std::unique_ptr<TCrop> TdmPlovaADO::GetCrop(int cropID)
+std::unique_ptr<TCrop> TReferenceTables::GetCrop(int cropID)
 {
-    const TDataSet crop = Query(QStringLiteral("SELECT CropID, Caption, GanzelmeierID, "
-                                               "DistanceCropBank FROM OrbikCrops WHERE "
-                                               "CropID = ?"),
-                                {cropID});
+    const TDataSet crop = FModule.Query(QStringLiteral("SELECT CropID, Caption, GanzelmeierID, "
+                                                       "DistanceCropBank FROM OrbikCrops WHERE "
+                                                       "CropID = ?"),
+                                        {cropID});
     if (crop.Eof())
         return nullptr;
     return std::make_unique<TCrop>(crop.FieldByName(QStringLiteral("CropID")).toInt(),
@@ -217,37 +211,39 @@ std::unique_ptr<TCrop> TdmPlovaADO::GetCrop(int cropID)
                                    crop.FieldByName(QStringLiteral("DistanceCropBank")).toDouble());
 }
 
-QString TdmPlovaADO::GetCropDirName(int cropID)
+QString TReferenceTables::GetCropDirName(int cropID)
 {
-    return SelectValue(QStringLiteral("SELECT Dir_Name FROM OrbikCrops WHERE CropID = ?"), {cropID})
+    return FModule.SelectValue(QStringLiteral("SELECT Dir_Name FROM OrbikCrops WHERE CropID = ?"), {cropID})
         .toString();
 }
 
-bool TdmPlovaADO::IsCropWithAirBlast(int cropID)
+bool TReferenceTables::IsCropWithAirBlast(int cropID)
 {
-    const TDataSet crop = Query(QStringLiteral("SELECT AirBlast FROM OrbikCrops WHERE CropID = ?"), {cropID});
+    const TDataSet crop
+        = FModule.Query(QStringLiteral("SELECT AirBlast FROM OrbikCrops WHERE CropID = ?"), {cropID});
     return !crop.Eof() && crop.FieldAsFlag(QStringLiteral("AirBlast"));
 }
 
-int TdmPlovaADO::GetCropID(const QString &caption)
+int TReferenceTables::GetCropID(const QString &caption)
 {
     return IntegerOr(
-        SelectValue(QStringLiteral("SELECT CropID FROM OrbikCrops WHERE Caption = ?"), {caption}), -1);
+        FModule.SelectValue(QStringLiteral("SELECT CropID FROM OrbikCrops WHERE Caption = ?"), {caption}),
+        -1);
 }
 
 // ---- Locations and water bodies ----
 
-void TdmPlovaADO::GetLocations(bool /*inclAll*/, QStringList &list)
+void TReferenceTables::GetLocations(bool /*inclAll*/, QStringList &list)
 {
     list = FirstColumn(
-        *this, QStringLiteral("SELECT Caption FROM Locations WHERE Locked='YES' ORDER BY LocationID"));
+        FModule, QStringLiteral("SELECT Caption FROM Locations WHERE Locked='YES' ORDER BY LocationID"));
 }
 
-std::unique_ptr<TAggregationList> TdmPlovaADO::GetAllLocations()
+std::unique_ptr<TAggregationList> TReferenceTables::GetAllLocations()
 {
     auto list = std::make_unique<TAggregationList>();
-    for (TDataSet locations = Query(QStringLiteral("SELECT LocationID, Caption FROM "
-                                                   "Locations ORDER BY LocationID"));
+    for (TDataSet locations = FModule.Query(QStringLiteral("SELECT LocationID, Caption FROM "
+                                                           "Locations ORDER BY LocationID"));
          !locations.Eof(); locations.Next()) {
         const int locationID = locations.FieldByName(QStringLiteral("LocationID")).toInt();
         auto location = std::make_unique<TLocation>(
@@ -261,8 +257,8 @@ std::unique_ptr<TAggregationList> TdmPlovaADO::GetAllLocations()
     return list;
 }
 
-std::unique_ptr<TAggregationList> TdmPlovaADO::GetAllowedLocations(const TAssociationList &SelectedCrops,
-                                                                   const QStringList &SelWaterbodyTypes)
+std::unique_ptr<TAggregationList> TReferenceTables::GetAllowedLocations(const TAssociationList &SelectedCrops,
+                                                                        const QStringList &SelWaterbodyTypes)
 {
     std::unique_ptr<TAggregationList> locations = GetAllLocations();
     for (int i = locations->getLastIndex(); i >= locations->getFirstIndex(); --i) {
@@ -273,56 +269,58 @@ std::unique_ptr<TAggregationList> TdmPlovaADO::GetAllowedLocations(const TAssoci
     return locations;
 }
 
-void TdmPlovaADO::CropsAtLocation(int locationID, QStringList &list)
+void TReferenceTables::CropsAtLocation(int locationID, QStringList &list)
 {
-    list = FirstColumn(*this,
+    list = FirstColumn(FModule,
                        QStringLiteral("SELECT CropID FROM OrbikScenarios WHERE LocationID = %1 "
                                       "AND CropNr = ? ORDER BY CropID")
                            .arg(locationID),
                        {cFirstCrop});
 }
 
-QStringList TdmPlovaADO::GetWaterbodyTypes(int locationID)
+QStringList TReferenceTables::GetWaterbodyTypes(int locationID)
 {
-    return FirstColumn(*this, QStringLiteral("SELECT w.Caption FROM WaterLayer w JOIN Locations l "
-                                             "ON l.WaterLayerID = w.WaterLayerID "
-                                             "WHERE l.LocationID = %1 ORDER BY w.WaterLayerID")
-                                  .arg(locationID));
+    return FirstColumn(FModule, QStringLiteral("SELECT w.Caption FROM WaterLayer w JOIN Locations l "
+                                               "ON l.WaterLayerID = w.WaterLayerID "
+                                               "WHERE l.LocationID = %1 ORDER BY w.WaterLayerID")
+                                    .arg(locationID));
 }
 
-QStringList TdmPlovaADO::GetAllOrbikWaterbodyTypes()
+QStringList TReferenceTables::GetAllOrbikWaterbodyTypes()
 {
-    return FirstColumn(*this,
+    return FirstColumn(FModule,
                        QStringLiteral("SELECT Caption FROM WaterLayer WHERE Caption STARTING WITH ? "
                                       "ORDER BY WaterLayerID"),
                        {QStringLiteral("orbik_")});
 }
 
-int TdmPlovaADO::GetLocationID(const QString &caption)
+int TReferenceTables::GetLocationID(const QString &caption)
 {
     return IntegerOr(
-        SelectValue(QStringLiteral("SELECT LocationID FROM Locations WHERE Caption = ?"), {caption}), -1);
+        FModule.SelectValue(QStringLiteral("SELECT LocationID FROM Locations WHERE Caption = ?"), {caption}),
+        -1);
 }
 
-std::unique_ptr<TWaterLayer> TdmPlovaADO::GetWaterLayer(int locationID)
+std::unique_ptr<TWaterLayer> TReferenceTables::GetWaterLayer(int locationID)
 {
-    return WaterLayerOf(Query(cWaterLayerColumns
-                                  + QStringLiteral("JOIN Locations l ON l.WaterLayerID = "
-                                                   "w.WaterLayerID WHERE l.LocationID = ? "
-                                                   "ORDER BY w.WaterLayerID"),
-                              {locationID}));
+    return WaterLayerOf(FModule.Query(cWaterLayerColumns
+                                          + QStringLiteral("JOIN Locations l ON l.WaterLayerID = "
+                                                           "w.WaterLayerID WHERE l.LocationID = ? "
+                                                           "ORDER BY w.WaterLayerID"),
+                                      {locationID}));
 }
 
-std::unique_ptr<TWaterLayer> TdmPlovaADO::GetWaterLayer(const QString &caption)
+std::unique_ptr<TWaterLayer> TReferenceTables::GetWaterLayer(const QString &caption)
 {
-    return WaterLayerOf(
-        Query(cWaterLayerColumns + QStringLiteral("WHERE w.Caption = ? ORDER BY w.WaterLayerID"), {caption}));
+    return WaterLayerOf(FModule.Query(
+        cWaterLayerColumns + QStringLiteral("WHERE w.Caption = ? ORDER BY w.WaterLayerID"), {caption}));
 }
 
-std::vector<TdmPlovaADO::TWaterbodyScenario> TdmPlovaADO::GetLocationsAtWaterlayer(const QString &code)
+std::vector<TReferenceTables::TWaterbodyScenario>
+TReferenceTables::GetLocationsAtWaterlayer(const QString &code)
 {
     std::vector<TWaterbodyScenario> scenarios;
-    for (TDataSet rows = Query(
+    for (TDataSet rows = FModule.Query(
              QStringLiteral("SELECT l.Locked, l.Caption AS LocationCaption, "
                             "m.Caption AS MeteoStationsCaption, w.Caption, "
                             "h.Caption AS HydrologyTypeCaption "
@@ -342,18 +340,18 @@ std::vector<TdmPlovaADO::TWaterbodyScenario> TdmPlovaADO::GetLocationsAtWaterlay
     return scenarios;
 }
 
-std::vector<TdmPlovaADO::TScenarioLocation> TdmPlovaADO::GetORBIKLocations()
+std::vector<TReferenceTables::TScenarioLocation> TReferenceTables::GetORBIKLocations()
 {
     std::vector<TScenarioLocation> locations;
     for (TDataSet rows
-         = Query(QStringLiteral("SELECT DISTINCT s.LocationGroupCode AS GroupCode, l.LocationID, "
-                                "l.Caption AS LocationCaption, t.Caption AS TypeCaption, "
-                                "m.Caption AS MeteoCaption "
-                                "FROM OrbikScenarios s "
-                                "JOIN Locations l ON l.LocationID = s.LocationID "
-                                "JOIN LateralEntryType t ON t.TypeID = s.LateralEntryTypeID "
-                                "JOIN MeteoStations m ON m.MeteoStationID = l.MeteoStationID "
-                                "WHERE l.Locked='YES' ORDER BY l.LocationID, s.LocationGroupCode"));
+         = FModule.Query(QStringLiteral("SELECT DISTINCT s.LocationGroupCode AS GroupCode, l.LocationID, "
+                                        "l.Caption AS LocationCaption, t.Caption AS TypeCaption, "
+                                        "m.Caption AS MeteoCaption "
+                                        "FROM OrbikScenarios s "
+                                        "JOIN Locations l ON l.LocationID = s.LocationID "
+                                        "JOIN LateralEntryType t ON t.TypeID = s.LateralEntryTypeID "
+                                        "JOIN MeteoStations m ON m.MeteoStationID = l.MeteoStationID "
+                                        "WHERE l.Locked='YES' ORDER BY l.LocationID, s.LocationGroupCode"));
          !rows.Eof(); rows.Next()) {
         locations.push_back({rows.FieldByName(QStringLiteral("GroupCode")).toString(),
                              rows.FieldByName(QStringLiteral("LocationID")).toInt(),
@@ -364,7 +362,7 @@ std::vector<TdmPlovaADO::TScenarioLocation> TdmPlovaADO::GetORBIKLocations()
     return locations;
 }
 
-std::vector<TdmPlovaADO::TCropAtLocation> TdmPlovaADO::GetCropsAtLocation(int locationID)
+std::vector<TReferenceTables::TCropAtLocation> TReferenceTables::GetCropsAtLocation(int locationID)
 {
     std::vector<TCropAtLocation> crops;
     TDataSet rows(QStringLiteral("SELECT c.Caption, s.IrrigationUsed FROM OrbikCrops c "
@@ -372,28 +370,29 @@ std::vector<TdmPlovaADO::TCropAtLocation> TdmPlovaADO::GetCropsAtLocation(int lo
                                  "WHERE s.LocationID = %1 AND s.CropNr = ? ORDER BY c.CropNr")
                       .arg(locationID));
     rows.SetParameters({cFirstCrop});
-    for (rows.Open(FStatements, Database()); !rows.Eof(); rows.Next())
+    for (rows.Open(FModule.Statements(), FModule.Database()); !rows.Eof(); rows.Next())
         crops.push_back({rows.Field(0).toString(), rows.Field(1).toString()});
     return crops;
 }
 
-// ---- Scenarios, dates and defaults ----
+// ---- Scenarios and dates ----
 
-TDataSet &TdmPlovaADO::GetCropLocation(int cropID, int locationID)
+TDataSet &TReferenceTables::GetCropLocation(int cropID, int locationID)
 {
     qryCropLocation.SetSql(QStringLiteral("SELECT * FROM OrbikScenarios WHERE CropID = ? "
                                           "AND LocationID = ? ORDER BY CropNr"));
     qryCropLocation.SetParameters({cropID, locationID});
-    qryCropLocation.Open(FStatements, Database());
+    qryCropLocation.Open(FModule.Statements(), FModule.Database());
     return qryCropLocation;
 }
 
-bool TdmPlovaADO::GetCropDates(int cropID, int locationID, const QString &cropNr, QDate &emergence,
-                               QDate &harvest)
+bool TReferenceTables::GetCropDates(int cropID, int locationID, const QString &cropNr, QDate &emergence,
+                                    QDate &harvest)
 {
-    const TDataSet scenario = Query(QStringLiteral("SELECT EmergenceDate, HarvestDate FROM OrbikScenarios "
-                                                   "WHERE CropID = ? AND LocationID = ? AND CropNr = ?"),
-                                    {cropID, locationID, cropNr});
+    const TDataSet scenario
+        = FModule.Query(QStringLiteral("SELECT EmergenceDate, HarvestDate FROM OrbikScenarios "
+                                       "WHERE CropID = ? AND LocationID = ? AND CropNr = ?"),
+                        {cropID, locationID, cropNr});
     if (scenario.Eof()) {
         emergence = QDate(1900, 1, 1);
         harvest = QDate(1900, 12, 31);
@@ -404,9 +403,9 @@ bool TdmPlovaADO::GetCropDates(int cropID, int locationID, const QString &cropNr
     return true;
 }
 
-void TdmPlovaADO::GetLocationsWithCrop(int cropID, QStringList &list)
+void TReferenceTables::GetLocationsWithCrop(int cropID, QStringList &list)
 {
-    list = FirstColumn(*this,
+    list = FirstColumn(FModule,
                        QStringLiteral("SELECT l.Caption FROM OrbikScenarios s "
                                       "JOIN Locations l ON l.LocationID = s.LocationID "
                                       "WHERE s.CropID = %1 AND s.CropNr = ? ORDER BY l.LocationID")
@@ -414,7 +413,7 @@ void TdmPlovaADO::GetLocationsWithCrop(int cropID, QStringList &list)
                        {cFirstCrop});
 }
 
-std::vector<TdmPlovaADO::TCropScenario> TdmPlovaADO::GetCropScenarios(int cropID)
+std::vector<TReferenceTables::TCropScenario> TReferenceTables::GetCropScenarios(int cropID)
 {
     std::vector<TCropScenario> scenarios;
     TDataSet rows(QStringLiteral("SELECT l.Caption AS LocationCaption, "
@@ -425,7 +424,7 @@ std::vector<TdmPlovaADO::TCropScenario> TdmPlovaADO::GetCropScenarios(int cropID
                                  "WHERE s.CropID = %1 AND s.CropNr = ? ORDER BY l.LocationID")
                       .arg(cropID));
     rows.SetParameters({cFirstCrop});
-    for (rows.Open(FStatements, Database()); !rows.Eof(); rows.Next()) {
+    for (rows.Open(FModule.Statements(), FModule.Database()); !rows.Eof(); rows.Next()) {
         scenarios.push_back({rows.FieldByName(QStringLiteral("LocationCaption")).toString(),
                              rows.FieldByName(QStringLiteral("MeteoCaption")).toString(),
                              rows.FieldByName(QStringLiteral("EmergenceDate")).toDate(),
@@ -434,127 +433,36 @@ std::vector<TdmPlovaADO::TCropScenario> TdmPlovaADO::GetCropScenarios(int cropID
     return scenarios;
 }
 
-void TdmPlovaADO::GetDefaultApplicationValues(const QString &substanceGUID, int cropID, int locationID,
-                                              const QString &cropNr, QString &method, int &number, int &first,
-                                              int &last, int &interval)
-{
-    const TDefaultPatterns::TPattern pattern
-        = GetDefaultApplicationPatterns(substanceGUID, cropID).Get(cropID, locationID, cropNr);
-    method = pattern.Method;
-    number = pattern.Number;
-    first = pattern.First;
-    last = pattern.Last;
-    interval = pattern.Interval;
-}
-
-TDefaultPatterns TdmPlovaADO::GetDefaultApplicationPatterns(const QString &substanceGUID,
-                                                            std::optional<int> cropID)
-{
-    // Fixed texts only: the crop is a bound value. Each table is read as t.
-    const QString ofCrop = cropID ? QStringLiteral(" AND t.CropID = ?") : QString();
-    const QVariantList crop = cropID ? QVariantList{*cropID} : QVariantList();
-    TDefaultPatterns patterns;
-    for (TDataSet crops
-         = Query(QStringLiteral("SELECT t.CropID, t.AirBlast FROM OrbikCrops t WHERE 1 = 1") + ofCrop, crop);
-         !crops.Eof(); crops.Next()) {
-        if (crops.FieldAsFlag(QStringLiteral("AirBlast")))
-            patterns.AddAirBlastCrop(crops.Field(0).toInt());
-    }
-    for (TDataSet stored = Query(
-             QStringLiteral("SELECT t.CropID, t.LocationID, t.CropNr, m.Method, t.DefNumberOfApps, "
-                            "t.DefFirstDayYrApp, t.DefLastDayYrApp, t.DefMinIntervalApps "
-                            "FROM OrbikSubstancexCropxLocation t "
-                            "JOIN OrbikPrzmApplicationMethods m ON m.ApplicationMethodID = t.DefAppMethodID "
-                            "WHERE t.SubstanceGUID = ?")
-                 + ofCrop,
-             QVariantList{substanceGUID} + crop);
-         !stored.Eof(); stored.Next())
-        patterns.AddStored(stored.Field(0).toInt(), stored.Field(1).toInt(), stored.Field(2).toString(),
-                           {stored.Field(3).toString(), stored.Field(4).toInt(), stored.Field(5).toInt(),
-                            stored.Field(6).toInt(), stored.Field(7).toInt()});
-    for (TDataSet scenarios
-         = Query(QStringLiteral("SELECT t.CropID, t.LocationID, t.CropNr, t.LocationGroupCode, "
-                                "t.LateralEntryTypeID, t.EmergenceDate FROM OrbikScenarios t WHERE 1 = 1")
-                     + ofCrop + QStringLiteral(" ORDER BY t.CropID, t.LocationID, t.CropNr"),
-                 crop);
-         !scenarios.Eof(); scenarios.Next())
-        patterns.AddScenario(scenarios.Field(0).toInt(), scenarios.Field(1).toInt(),
-                             {scenarios.Field(2).toString(), scenarios.Field(3).toString(),
-                              scenarios.Field(4).toInt(), scenarios.Field(5).toDate()});
-    return patterns;
-}
-
-TDataSet &TdmPlovaADO::OpenDefaults(const QString &substanceGUID)
-{
-    return Reopen(
-        *this, qryDefaults,
-        QStringLiteral("SELECT d.SubstanceGUID, l.Caption AS LocationCaption, "
-                       "l.LocationID AS lLocationID, d.CropNr AS fCropNr, d.DefAppMethodID, "
-                       "d.DefNumberOfApps, d.DefFirstDayYrApp, d.DefLastDayYrApp, "
-                       "d.DefMinIntervalApps, c.Caption AS CropCaption, c.CropID AS fCropID, "
-                       "m.Method AS AppMethod "
-                       "FROM OrbikSubstancexCropxLocation d "
-                       "JOIN Locations l ON l.LocationID = d.LocationID "
-                       "JOIN OrbikCrops c ON c.CropID = d.CropID "
-                       "JOIN OrbikPrzmApplicationMethods m ON m.ApplicationMethodID = d.DefAppMethodID "
-                       "WHERE d.SubstanceGUID = ? ORDER BY c.CropNr, d.CropNr, l.LocationID"),
-        {substanceGUID});
-}
-
-void TdmPlovaADO::CloseDefaults()
-{
-    qryDefaults.Close();
-}
-
-void TdmPlovaADO::InsertDefault(const TDefaultItem &item)
-{
-    TDbTransaction transaction(*this);
-    Execute(QStringLiteral("INSERT INTO OrbikSubstancexCropxLocation (SubstanceGUID, CropID, LocationID, "
-                           "CropNr, DefAppMethodID, DefNumberOfApps, DefMinIntervalApps, "
-                           "DefFirstDayYrApp, DefLastDayYrApp, DefRate) "
-                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, 1)"),
-            {item.SubstanceGUID(), item.CropID(), item.LocationID(), item.NrInSeason(), item.MethodID(),
-             item.NrOfAppls(), item.MinimumIntervalBetweenApplications(), item.FirstDayInYearApplication(),
-             item.LastDayInYearApplication()});
-    transaction.Commit();
-}
-
-void TdmPlovaADO::RemoveDefaults(const QString &substanceGUID)
-{
-    TDbTransaction transaction(*this);
-    Execute(QStringLiteral("DELETE FROM OrbikSubstancexCropxLocation WHERE SubstanceGUID = ?"),
-            {substanceGUID});
-    transaction.Commit();
-}
-
 // ---- Methods and CAM types ----
 
-QStringList TdmPlovaADO::GetApplicationMethodes(int ExclMeth)
+QStringList TReferenceTables::GetApplicationMethodes(int ExclMeth)
 {
     QStringList methods = FirstColumn(
-        *this, QStringLiteral("SELECT Method FROM OrbikPrzmApplicationMethods ORDER BY ApplicationMethodID"));
+        FModule,
+        QStringLiteral("SELECT Method FROM OrbikPrzmApplicationMethods ORDER BY ApplicationMethodID"));
     if (ExclMeth >= 0 && ExclMeth < methods.size())
         methods.removeAt(ExclMeth);
     return methods;
 }
 
-int TdmPlovaADO::GetApplicationMethodID(const QString &method)
+int TReferenceTables::GetApplicationMethodID(const QString &method)
 {
     const int id = GetMethodID(method);
     return id < 0 ? 0 : id;
 }
 
-int TdmPlovaADO::GetMethodID(const QString &method)
+int TReferenceTables::GetMethodID(const QString &method)
 {
-    return IntegerOr(SelectValue(QStringLiteral("SELECT ApplicationMethodID FROM OrbikPrzmApplicationMethods "
-                                                "WHERE Method = ?"),
-                                 {method}),
-                     -1);
+    return IntegerOr(
+        FModule.SelectValue(QStringLiteral("SELECT ApplicationMethodID FROM OrbikPrzmApplicationMethods "
+                                           "WHERE Method = ?"),
+                            {method}),
+        -1);
 }
 
-QStringList TdmPlovaADO::GetAllowedCAMTypes(const QString &method)
+QStringList TReferenceTables::GetAllowedCAMTypes(const QString &method)
 {
-    return FirstColumn(*this,
+    return FirstColumn(FModule,
                        QStringLiteral("SELECT t.Description, MIN(d.CAMDefaultID) "
                                       "FROM OrbikPrzmApplicationCAMDefaults d "
                                       "JOIN OrbikPrzmCAMTypes t ON t.CAMTypeID = d.CAMTypeID "
@@ -564,15 +472,15 @@ QStringList TdmPlovaADO::GetAllowedCAMTypes(const QString &method)
                        {method});
 }
 
-int TdmPlovaADO::GetCAMnr(const QString &description)
+int TReferenceTables::GetCAMnr(const QString &description)
 {
     return IntegerOr(
-        SelectValue(QStringLiteral("SELECT CAMTypeID FROM OrbikPrzmCAMTypes WHERE Description = ?"),
-                    {description}),
+        FModule.SelectValue(QStringLiteral("SELECT CAMTypeID FROM OrbikPrzmCAMTypes WHERE Description = ?"),
+                            {description}),
         0);
 }
 
-int TdmPlovaADO::GetCAMTypeID(const QString &description)
+int TReferenceTables::GetCAMTypeID(const QString &description)
 {
     return GetCAMnr(description);
 }
