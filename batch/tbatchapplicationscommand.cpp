@@ -14,12 +14,12 @@ const QString cUsage
     = QStringLiteral("set-applications PROJECT RUN [--method M] [--count N] [--first DD-Mmm]\n"
                      "       [--last DD-Mmm] [--interval DAYS] [--rate KG_HA] [--depth CM]");
 
-/// The run grid's cells the flags enter.
-const std::pair<const char *, int> cRunCells[] = {{"method", rcMethod},
-                                                  {"count", rcNrOfAppls},
-                                                  {"first", rcFirstDay},
-                                                  {"last", rcLastDay},
-                                                  {"interval", rcMinInterval}};
+/// The pattern cells the flags enter.
+const std::pair<const char *, TPatternField> cPatternFlags[] = {{"method", TPatternField::Method},
+                                                                {"count", TPatternField::NrOfAppls},
+                                                                {"first", TPatternField::FirstDay},
+                                                                {"last", TPatternField::LastDay},
+                                                                {"interval", TPatternField::MinInterval}};
 
 int RunIndex(const TRunsEditor &editor, const QString &run, const TProject &project)
 {
@@ -37,7 +37,7 @@ int RunIndex(const TRunsEditor &editor, const QString &run, const TProject &proj
 void TBatchApplicationsCommand::SetApplications(const QStringList &arguments)
 {
     TBatchArguments parsed(QStringLiteral("set-applications"), cUsage);
-    for (const auto &[option, column] : cRunCells)
+    for (const auto &[option, field] : cPatternFlags)
         parsed.AddOption(QLatin1String(option), QStringLiteral("VALUE"));
     parsed.AddOption(QStringLiteral("rate"), QStringLiteral("KG_HA"));
     parsed.AddOption(QStringLiteral("depth"), QStringLiteral("CM"));
@@ -54,28 +54,33 @@ void TBatchApplicationsCommand::SetApplications(const QStringList &arguments)
     const int index = RunIndex(editor, parsed.Positional().at(1), *project);
 
     // The whole new pattern is checked once, as one edit of the run's row.
-    QMap<int, QString> edits;
-    for (const auto &[option, column] : cRunCells) {
+    TPatternInput input;
+    for (const auto &[option, field] : cPatternFlags) {
         if (parsed.IsSet(QLatin1String(option)))
-            edits.insert(column, parsed.Value(QLatin1String(option)));
+            input.Read(field, parsed.Value(QLatin1String(option)));
     }
-    QStringList row = editor.RunRow(index);
-    // The editor has shown why: nothing is stored.
-    if (!TRunsEditor::CheckRunEdits(row, edits))
+    TDefaultPatterns::TPattern pattern;
+    const TEditCheck check = editor.CheckRunEdit(index, input, pattern);
+    // The errors mark the command failed: nothing is stored.
+    check.Show();
+    if (!check.Accepted())
         return;
-    if (!edits.isEmpty())
-        editor.UpdateRunsWithSameGroupCode(index, row);
+    if (!input.IsEmpty())
+        editor.UpdateRunsWithSameGroupCode(index, pattern).Show();
 
-    if (parsed.IsSet(QStringLiteral("rate")) || parsed.IsSet(QStringLiteral("depth"))) {
-        QVector<QStringList> applications = TRunsEditor::ApplicationRows(editor.Run(index));
-        for (QStringList &application : applications) {
-            if (parsed.IsSet(QStringLiteral("rate")))
-                application[acRate] = parsed.Value(QStringLiteral("rate"));
-            if (parsed.IsSet(QStringLiteral("depth")))
-                application[acDepth] = parsed.Value(QStringLiteral("depth"));
+    const bool rate = parsed.IsSet(QStringLiteral("rate"));
+    const bool depth = parsed.IsSet(QStringLiteral("depth"));
+    if (rate || depth) {
+        std::vector<TApplicationValues> applications = TRunsEditor::ApplicationValues(editor.Run(index));
+        const double newRate = rate ? editor.ReadRate(parsed.Value(QStringLiteral("rate"))) : 0;
+        const double newDepth = depth ? editor.ReadDepth(parsed.Value(QStringLiteral("depth"))) : 0;
+        for (TApplicationValues &application : applications) {
+            if (rate)
+                application.Rate = newRate;
+            if (depth)
+                application.Depi = newDepth;
         }
-        if (!editor.UpdateApplications(index, applications))
-            return;
+        editor.UpdateApplications(index, applications);
     }
     if (editor.Modified())
         editor.Save();

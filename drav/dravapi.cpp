@@ -1,7 +1,7 @@
 // The exported entry points: each translates texts, booleans and buffers,
 // calls the library's classes and turns every failure into the last-error
 // text, so that no exception crosses the C boundary.
-#include "dravapi.h"
+#include <drav_units/dravapi.h>
 
 #include <drav/edraverror.h>
 #include <drav/tdravlibrary.h>

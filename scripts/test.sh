@@ -33,8 +33,19 @@ build=${PLOVA_BUILD_DIR:-$here/build}
 # signal 11"), after the test passed.
 attempts=2
 [ "${PLOVA_SANITIZE:-0}" = 1 ] && attempts=3
-if ! ctest --test-dir "$build" --output-on-failure -j"$(nproc)" --repeat until-pass:$attempts; then
+status=0
+ctest --test-dir "$build" --output-on-failure -j"$(nproc)" --repeat until-pass:$attempts || status=$?
+# Read before a rerun replaces the log.
+retried=$("$here/scripts/retried-tests.sh" "$build/Testing/Temporary/LastTest.log")
+if [ $status -ne 0 ]; then
   # The failures' own output again, at the end where a short log shows it.
   ctest --test-dir "$build" --rerun-failed --output-on-failure || true
-  exit 1
 fi
+# A retry must not hide a flaky test: the last lines name every one.
+if [ -n "$retried" ]; then
+  echo "Tests that passed only on a retry:"
+  sed 's/^/  /' <<<"$retried"
+else
+  echo "No test needed a retry."
+fi
+[ $status -eq 0 ]

@@ -3,6 +3,7 @@
 
 #include <commands/defaultpatterns.h>
 #include <db/tdataset.h>
+#include <db/tdefaultitemrowmapper.h>
 #include <db/tdmplovaado.h>
 #include <models/tdefaultpatternsmodel.h>
 #include <ui/gridcolumns.h>
@@ -46,6 +47,8 @@ TfrmDefaults::TfrmDefaults(QWidget *parent)
 
     connect(ui->grdDefaults->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &current) { CellEntered(current.row(), current.column()); });
+    connect(FModel, &TDefaultPatternsModel::EditChecked, this,
+            [](const QModelIndex &, const TEditCheck &notices) { notices.Show(); });
     // An accepted edit, Add and Remove change rows; loading resets them.
     connect(FModel, &QAbstractItemModel::dataChanged, this, [this] { FModified = true; });
     connect(ui->btnAdd, &QPushButton::clicked, this, &TfrmDefaults::btnAddClick);
@@ -68,10 +71,7 @@ void TfrmDefaults::OpenDefaults(const QString &substanceCaption, const QString &
     SubstanceGUID = substanceGUID;
     DefaultTable = &dmPlovaADO->Defaults().OpenDefaults(substanceGUID);
 
-    QVector<QStringList> rows;
-    for (const TDefaultItem &pattern : LoadDefaultPatterns(*DefaultTable))
-        rows << DefaultPatternRow(pattern);
-    FModel->SetRows(rows);
+    FModel->SetPatterns(TDefaultItemRowMapper::ReadAll(*DefaultTable));
     FitColumns();
     ui->grdDefaults->setCurrentIndex(FModel->index(0, 0));
     ui->grdDefaults->setFocus();
@@ -129,13 +129,13 @@ void TfrmDefaults::CellEntered(int row, int column)
 {
     if (row < 0 || column < 0)
         return;
-    ui->grdDefaults->setToolTip(DefaultPatternHint(column, FModel->Rows().value(row).value(colNrOfAppls)));
+    ui->grdDefaults->setToolTip(DefaultPatternHint(column, FModel->NrOfAppls(row)));
 }
 
 bool TfrmDefaults::Save()
 {
     try {
-        const int stored = SaveDefaultPatterns(SubstanceGUID, FModel->Rows());
+        const int stored = SaveDefaultPatterns(SubstanceGUID, FModel->Patterns());
         FModified = false;
         InfoMes(tr("Saved %1 default application patterns.").arg(stored));
         return true;
@@ -157,7 +157,7 @@ void TfrmDefaults::ReleaseDefaults()
 
 void TfrmDefaults::btnAddClick()
 {
-    const int row = FModel->AddRow(NewDefaultPatternRow());
+    const int row = FModel->AddRow(NewDefaultPattern());
     dmPlovaADO->Reference().GetLocationsWithCrop(cNewPatternCropID, Locations);
     FDelegate->SetPickList(colScenario, Locations);
     FModified = true;

@@ -10,9 +10,10 @@
 #include <ui/tfrmdefaults.h>
 #include <ui/tpicklistdelegate.h>
 #include <util/decimalinput.h>
+#include <util/eplovaerror.h>
 #include <util/messages.h>
+#include <util/twaitcursor.h>
 
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
@@ -65,7 +66,8 @@ TfrmRuns2::TfrmRuns2(int projectID, QWidget *parent)
                 RunCellEntered(current.row(), current.column(), previous.row(), previous.column());
             });
     connect(FRunModel.get(), &TRunGridModel::EditChecked, this,
-            [this](const QModelIndex &index, bool accepted) {
+            [this](const QModelIndex &index, bool accepted, const TEditCheck &notices) {
+                notices.Show();
                 AllowRowChange = accepted;
                 // The pick lists and the application grid follow the new pattern.
                 if (accepted)
@@ -74,7 +76,10 @@ TfrmRuns2::TfrmRuns2(int projectID, QWidget *parent)
                     KeepFocusIn(ui->grdRuns, index);
             });
     connect(FApplicationModel.get(), &TApplicationGridModel::EditRefused, this,
-            [this](const QModelIndex &index) { KeepFocusIn(ui->grdApplications, index); });
+            [this](const QModelIndex &index, const QString &reason) {
+                ShowErrorBox(reason);
+                KeepFocusIn(ui->grdApplications, index);
+            });
     connect(ui->btnCopy, &QPushButton::clicked, this, &TfrmRuns2::btnCopyClick);
     connect(ui->btnDefault, &QPushButton::clicked, this, &TfrmRuns2::btnDefaultClick);
     connect(ui->btnPrint, &QPushButton::clicked, this, &TfrmRuns2::btnPrintClick);
@@ -116,7 +121,7 @@ void TfrmRuns2::OpenRuns()
         UpdateRow(-1);
     } else {
         SelectRunCell(0, rcMethod);
-        ui->grdRuns->setToolTip(RunColumnHint(rcMethod, FEditor.RunRow(0).at(rcNrOfAppls)));
+        ui->grdRuns->setToolTip(RunColumnHint(rcMethod, FEditor.Run(0).NumberOfApplications));
         UpdateRow(0);
     }
     FitColumns();
@@ -189,7 +194,7 @@ void TfrmRuns2::RunCellEntered(int row, int column, int previousRow, int previou
         return;
     }
     AllowRowChange = true;
-    ui->grdRuns->setToolTip(RunColumnHint(column, FEditor.RunRow(row).at(rcNrOfAppls)));
+    ui->grdRuns->setToolTip(RunColumnHint(column, FEditor.Run(row).NumberOfApplications));
     if (row != previousRow)
         UpdateRow(row);
 }
@@ -228,12 +233,15 @@ void TfrmRuns2::RestoreRunCell(int row, int column)
 
 bool TfrmRuns2::Save()
 {
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool saved = FEditor.Save();
-    QGuiApplication::restoreOverrideCursor();
-    if (saved)
-        InfoMes(tr("All Runs are saved"));
-    return saved;
+    try {
+        const TWaitCursor busy;
+        FEditor.Save();
+    } catch (const EPlovaError &error) {
+        ShowErrorBox(error.Message());
+        return false;
+    }
+    InfoMes(tr("All Runs are saved"));
+    return true;
 }
 
 void TfrmRuns2::reject()
@@ -249,7 +257,8 @@ void TfrmRuns2::btnCopyClick()
 {
     if (currentRun < 0)
         return;
-    FEditor.CopyPattern(currentRun);
+    const TEditCheck notices = FEditor.CopyPattern(currentRun);
+    notices.Show();
     FRunModel->RunsChanged();
     UpdateRow(currentRun);
 }

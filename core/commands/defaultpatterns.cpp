@@ -1,154 +1,145 @@
 #include "defaultpatterns.h"
 
-#include <db/tdataset.h>
 #include <db/tdbtransaction.h>
 #include <db/tdmplovaado.h>
 #include <util/daynumbers.h>
 #include <util/eplovaerror.h>
-#include <util/messages.h>
 
 #include <QCoreApplication>
 
-std::vector<TDefaultItem> LoadDefaultPatterns(TDataSet &defaults)
-{
-    std::vector<TDefaultItem> patterns;
-    for (defaults.First(); !defaults.Eof(); defaults.Next()) {
-        TDefaultItem pattern;
-        pattern.SetSubstanceGUID(defaults.FieldByName(QStringLiteral("SubstanceGUID")).toString());
-        pattern.SetCropID(defaults.FieldByName(QStringLiteral("fCropID")).toInt());
-        pattern.SetCropName(defaults.FieldByName(QStringLiteral("CropCaption")).toString());
-        pattern.SetNrInSeason(defaults.FieldByName(QStringLiteral("fCropNr")).toString());
-        pattern.SetLocationID(defaults.FieldByName(QStringLiteral("lLocationID")).toInt());
-        pattern.SetLocation(defaults.FieldByName(QStringLiteral("LocationCaption")).toString());
-        pattern.SetMethodID(defaults.FieldByName(QStringLiteral("DefAppMethodID")).toInt());
-        pattern.SetMethod(defaults.FieldByName(QStringLiteral("AppMethod")).toString());
-        pattern.SetNrOfAppls(defaults.FieldByName(QStringLiteral("DefNumberOfApps")).toInt());
-        pattern.SetFirstDayInYearApplication(
-            defaults.FieldByName(QStringLiteral("DefFirstDayYrApp")).toInt());
-        pattern.SetLastDayInYearApplication(defaults.FieldByName(QStringLiteral("DefLastDayYrApp")).toInt());
-        pattern.SetMinimumIntervalBetweenApplications(
-            defaults.FieldByName(QStringLiteral("DefMinIntervalApps")).toInt());
-        patterns.push_back(pattern);
-    }
-    return patterns;
-}
-
-QStringList DefaultPatternRow(const TDefaultItem &pattern)
-{
-    return {pattern.CropName(),
-            pattern.NrInSeason(),
-            pattern.Location(),
-            pattern.Method(),
-            QString::number(pattern.NrOfAppls()),
-            DayNrToDayStr(pattern.FirstDayInYearApplication()),
-            QString::number(pattern.FirstDayInYearApplication()),
-            DayNrToDayStr(pattern.LastDayInYearApplication()),
-            QString::number(pattern.LastDayInYearApplication()),
-            QString::number(pattern.MinimumIntervalBetweenApplications())};
-}
-
-QStringList NewDefaultPatternRow()
+TDefaultItem NewDefaultPattern()
 {
     TDefaultItem pattern;
     pattern.SetCropID(cNewPatternCropID);
     pattern.SetCropName(QStringLiteral("Cereals, spring"));
     pattern.SetNrInSeason(QStringLiteral("1st"));
     pattern.SetLocation(QStringLiteral("D1_Ditch"));
+    pattern.SetLocationID(cNewPatternLocationID);
     pattern.SetMethod(QStringLiteral("ground spray"));
+    pattern.SetMethodID(cNewPatternMethodID);
     pattern.SetNrOfAppls(1);
     pattern.SetFirstDayInYearApplication(1);
     pattern.SetLastDayInYearApplication(365);
     pattern.SetMinimumIntervalBetweenApplications(1);
-    return DefaultPatternRow(pattern);
+    return pattern;
 }
 
-int ToInteger(const QString &text)
+TDefaultPatterns::TPattern PatternOf(const TDefaultItem &item)
 {
-    bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    if (!ok)
-        throw EPlovaError(
-            QCoreApplication::translate("defaultpatterns", "'%1' is not a valid integer value").arg(text));
-    return value;
+    return {item.Method(), item.NrOfAppls(), item.FirstDayInYearApplication(),
+            item.LastDayInYearApplication(), item.MinimumIntervalBetweenApplications()};
 }
 
-bool CheckDefaultPatternEdit(QStringList &row, int column, const QString &text)
+void SetPattern(TDefaultItem &item, const TDefaultPatterns::TPattern &pattern)
 {
-    return CheckDefaultPatternEdits(row, {{column, text}});
+    item.SetMethod(pattern.Method);
+    item.SetNrOfAppls(pattern.Number);
+    item.SetFirstDayInYearApplication(pattern.First);
+    item.SetLastDayInYearApplication(pattern.Last);
+    item.SetMinimumIntervalBetweenApplications(pattern.Interval);
 }
 
-bool CheckDefaultPatternEdits(QStringList &row, const QMap<int, QString> &edits)
+TEditCheck CheckPatternInput(TDefaultPatterns::TPattern &pattern, const TPatternInput &input)
 {
-    QStringList edited = row;
-    for (auto edit = edits.cbegin(); edit != edits.cend(); ++edit)
-        edited[edit.key()] = edit.value();
-    bool accepted = true;
-    QStringList shown;
-    const auto refuse = [&](const EPlovaError &error) {
-        accepted = false;
-        if (!shown.contains(error.Message())) {
-            shown << error.Message();
-            ShowErrorBox(error.Message());
+    TDefaultPatterns::TPattern edited = pattern;
+    TEditCheck check;
+    // A number that did not read leaves no window to check.
+    bool numbersRead = true;
+    for (const TPatternInput::TCell &cell : input.Cells()) {
+        const bool dayText = cell.Field == TPatternField::FirstDay || cell.Field == TPatternField::LastDay;
+        if (!cell.Unreadable.isEmpty()) {
+            check.AddError(cell.Unreadable);
+            numbersRead = numbersRead && dayText;
+            continue;
         }
-    };
-
-    bool windowEdited = false;
-    for (auto edit = edits.cbegin(); edit != edits.cend(); ++edit) {
-        const int column = edit.key();
-        const QString &text = edit.value();
-        if (column == colFirstDay || column == colLastDay) {
+        switch (cell.Field) {
+        case TPatternField::Method:
+            edited.Method = cell.Method;
+            break;
+        case TPatternField::NrOfAppls:
+            edited.Number = cell.Number;
+            break;
+        case TPatternField::FirstDay:
+        case TPatternField::FirstDayNr:
+            edited.First = cell.Number;
+            break;
+        case TPatternField::LastDay:
+        case TPatternField::LastDayNr:
+            edited.Last = cell.Number;
+            break;
+        case TPatternField::MinInterval:
+            edited.Interval = cell.Number;
+            if (cell.Number > cMaxMinInterval)
+                check.AddError(
+                    QCoreApplication::translate("defaultpatterns", "%1 is not in valid range [1 .. %2]")
+                        .arg(cell.Number)
+                        .arg(cMaxMinInterval));
+            break;
+        }
+        if (cell.Field == TPatternField::FirstDayNr || cell.Field == TPatternField::LastDayNr) {
             try {
-                edited[column + 1] = QString::number(DayStrToDayNr(text));
+                DayNrToDayStr(cell.Number);
             } catch (const EPlovaError &error) {
-                refuse(error);
+                check.AddError(error.Message());
             }
         }
-        if (column == colFirstDayNr || column == colLastDayNr) {
-            try {
-                edited[column - 1] = DayNrToDayStr(ToInteger(text));
-            } catch (const EPlovaError &error) {
-                refuse(error);
-            }
-        }
-        if (column == colMinInterval) {
-            try {
-                const int interval = ToInteger(text);
-                if (interval > cMaxMinInterval)
-                    throw EPlovaError(
-                        QCoreApplication::translate("defaultpatterns", "%1 is not in valid range [1 .. %2]")
-                            .arg(interval)
-                            .arg(cMaxMinInterval));
-            } catch (const EPlovaError &error) {
-                refuse(error);
-            }
-        }
-        windowEdited = windowEdited || (column >= colNrOfAppls && column <= colMinInterval);
     }
     // The window as a whole, once: the edits together may make it valid.
-    if (windowEdited) {
+    if (input.EditsWindow() && numbersRead) {
+        if (edited.First >= edited.Last)
+            check.AddWarning(TdmPlovaADO::YearWrapWarning());
         try {
-            TdmPlovaADO::CheckApplicationWindow2(
-                ToInteger(edited[colMinInterval]), ToInteger(edited[colNrOfAppls]),
-                ToInteger(edited[colFirstDayNr]), ToInteger(edited[colLastDayNr]), true);
+            TdmPlovaADO::CheckApplicationWindow2(edited.Interval, edited.Number, edited.First, edited.Last,
+                                                 false);
         } catch (const EPlovaError &error) {
-            refuse(error);
+            check.AddError(error.Message());
         }
     }
-    // A refused edit leaves the whole row as it was, so that a day text and
-    // its number never disagree.
-    if (accepted)
-        row = edited;
-    return accepted;
+    if (check.Accepted())
+        pattern = edited;
+    return check;
 }
 
-QString DefaultPatternHint(int column, const QString &nrOfAppls)
+TEditCheck CheckDefaultPatternEdit(TDefaultItem &pattern, const TPatternInput &input)
+{
+    TDefaultPatterns::TPattern edited = PatternOf(pattern);
+    const TEditCheck check = CheckPatternInput(edited, input);
+    if (check.Accepted())
+        SetPattern(pattern, edited);
+    return check;
+}
+
+bool SetDefaultPatternChoice(TDefaultItem &pattern, int column, const QString &caption)
+{
+    switch (column) {
+    case colCrop:
+        pattern.SetCropName(caption);
+        pattern.SetCropID(dmPlovaADO->Reference().GetCropID(caption));
+        return true;
+    case colNrInSeason:
+        pattern.SetNrInSeason(caption);
+        return true;
+    case colScenario:
+        pattern.SetLocation(caption);
+        pattern.SetLocationID(dmPlovaADO->Reference().GetLocationID(caption));
+        return true;
+    case colMethod:
+        pattern.SetMethod(caption);
+        pattern.SetMethodID(dmPlovaADO->Reference().GetMethodID(caption));
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString DefaultPatternHint(int column, int nrOfAppls)
 {
     if (column >= colCrop && column <= colNrOfAppls)
         return QCoreApplication::translate("defaultpatterns", "<click to edit>");
     if (column == colFirstDay || column == colFirstDayNr)
         return QCoreApplication::translate("defaultpatterns", "default is 2 weeks before emergence date");
     if (column == colLastDay || column == colLastDayNr)
-        return nrOfAppls.trimmed().toInt() > 1
+        return nrOfAppls > 1
                    ? QCoreApplication::translate("defaultpatterns", "default is 2 weeks before harvest day")
                    : QCoreApplication::translate("defaultpatterns", "default is 30 days after first day.");
     return QString();
@@ -169,33 +160,16 @@ int FirstRepeatedDefaultPattern(const std::vector<TDefaultItem> &patterns)
     return -1;
 }
 
-TDefaultItem DefaultPatternOfRow(const QStringList &row, const QString &substanceGUID)
-{
-    TDefaultItem pattern;
-    pattern.SetSubstanceGUID(substanceGUID);
-    pattern.SetCropName(row[colCrop]);
-    pattern.SetCropID(dmPlovaADO->Reference().GetCropID(row[colCrop]));
-    pattern.SetNrInSeason(row[colNrInSeason]);
-    pattern.SetLocation(row[colScenario]);
-    pattern.SetLocationID(dmPlovaADO->Reference().GetLocationID(row[colScenario]));
-    pattern.SetMethod(row[colMethod]);
-    pattern.SetMethodID(dmPlovaADO->Reference().GetMethodID(row[colMethod]));
-    pattern.SetNrOfAppls(ToInteger(row[colNrOfAppls]));
-    pattern.SetFirstDayInYearApplication(ToInteger(row[colFirstDayNr]));
-    pattern.SetLastDayInYearApplication(ToInteger(row[colLastDayNr]));
-    pattern.SetMinimumIntervalBetweenApplications(ToInteger(row[colMinInterval]));
-    return pattern;
-}
-
-int SaveDefaultPatterns(const QString &substanceGUID, const QVector<QStringList> &rows)
+int SaveDefaultPatterns(const QString &substanceGUID, const std::vector<TDefaultItem> &rows)
 {
     std::vector<TDefaultItem> patterns;
     std::vector<int> gridRows;
-    for (int row = 0; row < rows.size(); ++row) {
-        if (rows[row].value(colCrop).isEmpty())
+    for (size_t row = 0; row < rows.size(); ++row) {
+        if (rows[row].CropName().isEmpty())
             continue;
-        patterns.push_back(DefaultPatternOfRow(rows[row], substanceGUID));
-        gridRows.push_back(row + 1);
+        patterns.push_back(rows[row]);
+        patterns.back().SetSubstanceGUID(substanceGUID);
+        gridRows.push_back(int(row) + 1);
     }
     const int repeated = FirstRepeatedDefaultPattern(patterns);
     if (repeated >= 0)

@@ -2,18 +2,13 @@
 
 #include <commands/defaultpatterns.h>
 #include <db/retryonce.h>
-#include <db/tdataset.h>
 #include <db/tdmplovaado.h>
+#include <db/trunrowmapper.h>
 #include <domain/trunapplication.h>
-#include <util/daynumbers.h>
 #include <util/decimalinput.h>
 #include <util/eplovaerror.h>
-#include <util/messages.h>
 
 #include <QCoreApplication>
-#include <QDate>
-
-#include <algorithm>
 
 namespace {
 
@@ -21,7 +16,6 @@ namespace {
 // as in the default pattern grid, two columns further on; their cells follow
 // the same rules there.
 constexpr int cPatternColumnOffset = rcMethod - colMethod;
-constexpr int cPatternCells = rcMinInterval - rcMethod + 1;
 
 constexpr double cMaxRate = 999.99;
 // Positions in the method list left out of the two pick lists.
@@ -34,11 +28,6 @@ const QString cLineBreak = QStringLiteral("\r\n");
 const char *const cExtendWindow
     = QT_TRANSLATE_NOOP("TRunsEditor", "Please, extend the application window such, that:\r\n"
                                        "Last day - First day > 30 d + ((no_of_appl-1) * min interval)");
-
-QString Number(double value)
-{
-    return QString::number(value, 'g', 15);
-}
 
 /// Appends copies of the first application, or removes from the end, until
 /// the scheme has `count` applications.
@@ -80,16 +69,27 @@ QString NotCopiedLine(const TRun &run)
     return QCoreApplication::translate("TRunsEditor", "run %1 ").arg(run.RunID);
 }
 
-/// What the application grid gives an application.
-struct TApplicationValues
+// Written so that "nan" is out of range too.
+void CheckRate(double rate)
 {
-    double Rate;
-    QString CAM;
-    int CAMTypeID;
-    double Depi;
-};
+    if (!(rate >= 0 && rate <= cMaxRate))
+        throw EPlovaError(QCoreApplication::translate("TRunsEditor", "%1 is not in valid range [0 .. 999.99]")
+                              .arg(rate, 0, 'f', 2));
+}
+
+void CheckDepth(double depth)
+{
+    if (!(depth >= 0 && depth <= cMaxDepth))
+        throw EPlovaError(
+            QCoreApplication::translate("TRunsEditor", "%1 is not in valid range [0 .. 9999.9]").arg(depth));
+}
 
 } // namespace
+
+TPatternField RunPatternField(int column)
+{
+    return TPatternField(column - rcMethod);
+}
 
 void TRunsEditor::LoadRuns(int projectID)
 {
@@ -99,74 +99,26 @@ void TRunsEditor::LoadRuns(int projectID)
     FProjectID = projectID;
     FProjectCaption = version.Caption;
     FChangeCount = version.ChangeCount;
-    dmPlovaADO->OpenRuns(projectID);
-    TDataSet &RunTable = dmPlovaADO->RunTable();
-    for (RunTable.First(); !RunTable.Eof(); RunTable.Next()) {
-        auto run = std::make_unique<TRun>(dmPlovaADO->iDrav);
-        run->RunID = RunTable.FieldByName(QStringLiteral("RunID")).toInt();
-        run->Name = RunTable.FieldByName(QStringLiteral("Caption")).toString();
-        run->LocationID = RunTable.FieldByName(QStringLiteral("LocationID")).toInt();
-        run->SubstanceGUID = RunTable.FieldByName(QStringLiteral("SubstanceGUID")).toString();
-        run->CropID = RunTable.FieldByName(QStringLiteral("CropID")).toInt();
-        run->CropNr = RunTable.FieldByName(QStringLiteral("OrbikCropNr")).toString();
-        run->WaterbodyTypeCode = RunTable.FieldByName(QStringLiteral("Waterlayer")).toString();
-        run->ApplicationMethod = RunTable.FieldByName(QStringLiteral("Method")).toString();
-        run->NumberOfApplications = RunTable.FieldByName(QStringLiteral("NrOfApps")).toInt();
-        run->FirstDayInYearApplication = RunTable.FieldByName(QStringLiteral("OrbikFirstDayYrApp")).toInt();
-        run->LastDayInYearApplication = RunTable.FieldByName(QStringLiteral("OrbikLastDayYrApp")).toInt();
-        run->MinimumIntervalBetweenApplications
-            = RunTable.FieldByName(QStringLiteral("OrbikMinIntervalApps")).toInt();
-        run->ApplicationScheme = dmPlovaADO->GetApplicationScheme(
-            RunTable.FieldByName(QStringLiteral("ApplicationSchemeID")).toInt());
-        run->LateralEntryTypeID = RunTable.FieldByName(QStringLiteral("LateralEntryTypeID")).toInt();
-
-        const TDataSet &cropLocation = dmPlovaADO->Reference().GetCropLocation(run->CropID, run->LocationID);
-        if (!cropLocation.Eof())
-            run->LocationGroupCode = cropLocation.FieldByName(QStringLiteral("LocationGroupCode")).toString();
-        QDate emergence;
-        QDate harvest;
-        dmPlovaADO->Reference().GetCropDates(run->CropID, run->LocationID, run->CropNr, emergence, harvest);
-        run->SetEmergenceDate(DateToDayNr(emergence));
-        run->SetHarvestDate(DateToDayNrHarvest(harvest));
-        FRuns.push_back(std::move(run));
-    }
+    FRuns = TRunRowMapper::RunsToEdit(*dmPlovaADO, projectID);
 }
 
-QStringList TRunsEditor::RunRow(int index) const
+TDefaultPatterns::TPattern TRunsEditor::Pattern(int index) const
 {
     const TRun &run = Run(index);
-    const int first = run.FirstDayInYearApplication;
-    const int last = run.LastDayInYearApplication;
-    return {QString::number(run.RunID),
-            run.GetLocationCaption(),
-            run.GetCropCaption(),
-            run.CropNr,
-            run.WaterbodyTypeCode,
-            run.ApplicationMethod,
-            QString::number(run.NumberOfApplications),
-            DayNrToDayStr(first),
-            QString::number(first),
-            DayNrToDayStr(last),
-            QString::number(last),
-            QString::number(run.MinimumIntervalBetweenApplications),
-            run.LocationGroupCode,
-            DayNrToDayStr(run.EmergenceDate()),
-            QString::number(run.EmergenceDate()),
-            DayNrToDayStrHarvest(run.HarvestDate()),
-            QString::number(run.HarvestDate())};
+    return {run.ApplicationMethod, run.NumberOfApplications, run.FirstDayInYearApplication,
+            run.LastDayInYearApplication, run.MinimumIntervalBetweenApplications};
 }
 
-QVector<QStringList> TRunsEditor::ApplicationRows(const TRun &run)
+std::vector<TApplicationValues> TRunsEditor::ApplicationValues(const TRun &run)
 {
-    QVector<QStringList> rows;
+    std::vector<TApplicationValues> values;
     if (!run.ApplicationScheme)
-        return rows;
+        return values;
     for (int i = 0; i < run.ApplicationScheme->GetCount(); ++i) {
         const TRunApplication &application = *run.ApplicationScheme->GetApplication(i);
-        rows << QStringList{QString::number(application.NrOfAppl), Number(application.Rate), application.CAM,
-                            Number(application.Depi)};
+        values.push_back({application.Rate, application.CAM, application.CAMTypeID, application.Depi});
     }
-    return rows;
+    return values;
 }
 
 QStringList TRunsEditor::OfferedMethods(bool airBlastCrop)
@@ -175,48 +127,33 @@ QStringList TRunsEditor::OfferedMethods(bool airBlastCrop)
                                                                        : cAirBlastPosition);
 }
 
-bool TRunsEditor::CheckRunEdit(QStringList &row, int column, const QString &text)
+TEditCheck TRunsEditor::CheckRunEdit(int index, const TPatternInput &input,
+                                     TDefaultPatterns::TPattern &edited) const
 {
-    return CheckRunEdits(row, {{column, text}});
-}
-
-bool TRunsEditor::CheckRunEdits(QStringList &row, const QMap<int, QString> &edits)
-{
-    bool accepted = true;
-    const auto method = edits.constFind(rcMethod);
-    if (method != edits.cend()
-        && !OfferedMethods(
-                dmPlovaADO->Reference().IsCropWithAirBlast(dmPlovaADO->Reference().GetCropID(row[rcCrop])))
-                .contains(method.value())) {
-        ShowErrorBox(
-            dmPlovaADO->Reference().GetApplicationMethodes(-1).contains(method.value())
+    const TRun &run = Run(index);
+    TEditCheck check;
+    for (const TPatternInput::TCell &cell : input.Cells()) {
+        if (cell.Field != TPatternField::Method
+            || OfferedMethods(dmPlovaADO->Reference().IsCropWithAirBlast(run.CropID)).contains(cell.Method))
+            continue;
+        check.AddError(
+            dmPlovaADO->Reference().GetApplicationMethodes(-1).contains(cell.Method)
                 ? QCoreApplication::translate("TRunsEditor", "Application method %1 is not offered for %2")
-                      .arg(method.value(), row[rcCrop])
-                : QCoreApplication::translate("TRunsEditor", "Application method not found: ")
-                      + method.value());
-        accepted = false;
+                      .arg(cell.Method, run.GetCropCaption())
+                : QCoreApplication::translate("TRunsEditor", "Application method not found: ") + cell.Method);
     }
-    QStringList pattern
-        = QStringList{row[rcCrop], row[rcNrInSeason], row[rcScenario]} + row.mid(rcMethod, cPatternCells);
-    QMap<int, QString> patternEdits;
-    for (auto edit = edits.cbegin(); edit != edits.cend(); ++edit)
-        patternEdits.insert(edit.key() - cPatternColumnOffset, edit.value());
-    if (!CheckDefaultPatternEdits(pattern, patternEdits) || !accepted)
-        return false;
-    for (int cell = 0; cell < cPatternCells; ++cell)
-        row[rcMethod + cell] = pattern[colMethod + cell];
-
-    const bool windowEdited = std::any_of(edits.keyBegin(), edits.keyEnd(), [](int column) {
-        return column >= rcFirstDay && column <= rcMinInterval;
-    });
-    if (windowEdited) {
+    TDefaultPatterns::TPattern pattern = Pattern(index);
+    check.Add(CheckPatternInput(pattern, input));
+    if (!check.Accepted())
+        return check;
+    edited = pattern;
+    if (input.EditsWindow()) {
         const QString warning
-            = EmergenceAndHarvestWarning(row[rcFirstDayNr].toInt(), row[rcLastDayNr].toInt(),
-                                         row[rcEmergenceDayNr].toInt(), row[rcHarvestDayNr].toInt());
+            = EmergenceAndHarvestWarning(pattern.First, pattern.Last, run.EmergenceDate(), run.HarvestDate());
         if (!warning.isEmpty())
-            Warning(warning);
+            check.AddWarning(warning);
     }
-    return true;
+    return check;
 }
 
 QString TRunsEditor::EmergenceAndHarvestWarning(int first, int last, int emergence, int harvest)
@@ -250,36 +187,29 @@ QString TRunsEditor::EmergenceAndHarvestWarning(int first, int last, int emergen
     return text;
 }
 
-void TRunsEditor::UpdateRunsWithSameGroupCode(int index, const QStringList &row)
+TEditCheck TRunsEditor::UpdateRunsWithSameGroupCode(int index, const TDefaultPatterns::TPattern &pattern)
 {
-    try {
-        TRun &current = Run(index);
-        const int before = current.NumberOfApplications;
-        const int cropID = dmPlovaADO->Reference().GetCropID(row[rcCrop]);
-        const int count = ToInteger(row[rcNrOfAppls]);
-        const int first = ToInteger(row[rcFirstDayNr]);
-        const int last = ToInteger(row[rcLastDayNr]);
-        const int interval = ToInteger(row[rcMinInterval]);
-        for (const std::unique_ptr<TRun> &run : FRuns) {
-            if (run->CropID != cropID || run->LocationGroupCode != row[rcGroupCode]
-                || run->CropNr != row[rcNrInSeason])
-                continue;
-            BringSchemeTo(*run, count);
-            SetMethod(*run, row[rcMethod]);
-            run->NumberOfApplications = count;
-            run->FirstDayInYearApplication = first;
-            run->LastDayInYearApplication = last;
-            run->MinimumIntervalBetweenApplications = interval;
-        }
-        if (current.IsRunoff() && current.NumberOfApplications != before)
-            UpdateRunoffRuns(current);
-    } catch (const EPlovaError &error) {
-        ShowErrorBox(error.Message());
-    }
+    // Whatever fails on the way, some runs may have changed.
     FModified = true;
+    const TRun &current = Run(index);
+    const int before = current.NumberOfApplications;
+    for (const std::unique_ptr<TRun> &run : FRuns) {
+        if (run->CropID != current.CropID || run->LocationGroupCode != current.LocationGroupCode
+            || run->CropNr != current.CropNr)
+            continue;
+        BringSchemeTo(*run, pattern.Number);
+        SetMethod(*run, pattern.Method);
+        run->NumberOfApplications = pattern.Number;
+        run->FirstDayInYearApplication = pattern.First;
+        run->LastDayInYearApplication = pattern.Last;
+        run->MinimumIntervalBetweenApplications = pattern.Interval;
+    }
+    if (current.IsRunoff() && current.NumberOfApplications != before)
+        return UpdateRunoffRuns(current);
+    return {};
 }
 
-void TRunsEditor::UpdateRunoffRuns(const TRun &current)
+TEditCheck TRunsEditor::UpdateRunoffRuns(const TRun &current)
 {
     const int count = current.NumberOfApplications;
     QStringList notCopied;
@@ -293,60 +223,58 @@ void TRunsEditor::UpdateRunoffRuns(const TRun &current)
         run->NumberOfApplications = count;
         BringSchemeTo(*run, count);
     }
+    TEditCheck check;
     if (!notCopied.isEmpty())
-        Warning(QCoreApplication::translate("TRunsEditor",
-                                            "Application pattern is not copied to the following run(s) ")
-                + cLineBreak + notCopied.join(cLineBreak) + cLineBreak
-                + QCoreApplication::translate("TRunsEditor", "because the application window was too small.")
-                + cLineBreak + QCoreApplication::translate("TRunsEditor", cExtendWindow)
-                + QStringLiteral("\n\r\n\r")
-                + QCoreApplication::translate(
-                    "TRunsEditor",
-                    "N.B. All R scenarios should have the same appln rate, appln method and no. of "
-                    "applns for one crop."));
+        check.AddWarning(
+            QCoreApplication::translate("TRunsEditor",
+                                        "Application pattern is not copied to the following run(s) ")
+            + cLineBreak + notCopied.join(cLineBreak) + cLineBreak
+            + QCoreApplication::translate("TRunsEditor", "because the application window was too small.")
+            + cLineBreak + QCoreApplication::translate("TRunsEditor", cExtendWindow)
+            + QStringLiteral("\n\r\n\r")
+            + QCoreApplication::translate(
+                "TRunsEditor",
+                "N.B. All R scenarios should have the same appln rate, appln method and no. of "
+                "applns for one crop."));
+    return check;
 }
 
-bool TRunsEditor::UpdateApplications(int index, const QVector<QStringList> &rows)
+double TRunsEditor::ReadRate(const QString &text) const
+{
+    const std::optional<double> rate = ReadDecimal(text, FAlsoDecimal);
+    if (!rate)
+        throw EPlovaError(QCoreApplication::translate("TRunsEditor", "%1 is not a valid value").arg(text)
+                          + QLatin1Char('\n') + DecimalFormsHint(FAlsoDecimal));
+    CheckRate(*rate);
+    return *rate;
+}
+
+double TRunsEditor::ReadDepth(const QString &text) const
+{
+    const std::optional<double> depth = ReadDecimal(text, FAlsoDecimal);
+    if (!depth)
+        throw EPlovaError(
+            QCoreApplication::translate("TRunsEditor", "'%1' is not a valid floating point value").arg(text)
+            + QLatin1Char('\n') + DecimalFormsHint(FAlsoDecimal));
+    CheckDepth(*depth);
+    return *depth;
+}
+
+int TRunsEditor::CAMTypeID(const QString &description)
+{
+    return dmPlovaADO->Reference().GetCAMTypeID(description);
+}
+
+void TRunsEditor::UpdateApplications(int index, const std::vector<TApplicationValues> &values)
 {
     TRun &run = Run(index);
     if (!run.ApplicationScheme)
-        return false;
-    TApplicationScheme &scheme = *run.ApplicationScheme;
-    const int count = std::min(scheme.GetCount(), int(rows.size()));
-
-    // Every row is checked before any application changes.
-    std::vector<TApplicationValues> values;
+        return;
+    const int count = std::min(run.ApplicationScheme->GetCount(), int(values.size()));
+    // Every application is checked before any changes.
     for (int i = 0; i < count; ++i) {
-        const QStringList &row = rows[i];
-        const std::optional<double> readRate = ReadDecimal(row[acRate], FAlsoDecimal);
-        if (!readRate) {
-            ShowErrorBox(
-                QCoreApplication::translate("TRunsEditor", "%1 is not a valid value").arg(row[acRate])
-                + QLatin1Char('\n') + DecimalFormsHint(FAlsoDecimal));
-            return false;
-        }
-        const double rate = *readRate;
-        // Written so that "nan" is out of range too.
-        if (!(rate >= 0 && rate <= cMaxRate)) {
-            ShowErrorBox(QCoreApplication::translate("TRunsEditor", "%1 is not in valid range [0 .. 999.99]")
-                             .arg(rate, 0, 'f', 2));
-            return false;
-        }
-        const std::optional<double> readDepth = ReadDecimal(row[acDepth], FAlsoDecimal);
-        if (!readDepth) {
-            ShowErrorBox(
-                QCoreApplication::translate("TRunsEditor", "'%1' is not a valid floating point value")
-                    .arg(row[acDepth])
-                + QLatin1Char('\n') + DecimalFormsHint(FAlsoDecimal));
-            return false;
-        }
-        const double depth = *readDepth;
-        if (!(depth >= 0 && depth <= cMaxDepth)) {
-            ShowErrorBox(QCoreApplication::translate("TRunsEditor", "%1 is not in valid range [0 .. 9999.9]")
-                             .arg(depth));
-            return false;
-        }
-        values.push_back({rate, row[acCAM], dmPlovaADO->Reference().GetCAMTypeID(row[acCAM]), depth});
+        CheckRate(values[i].Rate);
+        CheckDepth(values[i].Depi);
     }
 
     const auto related = [&run](const TRun &other) {
@@ -367,10 +295,9 @@ bool TRunsEditor::UpdateApplications(int index, const QVector<QStringList> &rows
         }
     }
     FModified = true;
-    return true;
 }
 
-void TRunsEditor::CopyPattern(int index)
+TEditCheck TRunsEditor::CopyPattern(int index)
 {
     const TRun &current = Run(index);
     const int count = current.NumberOfApplications;
@@ -394,17 +321,20 @@ void TRunsEditor::CopyPattern(int index)
             run->ApplicationScheme->GetApplication(i)->Rate
                 = current.ApplicationScheme->GetApplication(i)->Rate;
     }
+    TEditCheck check;
     if (!notCopied.isEmpty())
-        Warning(QCoreApplication::translate(
-                    "TRunsEditor",
-                    "Application pattern is not copied to the following runs because the application "
-                    "window was too small.")
-                + cLineBreak + notCopied.join(cLineBreak) + cLineBreak
-                + QCoreApplication::translate("TRunsEditor", cExtendWindow));
+        check.AddWarning(
+            QCoreApplication::translate(
+                "TRunsEditor",
+                "Application pattern is not copied to the following runs because the application "
+                "window was too small.")
+            + cLineBreak + notCopied.join(cLineBreak) + cLineBreak
+            + QCoreApplication::translate("TRunsEditor", cExtendWindow));
     FModified = true;
+    return check;
 }
 
-bool TRunsEditor::Save()
+void TRunsEditor::Save()
 {
     try {
         RetryOnce(*dmPlovaADO, [this] {
@@ -414,16 +344,14 @@ bool TRunsEditor::Save()
             dmPlovaADO->UpdateApplicationsinSysTables();
         });
     } catch (const EPlovaError &error) {
-        // One box: the cause, then what it means for the edits.
-        ShowErrorBox(error.Message() + QLatin1Char('\n')
-                     + QCoreApplication::translate("TRunsEditor", "Runs are not saved."));
-        return false;
+        // One message: the cause, then what it means for the edits.
+        throw EPlovaError(error.Message() + QLatin1Char('\n')
+                          + QCoreApplication::translate("TRunsEditor", "Runs are not saved."));
     }
     FModified = false;
-    return true;
 }
 
-QString RunColumnHint(int column, const QString &nrOfAppls)
+QString RunColumnHint(int column, int nrOfAppls)
 {
     // The method and the window hint as in a default pattern.
     if (column == rcMethod || (column >= rcFirstDay && column <= rcLastDayNr))

@@ -19,9 +19,9 @@ bool IsConflict(const QSqlError &error)
     return error.nativeErrorCode() == cDeadlock || error.text().contains(cConcurrentUpdate);
 }
 
-void ThrowDatabaseError(const QSqlError &error)
+void ThrowDatabaseError(const QSqlError &error, const QString &operation, const QString &statement)
 {
     if (IsConflict(error))
-        throw EDbConflict(error.text());
-    throw EPlovaError(error.text());
+        throw EDbConflict(error.text(), operation, statement);
+    throw EPlovaError(error.text(), operation, statement);
 }

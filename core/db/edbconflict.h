@@ -15,5 +15,8 @@ public:
 
 /// Whether the driver reports a conflict with another transaction.
 bool IsConflict(const QSqlError &error);
-/// Throws EDbConflict for a conflict, else EPlovaError, with the driver's message.
-[[noreturn]] void ThrowDatabaseError(const QSqlError &error);
+/// Throws EDbConflict for a conflict, else EPlovaError, with the driver's
+/// message, naming the store's `operation` and the SQL text of `statement`
+/// (placeholders, never bound values) for the failure log.
+[[noreturn]] void ThrowDatabaseError(const QSqlError &error, const QString &operation,
+                                     const QString &statement = QString());

@@ -13,7 +13,7 @@ QSqlQuery Run(const QSqlDatabase &db, const QString &sql)
     QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!query.exec(sql))
-        ThrowDatabaseError(query.lastError());
+        ThrowDatabaseError(query.lastError(), QStringLiteral("execute"), sql);
     return query;
 }
 
@@ -33,7 +33,7 @@ void RecomputeIndexStatistics(QSqlDatabase &db)
          indexes.next();)
         names << indexes.value(0).toString();
     if (!db.transaction())
-        ThrowDatabaseError(db.lastError());
+        ThrowDatabaseError(db.lastError(), QStringLiteral("start transaction"));
     try {
         for (const QString &name : names)
             Run(db, QStringLiteral("SET STATISTICS INDEX ") + Quoted(name));
@@ -44,7 +44,7 @@ void RecomputeIndexStatistics(QSqlDatabase &db)
     if (!db.commit()) {
         const QSqlError error = db.lastError();
         db.rollback();
-        ThrowDatabaseError(error);
+        ThrowDatabaseError(error, QStringLiteral("commit"));
     }
 }
 

@@ -8,8 +8,7 @@
 
 TDataSet::TDataSet(const QString &sql)
     : FSql(sql)
-{
-}
+{}
 
 void TDataSet::SetSql(const QString &sql)
 {
@@ -52,7 +51,7 @@ void TDataSet::Read(QSqlQuery &query)
     // A fetch that fails (a statement that meets a conflict only while its
     // rows are made) ends the loop like the last row.
     if (query.lastError().isValid())
-        ThrowDatabaseError(query.lastError());
+        ThrowDatabaseError(query.lastError(), QStringLiteral("fetch"), query.lastQuery());
     FRecNo = 0;
     FOpen = true;
 }

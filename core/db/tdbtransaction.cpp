@@ -1,21 +1,21 @@
 #include "tdbtransaction.h"
 
-#include <db/tdmplovaado.h>
+#include <db/itransactional.h>
 
-TDbTransaction::TDbTransaction(TdmPlovaADO &module)
-    : FModule(module)
+TDbTransaction::TDbTransaction(ITransactional &connection)
+    : FConnection(connection)
 {
-    FModule.BeginTransaction();
+    FConnection.BeginTransaction();
 }
 
 TDbTransaction::~TDbTransaction()
 {
     if (!FDone)
-        FModule.RollbackTransaction();
+        FConnection.RollbackTransaction();
 }
 
 void TDbTransaction::Commit()
 {
     FDone = true;
-    FModule.CommitTransaction();
+    FConnection.CommitTransaction();
 }

@@ -1,13 +1,14 @@
-// Scope guard for one transaction of the application database module:
-// rolls back unless Commit() was called.
+// Scope guard for one transaction of either database (the application
+// database module or MACRO's): rolls back unless Commit() was called.
+// Guards nest by the connection's one rule (TTransactionNesting).
 #pragma once
 
-class TdmPlovaADO;
+class ITransactional;
 
 class TDbTransaction
 {
 public:
-    explicit TDbTransaction(TdmPlovaADO &module);
+    explicit TDbTransaction(ITransactional &connection);
     ~TDbTransaction();
     TDbTransaction(const TDbTransaction &) = delete;
     TDbTransaction &operator=(const TDbTransaction &) = delete;
@@ -15,6 +16,6 @@ public:
     void Commit();
 
 private:
-    TdmPlovaADO &FModule;
+    ITransactional &FConnection;
     bool FDone = false;
 };

@@ -68,10 +68,11 @@ void TdmPlovaADO::Watched(const std::function<void()> &statement)
     const TStatementWatch::TGuard guard(FWatch.get());
     try {
         statement();
-    } catch (const EPlovaError &) {
+    } catch (const EPlovaError &error) {
         if (guard.Cancelled())
             throw EDbConflict(QStringLiteral("A lock of another user's save was not released within %1 s")
-                                  .arg(FLockTimeoutMs / 1000.0));
+                                  .arg(FLockTimeoutMs / 1000.0),
+                              error.Operation(), error.Statement());
         throw;
     }
 }
@@ -92,10 +93,9 @@ void TdmPlovaADO::CloseDataBasePLOVA()
         return;
     QSqlDatabase db = Database();
     FStatements.SetCaching(false);
-    if (FTransactionDepth > 0)
+    if (FNesting.Active())
         db.rollback();
-    FTransactionDepth = 0;
-    FRollbackOnly = false;
+    FNesting.Clear();
     FCommitWork.Clear();
     ForgetTransaction();
     FWatch.reset();
@@ -109,26 +109,23 @@ QSqlDatabase TdmPlovaADO::Database() const
 
 void TdmPlovaADO::BeginTransaction()
 {
-    if (FTransactionDepth == 0) {
-        QSqlDatabase db = Database();
-        if (!db.transaction())
-            ThrowDatabaseError(db.lastError());
-        FRollbackOnly = false;
-        FStatements.SetCaching(true);
+    if (!FNesting.Begin())
+        return;
+    QSqlDatabase db = Database();
+    if (!db.transaction()) {
+        FNesting.Clear();
+        ThrowDatabaseError(db.lastError(), QStringLiteral("start transaction"));
     }
-    ++FTransactionDepth;
+    FStatements.SetCaching(true);
 }
 
 void TdmPlovaADO::CommitTransaction()
 {
-    if (FTransactionDepth == 0)
-        throw EPlovaError(QStringLiteral("Internal error: commit without a transaction"));
-    if (--FTransactionDepth > 0)
+    if (!FNesting.Commit())
         return;
     QSqlDatabase db = Database();
     try {
-        if (FRollbackOnly)
-            throw EPlovaError(QStringLiteral("Internal error: the transaction was rolled back"));
+        FNesting.RefuseRolledBack();
         // With the statements the transaction has prepared already.
         ReturnUnusedIDs(true);
         FCommitWork.StageDirectories();
@@ -147,7 +144,7 @@ void TdmPlovaADO::CommitTransaction()
         const QSqlError error = db.lastError();
         db.rollback();
         FCommitWork.Clear();
-        ThrowDatabaseError(error);
+        ThrowDatabaseError(error, QStringLiteral("commit"));
     }
     FWanted.clear();
     FCommitWork.Finish();
@@ -155,16 +152,11 @@ void TdmPlovaADO::CommitTransaction()
 
 void TdmPlovaADO::RollbackTransaction()
 {
-    if (FTransactionDepth == 0)
+    if (!FNesting.Rollback())
         return;
-    if (--FTransactionDepth > 0) {
-        FRollbackOnly = true;
-        return;
-    }
     ReturnUnusedIDs(false);
     FStatements.SetCaching(false);
     Database().rollback();
-    FRollbackOnly = false;
     FCommitWork.Clear();
     ForgetTransaction();
 }
@@ -178,7 +170,7 @@ void TdmPlovaADO::ForgetTransaction()
 
 int TdmPlovaADO::HighestID(const QString &table, const QString &column)
 {
-    if (FTransactionDepth == 0) {
+    if (!InTransaction()) {
         const QVariant highest = SelectValue(HighestIDQuery(table, column));
         return highest.isNull() ? 0 : highest.toInt();
     }
@@ -206,18 +198,19 @@ TdmPlovaADO::TReservation &TdmPlovaADO::Reservation(const QString &table, const 
     TDataSet reserved;
     RetryingConflicts(
         [&] {
-            reserved = Query(
-                QStringLiteral(
-                    "EXECUTE BLOCK (N INTEGER = ?) RETURNS (WAS INTEGER, TOP INTEGER) AS BEGIN "
-                    "IN AUTONOMOUS TRANSACTION DO BEGIN "
-                    "UPDATE SysTables s SET HighestID = COALESCE((SELECT max(%2) FROM %1 "
-                    "WHERE %2 > COALESCE(s.HighestID, 0)), COALESCE(s.HighestID, 0)) + :N "
-                    "WHERE TableName = '%3' RETURNING OLD.HighestID, NEW.HighestID INTO :WAS, :TOP; "
-                    "IF (ROW_COUNT = 0) THEN INSERT INTO SysTables (TableName, HighestID) "
-                    "VALUES ('%3', (SELECT COALESCE(max(%2), 0) FROM %1) + :N) RETURNING HighestID INTO :TOP; "
-                    "END SUSPEND; END")
-                    .arg(table, column, table.toUpper()),
-                {count});
+            reserved
+                = Query(QStringLiteral(
+                            "EXECUTE BLOCK (N INTEGER = ?) RETURNS (WAS INTEGER, TOP INTEGER) AS BEGIN "
+                            "IN AUTONOMOUS TRANSACTION DO BEGIN "
+                            "UPDATE SysTables s SET HighestID = COALESCE((SELECT max(%2) FROM %1 "
+                            "WHERE %2 > COALESCE(s.HighestID, 0)), COALESCE(s.HighestID, 0)) + :N "
+                            "WHERE TableName = '%3' RETURNING OLD.HighestID, NEW.HighestID INTO :WAS, :TOP; "
+                            "IF (ROW_COUNT = 0) THEN INSERT INTO SysTables (TableName, HighestID) "
+                            "VALUES ('%3', (SELECT COALESCE(max(%2), 0) FROM %1) + :N) RETURNING HighestID "
+                            "INTO :TOP; "
+                            "END SUSPEND; END")
+                            .arg(table, column, table.toUpper()),
+                        {count});
         },
         FBusyTimeoutMs);
     if (reserved.Field(1).isNull())
@@ -232,7 +225,7 @@ TdmPlovaADO::TReservation &TdmPlovaADO::Reservation(const QString &table, const 
 
 void TdmPlovaADO::Reserve(const QString &table, const QString &column, int id)
 {
-    if (FTransactionDepth == 0)
+    if (!InTransaction())
         return;
     TReservation &range = Reservation(table, column);
     if (id <= range.Top)
@@ -279,7 +272,8 @@ void TdmPlovaADO::ReturnUnusedIDs(bool committing)
         } catch (const EPlovaError &error) {
             // Then the tail just stays unused: another user moves HighestID
             // on right now, or a rollback has a cause of its own.
-            const bool busy = dynamic_cast<const EDbConflict *>(&error) || dynamic_cast<const EDbBusy *>(&error);
+            const bool busy
+                = dynamic_cast<const EDbConflict *>(&error) || dynamic_cast<const EDbBusy *>(&error);
             if (committing && !busy)
                 throw;
         }
@@ -289,7 +283,7 @@ void TdmPlovaADO::ReturnUnusedIDs(bool committing)
 void TdmPlovaADO::CreateDirectoryAtCommit(const QString &dir)
 {
     FCommitWork.AddDirectory(dir);
-    if (FTransactionDepth == 0) {
+    if (!InTransaction()) {
         FCommitWork.StageDirectories();
         FCommitWork.Finish();
     }
@@ -298,7 +292,7 @@ void TdmPlovaADO::CreateDirectoryAtCommit(const QString &dir)
 void TdmPlovaADO::AfterCommit(std::function<void()> action)
 {
     FCommitWork.AddAfterCommit(std::move(action));
-    if (FTransactionDepth == 0)
+    if (!InTransaction())
         FCommitWork.Finish();
 }
 
@@ -331,7 +325,8 @@ int TdmPlovaADO::Execute(const QString &sql, const QVariantList &values)
 {
     int rows = 0;
     Watched([&] {
-        FStatements.Run(Database(), sql, values, [&rows](QSqlQuery &query) { rows = query.numRowsAffected(); });
+        FStatements.Run(Database(), sql, values,
+                        [&rows](QSqlQuery &query) { rows = query.numRowsAffected(); });
     });
     return rows;
 }

@@ -3,6 +3,7 @@
 // statements of their tables (KAVREN input, run status, ...).
 #pragma once
 
+#include <db/itransactional.h>
 #include <db/tcommitwork.h>
 #include <db/tdataset.h>
 #include <db/tdefaultstable.h>
@@ -14,6 +15,7 @@
 #include <db/tstoredsubstances.h>
 #include <db/tstoreindexes.h>
 #include <db/ttablechecksum.h>
+#include <db/ttransactionnesting.h>
 
 #include <QByteArray>
 #include <QDate>
@@ -45,13 +47,13 @@ class TWaterLayer;
 
 class TDatabaseStore;
 
-class TdmPlovaADO
+class TdmPlovaADO : public ITransactional
 {
 public:
     /// Creates the module with its connection closed.
     TdmPlovaADO();
     /// Closes every dataset and the connection.
-    ~TdmPlovaADO();
+    ~TdmPlovaADO() override;
     TdmPlovaADO(const TdmPlovaADO &) = delete;
     TdmPlovaADO &operator=(const TdmPlovaADO &) = delete;
 
@@ -68,10 +70,10 @@ public:
 
     /// Writes of one user action go through one transaction. Nested calls
     /// join the outermost one; a rollback anywhere rolls back all of it.
-    void BeginTransaction();
-    void CommitTransaction();
-    void RollbackTransaction();
-    bool InTransaction() const { return FTransactionDepth > 0; }
+    void BeginTransaction() override;
+    void CommitTransaction() override;
+    void RollbackTransaction() override;
+    bool InTransaction() const { return FNesting.Active(); }
     /// The caption of the project the running transaction saves (the last
     /// one it claimed or inserted); empty when none.
     const QString &SavingProject() const { return FSavingProject; }
@@ -315,6 +317,8 @@ public:
     /// warning when `doShow`); otherwise throws EPlovaError with the reason.
     static void CheckApplicationWindow2(int MinInterval, int NrOfApps, int FirstDay, int LastDay,
                                         bool doShow);
+    /// The warning about a last day not after the first one.
+    static QString YearWrapWarning();
 
     // ---- Substance library (tdmplovaado_drav.cpp) ----
 
@@ -364,8 +368,7 @@ private:
 
     QString FConnectionName;
     bool FServerStore = false;
-    int FTransactionDepth = 0;
-    bool FRollbackOnly = false;
+    TTransactionNesting FNesting;
     TCommitWork FCommitWork;
     TPreparedStatements FStatements;
     /// The transaction's ID ranges, by table.

@@ -4,6 +4,7 @@
 #include <db/edbconflict.h>
 #include <db/tdatasingleton.h>
 #include <db/tdbtransaction.h>
+#include <db/trunrowmapper.h>
 #include <domain/taggregationlist.h>
 #include <domain/tapplicationscheme.h>
 #include <domain/tproject.h>
@@ -343,33 +344,12 @@ std::unique_ptr<TAggregationList> TdmPlovaADO::GetRuns(int aProjectID)
         return ReadScheme(schemeRows);
     };
 
-    const TDataSingleton &cache = TDataSingleton::GetSingleton();
     auto runs = std::make_unique<TAggregationList>();
     for (rows.First(); !rows.Eof(); rows.Next()) {
         auto run = std::make_unique<TRun>(iDrav);
-        run->RunID = rows.FieldByName(QStringLiteral("RunID")).toInt();
-        run->Name = rows.FieldByName(QStringLiteral("Caption")).toString();
-        run->LocationID = rows.FieldByName(QStringLiteral("LocationID")).toInt();
-        run->CropID = rows.FieldByName(QStringLiteral("CropID")).toInt();
-        run->CropNr = rows.FieldByName(QStringLiteral("OrbikCropNr")).toString();
-        run->WaterbodyTypeCode = rows.FieldByName(QStringLiteral("Waterlayer")).toString();
-        run->ApplicationMethod = rows.FieldByName(QStringLiteral("Method")).toString();
-        run->NumberOfApplications = rows.FieldByName(QStringLiteral("NrOfApps")).toInt();
-        run->FirstDayInYearApplication = rows.FieldByName(QStringLiteral("OrbikFirstDayYrApp")).toInt();
-        run->LastDayInYearApplication = rows.FieldByName(QStringLiteral("OrbikLastDayYrApp")).toInt();
-        run->MinimumIntervalBetweenApplications
-            = rows.FieldByName(QStringLiteral("OrbikMinIntervalApps")).toInt();
+        TRunRowMapper::ReadRun(rows, *run);
+        TRunRowMapper::ReadListing(rows, *run);
         run->ApplicationScheme = schemeOf(rows.FieldByName(QStringLiteral("ApplicationSchemeID")).toInt());
-        run->LateralEntryTypeID = rows.FieldByName(QStringLiteral("LateralEntryTypeID")).toInt();
-        run->SubstanceGUID = rows.FieldByName(QStringLiteral("SubstanceGUID")).toString();
-        run->SubstanceCheckSum = rows.FieldByName(QStringLiteral("SubstanceCheckSum")).toString();
-        run->Selected = rows.FieldAsFlag(QStringLiteral("Selected"));
-        run->SelectedForExport = rows.FieldAsFlag(QStringLiteral("SelectedForExport"));
-        run->LocationGroupCode = cache.GetLocationGroupCode(run->CropID, run->LocationID);
-        run->Incomplete = rows.FieldAsFlag(QStringLiteral("Incomplete"));
-        run->Changed = rows.FieldAsFlag(QStringLiteral("Changed"));
-        run->Ambiguous = rows.FieldAsFlag(QStringLiteral("Ambiguous"));
-        run->CanExport = rows.FieldAsFlag(QStringLiteral("Export"));
         runs->add(run.release());
     }
     return runs;
@@ -425,7 +405,7 @@ TdmPlovaADO::TProjectVersion TdmPlovaADO::GetProjectVersion(int aProjectID)
 
 void TdmPlovaADO::ClaimProjectChange(int aProjectID, const QString &aCaption, int &aChangeCount)
 {
-    if (FTransactionDepth == 0)
+    if (!InTransaction())
         throw EPlovaError(QStringLiteral("Internal error: a project is saved without a transaction"));
     if (!FClaimedProjects.insert(aProjectID).second)
         return;
@@ -706,7 +686,7 @@ void TdmPlovaADO::UpdateRunIDinSysTables(int aRunID)
 void TdmPlovaADO::UpdateApplicationsinSysTables()
 {
     // A transaction's reservations hold every ID it uses.
-    if (FTransactionDepth > 0)
+    if (InTransaction())
         return;
     Execute(QStringLiteral("update SysTables set HighestID = %1 where TableName = 'APPLICATIONSCHEMES'")
                 .arg(GetLastApplicationSchemesID()));
@@ -726,7 +706,7 @@ void TdmPlovaADO::UpdateCFUpstreamCatchmentInSysTables(int aCFID)
 
 void TdmPlovaADO::RecordID(const QString &table, const QString &column, int id)
 {
-    if (FTransactionDepth == 0) {
+    if (!InTransaction()) {
         Execute(QStringLiteral("update SysTables set HighestID = ? where TableName = ?"),
                 {id, table.toUpper()});
         return;

@@ -6,6 +6,13 @@
 
 #include <QCoreApplication>
 
+QString TdmPlovaADO::YearWrapWarning()
+{
+    return QCoreApplication::translate(
+        "TdmPlovaADO",
+        "Last day should always be later than First day, so Last day is assigned to next year.");
+}
+
 void TdmPlovaADO::CheckApplicationWindow2(int MinInterval, int NrOfApps, int FirstDay, int LastDay,
                                           bool doShow)
 {
@@ -13,9 +20,7 @@ void TdmPlovaADO::CheckApplicationWindow2(int MinInterval, int NrOfApps, int Fir
     if (FirstDay >= LastDay) {
         offset = 365;
         if (doShow)
-            Warning(QCoreApplication::translate(
-                "TdmPlovaADO", "Last day should always be later than First day, so Last day is assigned to "
-                               "next year."));
+            Warning(YearWrapWarning());
     }
     if (NrOfApps < 1)
         throw EPlovaError(QCoreApplication::translate("TdmPlovaADO", "Number of Applications should be > 0"));

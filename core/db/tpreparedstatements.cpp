@@ -37,7 +37,7 @@ void ExecutePrepared(QSqlQuery &query, const QVariantList &values)
     for (int i = 0; i < values.size(); ++i)
         query.bindValue(i, values.at(i));
     if (!query.exec())
-        ThrowDatabaseError(query.lastError());
+        ThrowDatabaseError(query.lastError(), QStringLiteral("execute"), query.lastQuery());
 }
 
 QSqlQuery PrepareStatement(const QSqlDatabase &db, const QString &sql)
@@ -47,6 +47,6 @@ QSqlQuery PrepareStatement(const QSqlDatabase &db, const QString &sql)
     // Every result is read once from the start.
     query.setForwardOnly(true);
     if (!query.prepare(sql))
-        ThrowDatabaseError(query.lastError());
+        ThrowDatabaseError(query.lastError(), QStringLiteral("prepare"), sql);
     return query;
 }

@@ -31,14 +31,14 @@ QSqlQuery Prepared(const QSqlDatabase &db, const QString &sql)
     QSqlQuery query(db);
     query.setForwardOnly(true);
     if (!query.prepare(sql))
-        ThrowDatabaseError(query.lastError());
+        ThrowDatabaseError(query.lastError(), QStringLiteral("prepare"), sql);
     return query;
 }
 
 void Run(QSqlQuery &query)
 {
     if (!query.exec())
-        ThrowDatabaseError(query.lastError());
+        ThrowDatabaseError(query.lastError(), QStringLiteral("execute"), query.lastQuery());
 }
 
 // The distinct values of the first column, sorted: a few bytes per row,
@@ -130,7 +130,7 @@ void TRunStatusTable::ForEachProjectRunStatus(const std::function<void(const TPr
         project.Runs.push_back(run);
     }
     if (rows.lastError().isValid())
-        ThrowDatabaseError(rows.lastError());
+        ThrowDatabaseError(rows.lastError(), QStringLiteral("fetch"), rows.lastQuery());
     if (any)
         finish();
 }

@@ -2,12 +2,8 @@
 
 #include <db/tdatasingleton.h>
 #include <db/tdmplovaado.h>
-#include <domain/tcrop.h>
 #include <domain/trunapplication.h>
-#include <domain/twaterlayer.h>
 #include <drav_units/tdravinterface.h>
-#include <drift/driftcalculation.h>
-#include <drift/tdriftlookups.h>
 
 namespace {
 
@@ -51,23 +47,6 @@ double TRun::GetAppRate(int Appnr) const
     const TRunApplication *application
         = ApplicationScheme ? ApplicationScheme->GetApplication(Appnr - 1) : nullptr;
     return application ? application->Rate : 0.0;
-}
-
-bool TRun::CalculateDrift(int AppNr, double &Deposition, double &MassLoading, double &Concentration) const
-{
-    TDriftLookups lookups(*dmPlovaADO);
-    return CalculateDrift(lookups, AppNr, Deposition, MassLoading, Concentration);
-}
-
-bool TRun::CalculateDrift(TDriftLookups &lookups, int AppNr, double &Deposition, double &MassLoading,
-                          double &Concentration) const
-{
-    const TWaterLayer *waterLayer = lookups.WaterLayer(LocationID);
-    const std::unique_ptr<TCrop> crop = TDataSingleton::GetSingleton().GetCrop(CropID);
-    // Runs keep kg/ha; the drift calculation works in g/ha.
-    const double rate = GetAppRate(AppNr) * 1000;
-    return CalculateDriftLoading(lookups, ApplicationMethod, NumberOfApplications, crop.get(), rate,
-                                 waterLayer, Deposition, MassLoading, Concentration);
 }
 
 void TRun::CreateDefaultApps(int NrOfApps)

@@ -14,7 +14,6 @@
 #include <memory>
 
 class TDRAVInterface;
-class TDriftLookups;
 
 /// Description stored with every saved run.
 inline const QString cDefaultDescription = QStringLiteral("ORBIK Step 3 run");
@@ -30,15 +29,6 @@ public:
 
     /// Rate of the `Appnr`-th application (1-based); 0 when there is none.
     double GetAppRate(int Appnr) const;
-    /// Drift of application `AppNr` (1-based) onto the run's waterbody, with
-    /// the run's method and number of applications: deposition in % of the
-    /// rate, mass loading in mg/m2, concentration in ug/L. A missing
-    /// application has rate 0. False when the crop or water body is unknown.
-    bool CalculateDrift(int AppNr, double &Deposition, double &MassLoading, double &Concentration) const;
-    /// The same with the water layer, methods and regressions from
-    /// `lookups`, which the writers keep for all runs of one action.
-    bool CalculateDrift(TDriftLookups &lookups, int AppNr, double &Deposition, double &MassLoading,
-                        double &Concentration) const;
     /// Gives the run a new scheme (next scheme ID, caption Name, Locked),
     /// stores the scheme row at once and fills it with `NrOfApps` default
     /// applications of ApplicationMethod. When the store refuses the scheme

@@ -1,6 +1,6 @@
 #include "tdravinterface.h"
 
-#include <drav/dravapi.h>
+#include <drav_units/dravapi.h>
 #include <drav_units/edravexception.h>
 #include <drav_units/tdravregistry.h>
 #include <util/eplovaerror.h>

@@ -1,5 +1,6 @@
 #include "tdmmacroado.h"
 
+#include <db/edbconflict.h>
 #include <export/tmacrorowplan.h>
 #include <util/eplovaerror.h>
 #include <util/plovadir.h>
@@ -57,7 +58,7 @@ TdmMacroADO::TdmMacroADO()
 TdmMacroADO::~TdmMacroADO()
 {
     // No transaction outlives the module.
-    FTransactionDepth = 0;
+    FNesting.Clear();
     CloseDataBaseMACRO();
     QSqlDatabase::removeDatabase(FConnectionName);
 }
@@ -71,7 +72,7 @@ void TdmMacroADO::OpenDataBaseMACRO()
 void TdmMacroADO::CloseDataBaseMACRO()
 {
     // The outermost transaction closes the connection when it ends.
-    if (FTransactionDepth > 0)
+    if (FNesting.Active())
         return;
     FStatements.SetCaching(false);
     if (QSqlDatabase::contains(FConnectionName))
@@ -85,38 +86,33 @@ QSqlDatabase TdmMacroADO::Database() const
 
 void TdmMacroADO::BeginTransaction()
 {
-    if (FTransactionDepth == 0) {
-        if (!Database().transaction())
-            throw EPlovaError(Database().lastError().text());
-        FRolledBack = false;
+    if (!FNesting.Begin())
+        return;
+    if (!Database().transaction()) {
+        FNesting.Clear();
+        ThrowDatabaseError(Database().lastError(), QStringLiteral("start transaction"));
     }
-    ++FTransactionDepth;
 }
 
 void TdmMacroADO::CommitTransaction()
 {
-    if (FTransactionDepth == 0)
-        throw EPlovaError(QStringLiteral("Internal error: commit without a transaction"));
-    if (--FTransactionDepth > 0)
+    if (!FNesting.Commit())
         return;
-    if (FRolledBack)
-        throw EPlovaError(QStringLiteral("Internal error: the transaction was rolled back"));
-    if (!Database().commit()) {
-        const QString message = Database().lastError().text();
-        Database().rollback();
-        throw EPlovaError(message);
+    QSqlDatabase db = Database();
+    try {
+        FNesting.RefuseRolledBack();
+        if (!db.commit())
+            ThrowDatabaseError(db.lastError(), QStringLiteral("commit"));
+    } catch (...) {
+        db.rollback();
+        throw;
     }
 }
 
 void TdmMacroADO::RollbackTransaction()
 {
-    if (FTransactionDepth == 0)
-        return;
-    --FTransactionDepth;
-    // An inner transaction that fails takes the outer one with it at once.
-    if (!FRolledBack)
+    if (FNesting.Rollback())
         Database().rollback();
-    FRolledBack = FTransactionDepth > 0;
 }
 
 bool TdmMacroADO::GetEmptyCompoundTable()

@@ -2,7 +2,9 @@
 // database MACRO/pest_orbik.mdb in the writable data folder (GetPlovaDataDir).
 #pragma once
 
+#include <db/itransactional.h>
 #include <db/tpreparedstatements.h>
+#include <db/ttransactionnesting.h>
 
 #include <QPair>
 #include <QSqlDatabase>
@@ -19,12 +21,12 @@ class TMacroRowPlan;
 /// Column values of one row of a MACRO table, in column order.
 using TMacroValues = QVector<QPair<QString, QVariant>>;
 
-class TdmMacroADO
+class TdmMacroADO : public ITransactional
 {
 public:
     /// Names the database file; the connection stays closed.
     TdmMacroADO();
-    ~TdmMacroADO();
+    ~TdmMacroADO() override;
     TdmMacroADO(const TdmMacroADO &) = delete;
     TdmMacroADO &operator=(const TdmMacroADO &) = delete;
 
@@ -36,13 +38,12 @@ public:
     void CloseDataBaseMACRO();
     QSqlDatabase Database() const;
 
-    /// Transaction of one user action on MACRO's tables. Transactions nest:
-    /// an inner one is committed with the outermost one, and the rollback of
-    /// an inner one rolls back the outermost one (whose commit then fails).
-    /// While one is open the connection stays open.
-    void BeginTransaction();
-    void CommitTransaction();
-    void RollbackTransaction();
+    /// Transaction of one user action on MACRO's tables (TDbTransaction),
+    /// nested as the application database's. While one is open the
+    /// connection stays open.
+    void BeginTransaction() override;
+    void CommitTransaction() override;
+    void RollbackTransaction() override;
 
     /// Deletes every row of `compound` (or `metab`); false when the table
     /// cannot be opened. Errors while deleting raise EPlovaError.
@@ -90,8 +91,7 @@ private:
 
     QString FConnectionName;
     QString FDbDirFileNameExt;
-    int FTransactionDepth = 0;
-    bool FRolledBack = false;
+    TTransactionNesting FNesting;
     TMacroRowPlan *FPlan = nullptr;
     // SQLite keeps prepared statements across transactions: cached while open.
     TPreparedStatements FStatements;

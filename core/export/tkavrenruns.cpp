@@ -9,6 +9,7 @@
 #include <domain/trunapplication.h>
 #include <domain/waterbodytypes.h>
 #include <drav_units/tdravinterface.h>
+#include <drift/rundrift.h>
 #include <drift/tdriftlookups.h>
 #include <export/tmodeloutputnames.h>
 #include <substances/attributevalues.h>
@@ -207,7 +208,7 @@ void TKavrenRuns::UpdateKAVRENApplications(const TRun &aRun, TNumbering &applica
         double deposition = 0;
         double massLoading = 0;
         double concentration = 0;
-        aRun.CalculateDrift(lookups, AppNr, deposition, massLoading, concentration);
+        CalculateRunDrift(lookups, aRun, AppNr, deposition, massLoading, concentration);
         dmPlovaADO->Kavren().InsertKAVRENApplication(applications.Next(schemeID), AppNr, schemeID,
                                                      *scheme.GetApplication(AppNr - 1),
                                                      RoundedToSignificantDigits(factor * deposition, 4));

@@ -1,5 +1,6 @@
 #include "tmacrorowplan.h"
 
+#include <db/tdbtransaction.h>
 #include <util/eplovaerror.h>
 
 #include <QDataStream>
@@ -94,7 +95,7 @@ void TMacroRowPlan::Apply(TdmMacroADO &macro) const
 {
     macro.OpenDataBaseMACRO();
     try {
-        macro.BeginTransaction();
+        TDbTransaction transaction(macro);
         for (const TStep &step : FSteps) {
             switch (step.Kind) {
             case TKind::RemoveProjectRuns:
@@ -111,9 +112,8 @@ void TMacroRowPlan::Apply(TdmMacroADO &macro) const
                 break;
             }
         }
-        macro.CommitTransaction();
+        transaction.Commit();
     } catch (...) {
-        macro.RollbackTransaction();
         macro.CloseDataBaseMACRO();
         throw;
     }

@@ -1,5 +1,6 @@
 #include "tmacroruns.h"
 
+#include <db/tdbtransaction.h>
 #include <db/tdmplovaado.h>
 #include <domain/taggregationlist.h>
 #include <domain/tapplicationscheme.h>
@@ -55,7 +56,7 @@ void TMacroRuns::UpdateMACROruns(const TProject &project, const QString &outputD
         = progress(QCoreApplication::translate("TMacroRuns", "Updating MACRO database"), runCount);
     wait->Start();
     try {
-        macro.BeginTransaction();
+        TDbTransaction transaction(macro);
         macro.RemoveProjectRuns(project.GetName());
         // The library is asked once per substance, not once per run.
         std::map<QString, QString> compounds;
@@ -70,9 +71,8 @@ void TMacroRuns::UpdateMACROruns(const TProject &project, const QString &outputD
             }
             wait->NextStep();
         }
-        macro.CommitTransaction();
+        transaction.Commit();
     } catch (...) {
-        macro.RollbackTransaction();
         macro.CloseDataBaseMACRO();
         wait->Stop();
         throw;

@@ -1,5 +1,6 @@
 #include "tmacrosubstances.h"
 
+#include <db/tdbtransaction.h>
 #include <domain/unitconversions.h>
 #include <drav_units/tdravinterface.h>
 #include <substances/attributevalues.h>
@@ -22,7 +23,7 @@ bool TMacroSubstances::Write()
     FMacro.OpenDataBaseMACRO();
     bool written = false;
     try {
-        FMacro.BeginTransaction();
+        TDbTransaction transaction(FMacro);
         // Without a metab table the first metabolite row raises the database's error.
         FMacro.GetEmptyMetabTable();
         if (FMacro.GetEmptyCompoundTable()) {
@@ -46,13 +47,10 @@ bool TMacroSubstances::Write()
                     UpdateMetabProperties(m);
                 }
             }
-            FMacro.CommitTransaction();
+            transaction.Commit();
             written = true;
-        } else {
-            FMacro.RollbackTransaction();
         }
     } catch (...) {
-        FMacro.RollbackTransaction();
         FMacro.CloseDataBaseMACRO();
         throw;
     }

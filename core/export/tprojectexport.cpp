@@ -154,7 +154,7 @@ TExportOutcome TProjectExport::Execute()
         return Run(cursor);
     } catch (const std::exception &error) {
         qCDebug(lcExport) << "export failed:" << ExceptionMessage(error);
-        LogFailure(QStringLiteral("Export"), ExceptionMessage(error));
+        LogFailure(QStringLiteral("Export"), error);
         // Not run again by itself (its questions and files): the user tries again.
         const TProject *project = FOverview.CurrentProject();
         const QString cause = dynamic_cast<const EDbConflict *>(&error)
@@ -267,7 +267,7 @@ bool TProjectExport::WriteOutputs(const TProject &project, const TExportOptions 
     try {
         TExportCompletion::Finish(intent);
     } catch (const std::exception &error) {
-        LogFailure(QStringLiteral("Export"), ExceptionMessage(error));
+        LogFailure(QStringLiteral("Export"), error);
         Warning(QCoreApplication::translate(
                     "TProjectExport",
                     "The export of %1 is recorded, but its files or MACRO's rows could not be put in "

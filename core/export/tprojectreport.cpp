@@ -9,6 +9,7 @@
 #include <domain/trunapplication.h>
 #include <domain/twaterlayer.h>
 #include <domain/waterbodytypes.h>
+#include <drift/rundrift.h>
 #include <drift/tdriftlookups.h>
 #include <util/daynumbers.h>
 #include <util/eplovaerror.h>
@@ -143,7 +144,7 @@ void WriteRun(QFile &file, const TRun &run, TDriftLookups &lookups)
         double deposition = 0;
         double massLoading = 0;
         double concentration = 0;
-        run.CalculateDrift(lookups, AppNr, deposition, massLoading, concentration);
+        CalculateRunDrift(lookups, run, AppNr, deposition, massLoading, concentration);
         const QString start = AppNr == 1 ? RunCells(run) : FillString(QStringLiteral("*"), cRunCellsWidth);
         WriteLine(file, cMargin + start + FillString(QString::number(application.NrOfAppl), 3)
                             + FillString(QString::number(application.Rate, 'f', 4), 13)

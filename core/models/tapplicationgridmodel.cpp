@@ -1,6 +1,8 @@
 #include "tapplicationgridmodel.h"
 
 #include <domain/tapplicationscheme.h>
+#include <domain/trunapplication.h>
+#include <util/eplovaerror.h>
 
 #include <algorithm>
 
@@ -18,11 +20,6 @@ void TApplicationGridModel::SetRun(int index)
     endResetModel();
 }
 
-QVector<QStringList> TApplicationGridModel::Rows() const
-{
-    return FRun >= 0 ? TRunsEditor::ApplicationRows(FEditor.Run(FRun)) : QVector<QStringList>();
-}
-
 int TApplicationGridModel::ApplicationCount() const
 {
     const TApplicationScheme *scheme = FRun >= 0 ? FEditor.Run(FRun).ApplicationScheme.get() : nullptr;
@@ -36,9 +33,22 @@ int TApplicationGridModel::rowCount(const QModelIndex &parent) const
 
 QVariant TApplicationGridModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)
+        || index.row() >= ApplicationCount())
         return {};
-    return Rows().value(index.row()).value(index.column());
+    const TRunApplication &application = *FEditor.Run(FRun).ApplicationScheme->GetApplication(index.row());
+    switch (index.column()) {
+    case acNr:
+        return QString::number(application.NrOfAppl);
+    case acRate:
+        return QString::number(application.Rate, 'g', 15);
+    case acCAM:
+        return application.CAM;
+    case acDepth:
+        return QString::number(application.Depi, 'g', 15);
+    default:
+        return {};
+    }
 }
 
 Qt::ItemFlags TApplicationGridModel::flags(const QModelIndex &index) const
@@ -53,12 +63,23 @@ bool TApplicationGridModel::setData(const QModelIndex &index, const QVariant &va
 {
     if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
         return false;
-    QVector<QStringList> rows = Rows();
-    rows[index.row()][index.column()] = value.toString();
-    if (!FEditor.UpdateApplications(FRun, rows)) {
+    std::vector<TApplicationValues> values = TRunsEditor::ApplicationValues(FEditor.Run(FRun));
+    TApplicationValues &edited = values[index.row()];
+    const QString text = value.toString();
+    try {
+        if (index.column() == acRate)
+            edited.Rate = FEditor.ReadRate(text);
+        else if (index.column() == acDepth)
+            edited.Depi = FEditor.ReadDepth(text);
+        else {
+            edited.CAM = text;
+            edited.CAMTypeID = TRunsEditor::CAMTypeID(text);
+        }
+        FEditor.UpdateApplications(FRun, values);
+    } catch (const EPlovaError &error) {
         // The run kept its old value: show it again.
         emit dataChanged(index, index);
-        emit EditRefused(index);
+        emit EditRefused(index, error.Message());
         return false;
     }
     emit dataChanged(this->index(0, 0), this->index(rowCount() - 1, columnCount() - 1));

@@ -1,7 +1,8 @@
 // The runs editor's application grid: one row per application of the
 // current run's scheme, or one empty row without a run or scheme. An edit
-// goes through the editor's checks and is copied to the related runs; a
-// refused rate leaves the run as it was, so the grid shows the old rate.
+// is read once (TRunsEditor::ReadRate, ReadDepth), goes through the editor's
+// checks and is copied to the related runs; a refused rate leaves the run as
+// it was, so the grid shows the old rate.
 #pragma once
 
 #include <commands/trunseditor.h>
@@ -25,11 +26,10 @@ public:
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
 
 signals:
-    /// The edit of `index` was refused (and shown).
-    void EditRefused(const QModelIndex &index);
+    /// The edit of `index` was refused, for `reason`, which the window shows.
+    void EditRefused(const QModelIndex &index, const QString &reason);
 
 private:
-    QVector<QStringList> Rows() const;
     int ApplicationCount() const;
 
     TRunsEditor &FEditor;

@@ -1,5 +1,7 @@
 #include "trungridmodel.h"
 
+#include <util/daynumbers.h>
+
 TRunGridModel::TRunGridModel(TRunsEditor &editor, QObject *parent)
     : TGridModel({tr("ID"), tr("Scenario"), tr("Crop"), tr("Nr in season"), tr("Waterbody"),
                   tr("Appl. Method"), tr("# Appls."), tr("First"), tr("DayNr"), tr("Last"), tr("DayNr"),
@@ -54,7 +56,50 @@ QVariant TRunGridModel::data(const QModelIndex &index, int role) const
         return IsInfoColumn(index.column()) ? QVariant(FInfoBrush) : QVariant();
     if (role != Qt::DisplayRole && role != Qt::EditRole)
         return {};
-    return FEditor.RunRow(index.row()).value(index.column());
+    return Text(index.row(), index.column());
+}
+
+QString TRunGridModel::Text(int row, int column) const
+{
+    const TRun &run = FEditor.Run(row);
+    switch (column) {
+    case rcID:
+        return QString::number(run.RunID);
+    case rcScenario:
+        return run.GetLocationCaption();
+    case rcCrop:
+        return run.GetCropCaption();
+    case rcNrInSeason:
+        return run.CropNr;
+    case rcWaterbody:
+        return run.WaterbodyTypeCode;
+    case rcMethod:
+        return run.ApplicationMethod;
+    case rcNrOfAppls:
+        return QString::number(run.NumberOfApplications);
+    case rcFirstDay:
+        return DayNrToDayStr(run.FirstDayInYearApplication);
+    case rcFirstDayNr:
+        return QString::number(run.FirstDayInYearApplication);
+    case rcLastDay:
+        return DayNrToDayStr(run.LastDayInYearApplication);
+    case rcLastDayNr:
+        return QString::number(run.LastDayInYearApplication);
+    case rcMinInterval:
+        return QString::number(run.MinimumIntervalBetweenApplications);
+    case rcGroupCode:
+        return run.LocationGroupCode;
+    case rcEmergenceDay:
+        return DayNrToDayStr(run.EmergenceDate());
+    case rcEmergenceDayNr:
+        return QString::number(run.EmergenceDate());
+    case rcHarvestDay:
+        return DayNrToDayStrHarvest(run.HarvestDate());
+    case rcHarvestDayNr:
+        return QString::number(run.HarvestDate());
+    default:
+        return QString();
+    }
 }
 
 Qt::ItemFlags TRunGridModel::flags(const QModelIndex &index) const
@@ -70,13 +115,16 @@ bool TRunGridModel::setData(const QModelIndex &index, const QVariant &value, int
     if (role != Qt::EditRole || !index.isValid() || !IsEditableColumn(index.column())
         || index.row() >= FEditor.RunCount())
         return false;
-    QStringList texts = FEditor.RunRow(index.row());
-    const bool accepted = TRunsEditor::CheckRunEdit(texts, index.column(), value.toString());
+    TPatternInput input;
+    input.Read(RunPatternField(index.column()), value.toString());
+    TDefaultPatterns::TPattern pattern;
+    TEditCheck notices = FEditor.CheckRunEdit(index.row(), input, pattern);
+    const bool accepted = notices.Accepted();
     if (accepted) {
-        FEditor.UpdateRunsWithSameGroupCode(index.row(), texts);
+        notices.Add(FEditor.UpdateRunsWithSameGroupCode(index.row(), pattern));
         // Related runs changed too.
         RunsChanged();
     }
-    emit EditChecked(index, accepted);
+    emit EditChecked(index, accepted, notices);
     return accepted;
 }

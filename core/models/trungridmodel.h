@@ -1,7 +1,8 @@
 // The runs editor's run grid: one row per run of the editor (TRunsEditor),
-// its texts drawn from the run objects. An edit goes through the editor's
-// checks and is repeated on the related runs; a refused edit leaves the runs
-// as they were, so the grid shows the old value.
+// its texts formatted from the run objects. An edit is read once into a
+// typed pattern input, goes through the editor's checks and is repeated on
+// the related runs; a refused edit leaves the runs as they were, so the grid
+// shows the old value.
 #pragma once
 
 #include <commands/trunseditor.h>
@@ -38,9 +39,13 @@ public:
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
 
 signals:
-    void EditChecked(const QModelIndex &index, bool accepted);
+    /// What the check and the repetition found, for the window to show.
+    void EditChecked(const QModelIndex &index, bool accepted, const TEditCheck &notices);
 
 private:
+    /// The text of a cell of run `row`.
+    QString Text(int row, int column) const;
+
     TRunsEditor &FEditor;
     bool FSingleApplications = false;
     QBrush FInfoBrush;

@@ -38,12 +38,24 @@ void LogFailure(const QString &action, const QString &message)
     file.write(entry.toUtf8());
 }
 
+void LogFailure(const QString &action, const std::exception &error)
+{
+    QString text = ExceptionMessage(error);
+    const auto *plova = dynamic_cast<const EPlovaError *>(&error);
+    if (plova && !plova->Operation().isEmpty()) {
+        text += QStringLiteral("\nin store operation: ") + plova->Operation();
+        if (!plova->Statement().isEmpty())
+            text += QStringLiteral("\nstatement: ") + plova->Statement();
+    }
+    LogFailure(action, text);
+}
+
 void LoggingFailures(const QString &action, const std::function<void()> &work)
 {
     try {
         work();
     } catch (const std::exception &error) {
-        LogFailure(action, ExceptionMessage(error));
+        LogFailure(action, error);
         throw;
     }
 }

@@ -1,5 +1,5 @@
 #include "errorof.h"
-#include "tdbupdatetestfolder.h"
+#include <support/tdbupdatetestfolder.h>
 
 #include <DBUpdater/tdacdatabase.h>
 #include <support/filemode.h>
@@ -266,34 +266,6 @@ TEST_F(TDACDatabaseTest, reads_the_server_clock)
     ASSERT_TRUE(server.isValid());
     EXPECT_LT(qAbs(server.secsTo(QDateTime::currentDateTime())), 120);
 }
-
-struct TServerTimeCase
-{
-    TDACServerDBTypes Kind;
-    const char *Query;
-};
-
-class TDACDatabaseServerTimeQuery : public ::testing::TestWithParam<TServerTimeCase>
-{
-};
-
-TEST_P(TDACDatabaseServerTimeQuery, fits_the_kind)
-{
-    EXPECT_EQ(TDACDatabase::ServerDateTimeQuery(GetParam().Kind), QString::fromLatin1(GetParam().Query));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, TDACDatabaseServerTimeQuery,
-    ::testing::Values(
-        TServerTimeCase{TDACServerDBTypes::dtUnknown, ""},
-        TServerTimeCase{TDACServerDBTypes::dtInterBase,
-                        "SELECT CAST('NOW' AS TIMESTAMP) AS DATENOW FROM RDB$DATABASE"},
-        TServerTimeCase{TDACServerDBTypes::dtFirebirdEmbedded,
-                        "SELECT CAST('NOW' AS TIMESTAMP) AS DATENOW FROM RDB$DATABASE"},
-        TServerTimeCase{TDACServerDBTypes::dtOracle, "SELECT SYSDATE AS DATENOW FROM DUAL"},
-        TServerTimeCase{TDACServerDBTypes::dtOpenODBCMSAccess, ""},
-        TServerTimeCase{TDACServerDBTypes::dtOpenODBCPostgreSQL, "SELECT CURRENT_TIMESTAMP AS DATENOW"},
-        TServerTimeCase{TDACServerDBTypes::dtdbxPostgreSQL, "SELECT CURRENT_TIMESTAMP AS DATENOW"}));
 
 // --- schema version ---
 

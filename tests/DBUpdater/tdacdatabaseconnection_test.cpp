@@ -1,5 +1,5 @@
 #include "errorof.h"
-#include "tdbupdatetestfolder.h"
+#include <support/tdbupdatetestfolder.h>
 
 #include <DBUpdater/tdacdatabaseconnection.h>
 

@@ -1,5 +1,5 @@
-#include "tdbupdatetestfolder.h"
-#include "trecordingupdatelog.h"
+#include <support/tdbupdatetestfolder.h>
+#include <support/trecordingupdatelog.h>
 
 #include <DBUpdater/tdacdatabase.h>
 #include <DBUpdater/tfrmdbupdate.h>

@@ -1,6 +1,6 @@
 #include "errorof.h"
-#include "tdbupdatetestfolder.h"
-#include "trecordingupdatelog.h"
+#include <support/tdbupdatetestfolder.h>
+#include <support/trecordingupdatelog.h>
 
 #include <DBUpdater/tdacdatabaseconnection.h>
 #include <DBUpdater/tfrmdbupdate.h>

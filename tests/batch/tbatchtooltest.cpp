@@ -1,14 +1,14 @@
 #include "tbatchtooltest.h"
 
-#include <ui/tfrmdbupdatelog.h>
-#include <startup/startup.h>
 #include <db/tdatasingleton.h>
 #include <db/tdmplovaado.h>
 #include <drav_units/tdravinterface.h>
 #include <export/tdmmacroado.h>
+#include <startup/startup.h>
 #include <util/models.h>
 
 #include <support/tplovadatabase.h>
+#include <support/trecordingupdatelog.h>
 
 #include <QDir>
 #include <QDirIterator>
@@ -113,7 +113,9 @@ void TBatchToolTest::StartInProcess()
     TDRAVInterface::CreateSingleton(QStringLiteral("."));
     dmPlovaADO = std::make_unique<TdmPlovaADO>();
     dmMacroADO = std::make_unique<TdmMacroADO>();
-    RunMainWindowCreation([] { return std::make_unique<TfrmDBUpdateLog>(); });
+    // The pristine database needs no upgrade: the log records nothing.
+    TRecordingUpdateLog::TRecord log;
+    RunMainWindowCreation(TRecordingUpdateLog::Factory(log));
     DetectInstalledModels();
 }
 

@@ -5,13 +5,13 @@
 // is refused, and an action claims only the projects it changes.
 #include <commands/projectcommands.h>
 #include <commands/trunseditor.h>
+#include <db/edbconflict.h>
 #include <db/retryonce.h>
 #include <db/tdbtransaction.h>
 #include <db/tdmplovaado.h>
 #include <domain/taggregationlist.h>
 #include <domain/tproject.h>
 #include <domain/trun.h>
-#include <db/edbconflict.h>
 #include <util/eplovaerror.h>
 
 #include <support/qstringprinter.h>
@@ -182,7 +182,8 @@ TEST_F(TConcurrentSavesTest, savers_store_their_projects_while_another_save_is_u
     }
     EXPECT_EQ(projectIDs.size(), cSavers);
     EXPECT_EQ(runIDs.size(), cSavers + 1);
-    EXPECT_GE(HighestID(QStringLiteral("PROJECTS")), Value(QStringLiteral("SELECT max(ProjectID) FROM Projects")));
+    EXPECT_GE(HighestID(QStringLiteral("PROJECTS")),
+              Value(QStringLiteral("SELECT max(ProjectID) FROM Projects")));
     EXPECT_GE(HighestID(QStringLiteral("RUNS")), Value(QStringLiteral("SELECT max(RunID) FROM Runs")));
 }
 
@@ -218,9 +219,9 @@ protected:
     // Rate of the first application of run 1, through the runs editor.
     static void SetRate(TRunsEditor &editor, const QString &rate)
     {
-        QVector<QStringList> rows = TRunsEditor::ApplicationRows(editor.Run(0));
-        rows[0][acRate] = rate;
-        ASSERT_TRUE(editor.UpdateApplications(0, rows));
+        std::vector<TApplicationValues> values = TRunsEditor::ApplicationValues(editor.Run(0));
+        values[0].Rate = editor.ReadRate(rate);
+        editor.UpdateApplications(0, values);
     }
 
     static QString StoredRate()
@@ -242,12 +243,13 @@ TEST_F(TConcurrentEditsTest, the_runs_editors_save_after_another_users_save_is_r
         TRunsEditor theirs;
         theirs.LoadRuns(1);
         SetRate(theirs, QStringLiteral("5"));
-        ASSERT_TRUE(theirs.Save());
+        ASSERT_NO_THROW(theirs.Save());
     });
     const QStringList before = TPlovaDatabase::UserTableContents();
 
-    EXPECT_FALSE(mine.Save());
-    EXPECT_EQ(FMessages->Texts(), QStringList{cChanged + QStringLiteral("\nRuns are not saved.")});
+    EXPECT_EQ(Raised([&] { mine.Save(); }), cChanged + QStringLiteral("\nRuns are not saved."));
+    // Shown by the window that saves, not also here.
+    EXPECT_TRUE(FMessages->Texts().isEmpty());
     EXPECT_TRUE(mine.Modified());
     EXPECT_EQ(StoredRate(), QStringLiteral("5"));
     EXPECT_EQ(TPlovaDatabase::UserTableContents(), before);
@@ -256,7 +258,7 @@ TEST_F(TConcurrentEditsTest, the_runs_editors_save_after_another_users_save_is_r
     FMessages->Clear();
     mine.LoadRuns(1);
     SetRate(mine, QStringLiteral("3"));
-    EXPECT_TRUE(mine.Save());
+    EXPECT_NO_THROW(mine.Save());
     EXPECT_EQ(StoredRate(), QStringLiteral("3"));
 }
 
@@ -266,7 +268,7 @@ TEST_F(TConcurrentEditsTest, one_user_saves_again_and_again_from_one_load)
     mine.LoadRuns(1);
     for (const QString &rate : {QStringLiteral("2"), QStringLiteral("4")}) {
         SetRate(mine, rate);
-        EXPECT_TRUE(mine.Save()) << FMessages->Texts().join(QLatin1Char('|')).toStdString();
+        EXPECT_NO_THROW(mine.Save());
         EXPECT_EQ(StoredRate(), rate);
     }
     EXPECT_EQ(dmPlovaADO->GetProjectVersion(1).ChangeCount, 2);
@@ -342,14 +344,19 @@ const TUntouchedCase cUntouchedCases[] = {
          SaveListedRuns(third, listed);
      }},
     {"copying_a_project",
-     [](const auto &, TProject &third) { CopyProjectAs(third, QStringLiteral("Copied"), QString()); }},
+     [](const auto &, TProject &third) {
+         CopyProjectAs(third, QStringLiteral("Copied"), QString());
+     }},
     {"saving_the_overview_unchanged",
-     [](const auto &projects, TProject &) { SaveProjects(projects, IDs(projects), nullptr, nullptr); }},
+     [](const auto &projects, TProject &) {
+         SaveProjects(projects, IDs(projects), nullptr, nullptr);
+     }},
 };
 
 class TUntouchedProjectsTest : public TConcurrentSavesTest,
                                public ::testing::WithParamInterface<TUntouchedCase>
-{};
+{
+};
 
 TEST_P(TUntouchedProjectsTest, leaves_every_other_projects_change_count_and_meets_no_conflict)
 {

@@ -1,5 +1,7 @@
 #include <commands/defaultpatterns.h>
+#include <db/tdefaultitemrowmapper.h>
 #include <db/tdmplovaado.h>
+#include <models/tdefaultpatternsmodel.h>
 #include <util/eplovaerror.h>
 
 #include <support/qstringprinter.h>
@@ -22,6 +24,29 @@ TDefaultItem Key(const QString &guid, int cropID, int locationID, const QString 
     pattern.SetLocationID(locationID);
     pattern.SetNrInSeason(nrInSeason);
     return pattern;
+}
+
+/// The grid texts of a pattern, one per column.
+QStringList Texts(const TDefaultItem &pattern)
+{
+    TDefaultPatternsModel model;
+    model.SetPatterns({pattern});
+    QStringList texts;
+    for (int column = 0; column < cDefaultsColumnCount; ++column)
+        texts << model.index(0, column).data().toString();
+    return texts;
+}
+
+/// An edit of one cell as the window makes it: checked, the notices shown.
+bool CheckDefaultPatternEdit(TDefaultItem &pattern, int column, const QString &text)
+{
+    if (SetDefaultPatternChoice(pattern, column, text))
+        return true;
+    TPatternInput input;
+    input.Read(TPatternField(column - colMethod), text);
+    const TEditCheck check = CheckDefaultPatternEdit(pattern, input);
+    check.Show();
+    return check.Accepted();
 }
 
 int StoredCount(const QString &guid)
@@ -64,31 +89,32 @@ TEST(DefaultPatterns, a_pattern_repeats_another_with_the_same_substance_crop_sce
 
 TEST(DefaultPatterns, hints_follow_the_column_and_the_number_of_applications)
 {
-    EXPECT_EQ(DefaultPatternHint(colCrop, "1"), QStringLiteral("<click to edit>"));
-    EXPECT_EQ(DefaultPatternHint(colNrOfAppls, "1"), QStringLiteral("<click to edit>"));
-    EXPECT_EQ(DefaultPatternHint(colFirstDayNr, "3"),
+    EXPECT_EQ(DefaultPatternHint(colCrop, 1), QStringLiteral("<click to edit>"));
+    EXPECT_EQ(DefaultPatternHint(colNrOfAppls, 1), QStringLiteral("<click to edit>"));
+    EXPECT_EQ(DefaultPatternHint(colFirstDayNr, 3),
               QStringLiteral("default is 2 weeks before emergence date"));
-    EXPECT_EQ(DefaultPatternHint(colLastDay, "1"), QStringLiteral("default is 30 days after first day."));
-    EXPECT_EQ(DefaultPatternHint(colLastDayNr, "2"), QStringLiteral("default is 2 weeks before harvest day"));
-    EXPECT_EQ(DefaultPatternHint(colMinInterval, "2"), QString());
+    EXPECT_EQ(DefaultPatternHint(colLastDay, 1), QStringLiteral("default is 30 days after first day."));
+    EXPECT_EQ(DefaultPatternHint(colLastDayNr, 2), QStringLiteral("default is 2 weeks before harvest day"));
+    EXPECT_EQ(DefaultPatternHint(colMinInterval, 2), QString());
 }
 
 TEST(DefaultPatterns, an_edit_check_shows_each_failure_and_changes_nothing_when_refused)
 {
+    TPlovaDatabase database;
     TScriptedMessages::TGuard messages;
-    const QStringList original = NewDefaultPatternRow();
-    QStringList row = original;
+    const TDefaultItem original = NewDefaultPattern();
+    TDefaultItem row = original;
     EXPECT_FALSE(CheckDefaultPatternEdit(row, colFirstDayNr, "0"));
     EXPECT_EQ(messages->Texts(), (QStringList{"Invalid daynumber. Should be between 1 and 365"}));
-    EXPECT_EQ(row, original);
+    EXPECT_EQ(Texts(row), Texts(original));
     // The day number and the window rule both fail on "x"; the message shows once.
     messages->Clear();
     EXPECT_FALSE(CheckDefaultPatternEdit(row, colLastDayNr, "x"));
     EXPECT_EQ(messages->Texts(), (QStringList{"'x' is not a valid integer value"}));
-    EXPECT_EQ(row, original);
+    EXPECT_EQ(Texts(row), Texts(original));
     // A failing conversion does not stop the window rule.
     messages->Clear();
-    row[colNrOfAppls] = QStringLiteral("9");
+    row.SetNrOfAppls(9);
     EXPECT_FALSE(CheckDefaultPatternEdit(row, colFirstDay, "12-sept"));
     ASSERT_EQ(messages->Texts().size(), 2);
     EXPECT_EQ(messages->Texts()[1], QStringLiteral("Number of Applications should be < 9"));
@@ -97,15 +123,15 @@ TEST(DefaultPatterns, an_edit_check_shows_each_failure_and_changes_nothing_when_
     messages->Clear();
     EXPECT_TRUE(CheckDefaultPatternEdit(row, colNrOfAppls, "3"));
     EXPECT_TRUE(messages->Texts().isEmpty());
-    EXPECT_EQ(row[colNrOfAppls], QStringLiteral("3"));
+    EXPECT_EQ(Texts(row)[colNrOfAppls], QStringLiteral("3"));
     // Three applications 14 days apart need 58 days: 1 to 58 is too short.
     EXPECT_TRUE(CheckDefaultPatternEdit(row, colMinInterval, "14"));
     EXPECT_FALSE(CheckDefaultPatternEdit(row, colLastDay, "27-Feb"));
     EXPECT_TRUE(CheckDefaultPatternEdit(row, colLastDay, "28-Feb"));
-    EXPECT_EQ(row.mid(colLastDay, 2), (QStringList{"28-Feb", "59"}));
+    EXPECT_EQ(Texts(row).mid(colLastDay, 2), (QStringList{"28-Feb", "59"}));
     // Pick-list columns have no check.
     EXPECT_TRUE(CheckDefaultPatternEdit(row, colMethod, "air blast"));
-    EXPECT_EQ(row[colMethod], QStringLiteral("air blast"));
+    EXPECT_EQ(Texts(row)[colMethod], QStringLiteral("air blast"));
 }
 
 struct TIntervalCase
@@ -129,12 +155,12 @@ TEST_P(DefaultPatternInterval, is_a_whole_number_of_days_from_1_to_365)
 {
     const TIntervalCase &c = GetParam();
     TScriptedMessages::TGuard messages;
-    QStringList row = NewDefaultPatternRow();
-    row[colNrOfAppls] = c.NrOfAppls;
-    const QStringList before = row;
+    TDefaultItem row = NewDefaultPattern();
+    row.SetNrOfAppls(c.NrOfAppls.toInt());
+    const QStringList before = Texts(row);
     EXPECT_EQ(CheckDefaultPatternEdit(row, colMinInterval, c.Interval), c.Errors.isEmpty());
     EXPECT_EQ(messages->Texts("Error"), c.Errors);
-    EXPECT_EQ(row[colMinInterval], c.Errors.isEmpty() ? c.Interval : before[colMinInterval]);
+    EXPECT_EQ(Texts(row)[colMinInterval], c.Errors.isEmpty() ? c.Interval : before[colMinInterval]);
 }
 
 const QString cWindowTooSmall
@@ -175,7 +201,7 @@ TEST_F(DefaultPatternsStore, patterns_load_from_the_defaults_query_with_every_fi
     dmPlovaADO->Defaults().InsertDefault(stored);
     TDataSet *defaults = &dmPlovaADO->Defaults().OpenDefaults(cGUID);
     ASSERT_NE(defaults, nullptr);
-    const std::vector<TDefaultItem> patterns = LoadDefaultPatterns(*defaults);
+    const std::vector<TDefaultItem> patterns = TDefaultItemRowMapper::ReadAll(*defaults);
     dmPlovaADO->Defaults().CloseDefaults();
     ASSERT_EQ(patterns.size(), 1u);
     const TDefaultItem &pattern = patterns[0];
@@ -190,28 +216,34 @@ TEST_F(DefaultPatternsStore, patterns_load_from_the_defaults_query_with_every_fi
     EXPECT_EQ((QList<int>{pattern.NrOfAppls(), pattern.FirstDayInYearApplication(),
                           pattern.LastDayInYearApplication(), pattern.MinimumIntervalBetweenApplications()}),
               (QList<int>{3, 100, 200, 14}));
-    EXPECT_EQ(DefaultPatternRow(pattern), (QStringList{"Cereals, spring", "2nd", "D2_Ditch", "air blast", "3",
-                                                       "10-Apr", "100", "19-Jul", "200", "14"}));
+    EXPECT_EQ(Texts(pattern), (QStringList{"Cereals, spring", "2nd", "D2_Ditch", "air blast", "3", "10-Apr",
+                                           "100", "19-Jul", "200", "14"}));
 }
 
-TEST_F(DefaultPatternsStore, a_non_numeric_number_cell_stops_the_save_and_nothing_is_stored)
+// The grid reads a number cell once: a text that is no number never
+// reaches the pattern, so the save stores the pattern as it was.
+TEST_F(DefaultPatternsStore, a_non_numeric_number_cell_is_refused_before_the_save_and_the_pattern_kept)
 {
-    dmPlovaADO->Defaults().InsertDefault(Key(cGUID, 1, 1, "1st"));
-    QStringList bad = NewDefaultPatternRow();
-    bad[colMinInterval] = QStringLiteral("two");
-    try {
-        SaveDefaultPatterns(cGUID, {NewDefaultPatternRow(), bad});
-        ADD_FAILURE() << "the save went through";
-    } catch (const EPlovaError &error) {
-        EXPECT_EQ(error.Message(), QStringLiteral("'two' is not a valid integer value"));
-    }
-    EXPECT_EQ(StoredCount(cGUID), 1);
+    TDefaultPatternsModel model;
+    QObject::connect(&model, &TDefaultPatternsModel::EditChecked,
+                     [](const QModelIndex &, const TEditCheck &notices) { notices.Show(); });
+    model.AddRow(NewDefaultPattern());
+    EXPECT_FALSE(model.setData(model.index(0, colMinInterval), QStringLiteral("two")));
+    EXPECT_EQ(FMessages->Texts("Error"), QStringList{"'two' is not a valid integer value"});
+    EXPECT_EQ(model.index(0, colMinInterval).data().toString(), QStringLiteral("1"));
+    EXPECT_EQ(SaveDefaultPatterns(cGUID, model.Patterns()), 1);
+    EXPECT_EQ(dmPlovaADO
+                  ->SelectValue(QStringLiteral("SELECT DefMinIntervalApps FROM OrbikSubstancexCropxLocation "
+                                               "WHERE SubstanceGUID = ?"),
+                                {cGUID})
+                  .toInt(),
+              1);
 }
 
 TEST_F(DefaultPatternsStore, rows_without_crop_are_left_out_and_the_row_number_counts_them)
 {
-    QStringList spring = NewDefaultPatternRow();
-    QStringList empty = QVector<QString>(cDefaultsColumnCount).toList();
+    const TDefaultItem spring = NewDefaultPattern();
+    const TDefaultItem empty;
     try {
         SaveDefaultPatterns(cGUID, {spring, empty, spring});
         ADD_FAILURE() << "the save went through";
@@ -228,8 +260,8 @@ TEST_F(DefaultPatternsStore, a_refusal_of_the_database_is_raised_once_and_keeps_
     dmPlovaADO->Defaults().InsertDefault(Key(cGUID, 1, 1, "1st"));
     dmPlovaADO->Execute(QStringLiteral("ALTER TABLE OrbikSubstancexCropxLocation "
                                        "ADD CONSTRAINT chkTestFewApps CHECK (DefNumberOfApps < 5)"));
-    QStringList many = NewDefaultPatternRow();
-    many[colNrOfAppls] = QStringLiteral("6");
+    TDefaultItem many = NewDefaultPattern();
+    many.SetNrOfAppls(6);
     EXPECT_THROW(SaveDefaultPatterns(cGUID, {many}), EPlovaError);
     // Shown by the window that saves, not also here.
     EXPECT_TRUE(FMessages->Shown().empty());

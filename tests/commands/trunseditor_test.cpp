@@ -6,6 +6,10 @@
 #include <domain/tapplicationscheme.h>
 #include <domain/tproject.h>
 #include <domain/trunapplication.h>
+#include <models/tapplicationgridmodel.h>
+#include <models/trungridmodel.h>
+#include <util/eplovaerror.h>
+#include <util/messages.h>
 
 #include <support/qstringprinter.h>
 #include <support/tplovadatabase.h>
@@ -36,31 +40,61 @@ QString Shown(const TScriptedMessages &messages)
 class TRunsEditorTest : public ::testing::Test
 {
 protected:
+    TRunsEditorTest()
+    {
+        // What the window shows of the models' checks.
+        QObject::connect(&FRunModel, &TRunGridModel::EditChecked,
+                         [](const QModelIndex &, bool, const TEditCheck &notices) { notices.Show(); });
+        QObject::connect(&FApplicationModel, &TApplicationGridModel::EditRefused,
+                         [](const QModelIndex &, const QString &reason) { ShowErrorBox(reason); });
+    }
+
     void Load(int projectID)
     {
         FEditor.LoadRuns(projectID);
+        FRunModel.Reset();
         ASSERT_GT(FEditor.RunCount(), 0);
     }
 
     /// A run grid edit as the window makes it: checked, then repeated on the group.
     bool Edit(int index, int column, const QString &text)
     {
-        QStringList row = FEditor.RunRow(index);
-        if (!TRunsEditor::CheckRunEdit(row, column, text))
-            return false;
-        FEditor.UpdateRunsWithSameGroupCode(index, row);
-        return true;
+        return FRunModel.setData(FRunModel.index(index, column), text);
     }
 
     /// An application grid edit of one cell.
     bool EditApplication(int index, int application, int column, const QString &text)
     {
-        QVector<QStringList> rows = TRunsEditor::ApplicationRows(FEditor.Run(index));
-        rows[application][column] = text;
-        return FEditor.UpdateApplications(index, rows);
+        FApplicationModel.SetRun(index);
+        return FApplicationModel.setData(FApplicationModel.index(application, column), text);
     }
 
-    QString Cell(int index, int column) const { return FEditor.RunRow(index).at(column); }
+    QString Cell(int index, int column) const { return FRunModel.index(index, column).data().toString(); }
+
+    /// The run grid texts of a run, one per column.
+    QStringList RunRow(int index) const
+    {
+        QStringList texts;
+        for (int column = 0; column < cRunColumnCount; ++column)
+            texts << Cell(index, column);
+        return texts;
+    }
+
+    /// The application grid texts of a run, one row per application.
+    QVector<QStringList> ApplicationRows(int index)
+    {
+        FApplicationModel.SetRun(index);
+        QVector<QStringList> rows;
+        const int count
+            = FEditor.Run(index).ApplicationScheme ? FEditor.Run(index).ApplicationScheme->GetCount() : 0;
+        for (int row = 0; row < count; ++row) {
+            QStringList texts;
+            for (int column = 0; column < cApplicationColumnCount; ++column)
+                texts << FApplicationModel.index(row, column).data().toString();
+            rows << texts;
+        }
+        return rows;
+    }
 
     QStringList Column(int column) const
     {
@@ -70,28 +104,42 @@ protected:
         return texts;
     }
 
-    QStringList Rates(int index) const
+    QStringList Rates(int index)
     {
         QStringList rates;
-        for (const QStringList &row : TRunsEditor::ApplicationRows(FEditor.Run(index)))
+        for (const QStringList &row : ApplicationRows(index))
             rates << row[acRate];
         return rates;
+    }
+
+    /// Save as the window makes it: a failure shown once.
+    bool Save()
+    {
+        try {
+            FEditor.Save();
+            return true;
+        } catch (const EPlovaError &error) {
+            ShowErrorBox(error.Message());
+            return false;
+        }
     }
 
     TPlovaDatabase FDatabase;
     TScriptedMessages::TGuard FMessages;
     TRunsEditor FEditor;
+    TRunGridModel FRunModel{FEditor};
+    TApplicationGridModel FApplicationModel{FEditor};
 };
 
 TEST_F(TRunsEditorTest, loads_the_runs_of_the_project_with_their_scenario_days)
 {
     Load(cCereals);
     EXPECT_EQ(Column(rcID), (QStringList{"1", "2", "3", "4", "5", "6", "7"}));
-    EXPECT_EQ(FEditor.RunRow(0),
+    EXPECT_EQ(RunRow(0),
               (QStringList{"1", "D1_Ditch", "Cereals, winter", "1st", "D1_Ditch", "ground spray", "1",
                            "6-Oct", "279", "5-Nov", "309", "1", "D1", "20-Oct", "293", "15-Aug", "593"}));
     EXPECT_EQ(Column(rcGroupCode), (QStringList{"D1", "D1", "D2", "D3", "D4", "D5", "D6"}));
-    EXPECT_EQ(TRunsEditor::ApplicationRows(FEditor.Run(0)),
+    EXPECT_EQ(ApplicationRows(0),
               (QVector<QStringList>{{"1", "1", "soil applied, no canopy interception", "0"}}));
     EXPECT_FALSE(FEditor.Run(0).IsRunoff());
     EXPECT_FALSE(FEditor.Modified());
@@ -115,7 +163,7 @@ TEST_F(TRunsEditorTest, the_number_of_applications_changes_on_every_run_of_the_g
     EXPECT_EQ(Column(rcLastDayNr), (QStringList{"340", "340", "316", "323", "302", "337", "323"}));
     for (const int index : {0, 1}) {
         // The third is a copy of the first.
-        const QVector<QStringList> applications = TRunsEditor::ApplicationRows(FEditor.Run(index));
+        const QVector<QStringList> applications = ApplicationRows(index);
         EXPECT_EQ(applications,
                   (QVector<QStringList>{{"1", "1", "soil applied, no canopy interception", "0"},
                                         {"2", "2.5", "soil applied, no canopy interception", "0"},
@@ -190,17 +238,24 @@ TEST_P(TRunEditTest, checks_the_edit_and_derives_the_other_day_cell)
 {
     const TRunEditCase &edit = GetParam();
     Load(cCereals);
-    const QStringList before = FEditor.RunRow(0);
-    QStringList row = before;
-    EXPECT_EQ(TRunsEditor::CheckRunEdit(row, edit.Column, edit.Text), edit.Accepted);
+    const QStringList before = RunRow(0);
+    TPatternInput input;
+    input.Read(RunPatternField(edit.Column), edit.Text);
+    TDefaultPatterns::TPattern pattern;
+    const TEditCheck check = FEditor.CheckRunEdit(0, input, pattern);
+    check.Show();
+    EXPECT_EQ(check.Accepted(), edit.Accepted);
     EXPECT_EQ(Shown(*FMessages), edit.Messages);
     if (!edit.Accepted) {
-        EXPECT_EQ(row, before);
+        EXPECT_EQ(RunRow(0), before);
         return;
     }
-    EXPECT_EQ(row[edit.Column], edit.Text);
+    FEditor.UpdateRunsWithSameGroupCode(0, pattern);
+    // The grid shows the day text as it formats it.
+    EXPECT_EQ(Cell(0, edit.Column).compare(edit.Text.trimmed(), Qt::CaseInsensitive), 0)
+        << Cell(0, edit.Column).toStdString();
     if (edit.DerivedColumn >= 0) {
-        EXPECT_EQ(row[edit.DerivedColumn], edit.Derived);
+        EXPECT_EQ(Cell(0, edit.DerivedColumn), edit.Derived);
     }
 }
 
@@ -228,13 +283,49 @@ INSTANTIATE_TEST_SUITE_P(
         TRunEditCase{rcMinInterval, "400000000", false, -1, "",
                      "Error:400000000 is not in valid range [1 .. 365]"}));
 
+// plova-batch enters several cells at once, in any order: each is read once,
+// the failures come in column order, and a number that did not read leaves
+// no window to judge.
+TEST_F(TRunsEditorTest, an_input_of_several_cells_reports_each_failure_in_column_order)
+{
+    Load(cCereals);
+    const QStringList before = RunRow(0);
+    TPatternInput input;
+    input.Read(TPatternField::MinInterval, QStringLiteral("400"));
+    input.Read(TPatternField::FirstDay, QStringLiteral("12-sept"));
+    input.Read(TPatternField::NrOfAppls, QStringLiteral("x"));
+    input.Read(TPatternField::Method, QStringLiteral("teleport"));
+    TDefaultPatterns::TPattern pattern;
+    const TEditCheck check = FEditor.CheckRunEdit(0, input, pattern);
+    EXPECT_EQ(check.Errors(),
+              (QStringList{"Application method not found: teleport", "'x' is not a valid integer value",
+                           "'12--1999' is not a valid date\nInvalid date. Use format dd-mmm (e.g. 12-sep)",
+                           "400 is not in valid range [1 .. 365]"}));
+    EXPECT_TRUE(check.Warnings().isEmpty());
+    EXPECT_EQ(RunRow(0), before);
+    EXPECT_TRUE(FMessages->Texts().isEmpty());
+
+    // Read again, a cell replaces what it held: the pattern is judged as a whole.
+    input.Read(TPatternField::Method, QStringLiteral("aerial appl."));
+    input.Read(TPatternField::NrOfAppls, QStringLiteral("3"));
+    input.Read(TPatternField::FirstDay, QStringLiteral("1-Apr"));
+    input.Read(TPatternField::MinInterval, QStringLiteral("14"));
+    input.Read(TPatternField::LastDay, QStringLiteral("30-Apr"));
+    EXPECT_EQ(FEditor.CheckRunEdit(0, input, pattern).Errors(), QStringList{cTooSmall});
+    input.Read(TPatternField::LastDay, QStringLiteral("30-Jun"));
+    ASSERT_TRUE(FEditor.CheckRunEdit(0, input, pattern).Accepted());
+    EXPECT_EQ(pattern.Method, QStringLiteral("aerial appl."));
+    EXPECT_EQ((QList<int>{pattern.Number, pattern.First, pattern.Last, pattern.Interval}),
+              (QList<int>{3, 91, 181, 14}));
+}
+
 TEST_F(TRunsEditorTest, a_window_from_day_350_to_day_20_is_accepted_with_the_year_wrap_warning)
 {
     Load(cCereals);
     ASSERT_TRUE(Edit(0, rcFirstDayNr, "350"));
     ASSERT_TRUE(Edit(0, rcLastDayNr, "20"));
     EXPECT_EQ(FMessages->Texts(), (QStringList{cYearWrap, cYearWrap}));
-    EXPECT_EQ(FEditor.RunRow(1).mid(rcFirstDay, 4), (QStringList{"16-Dec", "350", "20-Jan", "20"}));
+    EXPECT_EQ(RunRow(1).mid(rcFirstDay, 4), (QStringList{"16-Dec", "350", "20-Jan", "20"}));
 }
 
 struct TSeasonCase
@@ -333,7 +424,7 @@ TEST_P(TDepthTest, a_depth_outside_what_przm_can_hold_changes_nothing)
     Load(cPomeFruit);
     EXPECT_EQ(EditApplication(3, 0, acDepth, depth.Text), depth.Error.isEmpty());
     EXPECT_EQ(FMessages->Texts("Error"), depth.Error.isEmpty() ? QStringList() : QStringList{depth.Error});
-    EXPECT_EQ(TRunsEditor::ApplicationRows(FEditor.Run(3)).at(0).at(acDepth), depth.Value);
+    EXPECT_EQ(ApplicationRows(3).at(0).at(acDepth), depth.Value);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -356,13 +447,13 @@ TEST_F(TRunsEditorTest, application_edits_go_to_the_related_runs)
     ASSERT_TRUE(EditApplication(3, 0, acCAM, "foliar, exponential canopy interception"));
     ASSERT_TRUE(EditApplication(3, 0, acDepth, "2"));
     for (const int index : {3, 4, 5}) {
-        EXPECT_EQ(TRunsEditor::ApplicationRows(FEditor.Run(index)),
+        EXPECT_EQ(ApplicationRows(index),
                   (QVector<QStringList>{{"1", "1", "foliar, exponential canopy interception", "2"}}))
             << index;
         EXPECT_EQ(FEditor.Run(index).ApplicationScheme->GetApplication(0)->CAMTypeID, 3);
     }
     for (const int index : {0, 1, 2})
-        EXPECT_EQ(TRunsEditor::ApplicationRows(FEditor.Run(index)),
+        EXPECT_EQ(ApplicationRows(index),
                   (QVector<QStringList>{{"1", "1", "foliar, linear canopy interception", "0"}}))
             << index;
 
@@ -381,7 +472,7 @@ TEST_F(TRunsEditorTest, copy_gives_the_pattern_to_the_runs_of_the_crop_whose_win
     ASSERT_TRUE(EditApplication(0, 1, acRate, "3"));
     FMessages->Clear();
 
-    FEditor.CopyPattern(0);
+    FEditor.CopyPattern(0).Show();
     EXPECT_EQ(
         FMessages->Texts("Warning"),
         (QStringList{"Application pattern is not copied to the following runs because the application window "
@@ -396,7 +487,7 @@ TEST_F(TRunsEditorTest, copy_gives_the_pattern_to_the_runs_of_the_crop_whose_win
     EXPECT_EQ(Cell(2, rcLastDayNr), QStringLiteral("350"));
     EXPECT_EQ(Cell(2, rcFirstDayNr), QStringLiteral("286"));
 
-    ASSERT_TRUE(FEditor.Save());
+    ASSERT_TRUE(Save());
     Load(cCereals);
     EXPECT_EQ(Column(rcMethod), (QStringList{"aerial appl.", "aerial appl.", "aerial appl.", "ground spray",
                                              "ground spray", "ground spray", "ground spray"}));
@@ -410,7 +501,7 @@ TEST_F(TRunsEditorTest, save_stores_every_run_and_the_application_bookkeeping)
     ASSERT_TRUE(Edit(0, rcNrOfAppls, "2"));
     ASSERT_TRUE(Edit(6, rcMinInterval, "3"));
     ASSERT_TRUE(EditApplication(6, 0, acRate, "4.25"));
-    ASSERT_TRUE(FEditor.Save());
+    ASSERT_TRUE(Save());
     EXPECT_FALSE(FEditor.Modified());
     EXPECT_TRUE(FMessages->Texts().isEmpty()) << Shown(*FMessages).toStdString();
 
@@ -445,7 +536,7 @@ TEST_F(TRunsEditorTest, a_run_the_store_refuses_keeps_nothing_of_the_save)
     const QStringList before = TPlovaDatabase::UserTableContents();
     TPlovaDatabase::RefuseRows(QStringLiteral("AbsoluteApplications"), QStringLiteral("Rate < 2"));
 
-    EXPECT_FALSE(FEditor.Save());
+    EXPECT_FALSE(Save());
     ASSERT_EQ(FMessages->Texts("Error").size(), 1) << Shown(*FMessages).toStdString();
     EXPECT_TRUE(FMessages->Texts("Error").first().contains(QStringLiteral("INJECTED")));
     EXPECT_TRUE(FMessages->Texts("Error").first().endsWith(QStringLiteral("\nRuns are not saved.")));
@@ -454,7 +545,7 @@ TEST_F(TRunsEditorTest, a_run_the_store_refuses_keeps_nothing_of_the_save)
     EXPECT_EQ(Cell(0, rcLastDayNr), QStringLiteral("340"));
 
     TPlovaDatabase::DropRefusal(QStringLiteral("AbsoluteApplications"));
-    EXPECT_TRUE(FEditor.Save());
+    EXPECT_TRUE(Save());
     Load(cCereals);
     EXPECT_EQ(Cell(1, rcLastDayNr), QStringLiteral("340"));
     EXPECT_EQ(Rates(1), QStringList{"1.5"});
@@ -463,15 +554,15 @@ TEST_F(TRunsEditorTest, a_run_the_store_refuses_keeps_nothing_of_the_save)
 
 TEST(RunColumnHint, follows_the_column_and_the_number_of_applications)
 {
-    EXPECT_EQ(RunColumnHint(rcMethod, "1"), QStringLiteral("<click to edit>"));
+    EXPECT_EQ(RunColumnHint(rcMethod, 1), QStringLiteral("<click to edit>"));
     for (const int column : {rcFirstDay, rcFirstDayNr})
-        EXPECT_EQ(RunColumnHint(column, "1"), QStringLiteral("default is 2 weeks before emergence date"));
+        EXPECT_EQ(RunColumnHint(column, 1), QStringLiteral("default is 2 weeks before emergence date"));
     for (const int column : {rcLastDay, rcLastDayNr}) {
-        EXPECT_EQ(RunColumnHint(column, "1"), QStringLiteral("default is 30 days after first day."));
-        EXPECT_EQ(RunColumnHint(column, "2"), QStringLiteral("default is 2 weeks before harvest day"));
+        EXPECT_EQ(RunColumnHint(column, 1), QStringLiteral("default is 30 days after first day."));
+        EXPECT_EQ(RunColumnHint(column, 2), QStringLiteral("default is 2 weeks before harvest day"));
     }
     for (const int column : {rcNrOfAppls, rcMinInterval, rcGroupCode, rcEmergenceDay, rcHarvestDayNr})
-        EXPECT_EQ(RunColumnHint(column, "2"), QString()) << column;
+        EXPECT_EQ(RunColumnHint(column, 2), QString()) << column;
 }
 
 } // namespace

@@ -30,22 +30,24 @@
 #include <export/tdmmacroado.h>
 #include <export/texportwriters.h>
 #include <export/tprojectexport.h>
+#include <models/tapplicationgridmodel.h>
+#include <models/trungridmodel.h>
 #include <startup/startup.h>
 #include <substances/runstatusrefresh.h>
-#include <ui/tfrmdbupdatelog.h>
 #include <util/eplovaerror.h>
 #include <util/messages.h>
 #include <util/plovadir.h>
 #include <util/regionalsettings.h>
 
 #include <support/tplovadatabase.h>
+#include <support/trecordingupdatelog.h>
 #include <support/tscriptedmessages.h>
 #include <support/tstoredprojectoverview.h>
 #include <support/ttestprogramfolder.h>
 
 #include <ibase.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -92,7 +94,9 @@ void StartAsTheProgram()
     TDRAVInterface::CreateSingleton(QStringLiteral("."));
     dmPlovaADO = std::make_unique<TdmPlovaADO>();
     dmMacroADO = std::make_unique<TdmMacroADO>();
-    RunMainWindowCreation([] { return std::make_unique<TfrmDBUpdateLog>(); });
+    // The pristine database needs no upgrade: the log records nothing.
+    TRecordingUpdateLog::TRecord log;
+    RunMainWindowCreation(TRecordingUpdateLog::Factory(log));
 }
 
 void Stop()
@@ -156,17 +160,17 @@ void EditAndSave(int projectID, const QStringList &rates)
     const QList<std::pair<int, QString>> edits{{rcLastDayNr, QStringLiteral("340")},
                                                {rcNrOfAppls, QString::number(rates.size())},
                                                {rcMinInterval, QStringLiteral("14")}};
-    for (const auto &[column, text] : edits) {
-        QStringList row = editor.RunRow(index);
-        Require(TRunsEditor::CheckRunEdit(row, column, text), QStringLiteral("edit refused: ") + text);
-        editor.UpdateRunsWithSameGroupCode(index, row);
-    }
-    QVector<QStringList> rows = TRunsEditor::ApplicationRows(editor.Run(index));
-    Require(rows.size() == rates.size(), QStringLiteral("application rows"));
-    for (int i = 0; i < rows.size(); ++i)
-        rows[i][acRate] = rates[i];
-    Require(editor.UpdateApplications(index, rows), QStringLiteral("applications refused"));
-    Require(editor.Save(), QStringLiteral("the runs editor's save failed"));
+    TRunGridModel grid(editor);
+    for (const auto &[column, text] : edits)
+        Require(grid.setData(grid.index(index, column), text), QStringLiteral("edit refused: ") + text);
+    TApplicationGridModel applications(editor);
+    applications.SetRun(index);
+    Require(applications.rowCount() == rates.size(), QStringLiteral("application rows"));
+    for (int i = 0; i < applications.rowCount(); ++i)
+        Require(applications.setData(applications.index(i, acRate), rates[i]),
+                QStringLiteral("applications refused"));
+    // A failure ends the child with its message.
+    editor.Save();
 }
 
 // The export command on the project; the single-application copy declined.
@@ -305,12 +309,10 @@ int Run(const QStringList &arguments)
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
     int result = 1;
     try {
-        result = Run(QApplication::arguments());
+        result = Run(QCoreApplication::arguments());
     } catch (const std::exception &error) {
         std::fprintf(stderr, "%s\n", qPrintable(ExceptionMessage(error)));
     }

@@ -1,5 +1,5 @@
 // The exported entry points, called through the header as a host would.
-#include <drav/dravapi.h>
+#include <drav_units/dravapi.h>
 
 #include "dravexamples.h"
 

@@ -3,7 +3,7 @@
 // folder of the example files, and "application" to end as PLOVA does, with
 // a QCoreApplication that is gone before the process exits. Prints the
 // substance list; exits 1 when a call fails.
-#include <drav/dravapi.h>
+#include <drav_units/dravapi.h>
 
 #include <QCoreApplication>
 

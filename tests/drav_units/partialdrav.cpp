@@ -1,7 +1,7 @@
 // A stand-in library that exports only the first seventeen entry points:
 // PLOVA must refuse it, naming the first one missing ("ChecksumName").
 #define DRAV_BUILDING_LIBRARY
-#include <drav/dravapi.h>
+#include <drav_units/dravapi.h>
 
 unsigned char Create(const char *)
 {

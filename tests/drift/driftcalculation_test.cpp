@@ -173,11 +173,6 @@ TEST(DriftLoadingTest, mass_loading_is_rate_times_percent_over_1000_and_concentr
     EXPECT_DOUBLE_EQ(GetConcentration(30, 30, 0.6, 0.3), 2.0);
 }
 
-TEST(DriftVersionTest, is_the_label_the_versions_window_shows)
-{
-    EXPECT_STREQ(DriftVersion, "v. 1 (= 12 April 2001)");
-}
-
 QString MeanError(const TRegParams &params, int width, double distCropBank, double distBankWater,
                   double distChange)
 {

@@ -4,6 +4,7 @@
 // that a failed export leaves MACRO's database as it was.
 #include <export/tmacroruns.h>
 
+#include <db/tdbtransaction.h>
 #include <db/tdmplovaado.h>
 #include <domain/taggregationlist.h>
 #include <domain/tapplicationscheme.h>
@@ -465,6 +466,52 @@ TEST_F(TMacroRunsTest, failure_inside_a_callers_transaction_rolls_it_back_and_it
     Macro(QStringLiteral("DROP TRIGGER refuse"));
     Export(*project);
     EXPECT_EQ(RunIDs(), (QList<int>{61, 900}));
+}
+
+// MACRO's database nests its transactions as the application database does:
+// what follows an inner rollback is not written on its own.
+TEST_F(TMacroRunsTest, a_write_after_an_inner_rollback_goes_with_the_outer_guard)
+{
+    OtherProjectRow();
+    const QStringList runs = Rows(QStringLiteral("run"));
+    dmMacroADO->OpenDataBaseMACRO();
+    {
+        TDbTransaction outer(*dmMacroADO);
+        {
+            TDbTransaction inner(*dmMacroADO);
+            dmMacroADO->RemoveProjectRuns(QStringLiteral("Other"));
+        }
+        dmMacroADO->PostRun(
+            62, {{QStringLiteral("num_apps"), 1}, {QStringLiteral("projectname"), QStringLiteral("Late")}});
+        EXPECT_THROW(outer.Commit(), EPlovaError);
+    }
+    dmMacroADO->CloseDataBaseMACRO();
+    EXPECT_EQ(Rows(QStringLiteral("run")), runs);
+}
+
+TEST_F(TMacroRunsTest, a_failing_write_rolls_back_through_the_guard_and_names_its_statement)
+{
+    OtherProjectRow();
+    const QStringList applications = Rows(QStringLiteral("applications"));
+    Macro(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON applications "
+                         "BEGIN SELECT RAISE(ABORT, 'application refused'); END"));
+    dmMacroADO->OpenDataBaseMACRO();
+    try {
+        TDbTransaction transaction(*dmMacroADO);
+        dmMacroADO->RemoveApplications(900);
+        dmMacroADO->PostApplication(900, 2, 125.5);
+        transaction.Commit();
+        ADD_FAILURE() << "the refused write was not reported";
+    } catch (const EPlovaError &error) {
+        EXPECT_TRUE(error.Message().contains(QStringLiteral("application refused")))
+            << error.Message().toStdString();
+        EXPECT_EQ(error.Operation(), QStringLiteral("execute"));
+        EXPECT_TRUE(error.Statement().startsWith(QStringLiteral("INSERT INTO applications")))
+            << error.Statement().toStdString();
+        EXPECT_FALSE(error.Statement().contains(QStringLiteral("125.5")));
+    }
+    dmMacroADO->CloseDataBaseMACRO();
+    EXPECT_EQ(Rows(QStringLiteral("applications")), applications);
 }
 
 // How an export is made to fail after it has started writing.

@@ -31,6 +31,26 @@ const QStringList cNewRow
 class TDefaultPatternsModelTest : public ::testing::Test
 {
 protected:
+    TDefaultPatternsModelTest()
+    {
+        // What the window shows of a check.
+        QObject::connect(&FModel, &TDefaultPatternsModel::EditChecked,
+                         [](const QModelIndex &, const TEditCheck &notices) { notices.Show(); });
+    }
+
+    /// The grid's texts, one list per row.
+    QVector<QStringList> Rows() const
+    {
+        QVector<QStringList> rows;
+        for (int row = 0; row < FModel.rowCount(); ++row) {
+            QStringList texts;
+            for (int column = 0; column < cDefaultsColumnCount; ++column)
+                texts << FModel.index(row, column).data().toString();
+            rows << texts;
+        }
+        return rows;
+    }
+
     TPlovaDatabase FDatabase;
     TScriptedMessages::TGuard FMessages;
     TDefaultPatternsModel FModel;
@@ -43,11 +63,11 @@ class TDefaultPatternsModelEditTest : public TDefaultPatternsModelTest,
 
 TEST_P(TDefaultPatternsModelEditTest, an_edit_takes_its_derived_cells_or_leaves_the_row)
 {
-    FModel.AddRow(NewDefaultPatternRow());
-    ASSERT_EQ(FModel.Rows(), QVector<QStringList>{cNewRow});
+    FModel.AddRow(NewDefaultPattern());
+    ASSERT_EQ(Rows(), QVector<QStringList>{cNewRow});
     const TEditCase &edit = GetParam();
     EXPECT_EQ(FModel.setData(FModel.index(0, edit.Column), QString::fromLatin1(edit.Text)), edit.Accepted);
-    EXPECT_EQ(FModel.Rows(), QVector<QStringList>{edit.Row});
+    EXPECT_EQ(Rows(), QVector<QStringList>{edit.Row});
     EXPECT_EQ(FMessages->Texts().isEmpty(), edit.Accepted);
 }
 
@@ -70,21 +90,38 @@ INSTANTIATE_TEST_SUITE_P(
                       TEditCase{"bad_number", colNrOfAppls, "x", false, cNewRow}),
     [](const ::testing::TestParamInfo<TEditCase> &info) { return std::string(info.param.Name); });
 
+// The row keeps the day as a number; the text cell shows what was typed
+// until the number is edited, and the save takes the number either way.
+TEST_F(TDefaultPatternsModelTest, a_typed_day_text_shows_as_typed_until_its_number_is_edited)
+{
+    FModel.AddRow(NewDefaultPattern());
+    ASSERT_TRUE(FModel.setData(FModel.index(0, colFirstDay), QStringLiteral("12-sep")));
+    ASSERT_TRUE(FModel.setData(FModel.index(0, colMinInterval), QStringLiteral("2")));
+    EXPECT_EQ(Rows()[0].mid(colFirstDay, 2), (QStringList{"12-sep", "255"}));
+    EXPECT_EQ(FModel.Patterns()[0].FirstDayInYearApplication(), 255);
+
+    ASSERT_TRUE(FModel.setData(FModel.index(0, colFirstDayNr), QStringLiteral("100")));
+    EXPECT_EQ(Rows()[0].mid(colFirstDay, 2), (QStringList{"10-Apr", "100"}));
+    // A refused text leaves the shown one.
+    EXPECT_FALSE(FModel.setData(FModel.index(0, colLastDay), QStringLiteral("31-feb")));
+    EXPECT_EQ(Rows()[0].mid(colLastDay, 2), (QStringList{"31-Dec", "365"}));
+}
+
 TEST_F(TDefaultPatternsModelTest, the_single_row_is_filled_by_add_and_emptied_by_remove)
 {
     const QStringList empty(cDefaultsColumnCount, QString());
-    EXPECT_EQ(FModel.Rows(), QVector<QStringList>{empty});
+    EXPECT_EQ(Rows(), QVector<QStringList>{empty});
     EXPECT_FALSE(FModel.HoldsPatterns());
-    EXPECT_EQ(FModel.AddRow(cNewRow), 0);
+    EXPECT_EQ(FModel.AddRow(NewDefaultPattern()), 0);
     EXPECT_TRUE(FModel.HoldsPatterns());
-    EXPECT_EQ(FModel.AddRow(cNewRow), 1);
+    EXPECT_EQ(FModel.AddRow(NewDefaultPattern()), 1);
     EXPECT_EQ(FModel.rowCount(), 2);
 
     EXPECT_FALSE(FModel.RemovePattern(-1));
     EXPECT_TRUE(FModel.RemovePattern(0));
-    EXPECT_EQ(FModel.Rows(), QVector<QStringList>{cNewRow});
+    EXPECT_EQ(Rows(), QVector<QStringList>{cNewRow});
     EXPECT_TRUE(FModel.RemovePattern(-1));
-    EXPECT_EQ(FModel.Rows(), QVector<QStringList>{empty});
+    EXPECT_EQ(Rows(), QVector<QStringList>{empty});
     EXPECT_FALSE(FModel.HoldsPatterns());
 }
 

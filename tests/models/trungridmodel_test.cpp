@@ -34,6 +34,9 @@ protected:
         : FModel(FEditor)
     {
         FModel.SetInfoBrush(FInfo);
+        // What the window shows of a check.
+        QObject::connect(&FModel, &TRunGridModel::EditChecked,
+                         [](const QModelIndex &, bool, const TEditCheck &notices) { notices.Show(); });
         FEditor.LoadRuns(cCereals);
         FModel.Reset();
     }

@@ -17,6 +17,8 @@
 #include <export/tdmmacroado.h>
 #include <export/tinifile.h>
 #include <export/tprojectexport.h>
+#include <models/tapplicationgridmodel.h>
+#include <models/trungridmodel.h>
 #include <shells/tfrmkavrenshell.h>
 #include <shells/tfrmmacroshell.h>
 #include <substances/runstatusrefresh.h>
@@ -225,9 +227,8 @@ protected:
     // One run grid edit as the window makes it: checked, then given to the group.
     void EditRunGrid(int index, int column, const QString &text)
     {
-        QStringList row = FEditor.RunRow(index);
-        ASSERT_TRUE(TRunsEditor::CheckRunEdit(row, column, text)) << column << " " << text.toStdString();
-        FEditor.UpdateRunsWithSameGroupCode(index, row);
+        TRunGridModel grid(FEditor);
+        ASSERT_TRUE(grid.setData(grid.index(index, column), text)) << column << " " << text.toStdString();
     }
 
     void ApplyEdit(const TPatternEdit &edit)
@@ -237,11 +238,11 @@ protected:
         EditRunGrid(index, rcLastDayNr, edit.LastDayNr);
         EditRunGrid(index, rcNrOfAppls, edit.NrOfAppls);
         EditRunGrid(index, rcMinInterval, edit.MinInterval);
-        QVector<QStringList> rows = TRunsEditor::ApplicationRows(FEditor.Run(index));
-        ASSERT_EQ(rows.size(), edit.Rates.size());
-        for (int i = 0; i < rows.size(); ++i)
-            rows[i][acRate] = edit.Rates[i];
-        ASSERT_TRUE(FEditor.UpdateApplications(index, rows));
+        TApplicationGridModel applications(FEditor);
+        applications.SetRun(index);
+        ASSERT_EQ(applications.rowCount(), edit.Rates.size());
+        for (int i = 0; i < applications.rowCount(); ++i)
+            ASSERT_TRUE(applications.setData(applications.index(i, acRate), edit.Rates[i]));
     }
 
     // Edits, saves and records every run's applications as the editor left them.
@@ -250,7 +251,7 @@ protected:
         LoadEditor();
         for (const TPatternEdit &edit : edits)
             ApplyEdit(edit);
-        ASSERT_TRUE(FEditor.Save());
+        ASSERT_NO_THROW(FEditor.Save());
         FEdited.clear();
         for (int i = 0; i < FEditor.RunCount(); ++i) {
             const TRun &run = FEditor.Run(i);

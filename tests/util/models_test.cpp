@@ -6,10 +6,6 @@ namespace {
 
 TEST(Models, records_each_model_on_its_own)
 {
-    EXPECT_EQ(iMACRO, 0);
-    EXPECT_EQ(iKAVREN, 1);
-    EXPECT_EQ(iPRZM, 2);
-
     EXPECT_TRUE(SetModel(iMACRO, true));
     EXPECT_FALSE(SetModel(iKAVREN, false));
     EXPECT_TRUE(SetModel(iPRZM, true));

@@ -1,15 +1,17 @@
-// gtest main for every PLOVA test executable: a QApplication on the
-// offscreen platform (also when ctest discovers the tests at build time).
+// The body of the gtest mains: `TApplication` (QGuiApplication for the core's
+// tests, QApplication for the windows' tests) on the offscreen platform, also
+// when ctest discovers the tests at build time.
+#pragma once
+
 #include <gtest/gtest.h>
 
 #include <ibase.h>
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
-int main(int argc, char *argv[])
+template<class TApplication> int RunTests(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -20,7 +22,7 @@ int main(int argc, char *argv[])
     QTemporaryDir lockFolder(QDir::tempPath() + QStringLiteral("/plova-test-lock-XXXXXX"));
     if (lockFolder.isValid())
         qputenv("FIREBIRD_LOCK", QFile::encodeName(lockFolder.path()));
-    QApplication app(argc, argv);
+    TApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();
     // Stop the embedded database engine's threads before the process ends,

@@ -1,10 +1,10 @@
-#include "tdbupdatetestfolder.h"
-#include "trecordingupdatelog.h"
+#include <support/tdbupdatetestfolder.h>
+#include <support/trecordingupdatelog.h>
 
-#include <ui/tfrmdbupdatelog.h>
 #include <DBUpdater/upgradeatstartup.h>
 #include <db/tdatabasestore.h>
 #include <support/tscriptedmessages.h>
+#include <ui/tfrmdbupdatelog.h>
 
 #include <QPlainTextEdit>
 #include <QPushButton>

@@ -1,6 +1,7 @@
 /* The C interface of the DRAV substance library: exactly these 26 names are
  * exported, with C linkage. PLOVA loads the library at run time and resolves
- * them by name; the library's tests link against it.
+ * them by name; the library's tests link against it. The header lives with
+ * PLOVA's side of the interface; the library implements it.
  *
  * Conventions
  * - Texts are zero-terminated UTF-8.
