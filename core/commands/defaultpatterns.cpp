@@ -1,5 +1,6 @@
 #include "defaultpatterns.h"
 
+#include <db/tapplicationwindowrule.h>
 #include <db/tdbtransaction.h>
 #include <db/tdmplovaado.h>
 #include <util/daynumbers.h>
@@ -87,10 +88,10 @@ TEditCheck CheckPatternInput(TDefaultPatterns::TPattern &pattern, const TPattern
     // The window as a whole, once: the edits together may make it valid.
     if (input.EditsWindow() && numbersRead) {
         if (edited.First >= edited.Last)
-            check.AddWarning(TdmPlovaADO::YearWrapWarning());
+            check.AddWarning(TApplicationWindowRule::YearWrapWarning());
         try {
-            TdmPlovaADO::CheckApplicationWindow2(edited.Interval, edited.Number, edited.First, edited.Last,
-                                                 false);
+            TApplicationWindowRule::CheckApplicationWindow2(edited.Interval, edited.Number, edited.First,
+                                                            edited.Last, false);
         } catch (const EPlovaError &error) {
             check.AddError(error.Message());
         }

@@ -2,6 +2,7 @@
 
 #include <commands/defaultpatterns.h>
 #include <db/retryonce.h>
+#include <db/tapplicationwindowrule.h>
 #include <db/tdmplovaado.h>
 #include <db/trunrowmapper.h>
 #include <domain/trunapplication.h>
@@ -56,8 +57,8 @@ void SetMethod(TRun &run, const QString &method)
 bool WindowAllows(const TRun &run, int interval, int count)
 {
     try {
-        TdmPlovaADO::CheckApplicationWindow2(interval, count, run.FirstDayInYearApplication,
-                                             run.LastDayInYearApplication, false);
+        TApplicationWindowRule::CheckApplicationWindow2(interval, count, run.FirstDayInYearApplication,
+                                                        run.LastDayInYearApplication, false);
         return true;
     } catch (const EPlovaError &) {
         return false;

@@ -310,16 +310,6 @@ public:
     /// ends with EDbConflict (TStatementWatch); 10 s unless set.
     void SetLockTimeoutMs(int milliseconds);
 
-    // ---- Application window rule (tdmplovaado_window.cpp) ----
-
-    /// Accepts a window of at least 30 days plus (NrOfApps - 1) x MinInterval,
-    /// a last day not after the first one lying in the next year (with a
-    /// warning when `doShow`); otherwise throws EPlovaError with the reason.
-    static void CheckApplicationWindow2(int MinInterval, int NrOfApps, int FirstDay, int LastDay,
-                                        bool doShow);
-    /// The warning about a last day not after the first one.
-    static QString YearWrapWarning();
-
     // ---- Substance library (tdmplovaado_drav.cpp) ----
 
     /// The substance library object; not owned. Empty while the KAVREN shell runs.
