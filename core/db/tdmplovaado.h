@@ -310,7 +310,7 @@ public:
     /// ends with EDbConflict (TStatementWatch); 10 s unless set.
     void SetLockTimeoutMs(int milliseconds);
 
-    // ---- Substance library (tdmplovaado_drav.cpp) ----
+    // ---- Substance library ----
 
     /// The substance library object; not owned. Empty while the KAVREN shell runs.
     TDRAVInterface *iDrav = nullptr;
