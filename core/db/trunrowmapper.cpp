@@ -49,7 +49,7 @@ std::vector<std::unique_ptr<TRun>> TRunRowMapper::RunsToEdit(TdmPlovaADO &module
             = schemes.Scheme(rows.FieldByName(QStringLiteral("ApplicationSchemeID")).toInt());
         QDate emergence;
         QDate harvest;
-        module.GetCropDates(run->CropID, run->LocationID, run->CropNr, emergence, harvest);
+        module.Reference().GetCropDates(run->CropID, run->LocationID, run->CropNr, emergence, harvest);
         run->SetEmergenceDate(DateToDayNr(emergence));
         run->SetHarvestDate(DateToDayNrHarvest(harvest));
         runs.push_back(std::move(run));

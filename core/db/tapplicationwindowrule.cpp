@@ -1,20 +1,21 @@
 // The application window rule of runs and default patterns.
-#include "tdmplovaado.h"
+#include "tapplicationwindowrule.h"
 
 #include <util/eplovaerror.h>
 #include <util/messages.h>
 
 #include <QCoreApplication>
 
-QString TdmPlovaADO::YearWrapWarning()
+// The texts keep the translation context they have in the German catalogue.
+QString TApplicationWindowRule::YearWrapWarning()
 {
     return QCoreApplication::translate(
         "TdmPlovaADO",
         "Last day should always be later than First day, so Last day is assigned to next year.");
 }
 
-void TdmPlovaADO::CheckApplicationWindow2(int MinInterval, int NrOfApps, int FirstDay, int LastDay,
-                                          bool doShow)
+void TApplicationWindowRule::CheckApplicationWindow2(int MinInterval, int NrOfApps, int FirstDay, int LastDay,
+                                                     bool doShow)
 {
     int offset = 0;
     if (FirstDay >= LastDay) {

@@ -1,5 +1,6 @@
 // The application window rule: the order of its checks, the year wrap and
 // the "at least" length.
+#include <db/tapplicationwindowrule.h>
 #include <db/tdmplovaado.h>
 #include <util/eplovaerror.h>
 
@@ -49,7 +50,8 @@ TEST_P(CheckApplicationWindow2Test, judges_the_window_as_the_rule_says)
     TScriptedMessages::TGuard messages;
     QString failure;
     try {
-        TdmPlovaADO::CheckApplicationWindow2(c.MinInterval, c.NrOfApps, c.FirstDay, c.LastDay, c.DoShow);
+        TApplicationWindowRule::CheckApplicationWindow2(c.MinInterval, c.NrOfApps, c.FirstDay, c.LastDay,
+                                                        c.DoShow);
     } catch (const EPlovaError &error) {
         failure = error.Message();
     }
