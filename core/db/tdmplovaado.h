@@ -130,8 +130,9 @@ public:
     /// Reopens the run list of the project (RunID, Caption, SubstanceGUID, CropID, LocationID, Crop,
     /// OrbikCropNr, Location, Waterlayer, Selected, NrOfApps,
     /// ApplicationSchemeID, LateralEntryTypeID, OrbikFirstDayYrApp,
-    /// OrbikLastDayYrApp, OrbikMinIntervalApps, Method). Throws as
-    /// OpenProjects.
+    /// OrbikLastDayYrApp, OrbikMinIntervalApps, Method, and the run's
+    /// scenario: ScenarioCropNr, null without one, EmergenceDate,
+    /// HarvestDate). Throws as OpenProjects.
     void OpenRuns(int aProjectID);
     TDataSet &ProjectTable() { return qryProjects; }
     /// One row of the project list, its path where this user's files lie (ProjectPath).
@@ -405,8 +406,10 @@ public:
     /// Reopens the OrbikScenarios rows of the crop at the location, first
     /// crop before second crop.
     TDataSet &GetCropLocation(int cropID, int locationID);
-    /// False, with 1 January and 31 December 1900, when there is no such scenario.
+    /// False, with NoScenarioDates, when there is no such scenario.
     bool GetCropDates(int cropID, int locationID, const QString &cropNr, QDate &emergence, QDate &harvest);
+    /// The dates of a crop without a scenario: 1 January and 31 December 1900.
+    static void NoScenarioDates(QDate &emergence, QDate &harvest);
     /// Replaces `list` with the captions of the locations where the crop is
     /// grown as first crop.
     void GetLocationsWithCrop(int cropID, QStringList &list);

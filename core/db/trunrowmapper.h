@@ -21,7 +21,8 @@ public:
     static void ReadListing(const TDataSet &row, TRun &run);
 
     /// The runs of the project's run list (TdmPlovaADO::OpenRuns), in its
-    /// order, each with its scheme, group code and emergence and harvest
-    /// days (harvest above 365 in the next year), for the runs editor.
+    /// order, each with its scheme, group code and the emergence and
+    /// harvest days of its scenario (harvest above 365 in the next year),
+    /// for the runs editor: two reads, whatever the number of runs.
     static std::vector<std::unique_ptr<TRun>> RunsToEdit(TdmPlovaADO &module, int projectID);
 };
