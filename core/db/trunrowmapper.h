@@ -14,7 +14,8 @@ class TRunRowMapper
 public:
     /// The columns both run statements have: identity, crop, location,
     /// water layer, method, number of applications, window, interval,
-    /// lateral entry type and substance.
+    /// lateral entry type and substance; the group code from the reference
+    /// cache.
     static void ReadRun(const TDataSet &row, TRun &run);
     /// The columns of the project's listed runs (TdmPlovaADO::GetRuns) beyond
     /// those: checksum, selections and status flags.
