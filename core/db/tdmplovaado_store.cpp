@@ -184,7 +184,7 @@ std::vector<TdmPlovaADO::TListedProject> TdmPlovaADO::GetProjectList(int fromID,
     // derived table (in a join condition the engine evaluates it again for
     // each check), whose ID order the joins keep: an outer ORDER BY would
     // sort the whole list once more.
-    TDataSet row = Query(QStringLiteral(
+    const QString list = QStringLiteral(
         "SELECT p.ProjectID, p.Caption, p.Description, p.Path, p.CreationDate, f.RunID, f.SubstanceGUID, "
         "fs.Incomplete, fs.Changed, fs.Ambiguous, fs.Export, p.ModificationDate, p.SingleApp, p.ChangeCount, "
         "p.ExportedReferenceData FROM (SELECT q.ProjectID, q.Caption, q.Description, q.Path, q.CreationDate, "
@@ -197,8 +197,8 @@ std::vector<TdmPlovaADO::TListedProject> TdmPlovaADO::GetProjectList(int fromID,
         "FROM Projects q WHERE q.Orbik = 'YES' AND q.ProjectID BETWEEN ? AND ? ORDER BY q.ProjectID) p "
         "LEFT JOIN Runs f ON f.RunID = p.FirstRunID "
         "LEFT JOIN RunStatus fs ON fs.RunID = f.RunID "
-        "WHERE f.RunID IS NOT NULL OR EXISTS (SELECT 1 FROM Runs e WHERE e.ProjectID = p.ProjectID)"),
-        {fromID, toID});
+        "WHERE f.RunID IS NOT NULL OR EXISTS (SELECT 1 FROM Runs e WHERE e.ProjectID = p.ProjectID)");
+    TDataSet row = Query(list, {fromID, toID});
     std::vector<TListedProject> projects;
     projects.reserve(row.RecordCount());
     for (row.First(); !row.Eof(); row.Next()) {
