@@ -134,8 +134,9 @@ public:
     /// Reopens the run list of the project (RunID, Caption, SubstanceGUID, CropID, LocationID, Crop,
     /// OrbikCropNr, Location, Waterlayer, Selected, NrOfApps,
     /// ApplicationSchemeID, LateralEntryTypeID, OrbikFirstDayYrApp,
-    /// OrbikLastDayYrApp, OrbikMinIntervalApps, Method). Throws as
-    /// OpenProjects.
+    /// OrbikLastDayYrApp, OrbikMinIntervalApps, Method, and the run's
+    /// scenario: ScenarioCropNr, null without one, EmergenceDate,
+    /// HarvestDate). Throws as OpenProjects.
     void OpenRuns(int aProjectID);
     TDataSet &ProjectTable() { return qryProjects; }
     /// One row of the project list, its path where this user's files lie (ProjectPath).

@@ -394,13 +394,18 @@ bool TReferenceTables::GetCropDates(int cropID, int locationID, const QString &c
                                        "WHERE CropID = ? AND LocationID = ? AND CropNr = ?"),
                         {cropID, locationID, cropNr});
     if (scenario.Eof()) {
-        emergence = QDate(1900, 1, 1);
-        harvest = QDate(1900, 12, 31);
+        NoScenarioDates(emergence, harvest);
         return false;
     }
     emergence = scenario.FieldByName(QStringLiteral("EmergenceDate")).toDate();
     harvest = scenario.FieldByName(QStringLiteral("HarvestDate")).toDate();
     return true;
+}
+
+void TReferenceTables::NoScenarioDates(QDate &emergence, QDate &harvest)
+{
+    emergence = QDate(1900, 1, 1);
+    harvest = QDate(1900, 12, 31);
 }
 
 void TReferenceTables::GetLocationsWithCrop(int cropID, QStringList &list)

@@ -128,8 +128,10 @@ public:
     /// Reopens the OrbikScenarios rows of the crop at the location, first
     /// crop before second crop.
     TDataSet &GetCropLocation(int cropID, int locationID);
-    /// False, with 1 January and 31 December 1900, when there is no such scenario.
+    /// False, with NoScenarioDates, when there is no such scenario.
     bool GetCropDates(int cropID, int locationID, const QString &cropNr, QDate &emergence, QDate &harvest);
+    /// The dates of a crop without a scenario: 1 January and 31 December 1900.
+    static void NoScenarioDates(QDate &emergence, QDate &harvest);
     /// Replaces `list` with the captions of the locations where the crop is
     /// grown as first crop.
     void GetLocationsWithCrop(int cropID, QStringList &list);
