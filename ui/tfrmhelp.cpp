@@ -1,19 +1,19 @@
 #include "tfrmhelp.h"
 #include "ui_tfrmhelp.h"
 
-#include <ui/tfrmdbupdatelog.h>
-#include <startup/startup.h>
-#include <ui/tapplicationevents.h>
 #include <commands/shellinput.h>
 #include <db/tdatasingleton.h>
 #include <db/tdmplovaado.h>
 #include <drav_units/dravactivation.h>
 #include <drav_units/tdravinterface.h>
-#include <ui/tfrmdrift.h>
 #include <export/tdmmacroado.h>
+#include <startup/startup.h>
 #include <substances/runstatusrefresh.h>
 #include <ui/screenplacement.h>
+#include <ui/tapplicationevents.h>
 #include <ui/tfrmabout.h>
+#include <ui/tfrmdbupdatelog.h>
+#include <ui/tfrmdrift.h>
 #include <ui/tfrminfo.h>
 #include <ui/tfrmintro.h>
 #include <ui/tfrmmain2.h>
@@ -261,10 +261,10 @@ void TfrmHelp::RunPRZMShell()
         RunShellMinimised(iPRZM, tr("PRZM shell not found: "));
 }
 
-bool TfrmHelp::WriteShellInput(void (*write)())
+bool TfrmHelp::WriteShellInput(TNotices (*write)())
 {
     try {
-        write();
+        write().Show();
         return true;
     } catch (const EPlovaError &error) {
         ShowErrorBox(error.Message());

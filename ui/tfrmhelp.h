@@ -8,6 +8,7 @@
 #include <memory>
 
 class QDialog;
+class TNotices;
 
 namespace Ui {
 class TfrmHelp;
@@ -60,7 +61,7 @@ private:
     void RunPRZMShell();
     /// Writes a shell's input before it starts; a failure is shown. Whether
     /// the shell may start.
-    static bool WriteShellInput(void (*write)());
+    static bool WriteShellInput(TNotices (*write)());
     /// The hand-over: no database connection and no substance library
     /// while the KAVREN shell runs; everything is built again afterwards,
     /// also when the shell could not be started.

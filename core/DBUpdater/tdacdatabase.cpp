@@ -5,7 +5,6 @@
 #include <db/tdatabasestore.h>
 #include <util/eplovaerror.h>
 #include <util/files.h>
-#include <util/messages.h>
 #include <util/process.h>
 #include <util/twaitcursor.h>
 
@@ -241,11 +240,11 @@ int TDACDatabase::SingleVersionUpdate(const QStringList &aSQLList, const TStepAc
             aAfterScript(FConnection);
         }
     } catch (const EPlovaError &error) {
-        ShowErrorBox(QStringLiteral("Database update error !\r"
-                                    "Report the following error message to technical support:\r\r"
-                                    "SQL=\"%1\", Message=\"%2\"")
-                         .arg(statement, error.Message()));
-        return -1;
+        throw EPlovaError(QStringLiteral("Database update error !\r"
+                                         "Report the following error message to technical support:\r\r"
+                                         "SQL=\"%1\", Message=\"%2\"")
+                              .arg(statement, error.Message()),
+                          QStringLiteral("update script"), statement);
     }
     return IncDBVersion();
 }

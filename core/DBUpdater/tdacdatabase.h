@@ -55,8 +55,9 @@ public:
     /// What a step does after its script, on the connection (throws EPlovaError).
     using TStepAction = std::function<void(QSqlDatabase &connection)>;
     /// Runs one update script, then `aAfterScript` when given, and raises
-    /// the version; answers the new version, or -1 after showing the
-    /// failing statement (or the action's error) to the user.
+    /// the version; answers the new version. A failing statement (or the
+    /// action's error) throws EPlovaError "Database update error !" naming
+    /// the statement; what ran before it stays.
     int SingleVersionUpdate(const QStringList &aSQLList, const TStepAction &aAfterScript = {});
     /// Copies the embedded database file next to itself, the version and the
     /// server time in the copy's name. Reconnects afterwards, also when the

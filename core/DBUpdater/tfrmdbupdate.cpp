@@ -4,6 +4,7 @@
 #include <db/treferencedata.h>
 #include <db/tsqlscript.h>
 #include <util/eplovaerror.h>
+#include <util/failurelog.h>
 #include <util/messages.h>
 
 namespace {
@@ -133,7 +134,13 @@ bool TfrmDBUpdate::Upgrade(TDACDatabase &database, int aCurrentDBVersion)
             continue;
         const int target = step.From + 1;
         log->AddLine(target, version, false, step.Title);
-        const int reached = database.SingleVersionUpdate(step.Lines, step.AfterScript);
+        int reached = -1;
+        try {
+            reached = database.SingleVersionUpdate(step.Lines, step.AfterScript);
+        } catch (const EPlovaError &error) {
+            LogFailure(QStringLiteral("Database upgrade"), error);
+            ShowErrorBox(error.Message());
+        }
         log->AddLine(target, reached, true, step.Title);
         if (reached != target)
             break;

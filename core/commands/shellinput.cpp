@@ -5,7 +5,6 @@
 #include <substances/tprzmshellinput.h>
 #include <util/eplovaerror.h>
 #include <util/failurelog.h>
-#include <util/messages.h>
 
 #include <functional>
 
@@ -24,18 +23,21 @@ void Handover(const QString &action, const std::function<void()> &work)
 
 } // namespace
 
-void WriteMacroSubstances()
+TNotices WriteMacroSubstances()
 {
     Handover(QStringLiteral("MACRO substance update"),
              [] { TMacroSubstances(*dmMacroADO, *dmPlovaADO->iDrav).Write(); });
+    return TNotices();
 }
 
-void WritePrzmSubstances()
+TNotices WritePrzmSubstances()
 {
-    Handover(QStringLiteral("PRZM substance update"), [] {
+    TNotices notices;
+    Handover(QStringLiteral("PRZM substance update"), [&notices] {
         QString projectListFailure;
         TPRZMShellInput(*dmPlovaADO, *dmPlovaADO->iDrav).Write(projectListFailure);
         if (!projectListFailure.isEmpty())
-            ShowErrorBox(projectListFailure);
+            notices.Fail(projectListFailure);
     });
+    return notices;
 }

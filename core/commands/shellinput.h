@@ -4,13 +4,15 @@
 // store then is as it was.
 #pragma once
 
+#include <util/tnotices.h>
+
 /// MACRO's tables compound and metab rewritten from the library in one
 /// transaction (TMacroSubstances). A database without a compound
 /// table is left as it is.
-void WriteMacroSubstances();
+TNotices WriteMacroSubstances();
 
 /// PRZM's project list, then its substance records and their count
-/// (TPRZMShellInput). A project list that cannot be written is shown
-/// ("Failed to update PRZM project-file (przm.prj)" and the cause) and the
-/// records are written still.
-void WritePrzmSubstances();
+/// (TPRZMShellInput). A project list that cannot be written is answered as
+/// an error for the caller to show ("Failed to update PRZM project-file
+/// (przm.prj)" and the cause); the records are written still.
+TNotices WritePrzmSubstances();

@@ -60,7 +60,7 @@ bool WindowAllows(const TRun &run, int interval, int count)
 {
     try {
         TApplicationWindowRule::CheckApplicationWindow2(interval, count, run.FirstDayInYearApplication,
-                                                        run.LastDayInYearApplication, false);
+                                             run.LastDayInYearApplication);
         return true;
     } catch (const EPlovaError &) {
         return false;

@@ -2,7 +2,6 @@
 #include "tapplicationwindowrule.h"
 
 #include <util/eplovaerror.h>
-#include <util/messages.h>
 
 #include <QCoreApplication>
 
@@ -14,15 +13,9 @@ QString TApplicationWindowRule::YearWrapWarning()
         "Last day should always be later than First day, so Last day is assigned to next year.");
 }
 
-void TApplicationWindowRule::CheckApplicationWindow2(int MinInterval, int NrOfApps, int FirstDay, int LastDay,
-                                                     bool doShow)
+void TApplicationWindowRule::CheckApplicationWindow2(int MinInterval, int NrOfApps, int FirstDay, int LastDay)
 {
-    int offset = 0;
-    if (FirstDay >= LastDay) {
-        offset = 365;
-        if (doShow)
-            Warning(YearWrapWarning());
-    }
+    const int offset = FirstDay >= LastDay ? 365 : 0;
     if (NrOfApps < 1)
         throw EPlovaError(QCoreApplication::translate("TdmPlovaADO", "Number of Applications should be > 0"));
     if (NrOfApps > 8)

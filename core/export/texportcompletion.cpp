@@ -3,7 +3,6 @@
 #include <export/tdmmacroado.h>
 #include <export/tmacrorowplan.h>
 #include <util/eplovaerror.h>
-#include <util/messages.h>
 #include <util/tdirectoryswap.h>
 #include <util/tfolderlock.h>
 
@@ -38,8 +37,9 @@ void TExportCompletion::FinishProject(int projectID, const QString &projectsFold
             FinishUnlessHeld(intent);
 }
 
-void TExportCompletion::FinishRecorded(const QString &projectsFolder)
+TNotices TExportCompletion::FinishRecorded(const QString &projectsFolder)
 {
+    TNotices notices;
     for (const TExportIntents::TExportIntent &intent :
          dmPlovaADO->ExportIntents().UnfinishedExportIntents()) {
         if (!IsStagedIn(intent, projectsFolder))
@@ -47,9 +47,10 @@ void TExportCompletion::FinishRecorded(const QString &projectsFolder)
         try {
             FinishUnlessHeld(intent);
         } catch (const std::exception &error) {
-            Warning(ExceptionMessage(error));
+            notices.Warn(ExceptionMessage(error));
         }
     }
+    return notices;
 }
 
 void TExportCompletion::FinishUnlessHeld(const TExportIntents::TExportIntent &intent)

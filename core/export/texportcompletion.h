@@ -6,6 +6,7 @@
 #pragma once
 
 #include <db/tdmplovaado.h>
+#include <util/tnotices.h>
 
 #include <QString>
 
@@ -21,9 +22,9 @@ public:
     /// running are left to it.
     static void FinishProject(int projectID, const QString &projectsFolder);
     /// Finishes the recorded exports staged in `projectsFolder`; one that
-    /// fails is reported as a warning and left to a later start, one that
-    /// another process is running is left to it.
-    static void FinishRecorded(const QString &projectsFolder);
+    /// fails is answered as a warning for the caller to show and left to a
+    /// later start, one that another process is running is left to it.
+    static TNotices FinishRecorded(const QString &projectsFolder);
 
 private:
     /// Finish, unless another process holds the lock of the export's

@@ -141,7 +141,7 @@ void RunMainWindowCreation(const TfrmDBUpdate::TLogFactory &makeLog, const TData
         cProjectsPath = ProvideProjectsDirectory();
         // An export or save killed part-way leaves its staged or old project
         // tree: finished when its commit recorded it, else undone.
-        TExportCompletion::FinishRecorded(cProjectsPath);
+        TExportCompletion::FinishRecorded(cProjectsPath).Show();
         const auto stored = [](const QString &target) {
             return dmPlovaADO->IsProjectPath(target);
         };

@@ -12,6 +12,11 @@ void TNotices::Warn(const QString &text)
     FItems.push_back({TKind::Warning, text});
 }
 
+void TNotices::Fail(const QString &text)
+{
+    FItems.push_back({TKind::Error, text});
+}
+
 void TNotices::Append(const TNotices &other)
 {
     FItems += other.FItems;
@@ -28,9 +33,16 @@ QStringList TNotices::Texts() const
 void TNotices::Show() const
 {
     for (const TNotice &notice : FItems) {
-        if (notice.Kind == TKind::Warning)
-            Warning(notice.Text);
-        else
+        switch (notice.Kind) {
+        case TKind::Information:
             InfoMes(notice.Text);
+            break;
+        case TKind::Warning:
+            Warning(notice.Text);
+            break;
+        case TKind::Error:
+            ShowErrorBox(notice.Text);
+            break;
+        }
     }
 }

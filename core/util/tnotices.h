@@ -1,6 +1,7 @@
 // What a command has to tell the user once it is done, in order: texts for
-// the information and warning boxes. Commands return them; the caller at the
-// user's action shows them (a window) or prints them (plova-batch), once.
+// the information, warning and error boxes (an error of a part the command
+// went on without). Commands return them; the caller at the user's action
+// shows them (a window) or prints them (plova-batch), once.
 #pragma once
 
 #include <QString>
@@ -10,7 +11,7 @@
 class TNotices
 {
 public:
-    enum class TKind { Information, Warning };
+    enum class TKind { Information, Warning, Error };
 
     struct TNotice
     {
@@ -20,6 +21,7 @@ public:
 
     void Inform(const QString &text);
     void Warn(const QString &text);
+    void Fail(const QString &text);
     /// Appends `other`'s notices after these.
     void Append(const TNotices &other);
 
@@ -27,7 +29,7 @@ public:
     const QVector<TNotice> &Items() const { return FItems; }
     QStringList Texts() const;
 
-    /// Through the message seam (InfoMes, Warning), in order.
+    /// Through the message seam (InfoMes, Warning, the error box), in order.
     void Show() const;
 
 private:

@@ -391,33 +391,38 @@ TEST_F(TDACDatabaseTest, raises_the_version_for_a_script_without_lines)
     EXPECT_EQ(FDatabase.DBVersion(), version + 1);
 }
 
-TEST_F(TDACDatabaseTest, shows_a_failing_statement_keeps_what_ran_and_answers_minus_one)
+TEST_F(TDACDatabaseTest, throws_the_failing_statement_keeps_what_ran_and_shows_nothing)
 {
     const int version = FDatabase.DBVersion();
 
-    const int result = FDatabase.SingleVersionUpdate({
-        QStringLiteral("insert into t_script (id) values (1)"),
-        QStringLiteral("<commit>"),
-        QStringLiteral("update no_such_table"),
-        QStringLiteral("set id = 2"),
-        QStringLiteral("<commit>"),
-        QStringLiteral("insert into t_script (id) values (3)"),
-        QStringLiteral("<commit>"),
-    });
+    QString message;
+    try {
+        FDatabase.SingleVersionUpdate({
+            QStringLiteral("insert into t_script (id) values (1)"),
+            QStringLiteral("<commit>"),
+            QStringLiteral("update no_such_table"),
+            QStringLiteral("set id = 2"),
+            QStringLiteral("<commit>"),
+            QStringLiteral("insert into t_script (id) values (3)"),
+            QStringLiteral("<commit>"),
+        });
+        ADD_FAILURE() << "the failing statement was not reported";
+    } catch (const EPlovaError &error) {
+        message = error.Message();
+        EXPECT_EQ(error.Operation(), QStringLiteral("update script"));
+        EXPECT_EQ(error.Statement(), QStringLiteral("update no_such_table set id = 2"));
+    }
 
-    EXPECT_EQ(result, -1);
     EXPECT_EQ(FDatabase.DBVersion(), version);
     EXPECT_EQ(ScriptRows(), 1);
     EXPECT_EQ(ScriptValue(QStringLiteral("COUNT(*)"), 1).toInt(), 1);
-    const QStringList errors = FMessages->Texts(QStringLiteral("Error"));
-    ASSERT_EQ(errors.size(), 1);
     const QString prefix = QStringLiteral("Database update error !\r"
                                           "Report the following error message to technical support:\r\r"
                                           "SQL=\"update no_such_table set id = 2\", Message=\"");
-    EXPECT_TRUE(errors.first().startsWith(prefix)) << errors.first().toStdString();
-    EXPECT_TRUE(errors.first().endsWith(QLatin1Char('"')));
-    EXPECT_TRUE(errors.first().mid(prefix.size()).contains(QLatin1String("NO_SUCH_TABLE")));
-    EXPECT_EQ(FMessages->Texts().size(), 1);
+    EXPECT_TRUE(message.startsWith(prefix)) << message.toStdString();
+    EXPECT_TRUE(message.endsWith(QLatin1Char('"')));
+    EXPECT_TRUE(message.mid(prefix.size()).contains(QLatin1String("NO_SUCH_TABLE")));
+    EXPECT_TRUE(FMessages->Texts().isEmpty()) << FMessages->Texts().join('|').toStdString();
 }
 
 // --- backup ---

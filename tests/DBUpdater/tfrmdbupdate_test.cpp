@@ -5,11 +5,15 @@
 #include <DBUpdater/tfrmdbupdate.h>
 #include <db/tdmplovaado.h>
 #include <db/treferencedata.h>
+#include <util/failurelog.h>
+
 #include <support/qstringprinter.h>
 #include <support/tpublisheddrift.h>
 #include <support/tscriptedmessages.h>
 
 #include <gtest/gtest.h>
+
+#include <QFile>
 
 namespace {
 
@@ -237,6 +241,23 @@ TEST_F(TfrmDBUpdateTest, stops_at_a_failing_step_and_keeps_the_backup)
     EXPECT_EQ(FDatabase.DBVersion(), 1);
     EXPECT_EQ(FFolder.ExampleProjectsWithoutPath(), 0);
     EXPECT_EQ(FFolder.BackupFiles().size(), 1);
+}
+
+TEST_F(TfrmDBUpdateTest, a_failing_step_is_logged_with_its_statement)
+{
+    FFolder.BlockProjectUpdates();
+
+    EXPECT_FALSE(Update(1, true));
+
+    QFile log(FailureLogFile());
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(log.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral(" Database upgrade failed: Database update error !")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(
+        QStringLiteral("\n    in store operation: update script\n"
+                       "    statement: update projects set path='' where projectid in (1,2,3)\n")))
+        << text.toStdString();
 }
 
 struct TAskCase

@@ -805,6 +805,16 @@ TEST_F(TProjectExportFinishTest, a_failure_after_the_commit_is_a_warning_and_the
     EXPECT_EQ(MacroRows(), macroRows);
     ASSERT_EQ(dmPlovaADO->ExportIntents().UnfinishedExportIntents(projectID).size(), 1);
 
+    // A start that cannot finish it yet answers why, for its caller to show.
+    const int shown = FMessages->Texts().size();
+    const TNotices notices = TExportCompletion::FinishRecorded(cProjectsPath);
+    ASSERT_EQ(notices.Items().size(), 1);
+    EXPECT_EQ(notices.Items().front().Kind, TNotices::TKind::Warning);
+    EXPECT_TRUE(notices.Items().front().Text.contains(QStringLiteral("run refused")))
+        << notices.Items().front().Text.toStdString();
+    EXPECT_EQ(FMessages->Texts().size(), shown);
+    ASSERT_EQ(dmPlovaADO->ExportIntents().UnfinishedExportIntents(projectID).size(), 1);
+
     // The next start finishes it.
     ASSERT_TRUE(refuse.exec(QStringLiteral("DROP TRIGGER refuse")));
     TExportCompletion::FinishRecorded(cProjectsPath);

@@ -4,6 +4,7 @@
 #include "librarystore.h"
 #include "tlibraryfixture.h"
 
+#include <commands/shellinput.h>
 #include <db/tdmplovaado.h>
 #include <export/tdmmacroado.h>
 #include <export/tmacrosubstances.h>
@@ -453,6 +454,20 @@ TEST_P(TProjectListFailureTest, a_failed_project_list_is_shown_once_and_the_reco
         << failure.toStdString();
     EXPECT_TRUE(failure.contains(QLatin1String(GetParam().Reason), Qt::CaseInsensitive))
         << failure.toStdString();
+    EXPECT_EQ(ReadFile(ChmNum()), QByteArray("3\r\n"));
+}
+
+// The command before the PRZM shell answers the failure for its caller to show.
+TEST_P(TProjectListFailureTest, the_shell_input_command_answers_the_failure_as_an_error_and_shows_nothing)
+{
+    GetParam().Break(Folder());
+    const TNotices notices = WritePrzmSubstances();
+    EXPECT_TRUE(FMessages->Texts().isEmpty()) << FMessages->Texts().join('|').toStdString();
+    ASSERT_EQ(notices.Items().size(), 1);
+    EXPECT_EQ(notices.Items().front().Kind, TNotices::TKind::Error);
+    EXPECT_TRUE(notices.Items().front().Text.startsWith(
+        QStringLiteral("Failed to update PRZM project-file (przm.prj)\n")))
+        << notices.Items().front().Text.toStdString();
     EXPECT_EQ(ReadFile(ChmNum()), QByteArray("3\r\n"));
 }
 
