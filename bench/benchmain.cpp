@@ -61,6 +61,13 @@ void PrintPair(const char *name, const TSamples &program, const TSamples &baseli
     std::fflush(stdout);
 }
 
+void PrintStartup(const QString &name, const TSamples &startup)
+{
+    std::printf("figure=%s program_ms=%.1f baseline_ms=- ratio=- program_range=%s\n", qPrintable(name),
+                startup.Median(), qPrintable(startup.Range()));
+    std::fflush(stdout);
+}
+
 void MeasurePair(const TOptions &options, const char *name, const std::function<TTimedPair()> &measure)
 {
     if (!options.Wanted(QString::fromLatin1(name)))
@@ -137,9 +144,17 @@ int RunBench(const TOptions &options)
             startup.Values.push_back(figure.Milliseconds);
             rss[size].Values.push_back(double(figure.PeakRssKb));
         }
-        std::printf("figure=startup_%d program_ms=%.1f baseline_ms=- ratio=- program_range=%s\n", size,
-                    startup.Median(), qPrintable(startup.Range()));
-        std::fflush(stdout);
+        PrintStartup(QStringLiteral("startup_%1").arg(size), startup);
+    }
+    for (const int size : options.StartupSizes) {
+        const QString name = QStringLiteral("startup_noted_%1").arg(size);
+        if (!options.Wanted(name))
+            continue;
+        const QString store = ProvideNotedStore(size);
+        TSamples startup;
+        for (int i = 0; i < options.Runs; ++i)
+            startup.Values.push_back(MeasureStartup(store).Milliseconds);
+        PrintStartup(name, startup);
     }
     for (auto &[size, samples] : rss)
         std::printf("figure=rss_startup_%d rss_kb=%.0f rss_range=%s\n", size, samples.Median(),
@@ -160,6 +175,27 @@ int RunBench(const TOptions &options)
         const QByteArray overview = QStringLiteral("overview_open_%1").arg(size).toLatin1();
         MeasurePair(options, overview.constData(),
                     [size] { return MeasureOverviewOpen(ProvideStore(size)); });
+        // One project's calls, the same project in every store.
+        const QString project = QStringLiteral("Bench7");
+        const std::pair<const char *, QStringList> calls[] = {
+            {"batch_runs", {QStringLiteral("runs"), project}},
+            {"batch_select",
+             {QStringLiteral("select"), project, QStringLiteral("--all"), QStringLiteral("--export"),
+              QStringLiteral("yes")}},
+            {"batch_export",
+             {QStringLiteral("export"), project, QStringLiteral("--overwrite"), QStringLiteral("yes")}},
+        };
+        for (const auto &[name, arguments] : calls) {
+            const QByteArray figure = QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(size).toLatin1();
+            MeasurePair(options, figure.constData(), [size, arguments = arguments] {
+                return MeasureBatchCall(ProvideStore(size), arguments, QStringLiteral("crops"));
+            });
+        }
+        const QByteArray save = QStringLiteral("save_largest_at_%1").arg(size).toLatin1();
+        MeasurePair(options, save.constData(), [size] { return MeasureSaveLargest(ProvideStore(size)); });
+        const QByteArray exportAt = QStringLiteral("export_largest_at_%1").arg(size).toLatin1();
+        MeasurePair(options, exportAt.constData(),
+                    [size] { return MeasureExportLargest(ProvideStore(size)); });
         const QByteArray readOnly = QStringLiteral("batch_readonly_%1").arg(size).toLatin1();
         MeasurePair(options, readOnly.constData(), [size] {
             return MeasureBatchCall(ProvideStore(size), {QStringLiteral("crops")}, QStringLiteral("crops"));

@@ -208,11 +208,11 @@ TTimedPair MeasureSaveLargest(const QString &store)
     return pair;
 }
 
-TTimedPair MeasureExportLargest()
+TTimedPair MeasureExportLargest(const QString &store)
 {
     TTimedPair pair;
     // The state before the export, kept to give the baseline the same start.
-    const TBenchFolder programFolder;
+    const TBenchFolder programFolder(store);
     QString preExport;
     QString preExportMacro;
     int projectID = 0;
@@ -227,7 +227,7 @@ TTimedPair MeasureExportLargest()
         const TBenchSession session(programFolder.Path());
         projectID = SavedLargest()->ID;
         // As at the next start: the status rows say the substance may be exported.
-        UpdateRunStatusForAllProjects();
+        UpdateRunStatusOfChangedSubstances();
         dmPlovaADO->CloseDataBasePLOVA();
         preExport = programFolder.Path() + QStringLiteral("pre-export.fdb");
         preExportMacro = programFolder.Path() + QStringLiteral("pre-export.mdb");

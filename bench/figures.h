@@ -18,6 +18,7 @@ TTimedPair MeasureRefresh(const QString &store, bool changedSubstance);
 /// Saving the largest project on `store` (empty: the pristine database),
 /// against inserting the same rows with prepared statements.
 TTimedPair MeasureSaveLargest(const QString &store);
-/// Exporting the largest project (PRZM files, MACRO rows, KAVREN, report),
-/// against writing the same files and rows.
-TTimedPair MeasureExportLargest();
+/// Exporting the largest project (PRZM files, MACRO rows, KAVREN, report)
+/// saved on `store` (empty: the pristine database), against writing the
+/// same files and rows.
+TTimedPair MeasureExportLargest(const QString &store = QString());

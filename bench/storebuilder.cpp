@@ -125,3 +125,18 @@ QString ProvideStore(int count)
     std::fprintf(stderr, "  done in %.0f s\n", timer.elapsed() / 1000.0);
     return cached;
 }
+
+QString ProvideNotedStore(int count)
+{
+    const QString cached = QStringLiteral(PLOVA_BENCH_STORES "/plova_%1_noted.fdb").arg(count);
+    if (QFileInfo::exists(cached))
+        return cached;
+    const TBenchFolder folder(ProvideStore(count));
+    {
+        const TBenchSession session(folder.Path());
+        dmPlovaADO->RunStatus().MarkRunStatusPending(
+            dmPlovaADO->SelectValue(QStringLiteral("SELECT MAX(ProjectID) FROM Projects")).toInt());
+    }
+    Keep(folder.Database(), cached);
+    return cached;
+}

@@ -26,3 +26,8 @@ std::unique_ptr<TProject> BenchProject(const QString &caption, const QStringList
 /// copied by SQL `count` / 1,000 times over (TStoreClone), with its
 /// statistics recomputed as the program's first start would.
 QString ProvideStore(int count);
+
+/// The store of ProvideStore with its last project noted for the next
+/// start's refresh, as a save that no refresh followed leaves it
+/// (plova-batch's, a killed program's).
+QString ProvideNotedStore(int count);

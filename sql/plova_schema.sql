@@ -282,6 +282,8 @@ CREATE TABLE SYSDBINFO (
 -- lists the same.
 CREATE INDEX RunsProject ON Runs (ProjectID, RunID);
 CREATE INDEX RunsScheme ON Runs (ApplicationSchemeID);
+-- The projects of a substance, for the refresh of what changed.
+CREATE INDEX RunsSubstance ON Runs (SubstanceGUID);
 CREATE INDEX CFUpstreamRun ON CFMETABOLITEUPSTREAMCATCHMENT (RUNID);
 CREATE DESCENDING INDEX ProjectsHighestID ON Projects (ProjectID);
 CREATE DESCENDING INDEX RunsHighestID ON Runs (RunID);

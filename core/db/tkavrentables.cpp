@@ -153,16 +153,20 @@ TTableChecksums TKavrenTables::KavrenRowChecksums(int aProjectID)
         {QStringLiteral("AbsoluteApplications"),
          TTableChecksum::Of(
              db,
-             QStringLiteral("SELECT a.ApplicationsSchemeID, a.ApplicationNr, a.Rate, a.DriftPerc, "
-                            "a.OrbikPrzmCAMTypeID, a.OrbikPrzmApplicationMethodID, a.OrbikPrzmDepi "
-                            "FROM AbsoluteApplications a WHERE a.ApplicationsSchemeID IN "
-                            "(SELECT r.ApplicationSchemeID FROM Runs r WHERE r.ProjectID = ?)"),
+             // From the project's schemes, each once: IN (SELECT ...) read every
+             // application of the store.
+             QStringLiteral(
+                 "SELECT a.ApplicationsSchemeID, a.ApplicationNr, a.Rate, a.DriftPerc, "
+                 "a.OrbikPrzmCAMTypeID, a.OrbikPrzmApplicationMethodID, a.OrbikPrzmDepi "
+                 "FROM (SELECT DISTINCT r.ApplicationSchemeID FROM Runs r WHERE r.ProjectID = ?) p "
+                 "JOIN AbsoluteApplications a ON a.ApplicationsSchemeID = p.ApplicationSchemeID"),
              {aProjectID})},
         {QStringLiteral("CFMETABOLITEUPSTREAMCATCHMENT"),
          TTableChecksum::Of(db,
-                            QStringLiteral("SELECT c.RUNID, c.SUBSTANCEGUID, c.CORRECTIONFACTOR "
-                                           "FROM CFMETABOLITEUPSTREAMCATCHMENT c WHERE c.RUNID IN "
-                                           "(SELECT r.RunID FROM Runs r WHERE r.ProjectID = ?)"),
+                            // The outer join keeps its order: the project's runs first.
+                            QStringLiteral("SELECT c.RUNID, c.SUBSTANCEGUID, c.CORRECTIONFACTOR FROM Runs r "
+                                           "LEFT JOIN CFMETABOLITEUPSTREAMCATCHMENT c ON c.RUNID = r.RunID "
+                                           "WHERE r.ProjectID = ? AND c.RUNID IS NOT NULL"),
                             {aProjectID})},
     };
 }

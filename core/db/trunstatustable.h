@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <vector>
 
 class TdmPlovaADO;
@@ -43,6 +44,13 @@ public:
     /// Hands each project of the project list to `visit`, by ProjectID,
     /// reading the store with one statement and holding one project at a time.
     void ForEachProjectRunStatus(const std::function<void(const TProjectRunStatus &)> &visit);
+    /// The same for the projects of `projectIDs` of the list alone, with one
+    /// statement per project.
+    void ForEachProjectRunStatus(const std::set<int> &projectIDs,
+                                 const std::function<void(const TProjectRunStatus &)> &visit);
+    /// The projects with a run of the substance; reading stops once more
+    /// than `limit` are found (then `limit` + 1 of them).
+    std::set<int> ProjectsOfSubstance(const QString &substanceGUID, int limit);
     /// Writes the flags of each row into its run's status row, inserting a
     /// missing one, with one prepared statement, in one transaction.
     void UpdateRunStatuses(const std::vector<TRunStatusRow> &rows);

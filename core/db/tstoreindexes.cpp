@@ -20,6 +20,7 @@ struct TIndex
 const TIndex cIndexes[] = {
     {"RUNSPROJECT", "CREATE INDEX RunsProject ON Runs (ProjectID, RunID)"},
     {"RUNSSCHEME", "CREATE INDEX RunsScheme ON Runs (ApplicationSchemeID)"},
+    {"RUNSSUBSTANCE", "CREATE INDEX RunsSubstance ON Runs (SubstanceGUID)"},
     {"CFUPSTREAMRUN", "CREATE INDEX CFUpstreamRun ON CFMETABOLITEUPSTREAMCATCHMENT (RUNID)"},
     {"PROJECTSHIGHESTID", "CREATE DESCENDING INDEX ProjectsHighestID ON Projects (ProjectID)"},
     {"RUNSHIGHESTID", "CREATE DESCENDING INDEX RunsHighestID ON Runs (RunID)"},

@@ -20,6 +20,8 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <vector>
 
 namespace {
@@ -201,6 +203,30 @@ TRunStatusRow StatusRow(int runID, TFlagBits flags)
 // substance's record is not the library's state now.
 enum class TRefreshScope { AllProjects, ChangedSubstances };
 
+// Up to this many projects are read one by one; more are read in one pass
+// over every run, which costs less per project.
+constexpr int cProjectsReadApart = 2000;
+
+// The projects with a run of a substance whose record is not standing, and
+// the noted ones: every project a pass over all would recompute, as a save
+// that brings a substance without a record notes its project. None when
+// they are too many to read apart.
+std::optional<std::set<int>> ProjectsToRecompute(const TStoredSubstances::TSubstanceRecords &records,
+                                                 const QSet<QString> &standing, const QSet<int> &pending)
+{
+    std::set<int> projects(pending.begin(), pending.end());
+    for (const auto &record : records) {
+        if (standing.contains(record.first))
+            continue;
+        const std::set<int> found
+            = dmPlovaADO->RunStatus().ProjectsOfSubstance(record.first, cProjectsReadApart);
+        projects.insert(found.begin(), found.end());
+        if (int(projects.size()) > cProjectsReadApart)
+            return std::nullopt;
+    }
+    return projects;
+}
+
 void RefreshProjects(TRefreshScope scope)
 {
     const TWaitCursor cursor;
@@ -225,8 +251,16 @@ void RefreshProjects(TRefreshScope scope)
     }
 
     TStoredStatus stored;
-    module.RunStatus().ForEachProjectRunStatus(
-        [&](const TRunStatusTable::TProjectRunStatus &project) { stored.Add(project); });
+    const auto add = [&](const TRunStatusTable::TProjectRunStatus &project) {
+        stored.Add(project);
+    };
+    const std::optional<std::set<int>> some = scope == TRefreshScope::ChangedSubstances
+                                                  ? ProjectsToRecompute(records, standing, pendingProjects)
+                                                  : std::nullopt;
+    if (some)
+        module.RunStatus().ForEachProjectRunStatus(*some, add);
+    else
+        module.RunStatus().ForEachProjectRunStatus(add);
 
     const std::unique_ptr<IProgress> wait = GetWaitForm(
         QCoreApplication::translate("runstatusrefresh", "Updating projects"), stored.ListRows());

@@ -61,7 +61,9 @@ public:
     int CurrentRow() const override { return 0; }
     bool CheckSubstanceComplete(const QString &guid) const override
     {
-        return ::CheckSubstanceComplete(guid, [] { ADD_FAILURE() << "incomplete substance"; });
+        const TSubstanceUse use = SubstanceUse(guid);
+        EXPECT_NE(use, TSubstanceUse::Incomplete) << "incomplete substance";
+        return use == TSubstanceUse::Exportable;
     }
     std::optional<TExportOptions> ChooseOptions(const TProject &project) override
     {

@@ -12,11 +12,11 @@
 namespace {
 
 const QStringList cStoreIndexes{
-    QStringLiteral("RUNSPROJECT"),           QStringLiteral("RUNSSCHEME"),
-    QStringLiteral("CFUPSTREAMRUN"),         QStringLiteral("PROJECTSHIGHESTID"),
-    QStringLiteral("RUNSHIGHESTID"),         QStringLiteral("SCHEMESHIGHESTID"),
-    QStringLiteral("APPLICATIONSHIGHESTID"), QStringLiteral("CFUPSTREAMHIGHESTID"),
-    QStringLiteral("PROJECTSCAPTION")};
+    QStringLiteral("RUNSPROJECT"),         QStringLiteral("RUNSSCHEME"),
+    QStringLiteral("RUNSSUBSTANCE"),       QStringLiteral("CFUPSTREAMRUN"),
+    QStringLiteral("PROJECTSHIGHESTID"),   QStringLiteral("RUNSHIGHESTID"),
+    QStringLiteral("SCHEMESHIGHESTID"),    QStringLiteral("APPLICATIONSHIGHESTID"),
+    QStringLiteral("CFUPSTREAMHIGHESTID"), QStringLiteral("PROJECTSCAPTION")};
 
 QStringList PresentStoreIndexes()
 {

@@ -28,6 +28,8 @@ const QStringList cGrowingTables{QStringLiteral("PROJECTS"),
                                  QStringLiteral("CFMETABOLITEUPSTREAMCATCHMENT")};
 
 constexpr int cProject = 2;
+// Project 2's substance.
+const QString cExampleB = QStringLiteral("{6A1D0C2E-0002-4C00-9A00-00000000000B}");
 
 int FirstSchemeOf(int projectID)
 {
@@ -64,6 +66,14 @@ const TRead cReads[] = {
     {"run_list", [] { dmPlovaADO->OpenRuns(cProject); }, {}},
     {"scheme", [] { dmPlovaADO->GetApplicationScheme(FirstSchemeOf(cProject)); }, {}},
     {"project_by_name", [] { dmPlovaADO->IsUniqueProjectName(QStringLiteral("No such project")); }, {}},
+    {"run_status_of_one_project",
+     [] {
+         dmPlovaADO->RunStatus().ForEachProjectRunStatus({cProject},
+                                                         [](const TRunStatusTable::TProjectRunStatus &) {});
+     },
+     {}},
+    {"projects_of_a_substance", [] { dmPlovaADO->RunStatus().ProjectsOfSubstance(cExampleB, 10); }, {}},
+    {"kavren_row_checksums", [] { dmPlovaADO->Kavren().KavrenRowChecksums(cProject); }, {}},
 };
 
 // Each statement a read prepared, with the growing tables its plan reads in
@@ -149,6 +159,7 @@ const TDroppedIndex cDroppedIndexes[] = {
     {"AbsoluteApplicationsScheme", "scheme", "ABSOLUTEAPPLICATIONS"},
     {"RunsProject", "run_list", "RUNS"},
     {"ProjectsCaption", "project_by_name", "PROJECTS"},
+    {"RunsSubstance", "projects_of_a_substance", "RUNS"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Indexes, TDroppedIndexTest, ::testing::ValuesIn(cDroppedIndexes),

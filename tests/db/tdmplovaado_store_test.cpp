@@ -714,4 +714,31 @@ TEST_F(TProjectStoreTest, project_list_comes_in_project_order_whatever_the_order
     EXPECT_EQ(ids, (QList<int>{1, 2, 3, 50, 60}));
 }
 
+TEST_F(TProjectStoreTest, kavren_row_checksums_cover_the_projects_own_rows_a_shared_scheme_once)
+{
+    const auto applications = [] {
+        return dmPlovaADO->Kavren().KavrenRowChecksums(2).at(1).second;
+    };
+    const TTableChecksum before = applications();
+    // Runs 8 and 9 of project 2 share run 8's scheme.
+    dmPlovaADO->Execute(QStringLiteral("UPDATE Runs SET ApplicationSchemeID = (SELECT ApplicationSchemeID "
+                                       "FROM Runs WHERE RunID = 8) WHERE RunID = 9"));
+    const TTableChecksum shared = applications();
+    EXPECT_EQ(shared.Rows,
+              dmPlovaADO
+                  ->SelectValue(QStringLiteral(
+                      "SELECT COUNT(*) FROM AbsoluteApplications a JOIN ApplicationSchemes s "
+                      "ON s.ApplicationSchemeID = a.ApplicationsSchemeID WHERE s.ApplicationSchemeID IN "
+                      "(SELECT ApplicationSchemeID FROM Runs WHERE ProjectID = 2)"))
+                  .toInt());
+    EXPECT_NE(shared.CheckSum, before.CheckSum);
+    // Other projects' rows, the same values under other IDs, change nothing.
+    const TTableChecksums own = dmPlovaADO->Kavren().KavrenRowChecksums(2);
+    TStoreClone::CopyProjects(dmPlovaADO->Database(), 2);
+    const TTableChecksums after = dmPlovaADO->Kavren().KavrenRowChecksums(2);
+    ASSERT_EQ(after.size(), own.size());
+    for (std::size_t i = 0; i < own.size(); ++i)
+        EXPECT_EQ(after[i].second.CheckSum, own[i].second.CheckSum) << qPrintable(own[i].first);
+}
+
 } // namespace

@@ -12,6 +12,7 @@
 
 #include <support/qstringprinter.h>
 #include <support/tprogressrecorder.h>
+#include <support/tstoreclone.h>
 
 #include <QFile>
 #include <QGuiApplication>
@@ -340,6 +341,22 @@ TEST_F(TRunStatusRefreshTest, with_no_substance_changed_nothing_is_read_or_writt
     EXPECT_EQ(Status(2), QStringList{"NO NO NO YES"});
 }
 
+TEST_F(TRunStatusRefreshTest, many_projects_to_recompute_are_read_in_one_pass_with_the_same_flags)
+{
+    LoadLibrary();
+    TStoreClone::CopyProjects(dmPlovaADO->Database(), 700);
+    UpdateRunStatusForAllProjects();
+    const QStringList computed = AllFlags();
+    dmPlovaADO->Execute(QStringLiteral("UPDATE RunStatus SET Export = 'NO' WHERE MOD(RunID, 7) = 0"));
+    dmPlovaADO->Execute(QStringLiteral("INSERT INTO PendingRunStatus (Token, ProjectID) "
+                                       "SELECT UUID_TO_CHAR(GEN_UUID()), ProjectID FROM Projects"));
+
+    UpdateRunStatusOfChangedSubstances();
+    EXPECT_EQ(FProgress.Records().back()->Count, 2103);
+    EXPECT_EQ(AllFlags(), computed);
+    EXPECT_EQ(dmPlovaADO->SelectValue(QStringLiteral("SELECT COUNT(*) FROM PendingRunStatus")).toInt(), 0);
+}
+
 // What happens between two starts, and the project whose flags it changes.
 struct TChangeCase
 {
@@ -367,6 +384,9 @@ TEST_P(TRunStatusChangeTest, the_changed_substances_projects_get_the_flags_of_a_
 
     UpdateRunStatusOfChangedSubstances();
     EXPECT_EQ(Status(GetParam().Project), QStringList{GetParam().Flags});
+    // The changed project alone was read: the progress went over its row.
+    ASSERT_FALSE(FProgress.Records().empty());
+    EXPECT_EQ(FProgress.Records().back()->Count, 1);
     EXPECT_EQ(StatusWrites(QStringLiteral("w.RunID NOT IN (SELECT RunID FROM Runs WHERE ProjectID = %1)")
                                .arg(GetParam().Project)),
               0);
