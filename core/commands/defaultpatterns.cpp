@@ -103,7 +103,7 @@ TEditCheck CheckPatternInput(TDefaultPatterns::TPattern &pattern, const TPattern
 TEditCheck CheckDefaultPatternEdit(TDefaultItem &pattern, const TPatternInput &input)
 {
     TDefaultPatterns::TPattern edited = PatternOf(pattern);
-    const TEditCheck check = CheckPatternInput(edited, input);
+    TEditCheck check = CheckPatternInput(edited, input);
     if (check.Accepted())
         SetPattern(pattern, edited);
     return check;
