@@ -71,7 +71,7 @@ QStringList Synopsis(const QString &commands, const QString &command)
     for (const QString &line : commands.split(QLatin1Char('\n'))) {
         const QString entry = line.trimmed();
         if (!lines.isEmpty() && line.startsWith(QStringLiteral("   ")))
-            lines << line;
+            lines << line; // NOLINT(bugprone-branch-clone): a continuation, as the synopsis below
         else if (!lines.isEmpty())
             break;
         else if (line.startsWith(QStringLiteral("  "))

@@ -73,7 +73,7 @@ void TBatchCreateCommand::Create(const QStringList &arguments, TBatchOutput &out
         SetProjectFolder(project, parsed.Value(QStringLiteral("path")));
 
     // A failure reaches main as an error: the tool ends with exit 1.
-    CreateProject(project);
+    CreateProject(project).Show();
     const TAggregationList &runs = *project.Runs;
     output.Record({QStringLiteral("ProjectID"), QStringLiteral("Runs")},
                   QJsonObject{{QStringLiteral("ProjectID"), project.ID},

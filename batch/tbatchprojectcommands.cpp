@@ -55,10 +55,13 @@ public:
     // The library's problem list is a window of its own: the tool names the substance.
     bool CheckSubstanceComplete(const QString &substanceGUID) const override
     {
-        return ::CheckSubstanceComplete(substanceGUID, [this] {
+        const TSubstanceUse use = SubstanceUse(substanceGUID);
+        if (use == TSubstanceUse::Unknown)
+            ShowErrorBox(UnknownSubstanceText());
+        else if (use == TSubstanceUse::Incomplete)
             ShowErrorBox(
                 QStringLiteral("The substance data of %1 are incomplete.").arg(FProject->GetSubstanceName()));
-        });
+        return use == TSubstanceUse::Exportable;
     }
 
     std::optional<TExportOptions> ChooseOptions(const TProject &project) override

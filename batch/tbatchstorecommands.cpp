@@ -3,6 +3,7 @@
 #include <batch/tbatcharguments.h>
 #include <batch/tbatchlookup.h>
 #include <batch/tbatchmessages.h>
+#include <commands/ecopynametaken.h>
 #include <commands/projectcommands.h>
 #include <db/tdmplovaado.h>
 #include <domain/taggregationlist.h>
@@ -53,7 +54,12 @@ void TBatchStoreCommands::Copy(const QStringList &arguments)
     const QString description = parsed.IsSet(QStringLiteral("description"))
                                     ? parsed.Value(QStringLiteral("description"))
                                     : QStringLiteral("Copy_of_") + project->Description;
-    CopyProjectAs(*project, parsed.Positional().at(1), description);
+    try {
+        CopyProjectAs(*project, parsed.Positional().at(1), description).Show();
+    } catch (const ECopyNameTaken &taken) {
+        ShowErrorBox(taken.Cause());
+        throw;
+    }
 }
 
 void TBatchStoreCommands::Remove(const QStringList &arguments, TBatchMessages &messages)

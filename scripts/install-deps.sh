@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages PLOVA needs to build, run and test.
+# Installs the Debian 12 packages PLOVA needs to build, check, run and test.
 # Only missing packages are installed; run as root or with sudo available.
 set -euo pipefail
 
@@ -11,6 +11,7 @@ packages=(
   firebird3.0-server
   libsqlite3-dev fonts-dejavu-core
   xvfb xauth imagemagick poppler-utils locales
+  clang-format clang-tidy
 )
 
 missing=()

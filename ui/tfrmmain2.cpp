@@ -1,6 +1,8 @@
 #include "tfrmmain2.h"
 #include "ui_tfrmmain2.h"
 
+#include <commands/ecopynametaken.h>
+#include <commands/projectcommands.h>
 #include <db/tdataset.h>
 #include <db/tdmplovaado.h>
 #include <db/treferencedata.h>
@@ -286,8 +288,12 @@ bool TfrmMain2::SaveFirst()
 
 bool TfrmMain2::CheckSubstanceComplete(const QString &substanceGUID) const
 {
-    return ::CheckSubstanceComplete(
-        substanceGUID, [&] { TDRAVInterface::GetSingleton()->ShowSubstanceErrorMessages(substanceGUID); });
+    const TSubstanceUse use = SubstanceUse(substanceGUID);
+    if (use == TSubstanceUse::Unknown)
+        ShowErrorBox(UnknownSubstanceText());
+    else if (use == TSubstanceUse::Incomplete)
+        TDRAVInterface::GetSingleton()->ShowSubstanceErrorMessages(substanceGUID);
+    return use == TSubstanceUse::Exportable;
 }
 
 void TfrmMain2::reject()
@@ -344,7 +350,14 @@ void TfrmMain2::btnCopyProjectClick()
     const int row = CurrentRow();
     TfrmCopyProject dialog(currentProject->GetName(), currentProject->Description, this);
     if (dialog.exec() == QDialog::Accepted)
-        Attempt([&] { CopyProjectAs(*currentProject, dialog.NewName(), dialog.NewDescription()); });
+        Attempt([&] {
+            try {
+                CopyProjectAs(*currentProject, dialog.NewName(), dialog.NewDescription()).Show();
+            } catch (const ECopyNameTaken &taken) {
+                ErrorOkCancel(taken.Cause());
+                throw;
+            }
+        });
     Reload(row);
 }
 

@@ -95,7 +95,7 @@ bool TProjectWizardFields::NameAccepted(const std::function<void()> &check)
 bool TProjectWizardFields::SaveProject(QWidget *cancel)
 {
     try {
-        CreateProject(FProject);
+        CreateProject(FProject).Show();
         return true;
     } catch (const EPlovaError &error) {
         ShowErrorBox(error.Message());

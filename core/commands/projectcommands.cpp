@@ -1,5 +1,6 @@
 #include "projectcommands.h"
 
+#include <commands/ecopynametaken.h>
 #include <db/retryonce.h>
 #include <db/tdbtransaction.h>
 #include <db/tdmplovaado.h>
@@ -154,14 +155,16 @@ void OfferAsDefaultProjectPath(const QString &folder)
     WriteRegistryKeyValue(TRootKey::CurrentUser, cRegSoftWareKey, cRegDataPathWritten, folder);
 }
 
-void CreateProject(TProject &project)
+TNotices CreateProject(TProject &project)
 {
     // The cause and what it means, in one text: the wizards show it in one
     // box, plova-batch prints it.
     try {
         project.CheckNewProjectDirectory();
         const TWaitCursor busy;
-        RetryOnce(*dmPlovaADO, [&] { project.SaveProject(true); });
+        TNotices notices;
+        RetryOnce(*dmPlovaADO, [&] { notices = project.SaveProject(true); });
+        return notices;
     } catch (const std::exception &error) {
         throw EPlovaError(ExceptionMessage(error) + QLatin1Char('\n')
                           + QCoreApplication::translate("projectcommands", "Error creating runs"));
@@ -280,24 +283,26 @@ TRunRemoval RemoveRuns(const std::vector<std::unique_ptr<TProject>> &projects, c
     return TRunRemoval::Runs;
 }
 
-void CopyProjectAs(const TProject &project, const QString &newName, const QString &newDescription)
+TNotices CopyProjectAs(const TProject &project, const QString &newName, const QString &newDescription)
 {
     // An empty name would make the projects directory the copy's own.
     if (newName.isEmpty())
         throw EPlovaError(QCoreApplication::translate("projectcommands", "Enter project name"));
     CheckPlainAscii(newName, newDescription);
-    if (!dmPlovaADO->IsUniqueProjectName(newName)) {
-        ErrorOkCancel(QCoreApplication::translate("projectcommands", "New project name is not unique."));
-        throw EPlovaError(QCoreApplication::translate("projectcommands", cCopyFailed));
-    }
+    if (!dmPlovaADO->IsUniqueProjectName(newName))
+        throw ECopyNameTaken(
+            QCoreApplication::translate("projectcommands", "New project name is not unique."),
+            QCoreApplication::translate("projectcommands", cCopyFailed));
+    TNotices notices;
     RetryOnce(*dmPlovaADO, [&] {
         const std::unique_ptr<TProject> copy = project.CopyProject(newName, newDescription, false);
         if (!copy)
             throw EPlovaError(QCoreApplication::translate("projectcommands", cCopyFailed));
         copy->CheckNewProjectDirectory();
-        copy->SaveProject(false);
+        notices = copy->SaveProject(false);
     });
-    InfoMes(QCoreApplication::translate("projectcommands", "New project created: ") + newName);
+    notices.Inform(QCoreApplication::translate("projectcommands", "New project created: ") + newName);
+    return notices;
 }
 
 QString ExportStatusReason(const TProject &project)

@@ -5,6 +5,8 @@
 // util/messages, so the windows only call and show.
 #pragma once
 
+#include <util/tnotices.h>
+
 #include <QHash>
 #include <QList>
 #include <QSet>
@@ -63,8 +65,8 @@ void OfferAsDefaultProjectPath(const QString &folder);
 /// Stores a new project with its runs, directory and run status under the
 /// busy cursor, retried once after a conflict (RetryOnce). Throws EPlovaError
 /// with the store's text and "Error creating runs" on its last line; nothing
-/// is stored then.
-void CreateProject(TProject &project);
+/// is stored then. Answers "Created runs: n" for the caller to show.
+TNotices CreateProject(TProject &project);
 
 /// The run list that the overview shows for a project: run ID and whether
 /// the run is selected for export. Runs of the project missing from it are
@@ -111,13 +113,14 @@ TRunRemoval RemoveRuns(const std::vector<std::unique_ptr<TProject>> &projects, c
                        TProject &project, int row, const TListedRuns &listed, const QList<int> &removed);
 
 /// Copies the project under the new name and description and stores the
-/// copy without run creation; says "New project created: " with the name.
-/// A name in use says "New project name is not unique." (error box with
-/// Cancel). Throws EPlovaError with the name rule's or the store's text,
-/// "Project name and description take no characters of code 128 or more"
-/// (the copy dialog strips them as they are typed), or "Failed to make a
-/// copy of the project."; nothing of the copy is stored then.
-void CopyProjectAs(const TProject &project, const QString &newName, const QString &newDescription);
+/// copy without run creation; answers "Created runs: n" and "New project
+/// created: " with the name, for the caller to show. A name in use throws
+/// ECopyNameTaken ("New project name is not unique.", then "Failed to make
+/// a copy of the project."). Throws EPlovaError with the name rule's or the
+/// store's text, "Project name and description take no characters of code
+/// 128 or more" (the copy dialog strips them as they are typed), or "Failed
+/// to make a copy of the project."; nothing of the copy is stored then.
+TNotices CopyProjectAs(const TProject &project, const QString &newName, const QString &newDescription);
 
 /// Why the project may not be exported, one reason a line from its status
 /// flags; empty when it may.

@@ -16,6 +16,8 @@
 class TDefaultPatterns
 {
 public:
+    /// An application pattern: what a default gives a run, and what the
+    /// runs and defaults editors edit.
     struct TPattern
     {
         QString Method;

@@ -41,6 +41,7 @@ class TDRAVInterface;
 class TProject;
 class TRun;
 class TRunApplication;
+class TSchemeRowMapper;
 class TWaterLayer;
 
 class TDatabaseStore;
@@ -186,6 +187,8 @@ public:
     std::unique_ptr<TAggregationList> GetRuns(int aProjectID);
     /// Null when the scheme has no application.
     std::unique_ptr<TApplicationScheme> GetApplicationScheme(int aSchemeID);
+    /// The schemes of the project's runs, in one read.
+    TSchemeRowMapper GetProjectSchemes(int aProjectID);
     /// No project has this caption, letter case aside.
     bool IsUniqueProjectName(const QString &ProjectName);
     /// The same; when false, `aProjectID` is the lowest ID with that caption.

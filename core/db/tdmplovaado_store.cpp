@@ -5,6 +5,7 @@
 #include <db/tdatasingleton.h>
 #include <db/tdbtransaction.h>
 #include <db/trunrowmapper.h>
+#include <db/tschemerowmapper.h>
 #include <domain/taggregationlist.h>
 #include <domain/tapplicationscheme.h>
 #include <domain/tproject.h>
@@ -66,32 +67,6 @@ const QString cSchemeApplicationJoins
     = QStringLiteral("JOIN AbsoluteApplications a ON a.ApplicationsSchemeID = s.ApplicationSchemeID "
                      "JOIN OrbikPrzmCAMTypes t ON t.CAMTypeID = a.OrbikPrzmCAMTypeID ");
 const QString cSchemeApplicationsOrder = QStringLiteral(" ORDER BY s.ApplicationSchemeID, a.ApplicationNr");
-
-// The scheme of the cursor's row, with the applications of the rows of its
-// ID from there on; the cursor ends after them. Null past the end.
-std::unique_ptr<TApplicationScheme> ReadScheme(TDataSet &rows)
-{
-    if (rows.Eof())
-        return nullptr;
-    const int schemeID = rows.FieldByName(QStringLiteral("ApplicationSchemeID")).toInt();
-    auto scheme = std::make_unique<TApplicationScheme>(
-        schemeID, rows.FieldByName(QStringLiteral("SchemeCaption")).toString(),
-        rows.FieldAsFlag(QStringLiteral("Locked")));
-    for (; !rows.Eof() && rows.FieldByName(QStringLiteral("ApplicationSchemeID")).toInt() == schemeID;
-         rows.Next()) {
-        auto application
-            = std::make_unique<TRunApplication>(rows.FieldByName(QStringLiteral("ApplicationNr")).toInt());
-        application->SetApplicationID(rows.FieldByName(QStringLiteral("AbsoluteApplicationID")).toInt());
-        application->Rate = rows.FieldByName(QStringLiteral("Rate")).toDouble();
-        application->CAM = rows.FieldByName(QStringLiteral("CAM")).toString();
-        application->Depi = rows.FieldByName(QStringLiteral("OrbikPrzmDepi")).toDouble();
-        application->CAMTypeID = rows.FieldByName(QStringLiteral("OrbikPrzmCAMTypeID")).toInt();
-        application->ApplicationMethodID
-            = rows.FieldByName(QStringLiteral("OrbikPrzmApplicationMethodID")).toInt();
-        scheme->AddApplication(std::move(application));
-    }
-    return scheme;
-}
 
 int IntegerOrZero(const QVariant &value)
 {
@@ -322,37 +297,30 @@ std::unique_ptr<TAggregationList> TdmPlovaADO::GetRuns(int aProjectID)
              "s.Incomplete, s.Changed, s.Ambiguous, s.Export "
              "ORDER BY r.RunID, m.Method"))
             .arg(aProjectID));
-    // The schemes of all these runs in one read, and where each one's rows start.
-    // The project's scheme IDs as a table of their own: the engine then
-    // starts from the project's runs whatever its statistics say, where a
-    // plain join let it read every application of the store first.
-    TDataSet schemeRows = Query(
-        QStringLiteral("SELECT DISTINCT ") + cSchemeApplicationColumns
-            + QStringLiteral("(SELECT DISTINCT ApplicationSchemeID FROM Runs WHERE ProjectID = ?) p "
-                             "JOIN ApplicationSchemes s ON s.ApplicationSchemeID = p.ApplicationSchemeID ")
-            + cSchemeApplicationJoins + cSchemeApplicationsOrder,
-        {aProjectID});
-    std::map<int, int> schemeStarts;
-    for (schemeRows.First(); !schemeRows.Eof(); schemeRows.Next())
-        schemeStarts.emplace(schemeRows.FieldByName(QStringLiteral("ApplicationSchemeID")).toInt(),
-                             schemeRows.RecNo());
-    const auto schemeOf = [&](int schemeID) -> std::unique_ptr<TApplicationScheme> {
-        const auto start = schemeStarts.find(schemeID);
-        if (start == schemeStarts.end())
-            return nullptr;
-        schemeRows.MoveTo(start->second);
-        return ReadScheme(schemeRows);
-    };
-
+    TSchemeRowMapper schemes = GetProjectSchemes(aProjectID);
     auto runs = std::make_unique<TAggregationList>();
     for (rows.First(); !rows.Eof(); rows.Next()) {
         auto run = std::make_unique<TRun>(iDrav);
         TRunRowMapper::ReadRun(rows, *run);
         TRunRowMapper::ReadListing(rows, *run);
-        run->ApplicationScheme = schemeOf(rows.FieldByName(QStringLiteral("ApplicationSchemeID")).toInt());
+        run->ApplicationScheme
+            = schemes.Scheme(rows.FieldByName(QStringLiteral("ApplicationSchemeID")).toInt());
         runs->add(run.release());
     }
     return runs;
+}
+
+TSchemeRowMapper TdmPlovaADO::GetProjectSchemes(int aProjectID)
+{
+    // The project's scheme IDs as a table of their own: the engine then
+    // starts from the project's runs whatever its statistics say, where a
+    // plain join let it read every application of the store first.
+    return TSchemeRowMapper(Query(
+        QStringLiteral("SELECT DISTINCT ") + cSchemeApplicationColumns
+            + QStringLiteral("(SELECT DISTINCT ApplicationSchemeID FROM Runs WHERE ProjectID = ?) p "
+                             "JOIN ApplicationSchemes s ON s.ApplicationSchemeID = p.ApplicationSchemeID ")
+            + cSchemeApplicationJoins + cSchemeApplicationsOrder,
+        {aProjectID}));
 }
 
 std::unique_ptr<TApplicationScheme> TdmPlovaADO::GetApplicationScheme(int aSchemeID)
@@ -361,7 +329,7 @@ std::unique_ptr<TApplicationScheme> TdmPlovaADO::GetApplicationScheme(int aSchem
                               + QStringLiteral("ApplicationSchemes s ") + cSchemeApplicationJoins
                               + QStringLiteral("WHERE s.ApplicationSchemeID = ?") + cSchemeApplicationsOrder,
                           {aSchemeID});
-    return ReadScheme(rows);
+    return TSchemeRowMapper::Read(rows);
 }
 
 bool TdmPlovaADO::IsUniqueProjectName(const QString &ProjectName)

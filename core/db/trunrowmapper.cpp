@@ -3,6 +3,7 @@
 #include <db/tdataset.h>
 #include <db/tdatasingleton.h>
 #include <db/tdmplovaado.h>
+#include <db/tschemerowmapper.h>
 #include <domain/trun.h>
 #include <util/daynumbers.h>
 
@@ -39,12 +40,13 @@ std::vector<std::unique_ptr<TRun>> TRunRowMapper::RunsToEdit(TdmPlovaADO &module
 {
     std::vector<std::unique_ptr<TRun>> runs;
     module.OpenRuns(projectID);
+    TSchemeRowMapper schemes = module.GetProjectSchemes(projectID);
     TDataSet &rows = module.RunTable();
     for (rows.First(); !rows.Eof(); rows.Next()) {
         auto run = std::make_unique<TRun>(module.iDrav);
         ReadRun(rows, *run);
         run->ApplicationScheme
-            = module.GetApplicationScheme(rows.FieldByName(QStringLiteral("ApplicationSchemeID")).toInt());
+            = schemes.Scheme(rows.FieldByName(QStringLiteral("ApplicationSchemeID")).toInt());
         QDate emergence;
         QDate harvest;
         module.GetCropDates(run->CropID, run->LocationID, run->CropNr, emergence, harvest);

@@ -84,7 +84,8 @@ TSingleApplicationChoice AskSingleApplicationProject(const TProject *aProject)
     return choice;
 }
 
-bool MakeSingleApplicationProject(const TProject &aProject, const TSingleApplicationChoice &choice)
+std::optional<TNotices> MakeSingleApplicationProject(const TProject &aProject,
+                                                     const TSingleApplicationChoice &choice)
 {
     const QString newName = CopyName(aProject);
     const QString newDescription = QStringLiteral("Single application project from: ") + aProject.GetName();
@@ -95,7 +96,7 @@ bool MakeSingleApplicationProject(const TProject &aProject, const TSingleApplica
     if (!dmPlovaADO->IsUniqueProjectName(newName, existingID)) {
         replaced = dmPlovaADO->GetProject(existingID);
         if (!replaced)
-            return false;
+            return std::nullopt;
     }
     // The replaced copy's tree leaves its name before its rows go and comes
     // back when they stay: no kill leaves a half-deleted tree for the new
@@ -118,7 +119,7 @@ bool MakeSingleApplicationProject(const TProject &aProject, const TSingleApplica
                           + cLineBreak + error.Message());
     }
     copy->CheckNewProjectDirectory();
-    copy->SaveProject(false);
+    const TNotices notices = copy->SaveProject(false);
     copy->ResetRunApplications(choice.Method, choice.Rate);
     copy->SetAsSingleApplicationProject();
     dmPlovaADO->UpdateApplicationsinSysTables();
@@ -128,5 +129,5 @@ bool MakeSingleApplicationProject(const TProject &aProject, const TSingleApplica
     transaction.Commit();
     if (removal)
         removal->Finish();
-    return true;
+    return notices;
 }

@@ -3,7 +3,11 @@
 // with several spray applications.
 #pragma once
 
+#include <util/tnotices.h>
+
 #include <QString>
+
+#include <optional>
 
 class TProject;
 
@@ -27,7 +31,9 @@ TSingleApplicationChoice AskSingleApplicationProject(const TProject *aProject);
 
 /// Stores the copy `choice` asked for, replacing a project of its name, in
 /// one transaction; the replaced project's directory goes with its rows.
-/// False when that project cannot be read (no copy made). Throws
-/// EPlovaError, storing nothing, when a folder that belongs to no project
-/// lies where the copy's directory is to be.
-bool MakeSingleApplicationProject(const TProject &aProject, const TSingleApplicationChoice &choice);
+/// Answers the copy's "Created runs: n" for the caller to show; nothing when
+/// that project cannot be read (no copy made). Throws EPlovaError, storing
+/// nothing, when a folder that belongs to no project lies where the copy's
+/// directory is to be.
+std::optional<TNotices> MakeSingleApplicationProject(const TProject &aProject,
+                                                     const TSingleApplicationChoice &choice);

@@ -31,7 +31,7 @@ int TIndexedCollection::indexOf(const TRootObject *obj) const
     return 0;
 }
 
-void TIndexedCollection::swap(int i, int j)
+void TIndexedCollection::swap(int i, int j) // NOLINT(bugprone-exception-escape): throws by design
 {
     TRootObject *formerI = getItem(i);
     TRootObject *formerJ = getItem(j);

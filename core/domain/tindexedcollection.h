@@ -15,7 +15,7 @@ public:
     int indexOf(const TRootObject *obj) const override;
     /// Exchanges through getItem/setItem; throws EAssertionFailure when the
     /// elements did not end up exchanged.
-    void swap(int i, int j) final;
+    void swap(int i, int j) final; // NOLINT(bugprone-exception-escape): positions, not a std swap
     /// deleteAt(last), deleteAt(last - 1), ..., deleteAt(first).
     virtual void deleteRange(int first, int last);
 

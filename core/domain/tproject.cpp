@@ -11,7 +11,6 @@
 #include <util/eplovaerror.h>
 #include <util/files.h>
 #include <util/iprogress.h>
-#include <util/messages.h>
 #include <util/plovadir.h>
 #include <util/progress.h>
 #include <util/textfunctions.h>
@@ -204,7 +203,7 @@ void TProject::CreateRuns()
     Runs = std::move(runs);
 }
 
-void TProject::SaveRuns(bool doCreate)
+TNotices TProject::SaveRuns(bool doCreate)
 {
     TDbTransaction transaction(*dmPlovaADO);
     if (doCreate)
@@ -242,14 +241,13 @@ void TProject::SaveRuns(bool doCreate)
     wait->Stop();
 
     dmPlovaADO->UpdateApplicationsinSysTables();
-    // Said only once the rows are really stored, also when a caller's
-    // transaction holds this one.
-    dmPlovaADO->AfterCommit(
-        [count] { InfoMes(QCoreApplication::translate("TProject", "Created runs: %1").arg(count)); });
     transaction.Commit();
+    TNotices notices;
+    notices.Inform(QCoreApplication::translate("TProject", "Created runs: %1").arg(count));
+    return notices;
 }
 
-void TProject::SaveProject(bool doCreateRuns)
+TNotices TProject::SaveProject(bool doCreateRuns)
 {
     const QString previousPath = FPath;
     const int previousID = ID;
@@ -264,10 +262,11 @@ void TProject::SaveProject(bool doCreateRuns)
         ID = dmPlovaADO->InsertProject(FName, Description, FPath, QString(), CreationDate, ModificationDate);
         // A new project starts its change count afresh.
         ChangeCount = 0;
-        SaveRuns(doCreateRuns);
+        TNotices notices = SaveRuns(doCreateRuns);
         // Made at the commit: rows and directory are stored together or not at all.
         dmPlovaADO->CreateDirectoryAtCommit(FPath);
         transaction.Commit();
+        return notices;
     } catch (...) {
         undo();
         throw;

@@ -5,6 +5,7 @@
 
 #include <domain/taggregationlist.h>
 #include <domain/tassociationlist.h>
+#include <util/tnotices.h>
 
 #include <QDateTime>
 #include <QList>
@@ -77,15 +78,16 @@ public:
     /// a scheme it throws EPlovaError and the database keeps none of them.
     void CreateRuns();
     /// Stores the runs (created first when `doCreate`), their status rows and
-    /// applications in one transaction and reports "Created runs: n" once
-    /// the outermost transaction has committed. Throws EPlovaError when
-    /// something was refused; nothing is then kept.
-    void SaveRuns(bool doCreate);
-    /// Inserts the project and saves its runs; its directory under Path is
-    /// made at the commit of the outermost transaction, all or nothing.
-    /// Throws EPlovaError when the store refused something or the directory
-    /// cannot be made; nothing is then stored and the project is as it was.
-    void SaveProject(bool doCreateRuns);
+    /// applications in one transaction; answers "Created runs: n", for the
+    /// caller to show once its outermost transaction has committed. Throws
+    /// EPlovaError when something was refused; nothing is then kept.
+    TNotices SaveRuns(bool doCreate);
+    /// Inserts the project and saves its runs (answering SaveRuns' notice);
+    /// its directory under Path is made at the commit of the outermost
+    /// transaction, all or nothing. Throws EPlovaError when the store refused
+    /// something or the directory cannot be made; nothing is then stored and
+    /// the project is as it was.
+    TNotices SaveProject(bool doCreateRuns);
     /// The directory SaveProject gives the project: its name in the folder Path.
     QString NewProjectDirectory() const;
     /// A new project gets a directory of its own: throws EPlovaError when a

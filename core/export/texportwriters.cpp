@@ -11,7 +11,8 @@ TExportWriters TExportWriters::Standard()
 {
     return {
         [](const TProject &project, const QString &outputDir) {
-            TPrzmFiles::CreatePRZMFiles(project, outputDir, GetWaitForm);
+            // Shown as the PRZM files are done, before the other writers run.
+            TPrzmFiles::CreatePRZMFiles(project, outputDir, GetWaitForm).Show();
         },
         [](const TProject &project, const QString &outputDir) {
             TMacroRuns::UpdateMACROruns(project, outputDir, GetWaitForm);

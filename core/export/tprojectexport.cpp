@@ -225,8 +225,12 @@ TExportOutcome TProjectExport::WriteProject(TProject &project, TCursor &cursor)
                 + project.GetPath() + QCoreApplication::translate("TProjectExport", " directories?")))
         return TExportOutcome::FilesKept;
 
-    if (singleApp.Make && MakeSingleApplicationProject(project, singleApp))
-        InfoMes(cSingleAppCopyElements);
+    if (singleApp.Make) {
+        if (const std::optional<TNotices> made = MakeSingleApplicationProject(project, singleApp)) {
+            made->Show();
+            InfoMes(cSingleAppCopyElements);
+        }
+    }
     cursor.Wait();
     qCDebug(lcExport) << "exporting project" << project.ID << "to" << project.GetPath();
     CreateProjectDir(project, swap.StagingPath());

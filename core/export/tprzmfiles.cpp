@@ -11,7 +11,6 @@
 #include <substances/przmsubstancedata.h>
 #include <util/eplovaerror.h>
 #include <util/iprogress.h>
-#include <util/messages.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -73,9 +72,9 @@ int ReferenceCAM(const TIniFile &ini)
     return line.size() > cCAMColumn && line[cCAMColumn].isDigit() ? line[cCAMColumn].digitValue() : -1;
 }
 
-void WarnDifferentCAM(const TRun &run)
+void WarnDifferentCAM(const TRun &run, TNotices &notices)
 {
-    Warning(QCoreApplication::translate("TPrzmFiles", "Different CAM for RunID: ") + run.GetPRZM_ID());
+    notices.Warn(QCoreApplication::translate("TPrzmFiles", "Different CAM for RunID: ") + run.GetPRZM_ID());
 }
 
 // What the general settings take from the library, asked once per substance.
@@ -106,22 +105,22 @@ void WriteGeneralSettings(TIniFile &ini, const TProject &project, const TRun &ru
 }
 
 // A later run of the crop directory must have the applications of the first.
-void CompareApplications(const TIniFile &ini, const TRun &run)
+void CompareApplications(const TIniFile &ini, const TRun &run, TNotices &notices)
 {
     if (ini.ReadString(cApplications, cAppMethod, QString()) != run.ApplicationMethod)
-        Warning(QCoreApplication::translate("TPrzmFiles", "Different application method for RunID: ")
-                + run.GetPRZM_ID());
+        notices.Warn(QCoreApplication::translate("TPrzmFiles", "Different application method for RunID: ")
+                     + run.GetPRZM_ID());
     if (ini.ReadInteger(cApplications, cNumberOfApp, 0) != run.NumberOfApplications)
-        Warning(QCoreApplication::translate("TPrzmFiles", "Different number of applications for RunID: ")
-                + run.GetPRZM_ID());
+        notices.Warn(QCoreApplication::translate("TPrzmFiles", "Different number of applications for RunID: ")
+                     + run.GetPRZM_ID());
     const int reference = ReferenceCAM(ini);
     for (int i = 0; i < ApplicationCount(run); ++i) {
         if (CAMNumber(*run.ApplicationScheme->GetApplication(i)) != reference)
-            WarnDifferentCAM(run);
+            WarnDifferentCAM(run, notices);
     }
 }
 
-void WriteApplications(TIniFile &ini, const TRun &run)
+void WriteApplications(TIniFile &ini, const TRun &run, TNotices &notices)
 {
     ini.WriteString(cApplications, cAppMethod, run.ApplicationMethod);
     ini.WriteInteger(cApplications, cNumberOfApp, run.NumberOfApplications);
@@ -133,7 +132,7 @@ void WriteApplications(TIniFile &ini, const TRun &run)
         if (reference == 0)
             reference = cam;
         else if (cam != reference)
-            WarnDifferentCAM(run);
+            WarnDifferentCAM(run, notices);
     }
 }
 
@@ -159,15 +158,15 @@ void MakeCropDirectory(const QDir &przmDir, const TRun &run)
 // application window. The file goes through its bytes after each run, as it
 // would through the disk, so that what the models read stays the same.
 void AddToTransferFile(const TProject &project, const TRun &run, QByteArray &transferFile,
-                       TPrzmSubstances &substances)
+                       TPrzmSubstances &substances, TNotices &notices)
 {
     TIniFile ini = TIniFile::FromText(transferFile);
     if (!ini.SectionExists(cGeneralSettings))
         WriteGeneralSettings(ini, project, run, substances);
     if (ini.SectionExists(cApplications))
-        CompareApplications(ini, run);
+        CompareApplications(ini, run, notices);
     else
-        WriteApplications(ini, run);
+        WriteApplications(ini, run, notices);
 
     // PRZM names its output after this ID, and every run of the group reads
     // the output of the group's highest run, selected for export or not.
@@ -194,9 +193,10 @@ void WriteTrimmed(const TIniFile &ini, const QString &pzmFileName)
 
 } // namespace
 
-void TPrzmFiles::CreatePRZMFiles(const TProject &project, const QString &outputDir,
-                                 const TProgressFactory &progress)
+TNotices TPrzmFiles::CreatePRZMFiles(const TProject &project, const QString &outputDir,
+                                     const TProgressFactory &progress)
 {
+    TNotices notices;
     const int runCount = RunCount(project);
     const std::unique_ptr<IProgress> wait
         = progress(QCoreApplication::translate("TPrzmFiles", "Updating PRZM files"), runCount);
@@ -214,7 +214,7 @@ void TPrzmFiles::CreatePRZMFiles(const TProject &project, const QString &outputD
                 MakeCropDirectory(przmDir, run);
                 file = transferFiles.insert(cropDir, QByteArray());
             }
-            AddToTransferFile(project, run, *file, substances);
+            AddToTransferFile(project, run, *file, substances, notices);
         }
         wait->NextStep();
     }
@@ -222,6 +222,7 @@ void TPrzmFiles::CreatePRZMFiles(const TProject &project, const QString &outputD
         WriteTrimmed(TIniFile::FromText(file.value()),
                      przmDir.filePath(file.key() + QStringLiteral("/przm.pzm")));
     wait->Stop();
+    return notices;
 }
 
 void TPrzmFiles::TrimTransferFile(const QString &aFileName)

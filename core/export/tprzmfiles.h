@@ -10,6 +10,7 @@
 #pragma once
 
 #include <util/progress.h>
+#include <util/tnotices.h>
 
 #include <QString>
 
@@ -23,10 +24,11 @@ public:
     /// export into the PRZM directory of `outputDir`, the directory that
     /// stands in for the project's; `progress` makes the display "Updating
     /// PRZM files" with one step per run. The PRZM directory must exist.
-    /// Differences between the runs of one crop directory are shown as
-    /// warnings and do not stop it; file errors throw EPlovaError.
-    static void CreatePRZMFiles(const TProject &project, const QString &outputDir,
-                                const TProgressFactory &progress);
+    /// Differences between the runs of one crop directory do not stop it:
+    /// they are answered as warnings for the caller to show. File errors
+    /// throw EPlovaError.
+    static TNotices CreatePRZMFiles(const TProject &project, const QString &outputDir,
+                                    const TProgressFactory &progress);
 
     /// Writes the transfer file's sections GeneralSettings, Applications and
     /// R1 to R4 (those with keys) to the file of the same name with the

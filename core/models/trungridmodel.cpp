@@ -1,6 +1,7 @@
 #include "trungridmodel.h"
 
 #include <util/daynumbers.h>
+#include <util/eplovaerror.h>
 
 TRunGridModel::TRunGridModel(TRunsEditor &editor, QObject *parent)
     : TGridModel({tr("ID"), tr("Scenario"), tr("Crop"), tr("Nr in season"), tr("Waterbody"),
@@ -121,7 +122,12 @@ bool TRunGridModel::setData(const QModelIndex &index, const QVariant &value, int
     TEditCheck notices = FEditor.CheckRunEdit(index.row(), input, pattern);
     const bool accepted = notices.Accepted();
     if (accepted) {
-        notices.Add(FEditor.UpdateRunsWithSameGroupCode(index.row(), pattern));
+        try {
+            notices.Add(FEditor.UpdateRunsWithSameGroupCode(index.row(), pattern));
+        } catch (const EPlovaError &error) {
+            // The edit stands; what the store refused on the way is shown.
+            notices.AddError(error.Message());
+        }
         // Related runs changed too.
         RunsChanged();
     }

@@ -39,7 +39,8 @@ public:
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
 
 signals:
-    /// What the check and the repetition found, for the window to show.
+    /// What the check and the repetition found, for the window to show;
+    /// `accepted` is the check's outcome.
     void EditChecked(const QModelIndex &index, bool accepted, const TEditCheck &notices);
 
 private:

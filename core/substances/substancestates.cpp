@@ -4,7 +4,6 @@
 #include <drav_units/tdravguidlist.h>
 #include <drav_units/tdravinterface.h>
 #include <substances/tsubstancecheck.h>
-#include <util/messages.h>
 
 #include <QCoreApplication>
 
@@ -71,19 +70,21 @@ QString SubstanceStateWarning(TSubstanceState state)
     return QString();
 }
 
-bool CheckSubstanceComplete(const QString &substanceGUID, const std::function<void()> &showProblems)
+TSubstanceUse SubstanceUse(const QString &substanceGUID)
 {
     TDRAVInterface &drav = *TDRAVInterface::GetSingleton();
     TDRAVAttributeList attributes;
     drav.GetSubstanceInfoListByGUID(substanceGUID, false, attributes);
-    if (attributes.IsEmpty()) {
-        ShowErrorBox(QCoreApplication::translate("substancestates", "Unknown substance."));
-        return false;
-    }
+    if (attributes.IsEmpty())
+        return TSubstanceUse::Unknown;
     const QString isTrue = drav.BooleanTrue();
     if (attributes.Value(drav.IncompleteAttributeName()) != isTrue
         && attributes.Value(drav.IncompleteMetabsAttributeName()) != isTrue)
-        return true;
-    showProblems();
-    return false;
+        return TSubstanceUse::Exportable;
+    return TSubstanceUse::Incomplete;
+}
+
+QString UnknownSubstanceText()
+{
+    return QCoreApplication::translate("substancestates", "Unknown substance.");
 }

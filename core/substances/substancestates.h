@@ -4,7 +4,6 @@
 
 #include <QString>
 
-#include <functional>
 #include <vector>
 
 enum class TSubstanceState { Complete, Incomplete, Ambiguous };
@@ -28,7 +27,14 @@ QString SubstanceStateMarker(TSubstanceState state);
 /// Why runs of a marked substance cannot be exported; empty when complete.
 QString SubstanceStateWarning(TSubstanceState state);
 
-/// Whether the export may use the substance: false with "Unknown
-/// substance." shown when the library does not know it, false after
-/// `showProblems` when values of it or of its metabolites are missing.
-bool CheckSubstanceComplete(const QString &substanceGUID, const std::function<void()> &showProblems);
+/// Whether the export may use a substance.
+enum class TSubstanceUse {
+    Exportable,
+    /// The library does not know it: the caller shows UnknownSubstanceText().
+    Unknown,
+    /// Values of it or of its metabolites are missing: the caller shows the library's list.
+    Incomplete
+};
+TSubstanceUse SubstanceUse(const QString &substanceGUID);
+/// "Unknown substance."
+QString UnknownSubstanceText();

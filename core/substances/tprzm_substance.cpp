@@ -127,7 +127,7 @@ QByteArray TPRZM_Substance::AsRecord() const
     return w.Record();
 }
 
-QString TPRZM_Substance::AsString() const
+QString TPRZM_Substance::AsString() const // NOLINT(bugprone-virtual-near-miss)
 {
     return QStringLiteral("%1 - %2 - %3").arg(pstname[0], 20).arg(pstname[1], 20).arg(pstname[2], 20);
 }

@@ -23,7 +23,7 @@ public:
     /// not fit its field: a shifted record would be misread by PRZM.
     QByteArray AsRecord() const;
     /// The three chemical names, each right-aligned in 20 columns, joined by " - ".
-    QString AsString() const;
+    QString AsString() const; // NOLINT(bugprone-virtual-near-miss): the record's names, not asString
 
     QString subcode;
     std::array<QString, 3> pstname;

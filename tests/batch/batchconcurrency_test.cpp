@@ -84,6 +84,7 @@ TEST_F(TBatchConcurrencyTest, the_program_and_eight_calls_share_the_store_with_u
     QFile::remove(FFolder.Database());
 
     std::vector<QStringList> creates;
+    creates.reserve(cCalls);
     for (int i = 0; i < cCalls; ++i)
         creates.push_back({QStringLiteral("create"), Name(i), QStringLiteral("--substance"),
                            QStringLiteral("ExampleA"), QStringLiteral("--crop"), QStringLiteral("1")});

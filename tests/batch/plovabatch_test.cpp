@@ -61,7 +61,9 @@ public:
     int CurrentRow() const override { return 0; }
     bool CheckSubstanceComplete(const QString &guid) const override
     {
-        return ::CheckSubstanceComplete(guid, [] { ADD_FAILURE() << "incomplete substance"; });
+        const TSubstanceUse use = SubstanceUse(guid);
+        EXPECT_NE(use, TSubstanceUse::Incomplete) << "incomplete substance";
+        return use == TSubstanceUse::Exportable;
     }
     std::optional<TExportOptions> ChooseOptions(const TProject &project) override
     {
@@ -624,7 +626,7 @@ QMap<int, QByteArray> StoredPages(const QString &path)
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
     const QByteArray bytes = file.readAll();
-    const int pageSize = quint8(bytes.at(16)) | quint8(bytes.at(17)) << 8;
+    const qsizetype pageSize = quint8(bytes.at(16)) | quint8(bytes.at(17)) << 8;
     constexpr char cHeaderPage = 1;
     constexpr char cTransactionInventory = 3;
     QMap<int, QByteArray> pages;

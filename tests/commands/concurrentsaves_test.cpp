@@ -84,7 +84,7 @@ protected:
         dmPlovaADO.swap(own);
         const auto back = qScopeGuard([&] {
             dmPlovaADO.swap(own);
-            own.release();
+            static_cast<void>(own.release()); // FOther is a member, not ours to delete
         });
         action();
     }
@@ -149,6 +149,7 @@ TEST_F(TConcurrentSavesTest, savers_store_their_projects_while_another_save_is_u
     std::array<int, cSavers> attempts{};
     std::array<QString, cSavers> failures;
     std::vector<std::thread> savers;
+    savers.reserve(cSavers);
     for (int i = 0; i < cSavers; ++i)
         savers.emplace_back([&, i] {
             TdmPlovaADO module;

@@ -1,5 +1,6 @@
 #include <commands/projectcommands.h>
 
+#include <commands/ecopynametaken.h>
 #include <db/tdataset.h>
 #include <db/tdmplovaado.h>
 #include <domain/taggregationlist.h>
@@ -220,29 +221,30 @@ INSTANTIATE_TEST_SUITE_P(
                       TRunRemovalCase{"example_second_row", 1, false, true, TRunRemoval::Declined}),
     [](const ::testing::TestParamInfo<TRunRemovalCase> &info) { return std::string(info.param.Name); });
 
-TEST_F(TProjectCommandsTest, a_copy_under_a_taken_name_stores_nothing_and_says_both_texts)
+TEST_F(TProjectCommandsTest, a_copy_under_a_taken_name_stores_nothing_and_throws_both_texts_unshown)
 {
     const std::unique_ptr<TProject> source = dmPlovaADO->GetProject(1);
     const QStringList before = TPlovaDatabase::UserTableContents();
-    FMessages->PlanAnswer(true);
     try {
         CopyProjectAs(*source, source->GetName().toUpper(), QString());
         ADD_FAILURE() << "the copy was made";
-    } catch (const EPlovaError &error) {
+    } catch (const ECopyNameTaken &error) {
+        EXPECT_EQ(error.Cause(), QStringLiteral("New project name is not unique."));
         EXPECT_EQ(error.Message(), QStringLiteral("Failed to make a copy of the project."));
     }
-    EXPECT_EQ(FMessages->Texts(QStringLiteral("ErrorOkCancel")),
-              QStringList{QStringLiteral("New project name is not unique.")});
+    EXPECT_TRUE(FMessages->Texts().isEmpty()) << FMessages->Texts().join('|').toStdString();
     EXPECT_EQ(TPlovaDatabase::UserTableContents(), before);
 }
 
-TEST_F(TProjectCommandsTest, a_copy_is_stored_with_its_runs_and_announced)
+TEST_F(TProjectCommandsTest, a_copy_is_stored_with_its_runs_and_its_notices_are_left_to_the_caller)
 {
     const std::unique_ptr<TProject> source = dmPlovaADO->GetProject(cPomeFruit);
-    CopyProjectAs(*source, QStringLiteral("Twin"), QStringLiteral("second"));
+    const TNotices notices = CopyProjectAs(*source, QStringLiteral("Twin"), QStringLiteral("second"));
     int twinID = 0;
     ASSERT_FALSE(dmPlovaADO->IsUniqueProjectName(QStringLiteral("Twin"), twinID));
     EXPECT_EQ(StoredRunIDs(twinID).size(), 6);
+    EXPECT_TRUE(FMessages->Texts().isEmpty()) << FMessages->Texts().join('|').toStdString();
+    notices.Show();
     EXPECT_EQ(FMessages->Texts(QStringLiteral("Information")),
               (QStringList{QStringLiteral("Created runs: 6"), QStringLiteral("New project created: Twin")}));
 }

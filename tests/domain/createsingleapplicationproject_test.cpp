@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 const QString cOffer = QStringLiteral(
@@ -55,7 +57,8 @@ protected:
     {
         const std::unique_ptr<TProject> project = dmPlovaADO->GetProject(1);
         FChoice = AskSingleApplicationProject(project.get());
-        FCreated = FChoice.Make && MakeSingleApplicationProject(*project, FChoice);
+        if (FChoice.Make)
+            FMade = MakeSingleApplicationProject(*project, FChoice);
     }
 
     // Run, which is to fail: the text it raises for the caller to show.
@@ -79,7 +82,7 @@ protected:
     TPlovaDatabase FDatabase;
     TScriptedMessages::TGuard FMessages;
     TSingleApplicationChoice FChoice;
-    bool FCreated = false;
+    std::optional<TNotices> FMade;
 };
 
 TEST_F(TSingleApplicationCopyTest, missing_project_is_an_error)
@@ -141,8 +144,9 @@ TEST_F(TSingleApplicationCopyTest, copy_holds_one_application_per_run_at_the_fir
     Run();
     EXPECT_EQ(FChoice.Method, QStringLiteral("air blast"));
     EXPECT_DOUBLE_EQ(FChoice.Rate, 2.5);
-    EXPECT_TRUE(FCreated);
-    EXPECT_EQ(FMessages->Texts(), (QStringList{cOffer, QStringLiteral("Created runs: 7")}));
+    ASSERT_TRUE(FMade.has_value());
+    EXPECT_EQ(FMessages->Texts(), QStringList{cOffer});
+    EXPECT_EQ(FMade->Texts(), QStringList{QStringLiteral("Created runs: 7")});
 
     ASSERT_EQ(CopyID(), 4);
     const std::unique_ptr<TProject> copy = dmPlovaADO->GetProject(4);

@@ -309,11 +309,12 @@ TEST_F(TProjectTest, saved_project_reads_back_with_everything_stored)
     progress.Install();
     FDatabase.LoadSubstanceLibrary();
     std::unique_ptr<TProject> project = MakeProject(QStringLiteral("Saved"), {"Hops", "Tobacco"}, {11, 14});
-    project->SaveProject(true);
+    const TNotices notices = project->SaveProject(true);
     EXPECT_EQ(project->ID, 4);
     EXPECT_EQ(project->GetPath(), cProjectsPath + QStringLiteral("Saved"));
     EXPECT_TRUE(QFileInfo(project->GetPath()).isDir());
-    EXPECT_EQ(FMessages->Texts(), QStringList{QStringLiteral("Created runs: 2")});
+    EXPECT_EQ(notices.Texts(), QStringList{QStringLiteral("Created runs: 2")});
+    EXPECT_TRUE(FMessages->Texts().isEmpty());
     EXPECT_EQ(HighestID(QStringLiteral("PROJECTS")), 4);
     EXPECT_EQ(HighestID(QStringLiteral("RUNS")), 21);
     EXPECT_EQ(HighestID(QStringLiteral("APPLICATIONSCHEMES")), 21);
@@ -503,18 +504,20 @@ TEST_F(TProjectTest, directory_appears_only_with_the_committed_rows)
 {
     std::unique_ptr<TProject> project = MakeProject(QStringLiteral("Watched"), {"Hops", "Tobacco"}, {11, 14});
     const QString dir = cProjectsPath + QStringLiteral("Watched");
+    TNotices notices;
     {
         const TDirectoryWatch watch(dir);
-        project->SaveProject(true);
+        notices = project->SaveProject(true);
         // While the rows are uncommitted a kill would take them: no directory then.
         ASSERT_FALSE(watch.Seen().isEmpty());
         EXPECT_EQ(watch.Seen().count(true), 0);
     }
     EXPECT_TRUE(QFileInfo(dir).isDir());
-    EXPECT_EQ(FMessages->Texts(), QStringList{QStringLiteral("Created runs: 2")});
+    EXPECT_EQ(notices.Texts(), QStringList{QStringLiteral("Created runs: 2")});
 }
 
-TEST_F(TProjectTest, directory_and_message_wait_for_the_callers_commit)
+// The notice is the caller's to show once its transaction has committed.
+TEST_F(TProjectTest, directory_waits_for_the_callers_commit_and_nothing_is_shown)
 {
     const QString dir = cProjectsPath + QStringLiteral("Held");
     const QStringList before = TPlovaDatabase::UserTableContents();
@@ -529,12 +532,13 @@ TEST_F(TProjectTest, directory_and_message_wait_for_the_callers_commit)
 
     {
         TDbTransaction transaction(*dmPlovaADO);
-        MakeProject(QStringLiteral("Held"), {"Hops"}, {11})->SaveProject(true);
-        EXPECT_TRUE(FMessages->Texts().isEmpty());
+        const TNotices notices = MakeProject(QStringLiteral("Held"), {"Hops"}, {11})->SaveProject(true);
+        EXPECT_EQ(notices.Texts(), QStringList{QStringLiteral("Created runs: 1")});
+        EXPECT_FALSE(QFileInfo::exists(dir));
         transaction.Commit();
     }
     EXPECT_TRUE(QFileInfo(dir).isDir());
-    EXPECT_EQ(FMessages->Texts(), QStringList{QStringLiteral("Created runs: 1")});
+    EXPECT_TRUE(FMessages->Texts().isEmpty());
 }
 
 struct TBlockedDirectoryCase
@@ -616,8 +620,7 @@ TEST_F(TProjectTest, copy_gives_new_ids_and_keeps_runs_that_share_one_id_togethe
 
     // Saved on its own (a command copies and saves in one transaction), the
     // copy numbers its row above the ID the copy took.
-    copy->SaveProject(false);
-    EXPECT_EQ(FMessages->Texts(), QStringList{QStringLiteral("Created runs: 7")});
+    EXPECT_EQ(copy->SaveProject(false).Texts(), QStringList{QStringLiteral("Created runs: 7")});
     EXPECT_EQ(copy->ID, 5);
     const std::unique_ptr<TProject> stored = dmPlovaADO->GetProject(copy->ID);
     ASSERT_NE(stored, nullptr);

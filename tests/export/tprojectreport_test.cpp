@@ -11,11 +11,11 @@
 #include <db/tdmplovaado.h>
 #include <domain/tproject.h>
 #include <domain/trun.h>
-#include <ui/ttranslations.h>
 #include <util/eplovaerror.h>
 #include <util/iprogress.h>
 
 #include <support/qstringprinter.h>
+#include <support/tgermancatalogue.h>
 #include <support/tplovadatabase.h>
 #include <support/tprogressrecorder.h>
 #include <support/tpublisheddrift.h>
@@ -231,8 +231,8 @@ TEST_F(TProjectReportTest, german_locale_and_catalogue_give_the_same_bytes)
 {
     const auto project = GoldenProject();
     const TGermanLocale german;
-    const TTranslations translations{QLocale(QLocale::German, QLocale::Germany)};
-    ASSERT_EQ(translations.Language(), QStringLiteral("de_DE"));
+    const TGermanCatalogue catalogue;
+    ASSERT_EQ(catalogue.Language(), QStringLiteral("de_DE"));
     ASSERT_TRUE(german.Active()) << "locale de_DE.UTF-8 is not installed";
     ASSERT_EQ(PrintfOneDecimal(1.5), "1,5");
     ASSERT_EQ(QLocale().toString(1.5), QStringLiteral("1,5"));
@@ -251,7 +251,8 @@ TEST_F(TProjectReportTest, the_creation_read_back_is_the_minute_written_and_noth
     other.write("      * Description : Creation    : 05-Mar-2024, 09:07\r\n");
     other.close();
     EXPECT_FALSE(TProjectReport::ReadCreation(other.fileName()).isValid());
-    EXPECT_FALSE(TProjectReport::ReadCreation(FDatabase.Folder.File(QStringLiteral("missing.txt"))).isValid());
+    EXPECT_FALSE(
+        TProjectReport::ReadCreation(FDatabase.Folder.File(QStringLiteral("missing.txt"))).isValid());
 }
 
 TEST_F(TProjectReportTest, report_lies_in_the_project_directory_under_the_project_name)

@@ -9,10 +9,10 @@
 #include <domain/taggregationlist.h>
 #include <domain/tproject.h>
 #include <domain/trun.h>
-#include <ui/ttranslations.h>
 #include <util/eplovaerror.h>
 
 #include <support/qstringprinter.h>
+#include <support/tgermancatalogue.h>
 #include <support/tplovadatabase.h>
 #include <support/tprogressrecorder.h>
 #include <support/trunbuilder.h>
@@ -186,14 +186,26 @@ protected:
                      "MinIntervalApps=10"});
     }
 
+    // The writer shows nothing itself: its notices are the caller's.
     void Create(const TProject &project)
     {
-        TPrzmFiles::CreatePRZMFiles(project, project.GetPath(), FProgress.Factory());
+        FNotices = TPrzmFiles::CreatePRZMFiles(project, project.GetPath(), FProgress.Factory());
+        EXPECT_TRUE(FMessages->Shown().empty()) << FMessages->Texts().join(QLatin1Char('\n')).toStdString();
+    }
+
+    QStringList Warnings() const
+    {
+        QStringList texts;
+        for (const TNotices::TNotice &notice : FNotices.Items())
+            if (notice.Kind == TNotices::TKind::Warning)
+                texts << notice.Text;
+        return texts;
     }
 
     TPlovaDatabase FDatabase;
     TScriptedMessages::TGuard FMessages;
     TProgressRecorder FProgress;
+    TNotices FNotices;
 };
 
 TEST_F(TPrzmFilesTest, a_scenario_names_its_groups_highest_run_also_when_that_one_is_not_exported)
@@ -217,14 +229,14 @@ TEST_F(TPrzmFilesTest, runs_for_r1_and_r3_of_one_crop_give_one_pzm_file_byte_for
     // No transfer file is left, and the runs that write nothing made no directory.
     EXPECT_EQ(Entries(PrzmDir(*project)), QStringList{QStringLiteral("maize")});
     EXPECT_EQ(Entries(PrzmDir(*project) + QStringLiteral("/maize")), QStringList{QStringLiteral("przm.pzm")});
-    EXPECT_TRUE(FMessages->Shown().empty()) << FMessages->Texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(FNotices.IsEmpty()) << FNotices.Texts().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(TPrzmFilesTest, german_locale_and_catalogue_give_the_same_bytes)
 {
     const auto project = GoldenProject();
-    const TTranslations translations{QLocale(QLocale::German, QLocale::Germany)};
-    ASSERT_EQ(translations.Language(), QStringLiteral("de_DE"));
+    const TGermanCatalogue catalogue;
+    ASSERT_EQ(catalogue.Language(), QStringLiteral("de_DE"));
     const std::string previousC = std::setlocale(LC_ALL, nullptr);
     const QLocale previousQt;
     const bool german = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
@@ -328,7 +340,7 @@ TEST_P(TPrzmFilesSecondRunTest, differences_warn_and_keep_the_applications_of_th
                                       TRunSpec{12, cR3Stream, c.Method, secondApps, 120, 170, 10, true}});
     Create(*project);
 
-    EXPECT_EQ(FMessages->Texts(QStringLiteral("Warning")), c.Warnings);
+    EXPECT_EQ(Warnings(), c.Warnings);
     const QByteArray pzm = ReadFile(PzmFile(*project, QStringLiteral("maize")));
     EXPECT_EQ(ApplicationsSection(pzm),
               QStringList({"[Applications]", "AppMethod=ground spray", "NumberOfApp=2",
@@ -391,7 +403,7 @@ TEST_P(TPrzmFilesOneRunCAMTest, the_first_non_zero_cam_is_the_reference_of_the_r
                                      {TRunSpec{7, cR1Pond, "ground spray", apps, 100, 160, 14, true}});
     Create(*project);
 
-    EXPECT_EQ(FMessages->Texts(QStringLiteral("Warning")),
+    EXPECT_EQ(Warnings(),
               QStringList(QList<QString>(c.Warnings, QStringLiteral("Different CAM for RunID: 00007"))));
     const QStringList section = ApplicationsSection(ReadFile(PzmFile(*project, QStringLiteral("maize"))));
     EXPECT_EQ(section.mid(3), c.ApplicationLines);
@@ -446,7 +458,7 @@ TEST_P(TPrzmFilesStoreTest, example_project_gives_one_pzm_per_crop_directory)
 
     EXPECT_EQ(Entries(PrzmDir(*project)), c.CropDirs);
     EXPECT_EQ(ReadFile(PzmFile(*project, QString::fromLatin1(c.PzmDir))).toStdString(), c.Pzm.toStdString());
-    EXPECT_TRUE(FMessages->Shown().empty()) << FMessages->Texts().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(FNotices.IsEmpty()) << FNotices.Texts().join(QLatin1Char('\n')).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -17,7 +17,7 @@ namespace {
 // table allows.
 const char cFixtureTable[] = "roots core .\n"
                              "core/low\n"
-                             "core/mid core/side\n"
+                             "core/mid\tcore/side\n"
                              "ui\n"
                              "core/low -> core/side: the low folder's objects save themselves\n";
 

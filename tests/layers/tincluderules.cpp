@@ -81,7 +81,8 @@ void TIncludeRules::ReadLine(const QString &line, int number)
         FUpward.append({match.captured(1), match.captured(2), number});
         return;
     }
-    QStringList words = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    QStringList words = line.split(blanks, Qt::SkipEmptyParts);
     if (words.first() == QLatin1String("roots")) {
         words.removeFirst();
         FRoots = words;

@@ -201,7 +201,8 @@ protected:
             ASSERT_EQ(project.SelectedLocations.size(), scenarioIDs.size());
         }
         ASSERT_NO_THROW(CheckNewProjectComplete(project));
-        ASSERT_NO_THROW(::CreateProject(project));
+        // The wizard shows what the command answers.
+        ASSERT_NO_THROW(::CreateProject(project).Show());
         FProjectID = project.ID;
         // As the main window does once the wizard is accepted.
         UpdateRunStatusForAllProjects();

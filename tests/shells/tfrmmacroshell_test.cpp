@@ -27,7 +27,7 @@ protected:
             db.setDatabaseName(DatabaseFile());
             ASSERT_TRUE(db.open());
             QSqlQuery query(db);
-            for (const char *sql :
+            for (const char *sql : // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one statement
                  {"INSERT INTO run (runid, first_day, last_day, num_apps, min_int, app_method, compound, "
                   "cropname, text_info, location, pathinout, projectname, projectID) VALUES (42, 100, 160, "
                   "2, "

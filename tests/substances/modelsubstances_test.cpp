@@ -104,7 +104,7 @@ protected:
     }
 
     // The record of a substance in chmdat.dat.
-    QByteArray Record(int index) const { return ReadFile(ChmDat()).mid(760 * index, 760); }
+    QByteArray Record(int index) const { return ReadFile(ChmDat()).mid(qsizetype(760) * index, 760); }
 };
 
 // ---- MACRO ----

@@ -3,6 +3,7 @@
 #include "tlibraryfixture.h"
 #include "tschemelibrary.h"
 
+#include <substances/substancestates.h>
 #include <substances/tsubstancecheck.h>
 
 #include <support/qstringprinter.h>
@@ -221,6 +222,16 @@ TEST_F(TSubstanceCheckTest, the_stored_runs_give_their_complete_substances_by_co
     TSubstanceCheck check;
     check.GetPlovaSubstanceCompleteList();
     EXPECT_EQ(Codes(check), (QStringList{"ExampleA", "ExampleC"}));
+}
+
+// The export's test of its substance answers; showing is the caller's.
+TEST_F(TSubstanceCheckTest, the_export_may_use_known_complete_substances_and_nothing_is_shown)
+{
+    LoadLibrary();
+    EXPECT_EQ(SubstanceUse(cExampleA), TSubstanceUse::Exportable);
+    EXPECT_EQ(SubstanceUse(cExampleE), TSubstanceUse::Incomplete);
+    EXPECT_EQ(SubstanceUse(QStringLiteral("{00000000-0000-0000-0000-0000000000FF}")), TSubstanceUse::Unknown);
+    EXPECT_TRUE(FMessages->Texts().isEmpty()) << FMessages->Texts().join('|').toStdString();
 }
 
 } // namespace

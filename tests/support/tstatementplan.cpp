@@ -34,7 +34,7 @@ TStatementPlan::TStatementPlan(const QSqlDatabase &db, const QString &sql)
     isc_stmt_handle statement = 0;
     const QByteArray text = sql.toUtf8();
     const char item = isc_info_sql_explain_plan;
-    char buffer[32768];
+    char buffer[32767]; // its length goes in as a short
     const bool prepared
         = isc_dsql_allocate_statement(status, &database, &statement) == 0
           && isc_dsql_prepare(status, &transaction, &statement, 0, text.constData(), SQL_DIALECT_V6, nullptr)

@@ -102,7 +102,7 @@ void PickInCell(QTableView *grid, int row, int column, const QString &text)
 
 void WhenModal(QObject *context, std::function<void(QWidget *)> look, int tries)
 {
-    QTimer::singleShot(0, context, [context, look, tries] {
+    QTimer::singleShot(0, context, [context, look = std::move(look), tries] {
         if (QWidget *modal = QApplication::activeModalWidget())
             look(modal);
         else if (tries > 0)

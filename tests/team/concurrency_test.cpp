@@ -433,7 +433,7 @@ TEST_F(TTeamConcurrency, SixteenUsersCreateEditExportAndRemoveAtOnceWithoutHangs
         if (!ok) {
             const QString last = err.trimmed().section(QLatin1Char('\n'), -3);
             if (worker.Own)
-                figures.Failures << command + QStringLiteral(": ") + last;
+                figures.Failures << command + QStringLiteral(": ") + last; // NOLINT(bugprone-branch-clone)
             else if (err.contains(QStringLiteral("The database is busy")))
                 ++figures.Busy;
             else if (conflict.hasMatch())

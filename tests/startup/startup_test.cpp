@@ -1,9 +1,8 @@
 #include <DBUpdater/tfrmdbupdate.h>
-#include <ui/tfrmdbupdatelog.h>
-#include <startup/startup.h>
 #include <db/tdatasingleton.h>
 #include <db/tdmplovaado.h>
 #include <drav_units/tdravinterface.h>
+#include <startup/startup.h>
 #include <util/eplovaerror.h>
 #include <util/plovadir.h>
 #include <util/registry.h>
@@ -12,27 +11,19 @@
 #include <util/tfolderlock.h>
 
 #include <support/filemode.h>
+#include <support/trecordingupdatelog.h>
 #include <support/tscriptedmessages.h>
 #include <support/ttestprogramfolder.h>
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPushButton>
-#include <QTimer>
 
 #include <algorithm>
 
 namespace {
-
-// The program's upgrade log window.
-std::unique_ptr<IDBUpdateLog> WindowLog()
-{
-    return std::make_unique<TfrmDBUpdateLog>();
-}
 
 QByteArray ReadAll(const QString &path)
 {
@@ -76,6 +67,7 @@ protected:
 
     TTestProgramFolder FFolder;
     TScriptedMessages::TGuard FMessages;
+    TRecordingUpdateLog::TRecord FLog;
     QByteArray FSavedHome;
 };
 
@@ -226,7 +218,7 @@ TEST_F(StartupTest, creation_connects_and_points_the_example_projects_at_the_pro
     const QString projects = FFolder.File(QStringLiteral("projects/"));
     WriteRegistryKeyValue(TRootKey::CurrentUser, cRegSoftWareKey, cRegDataPathWritten, projects);
     dmPlovaADO = std::make_unique<TdmPlovaADO>();
-    RunMainWindowCreation(WindowLog);
+    RunMainWindowCreation(TRecordingUpdateLog::Factory(FLog));
     EXPECT_TRUE(dmPlovaADO->Connected());
     EXPECT_EQ(dmPlovaADO->iDrav, TDRAVInterface::GetSingleton());
     EXPECT_EQ(TDataSingleton::GetSingleton().GetLocationCaption(1), QStringLiteral("D1_Ditch"));
@@ -269,7 +261,7 @@ TEST_P(StartupLongDirectoryTest, a_long_projects_directory_never_stops_the_start
     ASSERT_EQ(projects.size(), GetParam().Length);
     WriteRegistryKeyValue(TRootKey::CurrentUser, cRegSoftWareKey, cRegDataPathWritten, projects);
     dmPlovaADO = std::make_unique<TdmPlovaADO>();
-    RunMainWindowCreation(WindowLog);
+    RunMainWindowCreation(TRecordingUpdateLog::Factory(FLog));
     EXPECT_TRUE(dmPlovaADO->Connected());
     EXPECT_EQ(cProjectsPath, projects);
     const QString path
@@ -304,7 +296,7 @@ TEST_F(StartupTest, creation_puts_right_what_a_killed_export_left_in_the_project
         ASSERT_TRUE(QDir().mkpath(dir));
     dmPlovaADO = std::make_unique<TdmPlovaADO>();
 
-    RunMainWindowCreation(WindowLog);
+    RunMainWindowCreation(TRecordingUpdateLog::Factory(FLog));
 
     EXPECT_EQ(QDir(projects).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name),
               (QStringList{QStringLiteral("P1"), QStringLiteral("P2")}));
@@ -328,7 +320,7 @@ TEST_F(StartupTest, creation_leaves_alone_what_a_live_process_is_saving_or_remov
     ASSERT_EQ(live[1].TryLock(p2), TFolderLock::TResult::Locked);
     dmPlovaADO = std::make_unique<TdmPlovaADO>();
 
-    RunMainWindowCreation(WindowLog);
+    RunMainWindowCreation(TRecordingUpdateLog::Factory(FLog));
 
     for (const QString &dir : held)
         EXPECT_TRUE(QFileInfo(dir).isDir()) << dir.toStdString();
@@ -341,7 +333,7 @@ TEST_F(StartupTest, the_example_runs_carry_the_checksums_of_the_shipped_example_
     WriteRegistryKeyValue(TRootKey::CurrentUser, cRegSoftWareKey, cRegDataPathWritten,
                           FFolder.File(QStringLiteral("projects/")));
     dmPlovaADO = std::make_unique<TdmPlovaADO>();
-    RunMainWindowCreation(WindowLog);
+    RunMainWindowCreation(TRecordingUpdateLog::Factory(FLog));
     TDataSet runs(QStringLiteral("SELECT DISTINCT SubstanceGUID, SubstanceCheckSum FROM Runs"));
     runs.Open(dmPlovaADO->Database());
     ASSERT_EQ(runs.RecordCount(), 3);
@@ -357,7 +349,7 @@ TEST_F(StartupTest, creation_gives_a_database_without_the_store_indexes_its_inde
     WriteRegistryKeyValue(TRootKey::CurrentUser, cRegSoftWareKey, cRegDataPathWritten,
                           FFolder.File(QStringLiteral("projects/")));
     dmPlovaADO = std::make_unique<TdmPlovaADO>();
-    RunMainWindowCreation(WindowLog);
+    RunMainWindowCreation(TRecordingUpdateLog::Factory(FLog));
     EXPECT_EQ(dmPlovaADO
                   ->SelectValue(QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$INDICES "
                                                "WHERE RDB$INDEX_NAME = 'RUNSPROJECT'"))
@@ -371,7 +363,7 @@ TEST_F(StartupTest, a_failing_step_is_reported_with_the_start_up_lines)
     QFile::remove(FFolder.File(QStringLiteral("data/_PLOVA.FDB")));
     dmPlovaADO = std::make_unique<TdmPlovaADO>();
     try {
-        RunMainWindowCreation(WindowLog);
+        RunMainWindowCreation(TRecordingUpdateLog::Factory(FLog));
         FAIL() << "no failure";
     } catch (const EPlovaError &error) {
         EXPECT_TRUE(error.Message().startsWith(QStringLiteral("Cannot find file ")));
@@ -385,21 +377,13 @@ TEST_F(StartupTest, creation_upgrades_an_old_database_before_connecting)
     EditDatabase(QStringLiteral("DROP TABLE SYSDBINFO"));
     WriteRegistryKeyValue(TRootKey::CurrentUser, cRegSoftWareKey, cRegDataPathWritten,
                           FFolder.File(QStringLiteral("projects/")));
-    // The log window waits for "Continue opening this database" at the end.
-    QTimer pressContinue;
-    QObject::connect(&pressContinue, &QTimer::timeout, [] {
-        for (QWidget *window : QApplication::topLevelWidgets()) {
-            auto *button = window->findChild<QPushButton *>(QStringLiteral("btnContinue"));
-            if (window->isVisible() && button && button->isEnabled())
-                button->click();
-        }
-    });
-    pressContinue.start(20);
-
     dmPlovaADO = std::make_unique<TdmPlovaADO>();
-    RunMainWindowCreation(WindowLog);
+    RunMainWindowCreation(TRecordingUpdateLog::Factory(FLog));
     EXPECT_EQ(dmPlovaADO->SelectValue(QStringLiteral("SELECT DBVERSION FROM SYSDBINFO")).toInt(), 3);
     EXPECT_EQ(QDir(FFolder.File(QStringLiteral("data"))).entryList({"PLOVA_Backup_v1_*.fdb"}).size(), 1);
+    // One log, shown to its end (the window's part: tests/ui/tfrmdbupdatelog_test).
+    EXPECT_EQ(FLog.Created, 1);
+    EXPECT_EQ(FLog.Finished, 1);
 }
 
 TEST_F(StartupTest, a_newer_database_is_reported_and_start_up_goes_on)
@@ -409,7 +393,7 @@ TEST_F(StartupTest, a_newer_database_is_reported_and_start_up_goes_on)
     WriteRegistryKeyValue(TRootKey::CurrentUser, cRegSoftWareKey, cRegDataPathWritten,
                           FFolder.File(QStringLiteral("projects/")));
     dmPlovaADO = std::make_unique<TdmPlovaADO>();
-    RunMainWindowCreation(WindowLog);
+    RunMainWindowCreation(TRecordingUpdateLog::Factory(FLog));
     EXPECT_TRUE(FMessages->Texts().contains(
         QStringLiteral("The ORBIK_PLOVA database with version %1 is too high for this application, "
                        "try to use a newer version of this application and try again.")
