@@ -61,7 +61,8 @@ void TBatchCreateCommand::Create(const QStringList &arguments, TBatchOutput &out
     project.SetName(name);
     project.SetDescription(description);
     project.SelectedSubstanceGUID = FindSubstanceGUID(substance);
-    project.UpdateSelectedCrop(*dmPlovaADO->GetAllCrops(false), FindCrop(cropName, false)->Caption());
+    project.UpdateSelectedCrop(*dmPlovaADO->Reference().GetAllCrops(false),
+                               FindCrop(cropName, false)->Caption());
     project.SelectedWaterBodyTypes = waterbodyTypes;
     if (parsed.IsSet(QStringLiteral("locations")))
         SelectNamedLocations(project, parsed.Value(QStringLiteral("locations")).split(QLatin1Char(',')));

@@ -48,11 +48,11 @@ void TBatchDriftCommand::Drift(const QStringList &arguments, TBatchOutput &outpu
         = parsed.Number(QStringLiteral("bank-distance"), 0, cMaxDistance);
 
     const std::unique_ptr<TCrop> crop = FindCrop(cropName, true);
-    if (!dmPlovaADO->GetApplicationMethodes(-1).contains(method))
+    if (!dmPlovaADO->Reference().GetApplicationMethodes(-1).contains(method))
         throw EPlovaError(QStringLiteral("Application method not found: ") + method);
     if (!MethodGivesDrift(*dmPlovaADO, method))
         throw EPlovaError(QStringLiteral("The application method %1 gives no spray drift.").arg(method));
-    const std::unique_ptr<TWaterLayer> water = dmPlovaADO->GetWaterLayer(waterName);
+    const std::unique_ptr<TWaterLayer> water = dmPlovaADO->Reference().GetWaterLayer(waterName);
     if (!water)
         throw EPlovaError(QStringLiteral("Water layer not found: ") + waterName);
 

@@ -3,7 +3,6 @@
 #include <batch/tbatcharguments.h>
 #include <batch/tbatchlookup.h>
 #include <batch/tbatchoutput.h>
-#include <db/tdataset.h>
 #include <db/tdmplovaado.h>
 #include <db/treferencedata.h>
 #include <domain/taggregationlist.h>
@@ -86,12 +85,11 @@ void TBatchListCommands::Crops(const QStringList &arguments, TBatchOutput &outpu
 {
     TBatchArguments(QStringLiteral("crops"), QStringLiteral("crops")).Parse(arguments, 0, 0);
     QJsonArray rows;
-    for (TDataSet crops = dmPlovaADO->GetCropTable(false); !crops.Eof(); crops.Next())
-        rows.append(QJsonObject{
-            {QStringLiteral("CropID"), crops.FieldByName(QStringLiteral("CropID")).toInt()},
-            {QStringLiteral("CropNr"), crops.FieldByName(QStringLiteral("CropNr")).toInt()},
-            {QStringLiteral("Caption"), crops.FieldByName(QStringLiteral("Caption")).toString()},
-            {QStringLiteral("DriftClass"), crops.FieldByName(QStringLiteral("GanzelmeierID")).toInt()}});
+    for (const TReferenceTables::TCropTableRow &crop : dmPlovaADO->Reference().GetCropTable(false))
+        rows.append(QJsonObject{{QStringLiteral("CropID"), crop.CropID},
+                                {QStringLiteral("CropNr"), crop.CropNr},
+                                {QStringLiteral("Caption"), crop.Caption},
+                                {QStringLiteral("DriftClass"), crop.GanzelmeierID}});
     output.Rows({QStringLiteral("CropID"), QStringLiteral("CropNr"), QStringLiteral("Caption"),
                  QStringLiteral("DriftClass")},
                 rows);
@@ -108,9 +106,9 @@ void TBatchListCommands::Locations(const QStringList &arguments, TBatchOutput &o
         const std::unique_ptr<TCrop> crop = FindCrop(parsed.Value(QStringLiteral("crop")), false);
         TAssociationList crops;
         crops.add(crop.get());
-        locations = dmPlovaADO->GetAllowedLocations(crops, {DITCH_STEM, POND_STEM, STREAM_STEM});
+        locations = dmPlovaADO->Reference().GetAllowedLocations(crops, {DITCH_STEM, POND_STEM, STREAM_STEM});
     } else {
-        locations = dmPlovaADO->GetAllLocations();
+        locations = dmPlovaADO->Reference().GetAllLocations();
     }
     QJsonArray rows;
     for (int i = locations->getFirstIndex(); i <= locations->getLastIndex(); ++i) {
@@ -143,18 +141,18 @@ void TBatchListCommands::Projects(const QStringList &arguments, TBatchOutput &ou
         return *name;
     };
     for (const TdmPlovaADO::TListedProject &project : dmPlovaADO->GetProjectList()) {
-        rows.append(QJsonObject{{QStringLiteral("ProjectID"), project.ID},
-                                {QStringLiteral("Name"), project.Caption},
-                                {QStringLiteral("Substance"), substanceName(project)},
-                                {QStringLiteral("Description"), project.Description},
-                                {QStringLiteral("Path"), project.Path},
-                                {QStringLiteral("OK"), !project.Incomplete},
-                                {QStringLiteral("Changed"), project.Changed},
-                                {QStringLiteral("Ambiguous"), project.Ambiguous},
-                                {QStringLiteral("Export"), project.CanExport},
-                                {QStringLiteral("ReferenceData"), project.ExportedReferenceData
-                                                                      ? QJsonValue(*project.ExportedReferenceData)
-                                                                      : QJsonValue()}});
+        rows.append(QJsonObject{
+            {QStringLiteral("ProjectID"), project.ID},
+            {QStringLiteral("Name"), project.Caption},
+            {QStringLiteral("Substance"), substanceName(project)},
+            {QStringLiteral("Description"), project.Description},
+            {QStringLiteral("Path"), project.Path},
+            {QStringLiteral("OK"), !project.Incomplete},
+            {QStringLiteral("Changed"), project.Changed},
+            {QStringLiteral("Ambiguous"), project.Ambiguous},
+            {QStringLiteral("Export"), project.CanExport},
+            {QStringLiteral("ReferenceData"),
+             project.ExportedReferenceData ? QJsonValue(*project.ExportedReferenceData) : QJsonValue()}});
     }
     output.Rows({QStringLiteral("ProjectID"), QStringLiteral("Name"), QStringLiteral("Substance"),
                  QStringLiteral("OK"), QStringLiteral("Changed"), QStringLiteral("Ambiguous"),

@@ -21,7 +21,7 @@ std::unique_ptr<TProject> FindProject(const QString &project)
 
 std::unique_ptr<TCrop> FindCrop(const QString &crop, bool inclAll)
 {
-    const std::unique_ptr<TAggregationList> crops = dmPlovaADO->GetAllCrops(inclAll);
+    const std::unique_ptr<TAggregationList> crops = dmPlovaADO->Reference().GetAllCrops(inclAll);
     bool isNumber = false;
     const int id = crop.toInt(&isNumber);
     for (int i = crops->getFirstIndex(); i <= crops->getLastIndex(); ++i) {

@@ -28,7 +28,7 @@ const QString cBenchSubstance = QStringLiteral("{6A1D0C2E-0001-4C00-9A00-0000000
 QStringList OfferedCrops()
 {
     QStringList captions;
-    dmPlovaADO->GetCrops(false, captions);
+    dmPlovaADO->Reference().GetCrops(false, captions);
     return captions;
 }
 
@@ -36,9 +36,9 @@ std::unique_ptr<TProject> BenchProject(const QString &caption, const QStringList
 {
     auto project = std::make_unique<TProject>(caption, QStringLiteral("bench project"));
     project->SelectedSubstanceGUID = cBenchSubstance;
-    const std::unique_ptr<TAggregationList> offered = dmPlovaADO->GetAllCrops(false);
+    const std::unique_ptr<TAggregationList> offered = dmPlovaADO->Reference().GetAllCrops(false);
     project->UpdateSelectedCrops(*offered, crops);
-    const std::unique_ptr<TAggregationList> locations = dmPlovaADO->GetAllLocations();
+    const std::unique_ptr<TAggregationList> locations = dmPlovaADO->Reference().GetAllLocations();
     QList<const TLocation *> all;
     for (int i = locations->getFirstIndex(); i <= locations->getLastIndex(); ++i)
         all << locations->getItemAs<TLocation>(i);

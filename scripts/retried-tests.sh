@@ -4,6 +4,8 @@
 # line with the attempts that failed before. Prints nothing when none did.
 set -euo pipefail
 log=${1:?usage: retried-tests.sh LastTest.log}
+# No log when ctest ran no test: then no test was retried either.
+[ -f "$log" ] || exit 0
 # Every attempt ends with its result line and then '"NAME" end time: ...';
 # the result line is taken from there, so a test's own output that happens
 # to read "Test Failed." is not mistaken for a result.

@@ -33,9 +33,9 @@ TfrmDefaults::TfrmDefaults(QWidget *parent)
     ui->grdDefaults->setModel(FModel);
     ui->grdDefaults->verticalHeader()->setDefaultSectionSize(ui->grdDefaults->fontMetrics().height() + 6);
 
-    dmPlovaADO->GetCrops(false, Crops);
-    dmPlovaADO->GetLocations(false, Locations);
-    ApplMethods = dmPlovaADO->GetApplicationMethodes(-1);
+    dmPlovaADO->Reference().GetCrops(false, Crops);
+    dmPlovaADO->Reference().GetLocations(false, Locations);
+    ApplMethods = dmPlovaADO->Reference().GetApplicationMethodes(-1);
 
     FDelegate = new TPickListDelegate(ui->grdDefaults);
     FDelegate->SetPickList(colCrop, Crops);
@@ -62,14 +62,14 @@ TfrmDefaults::TfrmDefaults(QWidget *parent)
 TfrmDefaults::~TfrmDefaults()
 {
     if (dmPlovaADO)
-        dmPlovaADO->CloseDefaults();
+        dmPlovaADO->Defaults().CloseDefaults();
 }
 
 void TfrmDefaults::OpenDefaults(const QString &substanceCaption, const QString &substanceGUID)
 {
     ui->edtSubstance->setText(substanceCaption);
     SubstanceGUID = substanceGUID;
-    DefaultTable = &dmPlovaADO->OpenDefaults(substanceGUID);
+    DefaultTable = &dmPlovaADO->Defaults().OpenDefaults(substanceGUID);
 
     FModel->SetPatterns(TDefaultItemRowMapper::ReadAll(*DefaultTable));
     FitColumns();
@@ -151,14 +151,14 @@ void TfrmDefaults::ReleaseDefaults()
     Locations.clear();
     ApplMethods.clear();
     if (dmPlovaADO)
-        dmPlovaADO->CloseDefaults();
+        dmPlovaADO->Defaults().CloseDefaults();
     DefaultTable = nullptr;
 }
 
 void TfrmDefaults::btnAddClick()
 {
     const int row = FModel->AddRow(NewDefaultPattern());
-    dmPlovaADO->GetLocationsWithCrop(cNewPatternCropID, Locations);
+    dmPlovaADO->Reference().GetLocationsWithCrop(cNewPatternCropID, Locations);
     FDelegate->SetPickList(colScenario, Locations);
     FModified = true;
     SetButtons();

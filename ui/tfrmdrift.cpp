@@ -460,14 +460,14 @@ QChartView *TfrmDrift::BuildPlot()
 
 void TfrmDrift::FillCrops()
 {
-    AllCrops = FDm.GetAllCrops(true);
+    AllCrops = FDm.Reference().GetAllCrops(true);
     for (int i = AllCrops->getFirstIndex(); i <= AllCrops->getLastIndex(); ++i)
         cmbCrop->addItem(static_cast<TCrop *>(AllCrops->getItem(i))->Caption());
 }
 
 void TfrmDrift::FillWater()
 {
-    cmbWater->addItems(FDm.GetAllOrbikWaterbodyTypes());
+    cmbWater->addItems(FDm.Reference().GetAllOrbikWaterbodyTypes());
 }
 
 void TfrmDrift::FillMitigation()
@@ -536,7 +536,7 @@ void TfrmDrift::cmbNumberChange()
 
 void TfrmDrift::cmbWaterChange()
 {
-    WaterLayer = FDm.GetWaterLayer(cmbWater->currentText());
+    WaterLayer = FDm.Reference().GetWaterLayer(cmbWater->currentText());
     if (WaterLayer) {
         edtWidth->setText(QString::number(WaterLayer->Width()));
         edtLength->setText(QString::number(WaterLayer->TotalLength()));

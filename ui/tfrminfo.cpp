@@ -1,11 +1,13 @@
 #include "tfrminfo.h"
 #include "ui_tfrminfo.h"
 
-#include <db/tdataset.h>
 #include <db/tdmplovaado.h>
+#include <domain/taggregationlist.h>
+#include <domain/tcrop.h>
 #include <ui/gridcolumns.h>
 #include <ui/printtext.h>
 #include <ui/tfrmsitemap.h>
+#include <util/daynumbers.h>
 #include <util/messages.h>
 #include <util/plovadir.h>
 
@@ -19,17 +21,18 @@ namespace {
 // their texts need it.
 const QVector<int> cCropColumnWidths = {70, 105, 89, 89};
 
-// The named fields of every row of `dataSet`, as text.
-QVector<QStringList> Rows(TDataSet &dataSet, const QStringList &fields)
+// A scenario date as day and month, "12-Sep".
+QString DayMonthText(const QDate &date)
 {
-    QVector<QStringList> rows;
-    for (dataSet.First(); !dataSet.Eof(); dataSet.Next()) {
-        QStringList row;
-        for (const QString &field : fields)
-            row << dataSet.FieldByName(field).toString();
-        rows << row;
-    }
-    return rows;
+    return QString::number(date.day()) + QLatin1Char('-') + MonthNrToStr(date.month());
+}
+
+// One line of the printed scenario table, in fixed-width columns.
+QString TableLine(const QString &scenario, const QString &station, const QString &emergence,
+                  const QString &harvest)
+{
+    return QStringLiteral("     ") + scenario.leftJustified(10) + QLatin1Char(' ') + station.leftJustified(20)
+           + QLatin1Char(' ') + emergence.leftJustified(20) + QLatin1Char(' ') + harvest.leftJustified(20);
 }
 
 } // namespace
@@ -61,14 +64,18 @@ TfrmInfo::TfrmInfo(int pageIndex, QWidget *parent)
     connect(ui->btnShowMap, &QPushButton::clicked, this, &TfrmInfo::btnShowMapClick);
     connect(ui->btnClose, &QPushButton::clicked, this, &QDialog::reject);
 
-    FCrops = &dmPlovaADO->OpenCrops();
-    for (const QStringList &row : Rows(*FCrops, {QStringLiteral("Caption")}))
-        ui->lstCrops->addItem(row.first());
+    const std::unique_ptr<TAggregationList> crops = dmPlovaADO->Reference().GetAllCrops(false);
+    for (int i = crops->getFirstIndex(); i <= crops->getLastIndex(); ++i) {
+        const TCrop &crop = *crops->getItemAs<TCrop>(i);
+        FCropIDs << crop.CropID();
+        ui->lstCrops->addItem(crop.Caption());
+    }
     ui->lstCrops->setCurrentRow(0);
-    FLocations = &dmPlovaADO->OpenORBIKLocations();
-    FillTable(*ui->grdLocations,
-              Rows(*FLocations, {QStringLiteral("LocationCaption"), QStringLiteral("TypeCaption"),
-                                 QStringLiteral("MeteoCaption")}));
+    FLocations = dmPlovaADO->Reference().GetORBIKLocations();
+    QVector<QStringList> locationRows;
+    for (const TReferenceTables::TScenarioLocation &location : FLocations)
+        locationRows << QStringList{location.LocationCaption, location.TypeCaption, location.MeteoCaption};
+    FillTable(*ui->grdLocations, locationRows);
     ui->grdLocations->setCurrentCell(0, 0);
     ui->rbtDitch->setChecked(true);
     // The window's help topic is the active tab's, also for F1 on the Close button.
@@ -80,20 +87,16 @@ TfrmInfo::TfrmInfo(int pageIndex, QWidget *parent)
     followTab();
 }
 
-TfrmInfo::~TfrmInfo()
-{
-    if (dmPlovaADO) {
-        dmPlovaADO->CloseCrops();
-        dmPlovaADO->CloseORBIKLocations();
-    }
-}
+TfrmInfo::~TfrmInfo() = default;
 
 QString TfrmInfo::CropPrintText()
 {
-    QStringList lines
-        = {QString(), QStringLiteral("     Crop: ") + QString::number(dmPlovaADO->GetCurrentCropID()),
-           QString()};
-    dmPlovaADO->GetLocationsWithCrops(lines);
+    QStringList lines = {QString(), QStringLiteral("     Crop: ") + QString::number(FCropID), QString(),
+                         TableLine(QStringLiteral("Scenario"), QStringLiteral("Weather Station"),
+                                   QStringLiteral("Emergence Date"), QStringLiteral("Harvest Date"))};
+    for (const TReferenceTables::TCropScenario &scenario : FCropScenarios)
+        lines << TableLine(scenario.LocationCaption, scenario.MeteoCaption,
+                           DayMonthText(scenario.EmergenceDate), DayMonthText(scenario.HarvestDate));
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -108,34 +111,42 @@ QString TfrmInfo::MapFile(const QString &locationCaption)
 
 void TfrmInfo::lstCropsRowChanged(int row)
 {
-    if (!FCrops || row < 0)
+    if (row < 0 || row >= FCropIDs.size())
         return;
-    FCrops->MoveTo(row);
-    ui->grpScenariosWith->setTitle(tr(" Scenarios with ") + dmPlovaADO->GetCurrentCropCaption());
-    TdmPlovaADO::TTextGrid grid;
-    dmPlovaADO->GetLocationsWithCrops(grid);
-    FillTable(*ui->grdLocationsWithCrops, grid.mid(1), cCropColumnWidths);
+    FCropID = FCropIDs[row];
+    ui->grpScenariosWith->setTitle(tr(" Scenarios with ") + ui->lstCrops->item(row)->text());
+    FCropScenarios = dmPlovaADO->Reference().GetCropScenarios(FCropID);
+    QVector<QStringList> rows;
+    for (const TReferenceTables::TCropScenario &scenario : FCropScenarios)
+        rows << QStringList{scenario.LocationCaption, scenario.MeteoCaption,
+                            DayMonthText(scenario.EmergenceDate), DayMonthText(scenario.HarvestDate)};
+    FillTable(*ui->grdLocationsWithCrops, rows, cCropColumnWidths);
 }
 
 void TfrmInfo::grdLocationsRowChanged(int row, int previousRow)
 {
-    if (!FLocations || row < 0 || row == previousRow)
+    if (row < 0 || row >= int(FLocations.size()) || row == previousRow)
         return;
-    FLocations->MoveTo(row);
-    const int locationID = dmPlovaADO->GetCurrentLocationID();
-    ui->grpCropsAt->setTitle(tr(" Crops at ") + dmPlovaADO->currentLocationCaption + QLatin1Char(' '));
-    FillTable(*ui->grdCropsAtLocation, Rows(dmPlovaADO->GetCropsAtLocation(locationID),
-                                            {QStringLiteral("Caption"), QStringLiteral("IrrigationUsed")}));
+    FLocation = row;
+    const int locationID = FLocations[row].LocationID;
+    ui->grpCropsAt->setTitle(tr(" Crops at ") + FLocations[row].LocationCaption + QLatin1Char(' '));
+    QVector<QStringList> crops;
+    for (const TReferenceTables::TCropAtLocation &crop :
+         dmPlovaADO->Reference().GetCropsAtLocation(locationID))
+        crops << QStringList{crop.Caption, crop.IrrigationUsed};
+    FillTable(*ui->grdCropsAtLocation, crops);
     ui->lstWaterbodyTypes->clear();
-    ui->lstWaterbodyTypes->addItems(dmPlovaADO->GetWaterbodyTypes(locationID));
+    ui->lstWaterbodyTypes->addItems(dmPlovaADO->Reference().GetWaterbodyTypes(locationID));
 }
 
 void TfrmInfo::ShowScenariosWithWaterbodyType(const QString &code)
 {
-    FillTable(*ui->grdScenarios,
-              Rows(dmPlovaADO->OpenLocationsAtWaterlayer(code),
-                   {QStringLiteral("LocationCaption"), QStringLiteral("HydrologyTypeCaption"),
-                    QStringLiteral("MeteoStationsCaption")}));
+    QVector<QStringList> rows;
+    for (const TReferenceTables::TWaterbodyScenario &scenario :
+         dmPlovaADO->Reference().GetLocationsAtWaterlayer(code))
+        rows << QStringList{scenario.LocationCaption, scenario.HydrologyTypeCaption,
+                            scenario.MeteoStationsCaption};
+    FillTable(*ui->grdScenarios, rows);
 }
 
 void TfrmInfo::btnPrintClick()
@@ -147,8 +158,8 @@ void TfrmInfo::btnPrintClick()
 
 void TfrmInfo::btnShowMapClick()
 {
-    dmPlovaADO->GetCurrentLocationID();
-    const QString mapFile = MapFile(dmPlovaADO->currentLocationCaption);
+    const QString mapFile
+        = FLocation < int(FLocations.size()) ? MapFile(FLocations[FLocation].LocationCaption) : QString();
     if (mapFile.isEmpty() || !QFileInfo(mapFile).isFile()) {
         InfoMes(tr("No map available of this scenario."));
         return;

@@ -2,14 +2,16 @@
 // scenario holds, and which scenarios have a waterbody type.
 #pragma once
 
+#include <db/tdmplovaado.h>
+
 #include <QDialog>
 #include <QStringList>
 #include <QVector>
 
 #include <memory>
+#include <vector>
 
 class QTableWidget;
-class TDataSet;
 
 namespace Ui {
 class TfrmInfo;
@@ -20,11 +22,10 @@ class TfrmInfo : public QDialog
     Q_OBJECT
 
 public:
-    /// Opens the crop and location lists of the data module, selects their
+    /// Reads the offered crops and the scenario locations, selects their
     /// first rows and "Ditch", and shows the tab `pageIndex`: 0 "Crops",
     /// 1 "Scenario", 2 "Waterbody Types".
     explicit TfrmInfo(int pageIndex, QWidget *parent = nullptr);
-    /// Closes the crop and location lists.
     ~TfrmInfo() override;
 
     /// The crop tab's print: the selected crop's ID and its scenario table
@@ -48,6 +49,12 @@ private:
                           const QVector<int> &leastWidths = {});
 
     std::unique_ptr<Ui::TfrmInfo> ui;
-    TDataSet *FCrops = nullptr;
-    TDataSet *FLocations = nullptr;
+    /// The crop list's CropIDs, by row.
+    QVector<int> FCropIDs;
+    /// The selected crop (0 before one is) and its first-crop scenarios.
+    int FCropID = 0;
+    std::vector<TReferenceTables::TCropScenario> FCropScenarios;
+    /// The location list and the row of the selected location.
+    std::vector<TReferenceTables::TScenarioLocation> FLocations;
+    int FLocation = 0;
 };

@@ -23,7 +23,7 @@ TfrmOrbikWizard::TfrmOrbikWizard(QWidget *parent)
     FFields->ShowPath();
     FFields->FillSubstanceList();
     QStringList crops;
-    dmPlovaADO->GetCrops(false, crops);
+    dmPlovaADO->Reference().GetCrops(false, crops);
     ui->cmbCrop->addItems(crops);
     ui->edtName->setFocus();
 }
@@ -37,7 +37,7 @@ void TfrmOrbikWizard::btnCreateRunsClick()
         return;
 
     FProject->SelectedSubstanceGUID = FFields->SelectedSubstanceGUID();
-    FProject->UpdateSelectedCrop(*dmPlovaADO->GetAllCrops(false), ui->cmbCrop->currentText());
+    FProject->UpdateSelectedCrop(*dmPlovaADO->Reference().GetAllCrops(false), ui->cmbCrop->currentText());
     SelectAllowedLocations(*FProject);
     FFields->TransferNameAndDescription();
 

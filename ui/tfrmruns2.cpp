@@ -133,7 +133,7 @@ void TfrmRuns2::FitColumns()
     methods.removeDuplicates();
     QStringList camTypes;
     for (const QString &method : methods)
-        camTypes << dmPlovaADO->GetAllowedCAMTypes(method);
+        camTypes << dmPlovaADO->Reference().GetAllowedCAMTypes(method);
     FitColumnWidths(*ui->grdRuns, cRunColumnWidths, {{rcMethod, methods}});
     const QLabel &days = *ui->lblPossibleDays;
     SpanColumns(*ui->grdRuns, rcFirstDay, rcLastDayNr, days.fontMetrics().horizontalAdvance(days.text()));
@@ -167,9 +167,11 @@ void TfrmRuns2::UpdateRow(int row)
     currentRun = row >= 0 && row < FEditor.RunCount() ? row : -1;
     if (currentRun >= 0) {
         const TRun &run = FEditor.Run(currentRun);
-        FRunDelegate->SetPickList(rcMethod, dmPlovaADO->IsCropWithAirBlast(run.CropID) ? AppMeth_AirBlast
-                                                                                       : AppMeth_Groundspray);
-        FApplicationDelegate->SetPickList(acCAM, dmPlovaADO->GetAllowedCAMTypes(run.ApplicationMethod));
+        FRunDelegate->SetPickList(rcMethod, dmPlovaADO->Reference().IsCropWithAirBlast(run.CropID)
+                                                ? AppMeth_AirBlast
+                                                : AppMeth_Groundspray);
+        FApplicationDelegate->SetPickList(acCAM,
+                                          dmPlovaADO->Reference().GetAllowedCAMTypes(run.ApplicationMethod));
         ui->lblSubstance->setText(run.GetSubstanceCaption());
     }
     FillApplicationGrid();

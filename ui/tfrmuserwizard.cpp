@@ -30,7 +30,7 @@ TfrmUserWizard::TfrmUserWizard(QWidget *parent)
     : QDialog(parent)
     , ui(std::make_unique<Ui::TfrmUserWizard>())
     , FProject(std::make_unique<TProject>(QStringLiteral("new")))
-    , FCrops(dmPlovaADO->GetAllCrops(false))
+    , FCrops(dmPlovaADO->Reference().GetAllCrops(false))
 {
     ui->setupUi(this);
     FFields = std::make_unique<TProjectWizardFields>(
@@ -196,8 +196,8 @@ void TfrmUserWizard::FillCropLists()
 void TfrmUserWizard::FillScenarioLists()
 {
     // The project keeps copies of its scenarios: the previous list can go.
-    FAllowedLocations
-        = dmPlovaADO->GetAllowedLocations(FProject->SelectedCrops, FProject->SelectedWaterBodyTypes);
+    FAllowedLocations = dmPlovaADO->Reference().GetAllowedLocations(FProject->SelectedCrops,
+                                                                    FProject->SelectedWaterBodyTypes);
     ui->lstAvailableScenarios->clear();
     ui->lstSelectedScenarios->clear();
     for (int i = FAllowedLocations->getFirstIndex(); i <= FAllowedLocations->getLastIndex(); ++i) {

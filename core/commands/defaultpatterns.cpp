@@ -1,5 +1,6 @@
 #include "defaultpatterns.h"
 
+#include <db/tapplicationwindowrule.h>
 #include <db/tdbtransaction.h>
 #include <db/tdmplovaado.h>
 #include <util/daynumbers.h>
@@ -87,9 +88,9 @@ TEditCheck CheckPatternInput(TDefaultPatterns::TPattern &pattern, const TPattern
     // The window as a whole, once: the edits together may make it valid.
     if (input.EditsWindow() && numbersRead) {
         if (edited.First >= edited.Last)
-            check.AddWarning(TdmPlovaADO::YearWrapWarning());
+            check.AddWarning(TApplicationWindowRule::YearWrapWarning());
         try {
-            TdmPlovaADO::CheckApplicationWindow2(edited.Interval, edited.Number, edited.First, edited.Last);
+            TApplicationWindowRule::CheckApplicationWindow2(edited.Interval, edited.Number, edited.First, edited.Last);
         } catch (const EPlovaError &error) {
             check.AddError(error.Message());
         }
@@ -102,7 +103,7 @@ TEditCheck CheckPatternInput(TDefaultPatterns::TPattern &pattern, const TPattern
 TEditCheck CheckDefaultPatternEdit(TDefaultItem &pattern, const TPatternInput &input)
 {
     TDefaultPatterns::TPattern edited = PatternOf(pattern);
-    const TEditCheck check = CheckPatternInput(edited, input);
+    TEditCheck check = CheckPatternInput(edited, input);
     if (check.Accepted())
         SetPattern(pattern, edited);
     return check;
@@ -113,18 +114,18 @@ bool SetDefaultPatternChoice(TDefaultItem &pattern, int column, const QString &c
     switch (column) {
     case colCrop:
         pattern.SetCropName(caption);
-        pattern.SetCropID(dmPlovaADO->GetCropID(caption));
+        pattern.SetCropID(dmPlovaADO->Reference().GetCropID(caption));
         return true;
     case colNrInSeason:
         pattern.SetNrInSeason(caption);
         return true;
     case colScenario:
         pattern.SetLocation(caption);
-        pattern.SetLocationID(dmPlovaADO->GetLocationID(caption));
+        pattern.SetLocationID(dmPlovaADO->Reference().GetLocationID(caption));
         return true;
     case colMethod:
         pattern.SetMethod(caption);
-        pattern.SetMethodID(dmPlovaADO->GetMethodID(caption));
+        pattern.SetMethodID(dmPlovaADO->Reference().GetMethodID(caption));
         return true;
     default:
         return false;
@@ -177,9 +178,9 @@ int SaveDefaultPatterns(const QString &substanceGUID, const std::vector<TDefault
                 .arg(gridRows[repeated]));
 
     TDbTransaction transaction(*dmPlovaADO);
-    dmPlovaADO->RemoveDefaults(substanceGUID);
+    dmPlovaADO->Defaults().RemoveDefaults(substanceGUID);
     for (const TDefaultItem &pattern : patterns)
-        dmPlovaADO->InsertDefault(pattern);
+        dmPlovaADO->Defaults().InsertDefault(pattern);
     transaction.Commit();
     return int(patterns.size());
 }

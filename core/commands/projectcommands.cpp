@@ -28,7 +28,7 @@ const char *const cCopyFailed = QT_TRANSLATE_NOOP("projectcommands", "Failed to 
 
 std::unique_ptr<TAggregationList> AllowedLocations(const TProject &project)
 {
-    return dmPlovaADO->GetAllowedLocations(project.SelectedCrops, project.SelectedWaterBodyTypes);
+    return dmPlovaADO->Reference().GetAllowedLocations(project.SelectedCrops, project.SelectedWaterBodyTypes);
 }
 
 int FindLocationID(const TAggregationList &locations, const QString &name)

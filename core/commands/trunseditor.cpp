@@ -2,6 +2,7 @@
 
 #include <commands/defaultpatterns.h>
 #include <db/retryonce.h>
+#include <db/tapplicationwindowrule.h>
 #include <db/tdmplovaado.h>
 #include <db/trunrowmapper.h>
 #include <domain/trunapplication.h>
@@ -49,7 +50,7 @@ void SetMethod(TRun &run, const QString &method)
     run.ApplicationMethod = method;
     if (!run.ApplicationScheme)
         return;
-    const int methodID = dmPlovaADO->GetApplicationMethodID(method);
+    const int methodID = dmPlovaADO->Reference().GetApplicationMethodID(method);
     for (int i = 0; i < run.ApplicationScheme->GetCount(); ++i)
         run.ApplicationScheme->GetApplication(i)->ApplicationMethodID = methodID;
 }
@@ -58,7 +59,7 @@ void SetMethod(TRun &run, const QString &method)
 bool WindowAllows(const TRun &run, int interval, int count)
 {
     try {
-        TdmPlovaADO::CheckApplicationWindow2(interval, count, run.FirstDayInYearApplication,
+        TApplicationWindowRule::CheckApplicationWindow2(interval, count, run.FirstDayInYearApplication,
                                              run.LastDayInYearApplication);
         return true;
     } catch (const EPlovaError &) {
@@ -125,7 +126,8 @@ std::vector<TApplicationValues> TRunsEditor::ApplicationValues(const TRun &run)
 
 QStringList TRunsEditor::OfferedMethods(bool airBlastCrop)
 {
-    return dmPlovaADO->GetApplicationMethodes(airBlastCrop ? cGroundsprayPosition : cAirBlastPosition);
+    return dmPlovaADO->Reference().GetApplicationMethodes(airBlastCrop ? cGroundsprayPosition
+                                                                       : cAirBlastPosition);
 }
 
 TEditCheck TRunsEditor::CheckRunEdit(int index, const TPatternInput &input,
@@ -135,10 +137,10 @@ TEditCheck TRunsEditor::CheckRunEdit(int index, const TPatternInput &input,
     TEditCheck check;
     for (const TPatternInput::TCell &cell : input.Cells()) {
         if (cell.Field != TPatternField::Method
-            || OfferedMethods(dmPlovaADO->IsCropWithAirBlast(run.CropID)).contains(cell.Method))
+            || OfferedMethods(dmPlovaADO->Reference().IsCropWithAirBlast(run.CropID)).contains(cell.Method))
             continue;
         check.AddError(
-            dmPlovaADO->GetApplicationMethodes(-1).contains(cell.Method)
+            dmPlovaADO->Reference().GetApplicationMethodes(-1).contains(cell.Method)
                 ? QCoreApplication::translate("TRunsEditor", "Application method %1 is not offered for %2")
                       .arg(cell.Method, run.GetCropCaption())
                 : QCoreApplication::translate("TRunsEditor", "Application method not found: ") + cell.Method);
@@ -263,7 +265,7 @@ double TRunsEditor::ReadDepth(const QString &text) const
 
 int TRunsEditor::CAMTypeID(const QString &description)
 {
-    return dmPlovaADO->GetCAMTypeID(description);
+    return dmPlovaADO->Reference().GetCAMTypeID(description);
 }
 
 void TRunsEditor::UpdateApplications(int index, const std::vector<TApplicationValues> &values)

@@ -29,13 +29,13 @@ template<class T, class Predicate> const T *FindFirst(const TAggregationList &li
 
 TDataSingleton::TDataSingleton()
 {
-    dmPlovaADO->GetSingletonCrops(FCropList);
-    dmPlovaADO->GetSingletonLocations(FLocationList);
-    dmPlovaADO->GetSingletonOrbikScenarios(FOrbikScenarioList);
-    dmPlovaADO->GetSingletonApplicationMethods(FApplicationMethods);
-    dmPlovaADO->GetSingletonCAMDefaults(FApplicationCAMDefaults);
+    dmPlovaADO->Reference().GetSingletonCrops(FCropList);
+    dmPlovaADO->Reference().GetSingletonLocations(FLocationList);
+    dmPlovaADO->Reference().GetSingletonOrbikScenarios(FOrbikScenarioList);
+    dmPlovaADO->Reference().GetSingletonApplicationMethods(FApplicationMethods);
+    dmPlovaADO->Reference().GetSingletonCAMDefaults(FApplicationCAMDefaults);
 
-    const std::unique_ptr<TAggregationList> crops = dmPlovaADO->GetAllCrops(true);
+    const std::unique_ptr<TAggregationList> crops = dmPlovaADO->Reference().GetAllCrops(true);
     for (int i = crops->getFirstIndex(); i <= crops->getLastIndex(); ++i) {
         const TCrop &crop = *crops->getItemAs<TCrop>(i);
         FCrops.emplace(crop.CropID(), crop);
@@ -45,7 +45,7 @@ TDataSingleton::TDataSingleton()
         FCropDirNames.emplace(crop.ID(), crop.Dir_name());
     }
     std::vector<std::pair<int, QString>> camTypes;
-    dmPlovaADO->GetSingletonCAMTypes(camTypes);
+    dmPlovaADO->Reference().GetSingletonCAMTypes(camTypes);
     for (const auto &camType : camTypes)
         FCAMTypes.emplace(camType.second, camType.first);
 }
@@ -116,20 +116,21 @@ bool TDataSingleton::GetDefaultCAMValue(const QString &method, int &CAMTypeID, d
 std::unique_ptr<TCrop> TDataSingleton::GetCrop(int cropID) const
 {
     const auto found = FCrops.find(cropID);
-    return found != FCrops.end() ? std::make_unique<TCrop>(found->second) : dmPlovaADO->GetCrop(cropID);
+    return found != FCrops.end() ? std::make_unique<TCrop>(found->second)
+                                 : dmPlovaADO->Reference().GetCrop(cropID);
 }
 
 QString TDataSingleton::GetCropDirName(int cropID) const
 {
     const auto found = FCropDirNames.find(cropID);
-    return found != FCropDirNames.end() ? found->second : dmPlovaADO->GetCropDirName(cropID);
+    return found != FCropDirNames.end() ? found->second : dmPlovaADO->Reference().GetCropDirName(cropID);
 }
 
 int TDataSingleton::GetCAMnr(const QString &description) const
 {
     // Another spelling SQL takes as equal (trailing blanks) is asked of the store.
     const auto found = FCAMTypes.find(description);
-    return found != FCAMTypes.end() ? found->second : dmPlovaADO->GetCAMnr(description);
+    return found != FCAMTypes.end() ? found->second : dmPlovaADO->Reference().GetCAMnr(description);
 }
 
 void TDataSingleton::Free(TDataSingleton *instance)

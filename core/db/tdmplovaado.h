@@ -6,8 +6,10 @@
 #include <db/itransactional.h>
 #include <db/tcommitwork.h>
 #include <db/tdataset.h>
+#include <db/tdefaultstable.h>
 #include <db/texportintents.h>
 #include <db/tkavrentables.h>
+#include <db/treferencetables.h>
 #include <db/trunstatustable.h>
 #include <db/tstatementwatch.h>
 #include <db/tstoredsubstances.h>
@@ -88,10 +90,12 @@ public:
     void AfterCommit(std::function<void()> action);
 
     // ---- The concerns: each owns its statements and runs them here ----
-    TExportIntents &ExportIntents() { return FExportIntents; }
+    TReferenceTables &Reference() { return FReference; }
+    TDefaultsTable &Defaults() { return FDefaults; }
     TKavrenTables &Kavren() { return FKavren; }
     TRunStatusTable &RunStatus() { return FRunStatus; }
     TStoredSubstances &Substances() { return FSubstances; }
+    TExportIntents &ExportIntents() { return FExportIntents; }
     TStoreIndexes &Indexes() { return FIndexes; }
 
     static QString GetDatabaseBoolStr(bool flag);
@@ -130,8 +134,9 @@ public:
     /// Reopens the run list of the project (RunID, Caption, SubstanceGUID, CropID, LocationID, Crop,
     /// OrbikCropNr, Location, Waterlayer, Selected, NrOfApps,
     /// ApplicationSchemeID, LateralEntryTypeID, OrbikFirstDayYrApp,
-    /// OrbikLastDayYrApp, OrbikMinIntervalApps, Method). Throws as
-    /// OpenProjects.
+    /// OrbikLastDayYrApp, OrbikMinIntervalApps, Method, and the run's
+    /// scenario: ScenarioCropNr, null without one, EmergenceDate,
+    /// HarvestDate). Throws as OpenProjects.
     void OpenRuns(int aProjectID);
     TDataSet &ProjectTable() { return qryProjects; }
     /// One row of the project list, its path where this user's files lie (ProjectPath).
@@ -309,161 +314,10 @@ public:
     /// ends with EDbConflict (TStatementWatch); 10 s unless set.
     void SetLockTimeoutMs(int milliseconds);
 
-    // ---- Reference data (tdmplovaado_reference.cpp) ----
-    //
-    // Lists handed out are new and belong to the caller (TCrop, TLocation
-    // elements in a TAggregationList). Datasets handed out by pointer belong to
-    // the module and stay open until their Close operation or the next call
-    // that reopens them; the caller reads them and never frees them.
-    // Failures of the database pass to the caller as EPlovaError.
-
-    /// Rows 1 onward: location caption, station caption, emergence and
-    /// harvest date as "12-Sep"; row 0 holds the caller's headers.
-    using TTextGrid = QVector<QStringList>;
-
-    // Filling the reference cache: each adds one element per row to `list`.
-    /// TCropObject per offered crop, in CropNr order.
-    void GetSingletonCrops(TAggregationList &list);
-    /// TLocationObject per location with Locked = "YES", by LocationID.
-    void GetSingletonLocations(TAggregationList &list);
-    /// TOrbikScenario per row of OrbikScenarios.
-    void GetSingletonOrbikScenarios(TAggregationList &list);
-    /// TApplicationMethod per method, by ApplicationMethodID.
-    void GetSingletonApplicationMethods(TAggregationList &list);
-    /// TCAMDefaults per row, in table order (CAMDefaultID).
-    void GetSingletonCAMDefaults(TAggregationList &list);
-    /// ID and description of every CAM type, by ID.
-    void GetSingletonCAMTypes(std::vector<std::pair<int, QString>> &camTypes);
-
-    /// A TCrop per offered crop (CropNr below 26, CropID above 0), in CropNr
-    /// order; with `inclAll` also the drift calculator's extra crops (CropNr
-    /// 26 and above, such as aerial application).
-    std::unique_ptr<TAggregationList> GetAllCrops(bool inclAll);
-    /// The rows of those crops: CropID, Caption, Dir_Name, GanzelmeierID,
-    /// DistanceCropBank, CropNr, AirBlast, in CropNr order.
-    TDataSet GetCropTable(bool inclAll);
-    /// Replaces `list` with the captions of the offered crops (`inclAll` as above).
-    void GetCrops(bool inclAll, QStringList &list);
-    /// Null when there is no such crop.
-    std::unique_ptr<TCrop> GetCrop(int cropID);
-    /// Empty for an unknown crop.
-    QString GetCropDirName(int cropID);
-    /// False for an unknown crop.
-    bool IsCropWithAirBlast(int cropID);
-    /// -1 when no crop has exactly that caption.
-    int GetCropID(const QString &caption);
-
-    /// Replaces `list` with the captions of the locations with Locked = "YES";
-    /// `inclAll` changes nothing.
-    void GetLocations(bool inclAll, QStringList &list);
-    /// A TLocation per row of Locations (locked or not), by LocationID, with
-    /// its water-layer captions and its first crops attached.
-    std::unique_ptr<TAggregationList> GetAllLocations();
-    /// GetAllLocations without the locations that grow none of the selected
-    /// crops (TCrop elements) as first crop or have no water layer of one of
-    /// the selected waterbody codes.
-    std::unique_ptr<TAggregationList> GetAllowedLocations(const TAssociationList &SelectedCrops,
-                                                          const QStringList &SelWaterbodyTypes);
-    /// Replaces `list` with the IDs, as text, of the crops grown at the
-    /// location as first crop.
-    void CropsAtLocation(int locationID, QStringList &list);
-    /// Captions of the location's water layers.
-    QStringList GetWaterbodyTypes(int locationID);
-    /// Captions of the drift calculator's water layers ("orbik_..."), by ID.
-    QStringList GetAllOrbikWaterbodyTypes();
-    /// -1 when no location has exactly that caption.
-    int GetLocationID(const QString &caption);
-    /// The location's water layer (the first when there are several); depth
-    /// 0.3 for hydrology type 2, else 1.0; segment length 0. Null when none.
-    std::unique_ptr<TWaterLayer> GetWaterLayer(int locationID);
-    /// The same for the water layer with exactly that caption.
-    std::unique_ptr<TWaterLayer> GetWaterLayer(const QString &caption);
-    /// Locked locations whose water-layer caption has `code` as fourth
-    /// character (any case): Locked, LocationCaption, MeteoStationsCaption,
-    /// Caption (water layer), HydrologyTypeCaption.
-    TDataSet &OpenLocationsAtWaterlayer(const QString &code);
-
-    /// The information window's location list: GroupCode, LocationID,
-    /// LocationCaption, TypeCaption, MeteoCaption, one row per locked
-    /// location and group code.
-    TDataSet &OpenORBIKLocations();
-    void CloseORBIKLocations();
-    /// LocationID of the current row of that list, its caption going to
-    /// currentLocationCaption; 0 when the list is closed.
-    int GetCurrentLocationID();
-    /// The information window's crop list: the offered crops with CropID
-    /// and Caption.
-    TDataSet &OpenCrops();
-    void CloseCrops();
-    /// Of the current row of the crop list: 0 and "<unknown>" when closed.
-    int GetCurrentCropID() const;
-    QString GetCurrentCropCaption() const;
-    /// Reopens the crops grown at the location as first crop: every crop
-    /// column plus IrrigationUsed, in CropNr order.
-    TDataSet &GetCropsAtLocation(int locationID);
-
-    /// Reopens the OrbikScenarios rows of the crop at the location, first
-    /// crop before second crop.
-    TDataSet &GetCropLocation(int cropID, int locationID);
-    /// False, with 1 January and 31 December 1900, when there is no such scenario.
-    bool GetCropDates(int cropID, int locationID, const QString &cropNr, QDate &emergence, QDate &harvest);
-    /// Replaces `list` with the captions of the locations where the crop is
-    /// grown as first crop.
-    void GetLocationsWithCrop(int cropID, QStringList &list);
-    /// Queries the first-crop scenarios of the crop list's current crop and
-    /// fills `grid` from row 1; the grid gets one row more than the query.
-    void GetLocationsWithCrops(TTextGrid &grid);
-    /// Appends a header line and a line per row of the query of the last
-    /// grid call ("     %-10s %-20s %-20s %-20s"), then goes back to its first row.
-    void GetLocationsWithCrops(QStringList &lines);
-    /// The substance's stored pattern for the crop at the location, or the
-    /// composed default: "air blast" or "ground spray" by the crop's flag,
-    /// one application, interval 1, a window from the emergence day.
-    void GetDefaultApplicationValues(const QString &substanceGUID, int cropID, int locationID,
-                                     const QString &cropNr, QString &method, int &number, int &first,
-                                     int &last, int &interval);
-    /// The same for every location and season of the crop, or of every crop,
-    /// with the scenario rows, in three queries.
-    TDefaultPatterns GetDefaultApplicationPatterns(const QString &substanceGUID,
-                                                   std::optional<int> cropID = std::nullopt);
-    /// The stored patterns of the substance, for the defaults editor.
-    TDataSet &OpenDefaults(const QString &substanceGUID);
-    void CloseDefaults();
-    /// Stores one pattern with DefRate 1. Throws EPlovaError with the
-    /// driver's message, nothing stored.
-    void InsertDefault(const TDefaultItem &item);
-    /// Deletes every stored pattern of the substance.
-    void RemoveDefaults(const QString &substanceGUID);
-
-    /// All method names by ApplicationMethodID, without the one at position
-    /// `ExclMeth` (0-based) when that is a position of the list.
-    QStringList GetApplicationMethodes(int ExclMeth);
-    /// ID of the method with exactly that name (letter case counts); 0 when none.
-    int GetApplicationMethodID(const QString &method);
-    /// The same; -1 when none.
-    int GetMethodID(const QString &method);
-    /// Descriptions of the CAM types allowed for the method, its default first.
-    QStringList GetAllowedCAMTypes(const QString &method);
-    /// ID of the CAM type with exactly that description; 0 when none.
-    int GetCAMnr(const QString &description);
-    int GetCAMTypeID(const QString &description);
-
-    // ---- Application window rule (tdmplovaado_window.cpp) ----
-
-    /// Accepts a window of at least 30 days plus (NrOfApps - 1) x MinInterval,
-    /// a last day not after the first one lying in the next year; otherwise
-    /// throws EPlovaError with the reason. Shows nothing: a caller warns of
-    /// the next year with YearWrapWarning.
-    static void CheckApplicationWindow2(int MinInterval, int NrOfApps, int FirstDay, int LastDay);
-    /// The warning about a last day not after the first one.
-    static QString YearWrapWarning();
-
-    // ---- Substance library (tdmplovaado_drav.cpp) ----
+    // ---- Substance library ----
 
     /// The substance library object; not owned. Empty while the KAVREN shell runs.
     TDRAVInterface *iDrav = nullptr;
-    /// Caption of the location last read by GetCurrentLocationID.
-    QString currentLocationCaption;
 
 private:
     /// IDs (Base, Top] of one table, reserved for the running transaction.
@@ -497,6 +351,9 @@ private:
     /// Forgets what belongs to the transaction that ends.
     void ForgetTransaction();
 
+    /// The concerns, each holding this module.
+    TReferenceTables FReference{*this};
+    TDefaultsTable FDefaults{*this};
     TExportIntents FExportIntents{*this};
     TKavrenTables FKavren{*this};
     TRunStatusTable FRunStatus{*this};
@@ -524,15 +381,6 @@ private:
     // ---- Projects and runs: the lists left open for the caller ----
     TDataSet qryProjects;
     TDataSet qryRuns;
-
-    // ---- Reference data: datasets left open for the caller ----
-    TDataSet qryLocationsAtWaterlayer;
-    TDataSet qryORBIKLocations;
-    TDataSet qryCrops;
-    TDataSet qryCropsAtLocation;
-    TDataSet qryCropLocation;
-    TDataSet qryLocationsWithCrops;
-    TDataSet qryDefaults;
 };
 
 /// The process's application database module (replaced around each run

@@ -125,13 +125,18 @@ void TdmPlovaADO::OpenRuns(int aProjectID)
              "r.OrbikCropNr, "
              "l.Caption AS Location, w.Caption AS Waterlayer, r.Selected, "
              "COUNT(a.AbsoluteApplicationID) AS NrOfApps, r.ApplicationSchemeID, r.LateralEntryTypeID, "
-             "r.OrbikFirstDayYrApp, r.OrbikLastDayYrApp, r.OrbikMinIntervalApps, m.Method AS Method "
+             "r.OrbikFirstDayYrApp, r.OrbikLastDayYrApp, r.OrbikMinIntervalApps, m.Method AS Method, "
+             "o.CropNr AS ScenarioCropNr, o.EmergenceDate, o.HarvestDate "
              "FROM Runs r ")
-         + cRunJoins + cRunsOfProject
+         + cRunJoins
+         + QStringLiteral("LEFT JOIN OrbikScenarios o ON o.LocationID = r.LocationID AND o.CropID = r.CropID "
+                          "AND o.CropNr = r.OrbikCropNr ")
+         + cRunsOfProject
          + QStringLiteral("GROUP BY r.RunID, r.Caption, r.SubstanceGUID, r.CropID, r.LocationID, c.Caption, "
                           "r.OrbikCropNr, "
                           "l.Caption, w.Caption, r.Selected, r.ApplicationSchemeID, r.LateralEntryTypeID, "
-                          "r.OrbikFirstDayYrApp, r.OrbikLastDayYrApp, r.OrbikMinIntervalApps, m.Method "
+                          "r.OrbikFirstDayYrApp, r.OrbikLastDayYrApp, r.OrbikMinIntervalApps, m.Method, "
+                          "o.CropNr, o.EmergenceDate, o.HarvestDate "
                           "ORDER BY r.RunID, m.Method"))
             .arg(aProjectID));
     qryRuns.Close();

@@ -47,9 +47,10 @@ std::vector<std::unique_ptr<TRun>> TRunRowMapper::RunsToEdit(TdmPlovaADO &module
         ReadRun(rows, *run);
         run->ApplicationScheme
             = schemes.Scheme(rows.FieldByName(QStringLiteral("ApplicationSchemeID")).toInt());
-        QDate emergence;
-        QDate harvest;
-        module.GetCropDates(run->CropID, run->LocationID, run->CropNr, emergence, harvest);
+        QDate emergence = rows.FieldByName(QStringLiteral("EmergenceDate")).toDate();
+        QDate harvest = rows.FieldByName(QStringLiteral("HarvestDate")).toDate();
+        if (rows.FieldByName(QStringLiteral("ScenarioCropNr")).isNull())
+            TReferenceTables::NoScenarioDates(emergence, harvest);
         run->SetEmergenceDate(DateToDayNr(emergence));
         run->SetHarvestDate(DateToDayNrHarvest(harvest));
         runs.push_back(std::move(run));

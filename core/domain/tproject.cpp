@@ -139,8 +139,8 @@ bool TProject::GetDefaultApplicationValues(int aCropID, int aLocationID, const Q
                                            QString &AppMeth, int &AppNumber, int &AppFirst, int &AppLast,
                                            int &AppMinInt) const
 {
-    dmPlovaADO->GetDefaultApplicationValues(SelectedSubstanceGUID, aCropID, aLocationID, CropNr, AppMeth,
-                                            AppNumber, AppFirst, AppLast, AppMinInt);
+    dmPlovaADO->Defaults().GetDefaultApplicationValues(SelectedSubstanceGUID, aCropID, aLocationID, CropNr,
+                                                       AppMeth, AppNumber, AppFirst, AppLast, AppMinInt);
     return true;
 }
 
@@ -157,7 +157,8 @@ void TProject::CreateRuns()
     // Every run of one creation stores the same checksum: ask the library once.
     std::optional<QString> checksum;
     // The scenarios and patterns of every crop, location and season in one read.
-    const TDefaultPatterns patterns = dmPlovaADO->GetDefaultApplicationPatterns(SelectedSubstanceGUID);
+    const TDefaultPatterns patterns
+        = dmPlovaADO->Defaults().GetDefaultApplicationPatterns(SelectedSubstanceGUID);
     for (int c = SelectedCrops.getFirstIndex(); c <= SelectedCrops.getLastIndex(); ++c) {
         const auto &crop = *SelectedCrops.getItemAs<TCrop>(c);
         for (int l = SelectedLocations.getFirstIndex(); l <= SelectedLocations.getLastIndex(); ++l) {

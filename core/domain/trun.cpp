@@ -216,9 +216,9 @@ void TRun::ResetApplicationToDefault(const QString &cAppMeth, double cRate)
     if (!ApplicationScheme)
         return;
     QString defaultMethod; // the single application keeps the method it is given
-    dmPlovaADO->GetDefaultApplicationValues(SubstanceGUID, CropID, LocationID, CropNr, defaultMethod,
-                                            NumberOfApplications, FirstDayInYearApplication,
-                                            LastDayInYearApplication, MinimumIntervalBetweenApplications);
+    dmPlovaADO->Defaults().GetDefaultApplicationValues(
+        SubstanceGUID, CropID, LocationID, CropNr, defaultMethod, NumberOfApplications,
+        FirstDayInYearApplication, LastDayInYearApplication, MinimumIntervalBetweenApplications);
     ApplicationMethod = cAppMeth;
     while (ApplicationScheme->GetCount() > 1)
         ApplicationScheme->RemoveLastApplication();

@@ -137,12 +137,12 @@ double GetConcentration(int /*SegmentWidth*/, int /*TotalLength*/, double MassLo
 
 bool MethodGivesDrift(TdmPlovaADO &dm, const QString &AppMeth)
 {
-    return GivesDriftAt(dm.GetApplicationMethodes(-1).indexOf(AppMeth));
+    return GivesDriftAt(dm.Reference().GetApplicationMethodes(-1).indexOf(AppMeth));
 }
 
 TCrop DriftCrop(TdmPlovaADO &dm, const QString &AppMeth, const TCrop &crop)
 {
-    return DriftCropAt(dm.GetApplicationMethodes(-1).indexOf(AppMeth), crop);
+    return DriftCropAt(dm.Reference().GetApplicationMethodes(-1).indexOf(AppMeth), crop);
 }
 
 bool CalculateDriftLoading(TdmPlovaADO &dm, const QString &AppMeth, int NrOfApplication, const TCrop *aCrop,

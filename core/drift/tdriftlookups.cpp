@@ -14,7 +14,7 @@ TDriftLookups::~TDriftLookups() = default;
 const QStringList &TDriftLookups::ApplicationMethods()
 {
     if (!FMethods)
-        FMethods = FDm.GetApplicationMethodes(-1);
+        FMethods = FDm.Reference().GetApplicationMethodes(-1);
     return *FMethods;
 }
 
@@ -35,6 +35,6 @@ const TWaterLayer *TDriftLookups::WaterLayer(int locationID)
 {
     auto found = FWaterLayers.find(locationID);
     if (found == FWaterLayers.end())
-        found = FWaterLayers.emplace(locationID, FDm.GetWaterLayer(locationID)).first;
+        found = FWaterLayers.emplace(locationID, FDm.Reference().GetWaterLayer(locationID)).first;
     return found->second.get();
 }

@@ -48,7 +48,7 @@ QString MacroDirectory(const QString &projectDir)
 void TMacroRuns::UpdateMACROruns(const TProject &project, const QString &outputDir,
                                  const TProgressFactory &progress)
 {
-    const QStringList methods = dmPlovaADO->GetApplicationMethodes(-1);
+    const QStringList methods = dmPlovaADO->Reference().GetApplicationMethodes(-1);
     TdmMacroADO &macro = *dmMacroADO;
     macro.OpenDataBaseMACRO();
     const int runCount = project.Runs ? project.Runs->size() : 0;

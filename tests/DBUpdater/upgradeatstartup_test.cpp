@@ -101,8 +101,8 @@ TEST_F(TUpgradeAtStartupTest, leaves_a_current_database_alone)
 // generic ditch: X1 = 3 + 0.5, X2 = 4.5.
 double LateVineDeposition(TdmPlovaADO &dm)
 {
-    const std::unique_ptr<TCrop> vinesLate = dm.GetCrop(25);
-    const std::unique_ptr<TWaterLayer> ditch = dm.GetWaterLayer(QStringLiteral("orbik_ditch"));
+    const std::unique_ptr<TCrop> vinesLate = dm.Reference().GetCrop(25);
+    const std::unique_ptr<TWaterLayer> ditch = dm.Reference().GetWaterLayer(QStringLiteral("orbik_ditch"));
     double deposition = 0, massLoading = 0, concentration = 0;
     EXPECT_TRUE(CalculateDriftLoading(dm, QStringLiteral("air blast"), 1, vinesLate.get(), 100, ditch.get(),
                                       deposition, massLoading, concentration));

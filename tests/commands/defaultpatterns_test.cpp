@@ -198,11 +198,11 @@ TEST_F(DefaultPatternsStore, patterns_load_from_the_defaults_query_with_every_fi
     stored.SetFirstDayInYearApplication(100);
     stored.SetLastDayInYearApplication(200);
     stored.SetMinimumIntervalBetweenApplications(14);
-    dmPlovaADO->InsertDefault(stored);
-    TDataSet *defaults = &dmPlovaADO->OpenDefaults(cGUID);
+    dmPlovaADO->Defaults().InsertDefault(stored);
+    TDataSet *defaults = &dmPlovaADO->Defaults().OpenDefaults(cGUID);
     ASSERT_NE(defaults, nullptr);
     const std::vector<TDefaultItem> patterns = TDefaultItemRowMapper::ReadAll(*defaults);
-    dmPlovaADO->CloseDefaults();
+    dmPlovaADO->Defaults().CloseDefaults();
     ASSERT_EQ(patterns.size(), 1u);
     const TDefaultItem &pattern = patterns[0];
     EXPECT_EQ(pattern.SubstanceGUID(), cGUID);
@@ -257,7 +257,7 @@ TEST_F(DefaultPatternsStore, rows_without_crop_are_left_out_and_the_row_number_c
 
 TEST_F(DefaultPatternsStore, a_refusal_of_the_database_is_raised_once_and_keeps_the_stored_patterns)
 {
-    dmPlovaADO->InsertDefault(Key(cGUID, 1, 1, "1st"));
+    dmPlovaADO->Defaults().InsertDefault(Key(cGUID, 1, 1, "1st"));
     dmPlovaADO->Execute(QStringLiteral("ALTER TABLE OrbikSubstancexCropxLocation "
                                        "ADD CONSTRAINT chkTestFewApps CHECK (DefNumberOfApps < 5)"));
     TDefaultItem many = NewDefaultPattern();

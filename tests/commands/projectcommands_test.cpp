@@ -252,10 +252,11 @@ TEST_F(TProjectCommandsTest, a_copy_is_stored_with_its_runs_and_its_notices_are_
 TEST_F(TProjectCommandsTest, the_wizards_scenarios_follow_the_listed_ids_and_skip_those_not_allowed)
 {
     TProject project(QStringLiteral("Listed"));
-    project.UpdateSelectedCrop(*dmPlovaADO->GetAllCrops(false), QStringLiteral("Cereals, winter"));
+    project.UpdateSelectedCrop(*dmPlovaADO->Reference().GetAllCrops(false),
+                               QStringLiteral("Cereals, winter"));
     project.SelectedWaterBodyTypes = QStringList{DITCH_STEM, POND_STEM, STREAM_STEM};
     const std::unique_ptr<TAggregationList> allowed
-        = dmPlovaADO->GetAllowedLocations(project.SelectedCrops, project.SelectedWaterBodyTypes);
+        = dmPlovaADO->Reference().GetAllowedLocations(project.SelectedCrops, project.SelectedWaterBodyTypes);
     ASSERT_GE(allowed->size(), 3);
     const int first = allowed->getItemAs<TLocation>(allowed->getFirstIndex())->LocationID();
     const int last = allowed->getItemAs<TLocation>(allowed->getLastIndex())->LocationID();
@@ -398,7 +399,8 @@ TEST_F(TProjectCommandsTest, finish_asks_for_a_name_until_the_project_is_complet
 {
     TProject project(QStringLiteral("Fresh"));
     project.SelectedSubstanceGUID = QStringLiteral("{6A1D0C2E-0001-4C00-9A00-00000000000A}");
-    project.UpdateSelectedCrop(*dmPlovaADO->GetAllCrops(false), QStringLiteral("Cereals, winter"));
+    project.UpdateSelectedCrop(*dmPlovaADO->Reference().GetAllCrops(false),
+                               QStringLiteral("Cereals, winter"));
     try {
         CheckNewProjectComplete(project);
         ADD_FAILURE() << "a project without scenarios passed";

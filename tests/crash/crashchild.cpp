@@ -131,10 +131,10 @@ void SaveNewProject(const QString &name)
 {
     TProject project(name, QStringLiteral("Crash test"));
     project.SelectedSubstanceGUID = cExampleB;
-    const std::unique_ptr<TAggregationList> crops = dmPlovaADO->GetAllCrops(false);
+    const std::unique_ptr<TAggregationList> crops = dmPlovaADO->Reference().GetAllCrops(false);
     project.UpdateSelectedCrops(*crops, cCrops);
     const std::unique_ptr<TAggregationList> allowed
-        = dmPlovaADO->GetAllowedLocations(project.SelectedCrops, project.SelectedWaterBodyTypes);
+        = dmPlovaADO->Reference().GetAllowedLocations(project.SelectedCrops, project.SelectedWaterBodyTypes);
     QList<const TLocation *> locations;
     for (int i = allowed->getFirstIndex(); i <= allowed->getLastIndex(); ++i) {
         const auto *location = allowed->getItemAs<TLocation>(i);

@@ -139,9 +139,9 @@ TEST_F(TDataSingletonTest, crop_lookups_answer_as_the_store_does)
         "AirBlast) VALUES (90, 'Late crop', 'late_crop', 9, 0.25, 5, 'NO')"));
     for (int cropID : {0, 1, 2, 12, 25, 26, 29, 90, 999}) {
         SCOPED_TRACE(cropID);
-        EXPECT_EQ(cache.GetCropDirName(cropID), dmPlovaADO->GetCropDirName(cropID));
+        EXPECT_EQ(cache.GetCropDirName(cropID), dmPlovaADO->Reference().GetCropDirName(cropID));
         const std::unique_ptr<TCrop> cached = cache.GetCrop(cropID);
-        const std::unique_ptr<TCrop> stored = dmPlovaADO->GetCrop(cropID);
+        const std::unique_ptr<TCrop> stored = dmPlovaADO->Reference().GetCrop(cropID);
         ASSERT_EQ(cached == nullptr, stored == nullptr);
         if (!stored)
             continue;
@@ -164,7 +164,7 @@ TEST_F(TDataSingletonTest, cam_numbers_follow_the_comparison_of_the_store)
           QStringLiteral(" T-band"), QStringLiteral("soil applied, no canopy interception"),
           QStringLiteral("added later"), QStringLiteral("no such type"), QString()}) {
         SCOPED_TRACE(description.toStdString());
-        EXPECT_EQ(cache.GetCAMnr(description), dmPlovaADO->GetCAMnr(description));
+        EXPECT_EQ(cache.GetCAMnr(description), dmPlovaADO->Reference().GetCAMnr(description));
     }
     EXPECT_EQ(cache.GetCAMnr(QStringLiteral("T-band  ")), 7);
 }

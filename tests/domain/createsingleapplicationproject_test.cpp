@@ -164,8 +164,8 @@ TEST_F(TSingleApplicationCopyTest, copy_holds_one_application_per_run_at_the_fir
         EXPECT_EQ(run.ApplicationScheme->GetApplication(0)->CAMTypeID, 2);
         QString method;
         int number = 0, first = 0, last = 0, interval = 0;
-        dmPlovaADO->GetDefaultApplicationValues(run.SubstanceGUID, run.CropID, run.LocationID, run.CropNr,
-                                                method, number, first, last, interval);
+        dmPlovaADO->Defaults().GetDefaultApplicationValues(run.SubstanceGUID, run.CropID, run.LocationID,
+                                                           run.CropNr, method, number, first, last, interval);
         EXPECT_EQ(run.FirstDayInYearApplication, first);
         EXPECT_EQ(run.LastDayInYearApplication, last);
     }

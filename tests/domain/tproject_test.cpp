@@ -43,8 +43,8 @@ class TProjectTest : public ::testing::Test
 protected:
     TProjectTest()
     {
-        FCrops = dmPlovaADO->GetAllCrops(false);
-        FLocations = dmPlovaADO->GetAllLocations();
+        FCrops = dmPlovaADO->Reference().GetAllCrops(false);
+        FLocations = dmPlovaADO->Reference().GetAllLocations();
     }
 
     // A project of ExampleA on the crops and locations of those captions.

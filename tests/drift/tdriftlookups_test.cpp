@@ -61,10 +61,10 @@ INSTANTIATE_TEST_SUITE_P(Rows, TDriftLookupsRegressionTest,
 TEST_F(TDriftLookupsTest, methods_and_water_layers_as_the_store_gives_them)
 {
     TDriftLookups lookups(FDm);
-    EXPECT_EQ(lookups.ApplicationMethods(), FDm.GetApplicationMethodes(-1));
+    EXPECT_EQ(lookups.ApplicationMethods(), FDm.Reference().GetApplicationMethodes(-1));
     EXPECT_EQ(lookups.ApplicationMethods().size(), 5);
     for (const int locationID : {1, 2, 3, 11, 15}) {
-        const std::unique_ptr<TWaterLayer> stored = FDm.GetWaterLayer(locationID);
+        const std::unique_ptr<TWaterLayer> stored = FDm.Reference().GetWaterLayer(locationID);
         const TWaterLayer *cached = lookups.WaterLayer(locationID);
         ASSERT_TRUE(stored && cached) << locationID;
         EXPECT_EQ(cached->ID(), stored->ID()) << locationID;

@@ -189,14 +189,14 @@ protected:
     {
         TProject project(cProjectName, QStringLiteral("Road test"));
         project.SelectedSubstanceGUID = cExampleB;
-        project.UpdateSelectedCrops(*dmPlovaADO->GetAllCrops(false), cropCaptions);
+        project.UpdateSelectedCrops(*dmPlovaADO->Reference().GetAllCrops(false), cropCaptions);
         project.SelectedWaterBodyTypes
             = QStringList{QStringLiteral("D"), QStringLiteral("P"), QStringLiteral("S")};
         if (scenarioIDs.isEmpty()) {
             SelectAllowedLocations(project);
         } else {
-            const std::unique_ptr<TAggregationList> allowed
-                = dmPlovaADO->GetAllowedLocations(project.SelectedCrops, project.SelectedWaterBodyTypes);
+            const std::unique_ptr<TAggregationList> allowed = dmPlovaADO->Reference().GetAllowedLocations(
+                project.SelectedCrops, project.SelectedWaterBodyTypes);
             SelectLocationsByID(project, allowed.get(), scenarioIDs);
             ASSERT_EQ(project.SelectedLocations.size(), scenarioIDs.size());
         }

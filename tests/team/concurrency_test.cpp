@@ -249,6 +249,9 @@ TEST_F(TTeamConcurrency, TwoConcurrentEditsOfOneProjectSaveOneAndRefuseTheOther)
                                                       "'Example_PomeFruit'"))
                               .toInt();
 
+    // Start-up's refresh of the run status is done once here, so that both
+    // edits load the project before their first write, the save's claim.
+    ASSERT_EQ(FServer.RunBatchAsAdmin(FFolder, store, {QStringLiteral("refresh")}).ExitCode, 0);
     TRowLocks locks(FServer, store, projectID);
     const QStringList rates = {QStringLiteral("0.5"), QStringLiteral("0.75")};
     std::vector<std::unique_ptr<QProcess>> edits;

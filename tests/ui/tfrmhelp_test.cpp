@@ -1,9 +1,9 @@
-#include <ui/tfrmhelp.h>
 #include <db/tdatasingleton.h>
 #include <db/tdmplovaado.h>
 #include <drav_units/tdravinterface.h>
 #include <export/tdmmacroado.h>
 #include <ui/screenplacement.h>
+#include <ui/tfrmhelp.h>
 #include <ui/ttranslations.h>
 #include <util/eplovaerror.h>
 #include <util/models.h>

@@ -175,7 +175,7 @@ TEST_F(TfrmDefaultsTest, pick_lists_offer_crops_seasons_methods_and_after_add_th
     Click(window, "btnAdd");
 
     QStringList crops;
-    dmPlovaADO->GetCrops(false, crops);
+    dmPlovaADO->Reference().GetCrops(false, crops);
     ASSERT_EQ(crops.size(), 25);
     EXPECT_EQ(PickList(Grid(window), 0, colCrop), crops);
     EXPECT_EQ(PickList(Grid(window), 0, colNrInSeason), (QStringList{"1st", "2nd"}));
@@ -190,9 +190,9 @@ TEST_F(TfrmDefaultsTest, pick_lists_offer_crops_seasons_methods_and_after_add_th
 
 TEST_F(TfrmDefaultsTest, stored_patterns_load_in_query_order_and_close_without_question)
 {
-    dmPlovaADO->InsertDefault(Pattern(cGUID, 4, 3, "2nd", 2, 3, 100, 200, 14));
-    dmPlovaADO->InsertDefault(Pattern(cGUID, 1, 1, "1st", 4, 1, 300, 20, 1));
-    dmPlovaADO->InsertDefault(Pattern(cOtherGUID, 5, 1, "1st", 4, 1, 1, 365, 1));
+    dmPlovaADO->Defaults().InsertDefault(Pattern(cGUID, 4, 3, "2nd", 2, 3, 100, 200, 14));
+    dmPlovaADO->Defaults().InsertDefault(Pattern(cGUID, 1, 1, "1st", 4, 1, 300, 20, 1));
+    dmPlovaADO->Defaults().InsertDefault(Pattern(cOtherGUID, 5, 1, "1st", 4, 1, 1, 365, 1));
 
     TfrmDefaults window;
     Open(window);
@@ -211,8 +211,8 @@ TEST_F(TfrmDefaultsTest, stored_patterns_load_in_query_order_and_close_without_q
 
 TEST_F(TfrmDefaultsTest, save_replaces_the_stored_patterns_and_reports_their_number)
 {
-    dmPlovaADO->InsertDefault(Pattern(cGUID, 1, 1, "1st", 4, 1, 300, 20, 1));
-    dmPlovaADO->InsertDefault(Pattern(cOtherGUID, 5, 1, "1st", 4, 1, 1, 365, 1));
+    dmPlovaADO->Defaults().InsertDefault(Pattern(cGUID, 1, 1, "1st", 4, 1, 300, 20, 1));
+    dmPlovaADO->Defaults().InsertDefault(Pattern(cOtherGUID, 5, 1, "1st", 4, 1, 1, 365, 1));
     TfrmDefaults window;
     Open(window);
     Click(window, "btnAdd");
@@ -228,7 +228,8 @@ TEST_F(TfrmDefaultsTest, save_replaces_the_stored_patterns_and_reports_their_num
     // Run creation now finds the pattern.
     QString method;
     int number = 0, first = 0, last = 0, interval = 0;
-    dmPlovaADO->GetDefaultApplicationValues(cGUID, 4, 1, "1st", method, number, first, last, interval);
+    dmPlovaADO->Defaults().GetDefaultApplicationValues(cGUID, 4, 1, "1st", method, number, first, last,
+                                                       interval);
     EXPECT_EQ(method, QStringLiteral("air blast"));
     EXPECT_EQ((QList<int>{number, first, last, interval}), (QList<int>{2, 1, 365, 1}));
 
@@ -240,7 +241,7 @@ TEST_F(TfrmDefaultsTest, save_replaces_the_stored_patterns_and_reports_their_num
 
 TEST_F(TfrmDefaultsTest, rows_differing_only_in_method_or_dates_are_not_unique_and_nothing_is_stored)
 {
-    dmPlovaADO->InsertDefault(Pattern(cGUID, 1, 1, "1st", 4, 1, 300, 20, 1));
+    dmPlovaADO->Defaults().InsertDefault(Pattern(cGUID, 1, 1, "1st", 4, 1, 300, 20, 1));
     TfrmDefaults window;
     Open(window);
     Click(window, "btnAdd");
@@ -266,8 +267,8 @@ TEST_F(TfrmDefaultsTest, rows_differing_only_in_method_or_dates_are_not_unique_a
 
 TEST_F(TfrmDefaultsTest, remove_on_the_only_row_empties_it_and_saving_then_removes_every_pattern)
 {
-    dmPlovaADO->InsertDefault(Pattern(cGUID, 1, 1, "1st", 4, 1, 300, 20, 1));
-    dmPlovaADO->InsertDefault(Pattern(cOtherGUID, 5, 1, "1st", 4, 1, 1, 365, 1));
+    dmPlovaADO->Defaults().InsertDefault(Pattern(cGUID, 1, 1, "1st", 4, 1, 300, 20, 1));
+    dmPlovaADO->Defaults().InsertDefault(Pattern(cOtherGUID, 5, 1, "1st", 4, 1, 1, 365, 1));
     TfrmDefaults window;
     Open(window);
     Click(window, "btnRemove");
@@ -460,7 +461,7 @@ TEST_F(TfrmDefaultsTest, closing_with_yes_and_a_failing_save_keeps_the_window_op
 
 TEST_F(TfrmDefaultsTest, a_refused_insert_leaves_the_stored_patterns_as_they_were)
 {
-    dmPlovaADO->InsertDefault(Pattern(cGUID, 1, 1, "1st", 4, 1, 300, 20, 1));
+    dmPlovaADO->Defaults().InsertDefault(Pattern(cGUID, 1, 1, "1st", 4, 1, 300, 20, 1));
     // The database refuses what the editor lets through.
     dmPlovaADO->Execute(QStringLiteral("ALTER TABLE OrbikSubstancexCropxLocation "
                                        "ADD CONSTRAINT chkTestFewApps CHECK (DefNumberOfApps < 5)"));
@@ -484,7 +485,7 @@ TEST_F(TfrmDefaultsTest, the_defaults_query_is_closed_when_the_window_closes)
 {
     TfrmDefaults window;
     Open(window);
-    TDataSet *defaults = &dmPlovaADO->OpenDefaults(cGUID);
+    TDataSet *defaults = &dmPlovaADO->Defaults().OpenDefaults(cGUID);
     ASSERT_NE(defaults, nullptr);
     Click(window, "btnClose");
     EXPECT_FALSE(defaults->IsOpen());

@@ -313,16 +313,4 @@ TEST_F(TfrmInfoTest, close_button_closes_the_window)
     EXPECT_FALSE(window.isVisible());
 }
 
-TEST_F(TfrmInfoTest, closing_the_window_closes_the_lists_it_opened)
-{
-    {
-        TfrmInfo window(0);
-        EXPECT_EQ(dmPlovaADO->GetCurrentCropID(), 1);
-        EXPECT_EQ(dmPlovaADO->GetCurrentLocationID(), 1);
-    }
-    EXPECT_EQ(dmPlovaADO->GetCurrentCropID(), 0);
-    EXPECT_EQ(dmPlovaADO->GetCurrentCropCaption(), QStringLiteral("<unknown>"));
-    EXPECT_EQ(dmPlovaADO->GetCurrentLocationID(), 0);
-}
-
 } // namespace

@@ -183,7 +183,7 @@ TEST_P(TfrmRuns2RowTest, the_row_sets_the_method_list_and_the_przm_columns)
     EXPECT_EQ(applications->toolTip(), row.Runoff ? QStringLiteral("See help, subject CAM") : QString());
     if (row.Runoff) {
         EXPECT_EQ(PickList(applications, 0, acCAM),
-                  dmPlovaADO->GetAllowedCAMTypes(Text(Runs(window), row.Row, rcMethod)));
+                  dmPlovaADO->Reference().GetAllowedCAMTypes(Text(Runs(window), row.Row, rcMethod)));
     }
 }
 

@@ -96,8 +96,8 @@ protected:
                             const QString &cropNr = QStringLiteral("1st"))
     {
         TPattern p;
-        FModule.GetDefaultApplicationValues(guid, cropID, locationID, cropNr, p.Method, p.Number, p.First,
-                                            p.Last, p.Interval);
+        FModule.Defaults().GetDefaultApplicationValues(guid, cropID, locationID, cropNr, p.Method, p.Number,
+                                                       p.First, p.Last, p.Interval);
         return p;
     }
 
@@ -156,7 +156,8 @@ TEST_F(TdmPlovaADOReferenceTest, composed_pattern_follows_the_crop_and_its_scena
 
 TEST_F(TdmPlovaADOReferenceTest, a_stored_pattern_wins_for_its_substance_crop_location_and_season_only)
 {
-    FModule.InsertDefault(Pattern(cOtherSubstance, 1, 1, QStringLiteral("1st"), 5, 3, 100, 200, 7));
+    FModule.Defaults().InsertDefault(
+        Pattern(cOtherSubstance, 1, 1, QStringLiteral("1st"), 5, 3, 100, 200, 7));
 
     EXPECT_EQ(DefaultPattern(cOtherSubstance, 1, 1),
               (TPattern{QStringLiteral("soil incorp."), 3, 100, 200, 7}));
@@ -170,15 +171,17 @@ TEST_F(TdmPlovaADOReferenceTest, a_stored_pattern_wins_for_its_substance_crop_lo
 // One read for every crop, or for one, answers each crop, location and season apart.
 TEST_F(TdmPlovaADOReferenceTest, one_read_answers_each_crop_location_and_season_apart)
 {
-    FModule.InsertDefault(Pattern(cOtherSubstance, 1, 1, QStringLiteral("1st"), 5, 3, 100, 200, 7));
-    FModule.InsertDefault(Pattern(cOtherSubstance, 1, 2, QStringLiteral("2nd"), 2, 2, 120, 150, 10));
-    FModule.InsertDefault(Pattern(cOtherSubstance, 4, 2, QStringLiteral("1st"), 2, 4, 50, 60, 3));
+    FModule.Defaults().InsertDefault(
+        Pattern(cOtherSubstance, 1, 1, QStringLiteral("1st"), 5, 3, 100, 200, 7));
+    FModule.Defaults().InsertDefault(
+        Pattern(cOtherSubstance, 1, 2, QStringLiteral("2nd"), 2, 2, 120, 150, 10));
+    FModule.Defaults().InsertDefault(Pattern(cOtherSubstance, 4, 2, QStringLiteral("1st"), 2, 4, 50, 60, 3));
     // Another substance's row at the same place stays its own.
-    FModule.InsertDefault(Pattern(cSubstance, 1, 2, QStringLiteral("1st"), 2, 6, 10, 20, 2));
+    FModule.Defaults().InsertDefault(Pattern(cSubstance, 1, 2, QStringLiteral("1st"), 2, 6, 10, 20, 2));
 
     const QString cWithoutPatterns = QStringLiteral("{6A1D0C2E-0001-4C00-9A00-0000000000FF}");
-    const TDefaultPatterns everyCrop = FModule.GetDefaultApplicationPatterns(cOtherSubstance);
-    const TDefaultPatterns cropOne = FModule.GetDefaultApplicationPatterns(cOtherSubstance, 1);
+    const TDefaultPatterns everyCrop = FModule.Defaults().GetDefaultApplicationPatterns(cOtherSubstance);
+    const TDefaultPatterns cropOne = FModule.Defaults().GetDefaultApplicationPatterns(cOtherSubstance, 1);
     for (const TDefaultPatterns *patterns : {&everyCrop, &cropOne}) {
         const auto get = [&](int locationID, const QString &cropNr) {
             return patterns->Get(1, locationID, cropNr);
@@ -204,16 +207,18 @@ TEST_F(TdmPlovaADOReferenceTest, one_read_answers_each_crop_location_and_season_
 
 TEST_F(TdmPlovaADOReferenceTest, stored_patterns_round_trip_and_are_removed_per_substance)
 {
-    FModule.InsertDefault(Pattern(cOtherSubstance, 4, 1, QStringLiteral("1st"), 4, 2, 80, 120, 14));
-    FModule.InsertDefault(Pattern(cOtherSubstance, 22, 10, QStringLiteral("2nd"), 2, 1, 230, 240, 1));
-    FModule.InsertDefault(Pattern(cSubstance, 4, 1, QStringLiteral("1st"), 4, 1, 1, 365, 1));
+    FModule.Defaults().InsertDefault(
+        Pattern(cOtherSubstance, 4, 1, QStringLiteral("1st"), 4, 2, 80, 120, 14));
+    FModule.Defaults().InsertDefault(
+        Pattern(cOtherSubstance, 22, 10, QStringLiteral("2nd"), 2, 1, 230, 240, 1));
+    FModule.Defaults().InsertDefault(Pattern(cSubstance, 4, 1, QStringLiteral("1st"), 4, 1, 1, 365, 1));
     EXPECT_EQ(FModule
                   .SelectValue(QStringLiteral("SELECT MIN(DefRate) * MAX(DefRate) FROM "
                                               "OrbikSubstancexCropxLocation"))
                   .toDouble(),
               1.0);
 
-    TDataSet *defaults = &FModule.OpenDefaults(cOtherSubstance);
+    TDataSet *defaults = &FModule.Defaults().OpenDefaults(cOtherSubstance);
     ASSERT_NE(defaults, nullptr);
     ASSERT_EQ(defaults->RecordCount(), 2);
     EXPECT_EQ(defaults->FieldByName(QStringLiteral("SubstanceGUID")).toString(), cOtherSubstance);
@@ -234,10 +239,10 @@ TEST_F(TdmPlovaADOReferenceTest, stored_patterns_round_trip_and_are_removed_per_
     EXPECT_EQ(defaults->FieldByName(QStringLiteral("fCropNr")).toString(), QStringLiteral("2nd"));
     EXPECT_EQ(defaults->FieldByName(QStringLiteral("AppMethod")).toString(), QStringLiteral("air blast"));
 
-    FModule.RemoveDefaults(cOtherSubstance);
-    EXPECT_EQ(FModule.OpenDefaults(cOtherSubstance).RecordCount(), 0);
-    EXPECT_EQ(FModule.OpenDefaults(cSubstance).RecordCount(), 1);
-    FModule.CloseDefaults();
+    FModule.Defaults().RemoveDefaults(cOtherSubstance);
+    EXPECT_EQ(FModule.Defaults().OpenDefaults(cOtherSubstance).RecordCount(), 0);
+    EXPECT_EQ(FModule.Defaults().OpenDefaults(cSubstance).RecordCount(), 1);
+    FModule.Defaults().CloseDefaults();
     EXPECT_EQ(FModule.SelectValue(QStringLiteral("SELECT COUNT(*) FROM OrbikCrops")).toInt(), 29);
 }
 
@@ -245,10 +250,10 @@ TEST_F(TdmPlovaADOReferenceTest, a_failing_insert_throws_unshown_and_keeps_what_
 {
     TScriptedMessages::TGuard messages;
     const TDefaultItem item = Pattern(cSubstance, 4, 1, QStringLiteral("1st"), 4, 2, 80, 120, 14);
-    FModule.InsertDefault(item);
+    FModule.Defaults().InsertDefault(item);
 
     try {
-        FModule.InsertDefault(Pattern(cSubstance, 4, 1, QStringLiteral("1st"), 2, 1, 1, 365, 1));
+        FModule.Defaults().InsertDefault(Pattern(cSubstance, 4, 1, QStringLiteral("1st"), 2, 1, 1, 365, 1));
         ADD_FAILURE() << "the repeated pattern was stored";
     } catch (const EPlovaError &error) {
         EXPECT_FALSE(error.Message().isEmpty());
@@ -266,30 +271,30 @@ TEST_F(TdmPlovaADOReferenceTest, method_list_leaves_out_the_given_position)
     const QStringList all
         = {QStringLiteral("aerial appl."), QStringLiteral("air blast"), QStringLiteral("granular appl."),
            QStringLiteral("ground spray"), QStringLiteral("soil incorp.")};
-    EXPECT_EQ(FModule.GetApplicationMethodes(-1), all);
-    EXPECT_EQ(FModule.GetApplicationMethodes(0), all.mid(1));
-    EXPECT_EQ(FModule.GetApplicationMethodes(3), (QStringList{all[0], all[1], all[2], all[4]}));
-    EXPECT_EQ(FModule.GetApplicationMethodes(5), all);
+    EXPECT_EQ(FModule.Reference().GetApplicationMethodes(-1), all);
+    EXPECT_EQ(FModule.Reference().GetApplicationMethodes(0), all.mid(1));
+    EXPECT_EQ(FModule.Reference().GetApplicationMethodes(3), (QStringList{all[0], all[1], all[2], all[4]}));
+    EXPECT_EQ(FModule.Reference().GetApplicationMethodes(5), all);
 }
 
 TEST_F(TdmPlovaADOReferenceTest, methods_and_cam_types_are_found_by_exact_text)
 {
-    EXPECT_EQ(FModule.GetApplicationMethodID(QStringLiteral("ground spray")), 4);
-    EXPECT_EQ(FModule.GetApplicationMethodID(QStringLiteral("Ground spray")), 0);
-    EXPECT_EQ(FModule.GetMethodID(QStringLiteral("ground spray")), 4);
-    EXPECT_EQ(FModule.GetMethodID(QStringLiteral("Ground spray")), -1);
-    EXPECT_EQ(FModule.GetCAMnr(QStringLiteral("T-band")), 7);
-    EXPECT_EQ(FModule.GetCAMTypeID(QStringLiteral("T-band")), 7);
-    EXPECT_EQ(FModule.GetCAMTypeID(QStringLiteral("t-band")), 0);
+    EXPECT_EQ(FModule.Reference().GetApplicationMethodID(QStringLiteral("ground spray")), 4);
+    EXPECT_EQ(FModule.Reference().GetApplicationMethodID(QStringLiteral("Ground spray")), 0);
+    EXPECT_EQ(FModule.Reference().GetMethodID(QStringLiteral("ground spray")), 4);
+    EXPECT_EQ(FModule.Reference().GetMethodID(QStringLiteral("Ground spray")), -1);
+    EXPECT_EQ(FModule.Reference().GetCAMnr(QStringLiteral("T-band")), 7);
+    EXPECT_EQ(FModule.Reference().GetCAMTypeID(QStringLiteral("T-band")), 7);
+    EXPECT_EQ(FModule.Reference().GetCAMTypeID(QStringLiteral("t-band")), 0);
 }
 
 TEST_F(TdmPlovaADOReferenceTest, allowed_cam_types_start_with_the_default_of_the_method)
 {
-    EXPECT_EQ(FModule.GetAllowedCAMTypes(QStringLiteral("aerial appl.")),
+    EXPECT_EQ(FModule.Reference().GetAllowedCAMTypes(QStringLiteral("aerial appl.")),
               (QStringList{QStringLiteral("foliar, linear canopy interception"),
                            QStringLiteral("soil applied, no canopy interception"),
                            QStringLiteral("foliar, exponential canopy interception")}));
-    EXPECT_TRUE(FModule.GetAllowedCAMTypes(QStringLiteral("Aerial appl.")).isEmpty());
+    EXPECT_TRUE(FModule.Reference().GetAllowedCAMTypes(QStringLiteral("Aerial appl.")).isEmpty());
 }
 
 // ---- Crops ----
@@ -301,7 +306,7 @@ TEST_F(TdmPlovaADOReferenceTest, offers_the_crops_below_number_26_in_crop_number
     FModule.Execute(QStringLiteral("INSERT INTO OrbikCrops (CropID, Caption, CropNr, AirBlast) "
                                    "VALUES (0, 'Never offered', 1, 'NO')"));
 
-    const std::unique_ptr<TAggregationList> crops = FModule.GetAllCrops(false);
+    const std::unique_ptr<TAggregationList> crops = FModule.Reference().GetAllCrops(false);
     const QStringList captions = CaptionsOf(*crops);
     ASSERT_EQ(captions.size(), 24);
     EXPECT_EQ(captions.first(), QStringLiteral("Vines, late applns"));
@@ -312,14 +317,14 @@ TEST_F(TdmPlovaADOReferenceTest, offers_the_crops_below_number_26_in_crop_number
     EXPECT_EQ(citrus->DistanceToBank(), 3.0);
 
     QStringList list = {QStringLiteral("old entry")};
-    FModule.GetCrops(false, list);
+    FModule.Reference().GetCrops(false, list);
     EXPECT_EQ(list, captions);
 }
 
 TEST_F(TdmPlovaADOReferenceTest, all_crops_add_the_drift_calculators_extra_crops_after_the_offered_ones)
 {
-    const QStringList offered = CaptionsOf(*FModule.GetAllCrops(false));
-    const QStringList all = CaptionsOf(*FModule.GetAllCrops(true));
+    const QStringList offered = CaptionsOf(*FModule.Reference().GetAllCrops(false));
+    const QStringList all = CaptionsOf(*FModule.Reference().GetAllCrops(true));
     ASSERT_EQ(offered.size(), 25);
     ASSERT_EQ(all.size(), 29);
     EXPECT_EQ(all.mid(0, 25), offered);
@@ -328,19 +333,19 @@ TEST_F(TdmPlovaADOReferenceTest, all_crops_add_the_drift_calculators_extra_crops
 
 TEST_F(TdmPlovaADOReferenceTest, single_crop_lookups)
 {
-    const std::unique_ptr<TCrop> aerial = FModule.GetCrop(26);
+    const std::unique_ptr<TCrop> aerial = FModule.Reference().GetCrop(26);
     ASSERT_NE(aerial, nullptr);
     EXPECT_EQ(aerial->Caption(), QStringLiteral("Application, aerial"));
     EXPECT_EQ(aerial->GanzelmeierCode(), 7);
-    EXPECT_EQ(FModule.GetCrop(999), nullptr);
+    EXPECT_EQ(FModule.Reference().GetCrop(999), nullptr);
 
-    EXPECT_EQ(FModule.GetCropDirName(4), QStringLiteral("cereals_spring"));
-    EXPECT_EQ(FModule.GetCropDirName(999), QString());
-    EXPECT_TRUE(FModule.IsCropWithAirBlast(2));
-    EXPECT_FALSE(FModule.IsCropWithAirBlast(1));
-    EXPECT_FALSE(FModule.IsCropWithAirBlast(999));
-    EXPECT_EQ(FModule.GetCropID(QStringLiteral("Citrus")), 2);
-    EXPECT_EQ(FModule.GetCropID(QStringLiteral("citrus")), -1);
+    EXPECT_EQ(FModule.Reference().GetCropDirName(4), QStringLiteral("cereals_spring"));
+    EXPECT_EQ(FModule.Reference().GetCropDirName(999), QString());
+    EXPECT_TRUE(FModule.Reference().IsCropWithAirBlast(2));
+    EXPECT_FALSE(FModule.Reference().IsCropWithAirBlast(1));
+    EXPECT_FALSE(FModule.Reference().IsCropWithAirBlast(999));
+    EXPECT_EQ(FModule.Reference().GetCropID(QStringLiteral("Citrus")), 2);
+    EXPECT_EQ(FModule.Reference().GetCropID(QStringLiteral("citrus")), -1);
 }
 
 // ---- Locations and water bodies ----
@@ -350,11 +355,11 @@ TEST_F(TdmPlovaADOReferenceTest, all_locations_include_unlocked_ones_with_their_
     FModule.Execute(QStringLiteral("UPDATE Locations SET Locked = 'NO' WHERE LocationID = 2"));
 
     QStringList locked;
-    FModule.GetLocations(true, locked);
+    FModule.Reference().GetLocations(true, locked);
     EXPECT_EQ(locked.size(), 14);
     EXPECT_FALSE(locked.contains(QStringLiteral("D1_Stream")));
 
-    const std::unique_ptr<TAggregationList> all = FModule.GetAllLocations();
+    const std::unique_ptr<TAggregationList> all = FModule.Reference().GetAllLocations();
     ASSERT_EQ(all->size(), 15);
     const TLocation *d1Stream = all->getItemAs<TLocation>(2);
     EXPECT_EQ(d1Stream->LocationID(), 2);
@@ -391,11 +396,12 @@ TEST_P(TAllowedLocationsTest, keep_locations_with_a_selected_crop_and_waterbody_
     TAggregationList owner;
     TAssociationList selected;
     for (const int cropID : GetParam().Crops) {
-        std::unique_ptr<TCrop> crop = FModule.GetCrop(cropID);
+        std::unique_ptr<TCrop> crop = FModule.Reference().GetCrop(cropID);
         selected.add(crop.get());
         owner.add(crop.release());
     }
-    const std::unique_ptr<TAggregationList> allowed = FModule.GetAllowedLocations(selected, GetParam().Codes);
+    const std::unique_ptr<TAggregationList> allowed
+        = FModule.Reference().GetAllowedLocations(selected, GetParam().Codes);
     EXPECT_EQ(CaptionsOf(*allowed), GetParam().Locations);
 }
 
@@ -425,8 +431,8 @@ class TWaterLayerTest : public TdmPlovaADOReferenceTest,
 TEST_P(TWaterLayerTest, depth_follows_the_hydrology_type)
 {
     const auto &[locationID, expected] = GetParam();
-    const std::unique_ptr<TWaterLayer> layers[]
-        = {FModule.GetWaterLayer(locationID), FModule.GetWaterLayer(expected.Caption)};
+    const std::unique_ptr<TWaterLayer> layers[] = {FModule.Reference().GetWaterLayer(locationID),
+                                                   FModule.Reference().GetWaterLayer(expected.Caption)};
     for (const std::unique_ptr<TWaterLayer> &layer : layers) {
         ASSERT_NE(layer, nullptr);
         EXPECT_EQ(layer->ID(), locationID); // the stored data gives each location its own layer
@@ -448,49 +454,47 @@ INSTANTIATE_TEST_SUITE_P(Layers, TWaterLayerTest,
 TEST_F(TdmPlovaADOReferenceTest, unknown_water_layers_give_nothing)
 {
     FModule.Execute(QStringLiteral("UPDATE Locations SET WaterLayerID = 99 WHERE LocationID = 3"));
-    EXPECT_EQ(FModule.GetWaterLayer(3), nullptr);
-    EXPECT_EQ(FModule.GetWaterLayer(999), nullptr);
-    EXPECT_EQ(FModule.GetWaterLayer(QStringLiteral("ORBIK_POND")), nullptr);
-    EXPECT_TRUE(FModule.GetWaterbodyTypes(3).isEmpty());
+    EXPECT_EQ(FModule.Reference().GetWaterLayer(3), nullptr);
+    EXPECT_EQ(FModule.Reference().GetWaterLayer(999), nullptr);
+    EXPECT_EQ(FModule.Reference().GetWaterLayer(QStringLiteral("ORBIK_POND")), nullptr);
+    EXPECT_TRUE(FModule.Reference().GetWaterbodyTypes(3).isEmpty());
 }
 
 TEST_F(TdmPlovaADOReferenceTest, water_layer_lists)
 {
-    EXPECT_EQ(FModule.GetAllOrbikWaterbodyTypes(),
+    EXPECT_EQ(FModule.Reference().GetAllOrbikWaterbodyTypes(),
               (QStringList{"orbik_ditch", "orbik_pond", "orbik_stream"}));
-    const std::unique_ptr<TWaterLayer> generic = FModule.GetWaterLayer(QStringLiteral("orbik_stream"));
+    const std::unique_ptr<TWaterLayer> generic
+        = FModule.Reference().GetWaterLayer(QStringLiteral("orbik_stream"));
     ASSERT_NE(generic, nullptr);
     EXPECT_EQ(generic->ID(), 18);
     EXPECT_EQ(generic->Depth(), 0.3);
-    EXPECT_EQ(FModule.GetWaterbodyTypes(6), QStringList{"D4_Pond"});
-    EXPECT_EQ(FModule.GetLocationID(QStringLiteral("R1_Pond")), 11);
-    EXPECT_EQ(FModule.GetLocationID(QStringLiteral("r1_pond")), -1);
+    EXPECT_EQ(FModule.Reference().GetWaterbodyTypes(6), QStringList{"D4_Pond"});
+    EXPECT_EQ(FModule.Reference().GetLocationID(QStringLiteral("R1_Pond")), 11);
+    EXPECT_EQ(FModule.Reference().GetLocationID(QStringLiteral("r1_pond")), -1);
 
     FModule.Execute(QStringLiteral("UPDATE Locations SET Locked = 'NO' WHERE LocationID = 8"));
-    TDataSet *ponds = &FModule.OpenLocationsAtWaterlayer(QStringLiteral("p"));
-    ASSERT_NE(ponds, nullptr);
-    EXPECT_EQ(ColumnOf(*ponds, QStringLiteral("LocationCaption")), (QStringList{"D4_Pond", "R1_Pond"}));
-    ponds->First();
-    EXPECT_EQ(ponds->FieldByName(QStringLiteral("Locked")).toString(), QStringLiteral("YES"));
-    EXPECT_EQ(ponds->FieldByName(QStringLiteral("Caption")).toString(), QStringLiteral("D4_Pond"));
-    EXPECT_EQ(ponds->FieldByName(QStringLiteral("MeteoStationsCaption")).toString(),
-              QStringLiteral("Station D4"));
-    EXPECT_EQ(ponds->FieldByName(QStringLiteral("HydrologyTypeCaption")).toString(),
-              QStringLiteral("constant water depth"));
+    const std::vector<TReferenceTables::TWaterbodyScenario> ponds
+        = FModule.Reference().GetLocationsAtWaterlayer(QStringLiteral("p"));
+    ASSERT_EQ(ponds.size(), 2u);
+    EXPECT_EQ(ponds[0].LocationCaption, QStringLiteral("D4_Pond"));
+    EXPECT_EQ(ponds[1].LocationCaption, QStringLiteral("R1_Pond"));
+    EXPECT_EQ(ponds[0].MeteoStationsCaption, QStringLiteral("Station D4"));
+    EXPECT_EQ(ponds[0].HydrologyTypeCaption, QStringLiteral("constant water depth"));
 }
 
 // ---- Scenarios and the information window's lists ----
 
 TEST_F(TdmPlovaADOReferenceTest, scenario_rows_and_dates_of_a_crop_at_a_location)
 {
-    TDataSet &rows = FModule.GetCropLocation(22, 10);
+    TDataSet &rows = FModule.Reference().GetCropLocation(22, 10);
     EXPECT_EQ(ColumnOf(rows, QStringLiteral("CropNr")), (QStringList{"1st", "2nd"}));
     rows.First();
     EXPECT_EQ(rows.FieldByName(QStringLiteral("LocationGroupCode")).toString(), QStringLiteral("D6"));
     EXPECT_EQ(rows.FieldByName(QStringLiteral("LateralEntryTypeID")).toInt(), 1);
     // The patterns' read holds the same rows in the same order.
     const std::vector<TDefaultPatterns::TScenario> scenarios
-        = FModule.GetDefaultApplicationPatterns(cSubstance).Scenarios(22, 10);
+        = FModule.Defaults().GetDefaultApplicationPatterns(cSubstance).Scenarios(22, 10);
     ASSERT_EQ(scenarios.size(), 2u);
     EXPECT_EQ(scenarios[0].CropNr, QStringLiteral("1st"));
     EXPECT_EQ(scenarios[1].CropNr, QStringLiteral("2nd"));
@@ -499,88 +503,59 @@ TEST_F(TdmPlovaADOReferenceTest, scenario_rows_and_dates_of_a_crop_at_a_location
 
     QDate emergence;
     QDate harvest;
-    EXPECT_TRUE(FModule.GetCropDates(22, 10, QStringLiteral("2nd"), emergence, harvest));
+    EXPECT_TRUE(FModule.Reference().GetCropDates(22, 10, QStringLiteral("2nd"), emergence, harvest));
     EXPECT_EQ(emergence, QDate(1999, 8, 8));
     EXPECT_EQ(harvest, QDate(1999, 11, 8));
-    EXPECT_FALSE(FModule.GetCropDates(2, 10, QStringLiteral("2nd"), emergence, harvest));
+    EXPECT_FALSE(FModule.Reference().GetCropDates(2, 10, QStringLiteral("2nd"), emergence, harvest));
     EXPECT_EQ(emergence, QDate(1900, 1, 1));
     EXPECT_EQ(harvest, QDate(1900, 12, 31));
 
     QStringList locations = {QStringLiteral("old entry")};
-    FModule.GetLocationsWithCrop(2, locations);
+    FModule.Reference().GetLocationsWithCrop(2, locations);
     EXPECT_EQ(locations, (QStringList{"D6_Ditch", "R3_Stream", "R4_Stream"}));
 }
 
-TEST_F(TdmPlovaADOReferenceTest, location_table_of_the_current_crop_in_grid_and_text_form)
+TEST_F(TdmPlovaADOReferenceTest, first_crop_scenarios_of_a_crop_with_station_and_dates)
 {
-    EXPECT_EQ(FModule.GetCurrentCropID(), 0);
-    EXPECT_EQ(FModule.GetCurrentCropCaption(), QStringLiteral("<unknown>"));
-    TDataSet *crops = &FModule.OpenCrops();
-    ASSERT_NE(crops, nullptr);
-    crops->MoveTo(1);
-    ASSERT_EQ(FModule.GetCurrentCropCaption(), QStringLiteral("Citrus"));
-    ASSERT_EQ(FModule.GetCurrentCropID(), 2);
-
-    const QStringList headers = {"Scenario", "Weather station", "Emergence date", "Harvest date"};
-    TdmPlovaADO::TTextGrid grid = {headers, {"stale"}, {"stale"}, {"stale"}, {"stale"}, {"stale"}};
-    FModule.GetLocationsWithCrops(grid);
-    EXPECT_EQ(grid, (TdmPlovaADO::TTextGrid{headers,
-                                            {"D6_Ditch", "Station D6", "8-Mar", "8-Nov"},
-                                            {"R3_Stream", "Station R3", "1-Mar", "1-Nov"},
-                                            {"R4_Stream", "Station R4", "29-Mar", "29-Nov"}}));
-
-    QStringList lines = {QString()};
-    FModule.GetLocationsWithCrops(lines);
-    FModule.GetLocationsWithCrops(lines);
-    const QStringList table
-        = {"     Scenario   Weather Station      Emergence Date       Harvest Date        ",
-           "     D6_Ditch   Station D6           8-Mar                8-Nov               ",
-           "     R3_Stream  Station R3           1-Mar                1-Nov               ",
-           "     R4_Stream  Station R4           29-Mar               29-Nov              "};
-    EXPECT_EQ(lines, QStringList{QString()} + table + table);
-
-    FModule.CloseCrops();
-    EXPECT_EQ(FModule.GetCurrentCropID(), 0);
-    EXPECT_EQ(FModule.GetCurrentCropCaption(), QStringLiteral("<unknown>"));
+    const std::vector<TReferenceTables::TCropScenario> scenarios = FModule.Reference().GetCropScenarios(2);
+    QStringList rows;
+    for (const TReferenceTables::TCropScenario &scenario : scenarios)
+        rows << QStringList{scenario.LocationCaption, scenario.MeteoCaption,
+                            scenario.EmergenceDate.toString(QStringLiteral("d-MM")),
+                            scenario.HarvestDate.toString(QStringLiteral("d-MM"))}
+                    .join(QLatin1Char(' '));
+    EXPECT_EQ(rows, (QStringList{"D6_Ditch Station D6 8-03 8-11", "R3_Stream Station R3 1-03 1-11",
+                                 "R4_Stream Station R4 29-03 29-11"}));
+    EXPECT_TRUE(FModule.Reference().GetCropScenarios(-1).empty());
 }
 
 TEST_F(TdmPlovaADOReferenceTest, location_list_and_crops_at_a_location)
 {
-    FModule.currentLocationCaption = QStringLiteral("before");
-    EXPECT_EQ(FModule.GetCurrentLocationID(), 0);
-    EXPECT_EQ(FModule.currentLocationCaption, QStringLiteral("before"));
-
     FModule.Execute(QStringLiteral("UPDATE Locations SET Locked = 'NO' WHERE LocationID = 1"));
-    TDataSet *locations = &FModule.OpenORBIKLocations();
-    ASSERT_NE(locations, nullptr);
-    EXPECT_EQ(locations->RecordCount(), 14);
-    locations->MoveTo(9); // R1_Pond
-    EXPECT_EQ(FModule.GetCurrentLocationID(), 11);
-    EXPECT_EQ(FModule.currentLocationCaption, QStringLiteral("R1_Pond"));
-    EXPECT_EQ(locations->FieldByName(QStringLiteral("GroupCode")).toString(), QStringLiteral("R1"));
-    EXPECT_EQ(locations->FieldByName(QStringLiteral("TypeCaption")).toString(), QStringLiteral("runoff"));
-    EXPECT_EQ(locations->FieldByName(QStringLiteral("MeteoCaption")).toString(),
-              QStringLiteral("Station R1"));
-    FModule.CloseORBIKLocations();
-    EXPECT_EQ(FModule.GetCurrentLocationID(), 0);
+    const std::vector<TReferenceTables::TScenarioLocation> locations
+        = FModule.Reference().GetORBIKLocations();
+    ASSERT_EQ(locations.size(), 14u);
+    const TReferenceTables::TScenarioLocation &pond = locations[9];
+    EXPECT_EQ(pond.LocationID, 11);
+    EXPECT_EQ(pond.LocationCaption, QStringLiteral("R1_Pond"));
+    EXPECT_EQ(pond.GroupCode, QStringLiteral("R1"));
+    EXPECT_EQ(pond.TypeCaption, QStringLiteral("runoff"));
+    EXPECT_EQ(pond.MeteoCaption, QStringLiteral("Station R1"));
 
-    TDataSet &crops = FModule.GetCropsAtLocation(10);
-    EXPECT_EQ(ColumnOf(crops, QStringLiteral("Caption")).size(), 14);
-    crops.First();
-    EXPECT_EQ(crops.FieldByName(QStringLiteral("Caption")).toString(), QStringLiteral("Cereals, winter"));
-    EXPECT_EQ(crops.FieldByName(QStringLiteral("Dir_Name")).toString(), QStringLiteral("cereals_winter"));
-    crops.Next();
-    EXPECT_EQ(crops.FieldByName(QStringLiteral("Caption")).toString(), QStringLiteral("Citrus"));
-    EXPECT_EQ(crops.FieldByName(QStringLiteral("IrrigationUsed")).toString(), QStringLiteral("YES"));
+    const std::vector<TReferenceTables::TCropAtLocation> crops = FModule.Reference().GetCropsAtLocation(10);
+    ASSERT_EQ(crops.size(), 14u);
+    EXPECT_EQ(crops[0].Caption, QStringLiteral("Cereals, winter"));
+    EXPECT_EQ(crops[1].Caption, QStringLiteral("Citrus"));
+    EXPECT_EQ(crops[1].IrrigationUsed, QStringLiteral("YES"));
 }
 
 TEST_F(TdmPlovaADOReferenceTest, a_list_that_cannot_be_opened_throws_and_shows_nothing)
 {
     TScriptedMessages::TGuard messages;
     FModule.CloseDataBasePLOVA();
-    EXPECT_THROW(FModule.OpenDefaults(cSubstance), EPlovaError);
+    EXPECT_THROW(FModule.Defaults().OpenDefaults(cSubstance), EPlovaError);
     EXPECT_TRUE(messages->Texts().isEmpty());
-    EXPECT_THROW(FModule.GetApplicationMethodes(-1), EPlovaError);
+    EXPECT_THROW(FModule.Reference().GetApplicationMethodes(-1), EPlovaError);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // The application window rule: the order of its checks, the year wrap and
 // the "at least" length. The rule shows nothing: its callers warn.
-#include <db/tdmplovaado.h>
+#include <db/tapplicationwindowrule.h>
 #include <util/eplovaerror.h>
 
 #include <support/qstringprinter.h>
@@ -45,7 +45,7 @@ TEST_P(CheckApplicationWindow2Test, judges_the_window_as_the_rule_says)
     TScriptedMessages::TGuard messages;
     QString failure;
     try {
-        TdmPlovaADO::CheckApplicationWindow2(c.MinInterval, c.NrOfApps, c.FirstDay, c.LastDay);
+        TApplicationWindowRule::CheckApplicationWindow2(c.MinInterval, c.NrOfApps, c.FirstDay, c.LastDay);
     } catch (const EPlovaError &error) {
         failure = error.Message();
     }

@@ -1,18 +1,19 @@
 // The application window rule of runs and default patterns.
-#include "tdmplovaado.h"
+#include "tapplicationwindowrule.h"
 
 #include <util/eplovaerror.h>
 
 #include <QCoreApplication>
 
-QString TdmPlovaADO::YearWrapWarning()
+// The texts keep the translation context they have in the German catalogue.
+QString TApplicationWindowRule::YearWrapWarning()
 {
     return QCoreApplication::translate(
         "TdmPlovaADO",
         "Last day should always be later than First day, so Last day is assigned to next year.");
 }
 
-void TdmPlovaADO::CheckApplicationWindow2(int MinInterval, int NrOfApps, int FirstDay, int LastDay)
+void TApplicationWindowRule::CheckApplicationWindow2(int MinInterval, int NrOfApps, int FirstDay, int LastDay)
 {
     const int offset = FirstDay >= LastDay ? 365 : 0;
     if (NrOfApps < 1)
