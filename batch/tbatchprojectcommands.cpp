@@ -283,7 +283,10 @@ void TBatchProjectCommands::Export(const QStringList &arguments, TBatchMessages 
     const auto exportOne = [&](std::unique_ptr<TProject> project) {
         const QString name = project->GetName();
         TBatchOverview overview(std::move(project), przm, macro);
-        const TExportOutcome outcome = TProjectExport(overview, TExportWriters::Standard()).Execute();
+        TNotices notices;
+        TExportOutcome outcome = TExportOutcome::Exported;
+        notices.ShowAfter(
+            [&] { outcome = TProjectExport(overview, TExportWriters::Standard()).Execute(notices); });
         if (outcome == TExportOutcome::Exported)
             return TProjectResult::Done;
         // A script tells an export from none by the exit code.

@@ -82,7 +82,10 @@ TBatchSession::TBatchSession(const QString &programFolder, const TDatabaseStore 
     dmPlovaADO = std::make_unique<TdmPlovaADO>();
     dmMacroADO = std::make_unique<TdmMacroADO>();
     try {
-        RunMainWindowCreation([] { return std::make_unique<TStandardErrorLog>(); }, store, work);
+        TNotices notices;
+        notices.ShowAfter([&] {
+            RunMainWindowCreation([] { return std::make_unique<TStandardErrorLog>(); }, notices, store, work);
+        });
         DetectInstalledModels();
     } catch (...) {
         TearDown();

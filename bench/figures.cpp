@@ -237,7 +237,10 @@ TTimedPair MeasureExportLargest(const QString &store)
 
         TBenchOverview overview(projectID);
         const TProject *project = &overview.Project();
-        pair.ProgramMs = TimeMs([&] { TProjectExport(overview, TExportWriters::Standard()).Execute(); });
+        pair.ProgramMs = TimeMs([&] {
+            TNotices notices;
+            notices.ShowAfter([&] { TProjectExport(overview, TExportWriters::Standard()).Execute(notices); });
+        });
 
         files = ReadFiles(project->GetPath());
         const QSqlDatabase db = dmPlovaADO->Database();

@@ -17,7 +17,9 @@ TBenchSession::TBenchSession(const QString &folder)
     dmMacroADO = std::make_unique<TdmMacroADO>();
     dmPlovaADO->Connect(folder + QStringLiteral("data/PLOVA.FDB"));
     cProjectsPath = folder + QStringLiteral("projects/");
-    dmPlovaADO->iDrav = ActivateDrav(folder);
+    TNotices notices;
+    dmPlovaADO->iDrav = ActivateDrav(folder, notices);
+    notices.Show();
     TDataSingleton::CreateSingleton();
 }
 

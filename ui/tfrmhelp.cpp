@@ -84,8 +84,11 @@ TfrmHelp::TfrmHelp(QWidget *parent)
     qApp->installEventFilter(new TApplicationEvents(this));
 
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    TNotices notices;
     try {
-        RunMainWindowCreation([] { return std::make_unique<TfrmDBUpdateLog>(); });
+        notices.ShowAfter([&notices] {
+            RunMainWindowCreation([] { return std::make_unique<TfrmDBUpdateLog>(); }, notices);
+        });
         FHelpWasCreatedOK = true;
     } catch (const std::exception &error) {
         ShowErrorBox(ExceptionMessage(error));
@@ -325,6 +328,9 @@ void TfrmHelp::RecreateDatabaseAndLibrary()
     }
     dmPlovaADO->Connect(TDatabaseStore::Chosen());
     TDRAVInterface::CreateSingleton(QStringLiteral("."));
-    dmPlovaADO->iDrav = ActivateDrav(GetPlovaDir());
-    UpdateRunStatusForAllProjects();
+    TNotices notices;
+    notices.ShowAfter([&notices] {
+        dmPlovaADO->iDrav = ActivateDrav(GetPlovaDir(), notices);
+        UpdateRunStatusForAllProjects();
+    });
 }

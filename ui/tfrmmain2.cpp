@@ -323,7 +323,8 @@ void TfrmMain2::btnViewReportClick()
 
 void TfrmMain2::btnExportClick()
 {
-    TProjectExport(*this, TExportWriters::Standard()).Execute();
+    TNotices notices;
+    notices.ShowAfter([&] { TProjectExport(*this, TExportWriters::Standard()).Execute(notices); });
 }
 
 int TfrmMain2::CurrentRow() const

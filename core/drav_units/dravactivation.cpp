@@ -2,7 +2,6 @@
 
 #include <drav_units/tdravinterface.h>
 #include <util/eplovaerror.h>
-#include <util/messages.h>
 
 #include <QDir>
 
@@ -14,15 +13,15 @@ const QStringList cModelVersions{QStringLiteral("MODEL=MACRO/SHELL=ORBIK_PLOVA;1
 
 } // namespace
 
-TDRAVInterface *ActivateDrav(const QString &programFolder)
+TDRAVInterface *ActivateDrav(const QString &programFolder, TNotices &notices)
 {
     try {
         TDRAVInterface *drav = TDRAVInterface::GetSingleton();
         for (const QString &version : cModelVersions) {
             if (!drav->SetModelVersions(version))
-                Warning(QStringLiteral("Failed to initialize DRAV with modelversion %1. DRAV now has no "
-                                       "modelversion context!")
-                            .arg(version));
+                notices.Warn(QStringLiteral("Failed to initialize DRAV with modelversion %1. DRAV now has no "
+                                            "modelversion context!")
+                                 .arg(version));
         }
         const QDir folder(programFolder);
         ImportSubstanceFiles(folder.filePath(QStringLiteral("Substances.csv")),

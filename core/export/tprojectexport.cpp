@@ -147,11 +147,11 @@ TProjectExport::TProjectExport(IOverview &overview, TExportWriters writers)
     , FWriters(std::move(writers))
 {}
 
-TExportOutcome TProjectExport::Execute()
+TExportOutcome TProjectExport::Execute(TNotices &notices)
 {
     TCursor cursor;
     try {
-        return Run(cursor);
+        return Run(cursor, notices);
     } catch (const std::exception &error) {
         qCDebug(lcExport) << "export failed:" << ExceptionMessage(error);
         LogFailure(QStringLiteral("Export"), error);
@@ -165,7 +165,7 @@ TExportOutcome TProjectExport::Execute()
     }
 }
 
-TExportOutcome TProjectExport::Run(TCursor &cursor)
+TExportOutcome TProjectExport::Run(TCursor &cursor, TNotices &notices)
 {
     if (FOverview.IsModified()) {
         if (!Confirm(QCoreApplication::translate(
@@ -178,16 +178,16 @@ TExportOutcome TProjectExport::Run(TCursor &cursor)
     const int row = FOverview.CurrentRow();
 
     if (!project) {
-        InfoMes(QCoreApplication::translate("TProjectExport", "no project available"));
+        notices.Inform(QCoreApplication::translate("TProjectExport", "no project available"));
         return TExportOutcome::Refused;
     }
     if (!FOverview.CheckSubstanceComplete(project->GetSubstanceGUID()))
         return TExportOutcome::Refused;
     if (!project->CanExport()) {
-        InfoMes(NotExportedMessage(*project));
+        notices.Inform(NotExportedMessage(*project));
         return TExportOutcome::Refused;
     }
-    const TExportOutcome outcome = WriteProject(*project, cursor);
+    const TExportOutcome outcome = WriteProject(*project, cursor, notices);
     if (outcome == TExportOutcome::FilesKept)
         return outcome;
 
@@ -196,7 +196,7 @@ TExportOutcome TProjectExport::Run(TCursor &cursor)
     return outcome;
 }
 
-TExportOutcome TProjectExport::WriteProject(TProject &project, TCursor &cursor)
+TExportOutcome TProjectExport::WriteProject(TProject &project, TCursor &cursor, TNotices &notices)
 {
     // Every question first: nothing changes until the export goes ahead.
     const TSingleApplicationChoice singleApp = AskSingleApplicationProject(&project);
@@ -227,16 +227,16 @@ TExportOutcome TProjectExport::WriteProject(TProject &project, TCursor &cursor)
 
     if (singleApp.Make) {
         if (const std::optional<TNotices> made = MakeSingleApplicationProject(project, singleApp)) {
-            made->Show();
-            InfoMes(cSingleAppCopyElements);
+            notices.Append(*made);
+            notices.Inform(cSingleAppCopyElements);
         }
     }
     cursor.Wait();
     qCDebug(lcExport) << "exporting project" << project.ID << "to" << project.GetPath();
-    CreateProjectDir(project, swap.StagingPath());
+    notices.Append(CreateProjectDir(project, swap.StagingPath()));
     bool finished = false;
     try {
-        finished = WriteOutputs(project, *options, swap);
+        finished = WriteOutputs(project, *options, swap, notices);
     } catch (const EDbConflict &) {
         throw;
     } catch (const std::exception &error) {
@@ -246,13 +246,13 @@ TExportOutcome TProjectExport::WriteProject(TProject &project, TCursor &cursor)
             ExceptionMessage(error).replace(swap.StagingPath(), QDir::cleanPath(project.GetPath())));
     }
     if (finished)
-        InfoMes(QCoreApplication::translate("TProjectExport", "Saved all files at subdirectory ")
-                + project.GetPath());
+        notices.Inform(QCoreApplication::translate("TProjectExport", "Saved all files at subdirectory ")
+                       + project.GetPath());
     return TExportOutcome::Exported;
 }
 
 bool TProjectExport::WriteOutputs(const TProject &project, const TExportOptions &options,
-                                  TDirectorySwap &swap)
+                                  TDirectorySwap &swap, TNotices &notices)
 {
     const QString &outputDir = swap.StagingPath();
     TExportTransaction transaction;
@@ -272,12 +272,12 @@ bool TProjectExport::WriteOutputs(const TProject &project, const TExportOptions 
         TExportCompletion::Finish(intent);
     } catch (const std::exception &error) {
         LogFailure(QStringLiteral("Export"), error);
-        Warning(QCoreApplication::translate(
-                    "TProjectExport",
-                    "The export of %1 is recorded, but its files or MACRO's rows could not be put in "
-                    "place yet. This is completed at the next start of plova or at the project's next "
-                    "export. The failure is written to %2.")
-                    .arg(project.GetName(), QDir::toNativeSeparators(FailureLogFile())));
+        notices.Warn(QCoreApplication::translate(
+                         "TProjectExport",
+                         "The export of %1 is recorded, but its files or MACRO's rows could not be put in "
+                         "place yet. This is completed at the next start of plova or at the project's next "
+                         "export. The failure is written to %2.")
+                         .arg(project.GetName(), QDir::toNativeSeparators(FailureLogFile())));
         return false;
     }
     return true;
@@ -288,8 +288,9 @@ bool TProjectExport::ProjectDirExists(const TProject &project)
     return QFileInfo(QDir(project.GetPath()).filePath(cKavrenDir)).isDir();
 }
 
-void TProjectExport::CreateProjectDir(const TProject &project, const QString &outputDir)
+TNotices TProjectExport::CreateProjectDir(const TProject &project, const QString &outputDir)
 {
+    TNotices notMade;
     const QDir path(project.GetPath());
     const QDir output(outputDir);
     // Each directory as made and as reported: the project's own name.
@@ -300,12 +301,13 @@ void TProjectExport::CreateProjectDir(const TProject &project, const QString &ou
                                                 {output.filePath(cMacroDir), path.filePath(cMacroDir)}};
     for (const auto &dir : dirs) {
         if (!ForceDirectories(dir.first))
-            InfoMes(QCoreApplication::translate(
-                        "TProjectExport",
-                        "Failed to create directory, possibly it is locked by a user or current user "
-                        "has insufficient privileges.\n\rPath: ")
-                    + dir.second);
+            notMade.Inform(QCoreApplication::translate(
+                               "TProjectExport",
+                               "Failed to create directory, possibly it is locked by a user or current user "
+                               "has insufficient privileges.\n\rPath: ")
+                           + dir.second);
     }
+    return notMade;
 }
 
 TExportOptions TProjectExport::OfferedOptions(const TProject &project)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <export/texportwriters.h>
+#include <util/tnotices.h>
 
 #include <QString>
 
@@ -25,7 +26,8 @@ struct TExportOptions
 enum class TExportOutcome {
     /// The files were written.
     Exported,
-    /// No project, or its substance or status may not be exported: the reason was shown.
+    /// No project, or its substance or status may not be exported: the reason is a notice
+    /// (the substance's was shown by the overview).
     Refused,
     /// The user declined to overwrite the single-application copy.
     CopyKept,
@@ -73,16 +75,17 @@ public:
     /// and logged, the export counts as made, and it is finished before the
     /// project's next export and at the next start (TExportCompletion).
     /// Every question is asked before anything changes: the single-application
-    /// copy is made only when the export goes ahead.
-    TExportOutcome Execute();
+    /// copy is made only when the export goes ahead. What the user is told
+    /// is added to `notices` in order, also when it fails part-way.
+    TExportOutcome Execute(TNotices &notices);
 
     /// The project was exported before: its KAVREN subdirectory exists.
     static bool ProjectDirExists(const TProject &project);
     /// Makes sure the projects directory, `outputDir` (which stands in for
     /// the project's directory) and its KAVREN, PRZM and MACRO
-    /// subdirectories exist. A directory that cannot be created is reported
+    /// subdirectories exist. A directory that cannot be created is a notice
     /// under the project's own path and the next one is tried.
-    static void CreateProjectDir(const TProject &project, const QString &outputDir);
+    static TNotices CreateProjectDir(const TProject &project, const QString &outputDir);
     /// The outputs that can be chosen for `project`, each as offered when
     /// the dialog opens: PRZM for an installed PRZM and runoff runs selected
     /// for export, MACRO for an installed MACRO and drainage runs selected.
@@ -91,14 +94,15 @@ public:
 private:
     class TCursor;
 
-    TExportOutcome Run(TCursor &cursor);
+    TExportOutcome Run(TCursor &cursor, TNotices &notices);
     /// From the single-application copy on; the overview is not reloaded
     /// after FilesKept.
-    TExportOutcome WriteProject(TProject &project, TCursor &cursor);
+    TExportOutcome WriteProject(TProject &project, TCursor &cursor, TNotices &notices);
     /// The chosen writers into the staging directory of `swap`, then the
     /// commit of their rows and the finishing step. False when that step
-    /// failed after the commit (a warning has been shown).
-    bool WriteOutputs(const TProject &project, const TExportOptions &options, TDirectorySwap &swap);
+    /// failed after the commit (a warning is added).
+    bool WriteOutputs(const TProject &project, const TExportOptions &options, TDirectorySwap &swap,
+                      TNotices &notices);
 
     IOverview &FOverview;
     TExportWriters FWriters;

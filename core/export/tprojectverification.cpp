@@ -137,7 +137,10 @@ QJsonArray Derive(const TProject &project, const QJsonObject &record, const QStr
     };
     TDbTransaction application(*dmPlovaADO);
     TMacroPlanning macroRows;
-    TProjectExport::CreateProjectDir(project, outputDir);
+    // Without its directories the files cannot be written again: no comparison.
+    const TNotices notMade = TProjectExport::CreateProjectDir(project, outputDir);
+    if (!notMade.IsEmpty())
+        throw EPlovaError(notMade.Texts().join(QLatin1Char('\n')));
     writers.Run(project, options, outputDir);
     modelRows = TExportProvenance::ModelRows(project, options.MACRO ? &macroRows.Rows : nullptr);
     return TExportProvenance::Files(outputDir);

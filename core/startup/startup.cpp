@@ -32,12 +32,12 @@ namespace {
 // Start-up's own writes (the example projects' paths, the run status) can
 // meet another user's start on a shared store: when the store stays busy
 // after the retry they are left to a later start rather than refuse this one.
-void Tidying(const std::function<void()> &work)
+void Tidying(const std::function<void()> &work, TNotices &notices)
 {
     try {
         work();
     } catch (const EDbBusy &busy) {
-        Warning(busy.Message());
+        notices.Warn(busy.Message());
     }
 }
 
@@ -123,8 +123,8 @@ TDatabaseStore WithPassword(const TDatabaseStore &store)
     return given;
 }
 
-void RunMainWindowCreation(const TfrmDBUpdate::TLogFactory &makeLog, const TDatabaseStore &chosen,
-                           TStartupWork work)
+void RunMainWindowCreation(const TfrmDBUpdate::TLogFactory &makeLog, TNotices &notices,
+                           const TDatabaseStore &chosen, TStartupWork work)
 {
     try {
         const TDatabaseStore store = WithPassword(chosen);
@@ -141,7 +141,7 @@ void RunMainWindowCreation(const TfrmDBUpdate::TLogFactory &makeLog, const TData
         cProjectsPath = ProvideProjectsDirectory();
         // An export or save killed part-way leaves its staged or old project
         // tree: finished when its commit recorded it, else undone.
-        TExportCompletion::FinishRecorded(cProjectsPath).Show();
+        notices.Append(TExportCompletion::FinishRecorded(cProjectsPath));
         const auto stored = [](const QString &target) {
             return dmPlovaADO->IsProjectPath(target);
         };
@@ -150,21 +150,24 @@ void RunMainWindowCreation(const TfrmDBUpdate::TLogFactory &makeLog, const TData
         TDirectoryRemoval::RecoverFolder(cProjectsPath, stored);
         // Too long a directory must not stop every later start: the user
         // can only choose a shorter one in a running program.
-        Tidying([] {
-            bool updated = true;
-            RetryOnce(*dmPlovaADO,
-                      [&updated] { updated = dmPlovaADO->UpdateExampleProjects(cProjectsPath); });
-            if (!updated)
-                Warning(QCoreApplication::translate(
+        Tidying(
+            [&notices] {
+                bool updated = true;
+                RetryOnce(*dmPlovaADO,
+                          [&updated] { updated = dmPlovaADO->UpdateExampleProjects(cProjectsPath); });
+                if (!updated)
+                    notices.Warn(
+                        QCoreApplication::translate(
                             "startup",
                             "The projects directory is too long for the paths of the example projects, "
                             "which keep their previous paths: %1")
                             .arg(cProjectsPath));
-        });
-        dmPlovaADO->iDrav = ActivateDrav(GetPlovaDir());
+            },
+            notices);
+        dmPlovaADO->iDrav = ActivateDrav(GetPlovaDir(), notices);
         TDataSingleton::CreateSingleton();
         if (full)
-            Tidying(UpdateRunStatusOfChangedSubstances);
+            Tidying(UpdateRunStatusOfChangedSubstances, notices);
     } catch (const EDbBusy &) {
         // The store is busy, not broken: its message alone.
         throw;

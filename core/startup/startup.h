@@ -5,6 +5,7 @@
 
 #include <DBUpdater/tfrmdbupdate.h>
 #include <db/tdatabasestore.h>
+#include <util/tnotices.h>
 
 #include <QString>
 
@@ -42,7 +43,8 @@ enum class TStartupWork {
 /// Runs every creation step in order on `store`, the schema upgrade logging
 /// through `makeLog`. A server store is neither copied nor upgraded, only
 /// checked. A failure is rethrown with the "Error starting plova" lines
-/// appended.
-void RunMainWindowCreation(const TfrmDBUpdate::TLogFactory &makeLog,
+/// appended. What the user is to be told (a busy store, paths kept,
+/// exports finished) is added to `notices`, also before a failure.
+void RunMainWindowCreation(const TfrmDBUpdate::TLogFactory &makeLog, TNotices &notices,
                            const TDatabaseStore &store = TDatabaseStore::Chosen(),
                            TStartupWork work = TStartupWork::Full);

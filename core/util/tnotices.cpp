@@ -56,3 +56,14 @@ void TNotices::Show() const
         }
     }
 }
+
+void TNotices::ShowAfter(const std::function<void()> &work)
+{
+    try {
+        work();
+    } catch (...) {
+        Show();
+        throw;
+    }
+    Show();
+}

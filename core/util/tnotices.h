@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
 class TNotices
 {
 public:
@@ -33,6 +35,9 @@ public:
 
     /// Through the message seam (InfoMes, Warning, the error box), in order.
     void Show() const;
+    /// Runs `work`, which adds to these notices, then shows them. When it
+    /// throws, what it had added is shown before the failure goes on.
+    void ShowAfter(const std::function<void()> &work);
 
 private:
     QVector<TNotice> FItems;

@@ -82,7 +82,8 @@ void ExpectProgramExportWrites(int projectID, const QString &projectDir,
                                const QMap<QString, QByteArray> &batchFiles)
 {
     TOneProjectOverview overview(projectID);
-    TProjectExport(overview, TExportWriters::Standard()).Execute();
+    TNotices notices;
+    notices.ShowAfter([&] { TProjectExport(overview, TExportWriters::Standard()).Execute(notices); });
     const QMap<QString, QByteArray> programFiles = FilesBelow(projectDir);
     ASSERT_EQ(programFiles.keys(), batchFiles.keys());
     for (const QString &name : programFiles.keys()) {

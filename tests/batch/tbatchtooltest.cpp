@@ -115,7 +115,8 @@ void TBatchToolTest::StartInProcess()
     dmMacroADO = std::make_unique<TdmMacroADO>();
     // The pristine database needs no upgrade: the log records nothing.
     TRecordingUpdateLog::TRecord log;
-    RunMainWindowCreation(TRecordingUpdateLog::Factory(log));
+    TNotices notices;
+    notices.ShowAfter([&] { RunMainWindowCreation(TRecordingUpdateLog::Factory(log), notices); });
     DetectInstalledModels();
 }
 

@@ -96,7 +96,8 @@ void StartAsTheProgram()
     dmMacroADO = std::make_unique<TdmMacroADO>();
     // The pristine database needs no upgrade: the log records nothing.
     TRecordingUpdateLog::TRecord log;
-    RunMainWindowCreation(TRecordingUpdateLog::Factory(log));
+    TNotices notices;
+    notices.ShowAfter([&] { RunMainWindowCreation(TRecordingUpdateLog::Factory(log), notices); });
 }
 
 void Stop()
@@ -184,7 +185,8 @@ void Export(TScriptedMessages &messages, int projectID)
     messages.PlanAnswer(false);
     if (exportedBefore)
         messages.PlanAnswer(true);
-    TProjectExport(overview, TExportWriters::Standard()).Execute();
+    TNotices notices;
+    notices.ShowAfter([&] { TProjectExport(overview, TExportWriters::Standard()).Execute(notices); });
     const QStringList questions = messages.Texts(QStringLiteral("Ask"));
     Require(questions.size() == (exportedBefore ? 2 : 1)
                 && questions.first().contains(QStringLiteral("single application assessment")),

@@ -68,7 +68,10 @@ protected:
     void CreateAndActivate()
     {
         CreateLibrary();
-        ActivateDrav(QStringLiteral(PLOVA_SOURCE_DIR "/drav/"));
+        TNotices notices;
+        ActivateDrav(QStringLiteral(PLOVA_SOURCE_DIR "/drav/"), notices);
+        // Every model version is registered.
+        EXPECT_EQ(notices.Texts(), QStringList());
     }
 
     static TDRAVInterface &Drav() { return *TDRAVInterface::GetSingleton(); }
@@ -112,7 +115,9 @@ TEST_F(TDRAVInterfaceTest, loads_the_library_in_its_own_folder_and_activates_it)
     EXPECT_EQ(checksum.size(), 40);
 
     // Activating again, as after the KAVREN shell, keeps the data as it was.
-    ActivateDrav(QStringLiteral(PLOVA_SOURCE_DIR "/drav"));
+    TNotices notices;
+    ActivateDrav(QStringLiteral(PLOVA_SOURCE_DIR "/drav"), notices);
+    EXPECT_TRUE(notices.IsEmpty());
     EXPECT_EQ(Drav().GetSubstanceChecksumByGUID(cExampleB), checksum);
     TDRAVAttributeList unknown{{QStringLiteral("stale=1")}};
     Drav().GetSubstanceInfoListByGUID(QStringLiteral("{6A1D0C2E-0099-4C00-9A00-000000000099}"), false,
@@ -289,7 +294,10 @@ TEST_F(TDRAVInterfaceTest, activation_failure_adds_the_lines_about_plova)
     CreateLibrary();
     const QString folder = FSettings.File(QStringLiteral("empty"));
     EXPECT_EQ(
-        Error([&] { ActivateDrav(folder); }),
+        Error([&] {
+            TNotices notices;
+            ActivateDrav(folder, notices);
+        }),
         ("TDRAVInterface.ImportSubstances : File \"" + folder
          + "/Substances.csv\" does not exist.\n\nThis means PLOVA is unable to use the substance information "
            "from DRAV, \nPLOVA will not work properly.")

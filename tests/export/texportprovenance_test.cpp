@@ -55,7 +55,8 @@ protected:
         TExportWriters writers = TExportWriters::Standard();
         if (change)
             change(writers);
-        TProjectExport(overview, writers).Execute();
+        TNotices notices;
+        notices.ShowAfter([&] { TProjectExport(overview, writers).Execute(notices); });
     }
 
     QJsonObject Record() const

@@ -125,7 +125,9 @@ protected:
                    cExampleK + QStringLiteral(",2,0.2,") + cExampleKW2 + QStringLiteral(",ExampleK-W2,W2,")
                        + cAttributes + QStringLiteral(",5,25"));
         TDRAVInterface::CreateSingleton(QStringLiteral("."));
-        dmPlovaADO->iDrav = ActivateDrav(FDatabase.Folder.Path());
+        TNotices notices;
+        dmPlovaADO->iDrav = ActivateDrav(FDatabase.Folder.Path(), notices);
+        notices.Show();
 
         // Exponent 0: the deposition is A over any water surface.
         dmPlovaADO->Execute(QStringLiteral(

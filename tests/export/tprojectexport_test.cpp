@@ -163,7 +163,15 @@ protected:
         return QFileInfo(FPath).dir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     }
 
-    TExportOutcome Execute() { return TProjectExport(FOverview, Writers()).Execute(); }
+    // As the overview and plova-batch run it: its notices shown once it ends.
+    TExportOutcome Execute(const TExportWriters &writers)
+    {
+        TNotices notices;
+        TExportOutcome outcome = TExportOutcome::Exported;
+        notices.ShowAfter([&] { outcome = TProjectExport(FOverview, writers).Execute(notices); });
+        return outcome;
+    }
+    TExportOutcome Execute() { return Execute(Writers()); }
 
     static void WriteFile(const QString &name, const QByteArray &content)
     {
@@ -219,10 +227,13 @@ class TProjectExportCaseTest : public TProjectExportTest, public ::testing::With
 TEST_F(TProjectExportTest, first_export_makes_the_directories_and_runs_every_writer_in_order_unasked)
 {
     ASSERT_FALSE(QFileInfo::exists(FPath));
-    Execute();
+    TNotices notices;
+    EXPECT_EQ(TProjectExport(FOverview, Writers()).Execute(notices), TExportOutcome::Exported);
 
     EXPECT_EQ(FOverview.Log, AllWritten());
-    EXPECT_EQ(FMessages->Texts(), QStringList{Saved()});
+    // Told by the caller, not shown by the command.
+    EXPECT_TRUE(FMessages->Texts().isEmpty());
+    EXPECT_EQ(notices.Texts(TNotices::TKind::Information), QStringList{Saved()});
     for (const char *dir : {"KAVREN", "PRZM", "MACRO"})
         EXPECT_TRUE(QFileInfo(File(QLatin1String(dir))).isDir()) << dir;
     EXPECT_TRUE(TProjectExport::ProjectDirExists(*FOverview.Project));
@@ -260,7 +271,7 @@ TEST_F(TProjectExportTest, a_writers_error_names_the_file_in_the_project_directo
                 .arg(QDir(outputDir).filePath(project.GetName() + QStringLiteral("_report.txt"))));
     };
     try {
-        TProjectExport(FOverview, writers).Execute();
+        Execute(writers);
         FAIL() << "no error";
     } catch (const EPlovaError &error) {
         EXPECT_EQ(error.Message(), QStringLiteral("Cannot create file %1: disk full")
@@ -576,6 +587,23 @@ TEST_F(TProjectExportTest, single_application_copy_is_made_and_described_only_wh
     EXPECT_TRUE(QFileInfo::exists(File(QStringLiteral("PRZM/Example.inp"))));
 }
 
+// The copy stays when a writer fails after it was made: the user is still told of it.
+TEST_F(TProjectExportTest, single_application_copy_made_before_a_failing_writer_is_still_described)
+{
+    MakeMultipleSprayRun();
+    FMessages->PlanAnswer(true);
+    TExportWriters writers = Writers();
+    writers.CreateReport = [](const TProject &, const QString &) {
+        throw EPlovaError(QStringLiteral("disk full"));
+    };
+
+    EXPECT_THROW(Execute(writers), EPlovaError);
+
+    EXPECT_EQ(FMessages->Texts(),
+              (QStringList{cSingleAppOffer, QStringLiteral("Created runs: 7"), cSingleAppElements}));
+    EXPECT_FALSE(dmPlovaADO->IsUniqueProjectName(cExampleName + QStringLiteral("_1AP")));
+}
+
 TEST_F(TProjectExportTest, cancel_at_the_options_makes_no_single_application_copy_and_reloads)
 {
     MakeMultipleSprayRun();
@@ -635,7 +663,7 @@ TEST_P(TProjectExportErrorTest, error_ends_the_command_wrapped_with_the_export_r
     TExportWriters writers = Writers();
     GetParam().Break(writers);
     try {
-        TProjectExport(FOverview, writers).Execute();
+        Execute(writers);
         FAIL() << "no error";
     } catch (const EPlovaError &error) {
         EXPECT_EQ(error.Message(), QStringLiteral("disk full") + cErrorLine);
@@ -689,7 +717,7 @@ TEST_F(TProjectExportTest, a_conflict_with_another_users_save_ends_saying_the_da
         throw EDbConflict(QStringLiteral("deadlock - update conflicts with concurrent update"));
     };
     try {
-        TProjectExport(FOverview, writers).Execute();
+        Execute(writers);
         FAIL() << "no error";
     } catch (const EPlovaError &error) {
         EXPECT_EQ(error.Message(), DatabaseBusyText(cExampleName) + cErrorLine);
@@ -753,7 +781,7 @@ TEST_P(TProjectExportRowsTest, model_rows_and_the_exported_flag_are_committed_on
     };
 
     try {
-        TProjectExport(FOverview, writers).Execute();
+        Execute(writers);
         EXPECT_FALSE(reportFails) << "no error";
     } catch (const EPlovaError &error) {
         EXPECT_TRUE(reportFails) << error.what();
@@ -789,7 +817,7 @@ TEST_F(TProjectExportFinishTest, a_failure_after_the_commit_is_a_warning_and_the
                                            "BEGIN SELECT RAISE(ABORT, 'run refused'); END")));
     const int projectID = FOverview.Project->ID;
 
-    EXPECT_EQ(TProjectExport(FOverview, TExportWriters::Standard()).Execute(), TExportOutcome::Exported);
+    EXPECT_EQ(Execute(TExportWriters::Standard()), TExportOutcome::Exported);
 
     EXPECT_EQ(FOverview.Log.last(), QStringLiteral("reload 3 [wait]"));
     EXPECT_EQ(

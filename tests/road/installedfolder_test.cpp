@@ -1,7 +1,6 @@
 // An installed program folder is read-only: the program then works in the
 // user's data location. The same export from such a folder and from a
 // writable one must write the same bytes, and nothing into the folder.
-#include <startup/startup.h>
 #include <commands/shellinput.h>
 #include <db/tdatasingleton.h>
 #include <db/tdmplovaado.h>
@@ -11,6 +10,7 @@
 #include <export/tdmmacroado.h>
 #include <export/texportprovenance.h>
 #include <export/tprojectexport.h>
+#include <startup/startup.h>
 #include <substances/runstatusrefresh.h>
 #include <util/models.h>
 #include <util/plovadir.h>
@@ -160,14 +160,17 @@ protected:
         dmPlovaADO->Connect(database);
         dmMacroADO = std::make_unique<TdmMacroADO>();
         TDRAVInterface::CreateSingleton(QStringLiteral("."));
-        dmPlovaADO->iDrav = ActivateDrav(GetPlovaDir());
+        TNotices activation;
+        dmPlovaADO->iDrav = ActivateDrav(GetPlovaDir(), activation);
+        EXPECT_TRUE(activation.IsEmpty());
         TDataSingleton::CreateSingleton();
         EXPECT_TRUE(dmPlovaADO->UpdateExampleProjects(cProjectsPath));
         UpdateRunStatusForAllProjects();
 
         TExampleOverview overview;
         FMessages->Clear();
-        TProjectExport(overview, TExportWriters::Standard()).Execute();
+        TNotices notices;
+        notices.ShowAfter([&] { TProjectExport(overview, TExportWriters::Standard()).Execute(notices); });
         EXPECT_EQ(FMessages->Texts(), QStringList{QStringLiteral("Saved all files at subdirectory ")
                                                   + cProjectsPath + QStringLiteral("Example_PomeFruit")});
         // As the main window starts the shells; a project list it cannot write is an error box.

@@ -282,7 +282,8 @@ protected:
         if (TProjectExport::ProjectDirExists(*overview.Project))
             FMessages->PlanAnswer(true); // overwrite
         FMessages->Clear();
-        TProjectExport(overview, TExportWriters::Standard()).Execute();
+        TNotices notices;
+        notices.ShowAfter([&] { TProjectExport(overview, TExportWriters::Standard()).Execute(notices); });
         ASSERT_TRUE(overview.Project);
         const QStringList questions = FMessages->Texts(QStringLiteral("Ask"));
         EXPECT_EQ(!questions.isEmpty()

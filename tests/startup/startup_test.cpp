@@ -67,6 +67,7 @@ protected:
 
     TTestProgramFolder FFolder;
     TScriptedMessages::TGuard FMessages;
+    TNotices FNotices;
     TRecordingUpdateLog::TRecord FLog;
     QByteArray FSavedHome;
 };
@@ -218,7 +219,7 @@ TEST_F(StartupTest, creation_connects_and_points_the_example_projects_at_the_pro
     const QString projects = FFolder.File(QStringLiteral("projects/"));
     WriteRegistryKeyValue(TRootKey::CurrentUser, cRegSoftWareKey, cRegDataPathWritten, projects);
     dmPlovaADO = std::make_unique<TdmPlovaADO>();
-    RunMainWindowCreation(TRecordingUpdateLog::Factory(FLog));
+    RunMainWindowCreation(TRecordingUpdateLog::Factory(FLog), FNotices);
     EXPECT_TRUE(dmPlovaADO->Connected());
     EXPECT_EQ(dmPlovaADO->iDrav, TDRAVInterface::GetSingleton());
     EXPECT_EQ(TDataSingleton::GetSingleton().GetLocationCaption(1), QStringLiteral("D1_Ditch"));
@@ -261,18 +262,18 @@ TEST_P(StartupLongDirectoryTest, a_long_projects_directory_never_stops_the_start
     ASSERT_EQ(projects.size(), GetParam().Length);
     WriteRegistryKeyValue(TRootKey::CurrentUser, cRegSoftWareKey, cRegDataPathWritten, projects);
     dmPlovaADO = std::make_unique<TdmPlovaADO>();
-    RunMainWindowCreation(TRecordingUpdateLog::Factory(FLog));
+    RunMainWindowCreation(TRecordingUpdateLog::Factory(FLog), FNotices);
     EXPECT_TRUE(dmPlovaADO->Connected());
     EXPECT_EQ(cProjectsPath, projects);
     const QString path
         = dmPlovaADO->SelectValue(QStringLiteral("SELECT Path FROM Projects WHERE ProjectID = 1")).toString();
     if (GetParam().Fits) {
         EXPECT_EQ(path, projects + QStringLiteral("Example_WinterCereal"));
-        EXPECT_TRUE(FMessages->Texts().isEmpty());
+        EXPECT_TRUE(FNotices.IsEmpty());
     } else {
         EXPECT_EQ(path, QString()); // as the pristine database has it
         EXPECT_EQ(
-            FMessages->Texts(QStringLiteral("Warning")),
+            FNotices.Texts(TNotices::TKind::Warning),
             QStringList{QStringLiteral("The projects directory is too long for the paths of the example "
                                        "projects, which keep their previous paths: ")
                         + projects});
@@ -296,7 +297,7 @@ TEST_F(StartupTest, creation_puts_right_what_a_killed_export_left_in_the_project
         ASSERT_TRUE(QDir().mkpath(dir));
     dmPlovaADO = std::make_unique<TdmPlovaADO>();
 
-    RunMainWindowCreation(TRecordingUpdateLog::Factory(FLog));
+    RunMainWindowCreation(TRecordingUpdateLog::Factory(FLog), FNotices);
 
     EXPECT_EQ(QDir(projects).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name),
               (QStringList{QStringLiteral("P1"), QStringLiteral("P2")}));
@@ -320,7 +321,7 @@ TEST_F(StartupTest, creation_leaves_alone_what_a_live_process_is_saving_or_remov
     ASSERT_EQ(live[1].TryLock(p2), TFolderLock::TResult::Locked);
     dmPlovaADO = std::make_unique<TdmPlovaADO>();
 
-    RunMainWindowCreation(TRecordingUpdateLog::Factory(FLog));
+    RunMainWindowCreation(TRecordingUpdateLog::Factory(FLog), FNotices);
 
     for (const QString &dir : held)
         EXPECT_TRUE(QFileInfo(dir).isDir()) << dir.toStdString();
@@ -333,7 +334,7 @@ TEST_F(StartupTest, the_example_runs_carry_the_checksums_of_the_shipped_example_
     WriteRegistryKeyValue(TRootKey::CurrentUser, cRegSoftWareKey, cRegDataPathWritten,
                           FFolder.File(QStringLiteral("projects/")));
     dmPlovaADO = std::make_unique<TdmPlovaADO>();
-    RunMainWindowCreation(TRecordingUpdateLog::Factory(FLog));
+    RunMainWindowCreation(TRecordingUpdateLog::Factory(FLog), FNotices);
     TDataSet runs(QStringLiteral("SELECT DISTINCT SubstanceGUID, SubstanceCheckSum FROM Runs"));
     runs.Open(dmPlovaADO->Database());
     ASSERT_EQ(runs.RecordCount(), 3);
@@ -349,7 +350,7 @@ TEST_F(StartupTest, creation_gives_a_database_without_the_store_indexes_its_inde
     WriteRegistryKeyValue(TRootKey::CurrentUser, cRegSoftWareKey, cRegDataPathWritten,
                           FFolder.File(QStringLiteral("projects/")));
     dmPlovaADO = std::make_unique<TdmPlovaADO>();
-    RunMainWindowCreation(TRecordingUpdateLog::Factory(FLog));
+    RunMainWindowCreation(TRecordingUpdateLog::Factory(FLog), FNotices);
     EXPECT_EQ(dmPlovaADO
                   ->SelectValue(QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$INDICES "
                                                "WHERE RDB$INDEX_NAME = 'RUNSPROJECT'"))
@@ -363,7 +364,7 @@ TEST_F(StartupTest, a_failing_step_is_reported_with_the_start_up_lines)
     QFile::remove(FFolder.File(QStringLiteral("data/_PLOVA.FDB")));
     dmPlovaADO = std::make_unique<TdmPlovaADO>();
     try {
-        RunMainWindowCreation(TRecordingUpdateLog::Factory(FLog));
+        RunMainWindowCreation(TRecordingUpdateLog::Factory(FLog), FNotices);
         FAIL() << "no failure";
     } catch (const EPlovaError &error) {
         EXPECT_TRUE(error.Message().startsWith(QStringLiteral("Cannot find file ")));
@@ -378,7 +379,7 @@ TEST_F(StartupTest, creation_upgrades_an_old_database_before_connecting)
     WriteRegistryKeyValue(TRootKey::CurrentUser, cRegSoftWareKey, cRegDataPathWritten,
                           FFolder.File(QStringLiteral("projects/")));
     dmPlovaADO = std::make_unique<TdmPlovaADO>();
-    RunMainWindowCreation(TRecordingUpdateLog::Factory(FLog));
+    RunMainWindowCreation(TRecordingUpdateLog::Factory(FLog), FNotices);
     EXPECT_EQ(dmPlovaADO->SelectValue(QStringLiteral("SELECT DBVERSION FROM SYSDBINFO")).toInt(), 3);
     EXPECT_EQ(QDir(FFolder.File(QStringLiteral("data"))).entryList({"PLOVA_Backup_v1_*.fdb"}).size(), 1);
     // One log, shown to its end (the window's part: tests/ui/tfrmdbupdatelog_test).
@@ -393,7 +394,7 @@ TEST_F(StartupTest, a_newer_database_is_reported_and_start_up_goes_on)
     WriteRegistryKeyValue(TRootKey::CurrentUser, cRegSoftWareKey, cRegDataPathWritten,
                           FFolder.File(QStringLiteral("projects/")));
     dmPlovaADO = std::make_unique<TdmPlovaADO>();
-    RunMainWindowCreation(TRecordingUpdateLog::Factory(FLog));
+    RunMainWindowCreation(TRecordingUpdateLog::Factory(FLog), FNotices);
     EXPECT_TRUE(FMessages->Texts().contains(
         QStringLiteral("The ORBIK_PLOVA database with version %1 is too high for this application, "
                        "try to use a newer version of this application and try again.")

@@ -34,7 +34,9 @@ protected:
         if (scheme)
             scheme->Write(FDatabase.Folder.Path());
         TDRAVInterface::CreateSingleton(QStringLiteral("."));
-        dmPlovaADO->iDrav = ActivateDrav(FDatabase.Folder.Path());
+        TNotices notices;
+        dmPlovaADO->iDrav = ActivateDrav(FDatabase.Folder.Path(), notices);
+        notices.Show();
     }
 
     TDRAVInterface &Drav() const { return *dmPlovaADO->iDrav; }

@@ -50,7 +50,9 @@ public:
     {
         Folder.InstallSubstanceLibrary();
         TDRAVInterface::CreateSingleton(QStringLiteral("."));
-        dmPlovaADO->iDrav = ActivateDrav(Folder.Path());
+        TNotices notices;
+        dmPlovaADO->iDrav = ActivateDrav(Folder.Path(), notices);
+        notices.Show();
     }
 
     /// Every row of the tables the program writes, as text, in key order:

@@ -55,7 +55,9 @@ protected:
             WriteFile(substances, ReadFile(substances).replace(",ExampleA,", ",ExampleWithALongCode,"));
         }
         TDRAVInterface::CreateSingleton(QStringLiteral("."));
-        dmPlovaADO->iDrav = ActivateDrav(FDatabase.Folder.Path());
+        TNotices notices;
+        dmPlovaADO->iDrav = ActivateDrav(FDatabase.Folder.Path(), notices);
+        notices.Show();
     }
 
     static QStringList Items(const QComboBox *combo)
