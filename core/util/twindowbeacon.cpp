@@ -1,7 +1,7 @@
 #include "twindowbeacon.h"
 
+#include <util/eplovaerror.h>
 #include <util/files.h>
-#include <util/messages.h>
 
 #include <QFile>
 #include <QLocalServer>
@@ -69,7 +69,7 @@ bool TWindowBeacon::Listen()
     return true;
 }
 
-TWindowBeacon::TClaim TWindowBeacon::ListenOrReport()
+TWindowBeacon::TClaim TWindowBeacon::Claim()
 {
     for (int attempt = 0; attempt < cListenAttempts; ++attempt) {
         if (attempt > 0)
@@ -79,10 +79,9 @@ TWindowBeacon::TClaim TWindowBeacon::ListenOrReport()
         if (RestoreOrBringForward(FTitle))
             return TClaim::AnotherRuns;
     }
-    ShowErrorBox(QStringLiteral("PLOVA cannot start: its window could not be announced as \"%1\" (%2). "
-                                "If another PLOVA is starting, wait for it; otherwise try again.")
-                     .arg(FTitle, FServer->errorString()));
-    return TClaim::Failed;
+    throw EPlovaError(QStringLiteral("PLOVA cannot start: its window could not be announced as \"%1\" (%2). "
+                                     "If another PLOVA is starting, wait for it; otherwise try again.")
+                          .arg(FTitle, FServer->errorString()));
 }
 
 void TWindowBeacon::OnNewConnection()

@@ -31,13 +31,13 @@ public:
     /// program is removed first. False when the name cannot be taken.
     bool Listen();
 
-    enum class TClaim { Listening, AnotherRuns, Failed };
+    enum class TClaim { Listening, AnotherRuns };
     /// Listen, tried a second time after a short pause when the first try
     /// fails: another start may be taking the name at that very moment. When
     /// a program answers for the title instead, it is asked to come forward
-    /// (AnotherRuns); when nobody does and both tries fail, the failure is
-    /// shown in the error box (Failed).
-    TClaim ListenOrReport();
+    /// (AnotherRuns); when nobody does and both tries fail, throws
+    /// EPlovaError saying the program cannot start.
+    TClaim Claim();
 
 signals:
     void RaiseRequested();

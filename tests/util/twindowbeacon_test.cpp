@@ -1,5 +1,7 @@
 #include <util/twindowbeacon.h>
 
+#include <util/eplovaerror.h>
+
 #include <support/filemode.h>
 #include <support/tscriptedmessages.h>
 
@@ -75,7 +77,7 @@ TEST_F(TWindowBeaconRuntimeFolder, takes_over_the_name_a_crashed_program_left)
     leftover.close();
 
     TWindowBeacon beacon(TestTitle());
-    EXPECT_EQ(beacon.ListenOrReport(), TWindowBeacon::TClaim::Listening);
+    EXPECT_EQ(beacon.Claim(), TWindowBeacon::TClaim::Listening);
     EXPECT_TRUE(TWindowBeacon::Exists(TestTitle()));
     EXPECT_TRUE(FMessages->Texts().isEmpty());
 }
@@ -87,7 +89,7 @@ TEST_F(TWindowBeaconRuntimeFolder, a_start_beside_a_running_program_brings_that_
     QSignalSpy raised(&running, &TWindowBeacon::RaiseRequested);
 
     TWindowBeacon second(TestTitle());
-    EXPECT_EQ(second.ListenOrReport(), TWindowBeacon::TClaim::AnotherRuns);
+    EXPECT_EQ(second.Claim(), TWindowBeacon::TClaim::AnotherRuns);
     EXPECT_TRUE(raised.wait(2000));
     EXPECT_TRUE(FMessages->Texts().isEmpty());
     EXPECT_TRUE(TWindowBeacon::Exists(TestTitle())) << "the running program lost its name";
@@ -120,11 +122,14 @@ TEST_F(TWindowBeaconRuntimeFolder, a_name_that_cannot_be_taken_is_reported)
     // Longer than a local socket path may be.
     const QString title = TestTitle() + QString(200, QLatin1Char('x'));
     TWindowBeacon beacon(title);
-    EXPECT_EQ(beacon.ListenOrReport(), TWindowBeacon::TClaim::Failed);
-    const QStringList errors = FMessages->Texts(QStringLiteral("Error"));
-    ASSERT_EQ(errors.size(), 1);
-    EXPECT_TRUE(errors.first().startsWith(
-        QStringLiteral("PLOVA cannot start: its window could not be announced as \"%1\" (").arg(title)))
-        << errors.first().toStdString();
-    EXPECT_EQ(FMessages->Texts().size(), 1);
+    try {
+        beacon.Claim();
+        FAIL() << "claimed";
+    } catch (const EPlovaError &error) {
+        EXPECT_TRUE(error.Message().startsWith(
+            QStringLiteral("PLOVA cannot start: its window could not be announced as \"%1\" (").arg(title)))
+            << error.what();
+    }
+    // The program shows it: the beacon itself shows nothing.
+    EXPECT_TRUE(FMessages->Texts().isEmpty());
 }
