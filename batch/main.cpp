@@ -1,7 +1,6 @@
 // Entry of plova-batch: the program's commands without windows, on the same
 // program folder, database, settings and substance library.
 #include <DBUpdater/upgradeatstartup.h>
-#include <startup/startup.h>
 #include <batch/batchhelp.h>
 #include <batch/ebatchusage.h>
 #include <batch/tbatchapplicationscommand.h>
@@ -17,6 +16,7 @@
 #include <batch/tbatchupdatelog.h>
 #include <db/tdatabasestore.h>
 #include <db/tteamstoresetup.h>
+#include <startup/startup.h>
 #include <util/eplovaerror.h>
 #include <util/messages.h>
 #include <util/process.h>
@@ -102,8 +102,12 @@ const std::map<QString, TStoreCommand> &StoreCommands()
              if (!arguments.isEmpty())
                  throw EBatchUsage(QStringLiteral("upgrade-store takes no arguments."));
              const QByteArray name = store.Database().toLocal8Bit();
-             const int from = UpgradeTeamStore(store, cApplicationTitle,
-                                               [] { return std::make_unique<TBatchUpdateLog>(); });
+             TNotices notices;
+             int from = 0;
+             notices.ShowAfter([&] {
+                 from = UpgradeTeamStore(
+                     store, cApplicationTitle, [] { return std::make_unique<TBatchUpdateLog>(); }, notices);
+             });
              if (from == TfrmDBUpdate::cCurrentDBVersion) {
                  std::printf("The team store %s is up to date: version %d.\n", name.constData(), from);
                  return;

@@ -46,8 +46,9 @@ QStringList ReferenceDataLines()
 
 } // namespace
 
-TfrmDBUpdate::TfrmDBUpdate(TLogFactory makeLog)
+TfrmDBUpdate::TfrmDBUpdate(TLogFactory makeLog, TNotices &notices)
     : FMakeLog(std::move(makeLog))
+    , FNotices(notices)
 {}
 
 bool TfrmDBUpdate::UpdateDB(TDACDatabase &database, int aCurrentDBVersion, bool aForceUpdates)
@@ -56,9 +57,10 @@ bool TfrmDBUpdate::UpdateDB(TDACDatabase &database, int aCurrentDBVersion, bool 
         return true;
     const QString needsUpdate = VersionText(FApplicationTitle, aCurrentDBVersion);
     if (aCurrentDBVersion > cCurrentDBVersion) {
-        Warning(needsUpdate);
+        FNotices.Warn(needsUpdate);
         return false;
     }
+    // Forced, the question's text announces the upgrade before its log opens.
     if (aForceUpdates)
         InfoMes(needsUpdate);
     else if (!Confirm(needsUpdate
@@ -139,7 +141,7 @@ bool TfrmDBUpdate::Upgrade(TDACDatabase &database, int aCurrentDBVersion)
             reached = database.SingleVersionUpdate(step.Lines, step.AfterScript);
         } catch (const EPlovaError &error) {
             LogFailure(QStringLiteral("Database upgrade"), error);
-            ShowErrorBox(error.Message());
+            FNotices.Fail(error.Message());
         }
         log->AddLine(target, reached, true, step.Title);
         if (reached != target)

@@ -5,6 +5,7 @@
 
 #include <DBUpdater/idbupdatelog.h>
 #include <DBUpdater/tdacdatabase.h>
+#include <util/tnotices.h>
 
 #include <QString>
 #include <QStringList>
@@ -35,8 +36,10 @@ public:
     /// The schema version this application works with.
     static constexpr int cCurrentDBVersion = 8;
 
-    /// `makeLog` creates the log window when an upgrade starts.
-    explicit TfrmDBUpdate(TLogFactory makeLog);
+    /// `makeLog` creates the log window when an upgrade starts; what the
+    /// user is to be told (a database too new, a failed step) is added to
+    /// `notices`.
+    TfrmDBUpdate(TLogFactory makeLog, TNotices &notices);
 
     void SetApplicationTitle(const QString &title) { FApplicationTitle = title; }
     const QString &ApplicationTitle() const { return FApplicationTitle; }
@@ -61,5 +64,6 @@ public:
 
 private:
     TLogFactory FMakeLog;
+    TNotices &FNotices;
     QString FApplicationTitle;
 };

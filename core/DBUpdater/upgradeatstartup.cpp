@@ -72,7 +72,7 @@ void CheckServerStore(TDACDatabaseConnection &connection, const TDatabaseStore &
 } // namespace
 
 int UpgradeTeamStore(const TDatabaseStore &store, const QString &applicationTitle,
-                     const TfrmDBUpdate::TLogFactory &makeLog)
+                     const TfrmDBUpdate::TLogFactory &makeLog, TNotices &notices)
 {
     if (!store.IsServer())
         throw EPlovaError(QStringLiteral("upgrade-store upgrades a team store on a Firebird server: name it "
@@ -81,7 +81,7 @@ int UpgradeTeamStore(const TDatabaseStore &store, const QString &applicationTitl
     store.CheckCredentials();
     TDACDatabaseConnection &connection = TDACDatabaseConnection::CreateSingleton();
     TDACDatabase &database = connection.GetDACDatabase();
-    TfrmDBUpdate updater(makeLog);
+    TfrmDBUpdate updater(makeLog, notices);
     const TUpdaterRelease release(database);
     connection.Connect(store, false);
     const int version = ServerStoreVersion(database, store);
@@ -98,11 +98,11 @@ int UpgradeTeamStore(const TDatabaseStore &store, const QString &applicationTitl
 }
 
 void CheckAndUpgradeDatabase(const TDatabaseStore &store, const QString &applicationTitle,
-                             const TfrmDBUpdate::TLogFactory &makeLog)
+                             const TfrmDBUpdate::TLogFactory &makeLog, TNotices &notices)
 {
     TDACDatabaseConnection &connection = TDACDatabaseConnection::CreateSingleton();
     TDACDatabase &database = connection.GetDACDatabase();
-    TfrmDBUpdate updater(makeLog);
+    TfrmDBUpdate updater(makeLog, notices);
     const TUpdaterRelease release(database);
     qCDebug(lcDatabase) << "checking the schema version of" << store.Database();
     if (store.IsServer()) {

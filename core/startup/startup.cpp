@@ -131,7 +131,7 @@ void RunMainWindowCreation(const TfrmDBUpdate::TLogFactory &makeLog, TNotices &n
         const bool copied = !store.IsServer() && ProvideDatabaseFile(store.Database());
         // A new file gets the whole first start, whoever starts.
         const bool full = work == TStartupWork::Full || copied;
-        CheckAndUpgradeDatabase(store, cApplicationTitle, makeLog);
+        CheckAndUpgradeDatabase(store, cApplicationTitle, makeLog, notices);
         YieldNow();
         dmPlovaADO->Connect(store);
         UnlessAnotherDoesIt([] { dmPlovaADO->Indexes().ProvideIndexes(); });

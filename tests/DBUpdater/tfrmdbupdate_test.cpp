@@ -46,7 +46,8 @@ protected:
     TDBUpdateTestFolder FFolder;
     TScriptedMessages::TGuard FMessages;
     TRecordingUpdateLog::TRecord FLog;
-    TfrmDBUpdate FUpdater{TRecordingUpdateLog::Factory(FLog)};
+    TNotices FNotices;
+    TfrmDBUpdate FUpdater{TRecordingUpdateLog::Factory(FLog), FNotices};
     TDACDatabase FDatabase;
 };
 
@@ -70,7 +71,8 @@ TEST_P(TfrmDBUpdateTooNew, refuses_a_database_newer_than_the_application)
 {
     EXPECT_FALSE(Update(GetParam(), false));
 
-    EXPECT_EQ(FMessages->Texts(),
+    EXPECT_TRUE(FMessages->Texts().isEmpty());
+    EXPECT_EQ(FNotices.Texts(TNotices::TKind::Warning),
               QStringList{
                   QStringLiteral("The ORBIK_PLOVA database with version %1 is too high for this application, "
                                  "try to use a newer version of this application and try again.")
@@ -227,7 +229,7 @@ TEST_F(TfrmDBUpdateTest, stops_at_a_failing_step_and_keeps_the_backup)
 
     EXPECT_FALSE(Update(1, true));
 
-    const QStringList errors = FMessages->Texts(QStringLiteral("Error"));
+    const QStringList errors = FNotices.Texts(TNotices::TKind::Error);
     ASSERT_EQ(errors.size(), 1);
     EXPECT_TRUE(errors.first().startsWith(
         QStringLiteral("Database update error !\rReport the following error message to technical support:\r\r"

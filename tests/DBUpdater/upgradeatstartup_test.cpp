@@ -38,7 +38,7 @@ protected:
     {
         EXPECT_EQ(ErrorOf([] { TDACDatabaseConnection::GetSingleton(); }),
                   QStringLiteral("Error: Object not created, use TDACDatabaseConnection.CreateSingleton."));
-        for (const QString &text : FMessages->Texts())
+        for (const QString &text : FMessages->Texts() + FNotices.Texts())
             EXPECT_FALSE(text.contains(cPassword)) << text.toStdString();
         for (const QString &line : FLog.Lines)
             EXPECT_FALSE(line.contains(cPassword)) << line.toStdString();
@@ -46,12 +46,14 @@ protected:
 
     void Check(const QString &dbFile)
     {
-        CheckAndUpgradeDatabase(TDatabaseStore::Embedded(dbFile), cTitle, TRecordingUpdateLog::Factory(FLog));
+        CheckAndUpgradeDatabase(TDatabaseStore::Embedded(dbFile), cTitle, TRecordingUpdateLog::Factory(FLog),
+                                FNotices);
     }
 
     TDBUpdateTestFolder FFolder;
     TScriptedMessages::TGuard FMessages;
     TRecordingUpdateLog::TRecord FLog;
+    TNotices FNotices;
 };
 
 } // namespace
@@ -94,6 +96,7 @@ TEST_F(TUpgradeAtStartupTest, leaves_a_current_database_alone)
     EXPECT_EQ(FFolder.StoredVersion(), TfrmDBUpdate::cCurrentDBVersion);
     EXPECT_EQ(FFolder.ExampleProjectsWithoutPath(), 0);
     EXPECT_TRUE(FMessages->Texts().isEmpty());
+    EXPECT_TRUE(FNotices.IsEmpty());
     EXPECT_EQ(FLog.Created, 0);
 }
 
@@ -158,7 +161,7 @@ TEST_F(TUpgradeAtStartupTest, a_failed_drift_step_leaves_the_previous_rows_whole
     Check(FFolder.Database());
 
     EXPECT_EQ(FFolder.StoredVersion(), previous);
-    EXPECT_EQ(FMessages->Texts(QStringLiteral("Error")).size(), 1);
+    EXPECT_EQ(FNotices.Texts(TNotices::TKind::Error).size(), 1);
     EXPECT_EQ(FLog.Lines.last(), QStringLiteral("INTERNAL ERROR: the database upgrade is not complete"));
     TdmPlovaADO dm;
     dm.Connect(FFolder.Database());
@@ -177,8 +180,9 @@ TEST_F(TUpgradeAtStartupTest, lets_start_up_go_on_with_a_database_too_new)
     Check(FFolder.Database());
 
     EXPECT_EQ(FFolder.StoredVersion(), TfrmDBUpdate::cCurrentDBVersion + 1);
-    EXPECT_EQ(FMessages->Texts().size(), 1);
-    EXPECT_TRUE(FMessages->Texts().first().contains(QLatin1String("is too high for this application")));
+    EXPECT_TRUE(FMessages->Texts().isEmpty());
+    ASSERT_EQ(FNotices.Texts().size(), 1);
+    EXPECT_TRUE(FNotices.Texts().first().contains(QLatin1String("is too high for this application")));
 }
 
 TEST_F(TUpgradeAtStartupTest, lets_start_up_go_on_after_a_failed_step)
@@ -189,7 +193,7 @@ TEST_F(TUpgradeAtStartupTest, lets_start_up_go_on_after_a_failed_step)
     Check(FFolder.Database());
 
     EXPECT_EQ(FFolder.StoredVersion(), 1);
-    EXPECT_EQ(FMessages->Texts(QStringLiteral("Error")).size(), 1);
+    EXPECT_EQ(FNotices.Texts(TNotices::TKind::Error).size(), 1);
     EXPECT_EQ(FLog.Lines.last(), QStringLiteral("INTERNAL ERROR: the database upgrade is not complete"));
 }
 

@@ -395,10 +395,12 @@ TEST_F(StartupTest, a_newer_database_is_reported_and_start_up_goes_on)
                           FFolder.File(QStringLiteral("projects/")));
     dmPlovaADO = std::make_unique<TdmPlovaADO>();
     RunMainWindowCreation(TRecordingUpdateLog::Factory(FLog), FNotices);
-    EXPECT_TRUE(FMessages->Texts().contains(
-        QStringLiteral("The ORBIK_PLOVA database with version %1 is too high for this application, "
-                       "try to use a newer version of this application and try again.")
-            .arg(newer)));
+    EXPECT_TRUE(
+        FNotices.Texts(TNotices::TKind::Warning)
+            .contains(
+                QStringLiteral("The ORBIK_PLOVA database with version %1 is too high for this application, "
+                               "try to use a newer version of this application and try again.")
+                    .arg(newer)));
     EXPECT_TRUE(dmPlovaADO->Connected());
 }
 

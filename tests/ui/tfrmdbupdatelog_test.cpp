@@ -159,18 +159,23 @@ TEST(TfrmDBUpdateLogUpgrade, shows_every_step_of_a_real_upgrade)
     int windows = 0;
     QString shown;
     QString caption;
+    TNotices notices;
 
-    CheckAndUpgradeDatabase(TDatabaseStore::Embedded(folder.Database()), QStringLiteral("ORBIK_PLOVA"), [&] {
-        ++windows;
-        auto window = std::make_unique<TfrmDBUpdateLog>();
-        auto *user = new TContinueWhenReady(*window);
-        QObject::connect(window.get(), &QDialog::accepted, [&shown, &caption, user, w = window.get()] {
-            shown = user->ShownText;
-            caption = w->windowTitle();
-        });
-        return window;
-    });
+    CheckAndUpgradeDatabase(
+        TDatabaseStore::Embedded(folder.Database()), QStringLiteral("ORBIK_PLOVA"),
+        [&] {
+            ++windows;
+            auto window = std::make_unique<TfrmDBUpdateLog>();
+            auto *user = new TContinueWhenReady(*window);
+            QObject::connect(window.get(), &QDialog::accepted, [&shown, &caption, user, w = window.get()] {
+                shown = user->ShownText;
+                caption = w->windowTitle();
+            });
+            return window;
+        },
+        notices);
 
+    EXPECT_TRUE(notices.IsEmpty());
     EXPECT_EQ(windows, 1);
     EXPECT_EQ(caption, QStringLiteral("Database update log for ORBIK_PLOVA..."));
     EXPECT_EQ(shown, TRecordingUpdateLog::CompleteUpgradeLines(1).join(QLatin1Char('\n')));
