@@ -143,7 +143,7 @@ void RunMainWindowCreation(const TfrmDBUpdate::TLogFactory &makeLog, const TData
         // tree: finished when its commit recorded it, else undone.
         TExportCompletion::FinishRecorded(cProjectsPath).Show();
         const auto stored = [](const QString &target) {
-            return dmPlovaADO->IsProjectPath(target);
+            return dmPlovaADO->Projects().IsProjectPath(target);
         };
         TDirectorySwap::RecoverFolder(cProjectsPath, stored);
         // And a removal killed part-way its directory under a removal name.
@@ -153,7 +153,7 @@ void RunMainWindowCreation(const TfrmDBUpdate::TLogFactory &makeLog, const TData
         Tidying([] {
             bool updated = true;
             RetryOnce(*dmPlovaADO,
-                      [&updated] { updated = dmPlovaADO->UpdateExampleProjects(cProjectsPath); });
+                      [&updated] { updated = dmPlovaADO->Projects().UpdateExampleProjects(cProjectsPath); });
             if (!updated)
                 Warning(QCoreApplication::translate(
                             "startup",

@@ -1,7 +1,6 @@
 // An installed program folder is read-only: the program then works in the
 // user's data location. The same export from such a folder and from a
 // writable one must write the same bytes, and nothing into the folder.
-#include <startup/startup.h>
 #include <commands/shellinput.h>
 #include <db/tdatasingleton.h>
 #include <db/tdmplovaado.h>
@@ -11,6 +10,7 @@
 #include <export/tdmmacroado.h>
 #include <export/texportprovenance.h>
 #include <export/tprojectexport.h>
+#include <startup/startup.h>
 #include <substances/runstatusrefresh.h>
 #include <util/models.h>
 #include <util/plovadir.h>
@@ -94,7 +94,7 @@ public:
     {
         return TExportOptions{true, true, true, true};
     }
-    void Reload(int) override { FProject = dmPlovaADO->GetProject(cPomeFruitExample); }
+    void Reload(int) override { FProject = dmPlovaADO->Projects().GetProject(cPomeFruitExample); }
 
 private:
     std::unique_ptr<TProject> FProject;
@@ -162,7 +162,7 @@ protected:
         TDRAVInterface::CreateSingleton(QStringLiteral("."));
         dmPlovaADO->iDrav = ActivateDrav(GetPlovaDir());
         TDataSingleton::CreateSingleton();
-        EXPECT_TRUE(dmPlovaADO->UpdateExampleProjects(cProjectsPath));
+        EXPECT_TRUE(dmPlovaADO->Projects().UpdateExampleProjects(cProjectsPath));
         UpdateRunStatusForAllProjects();
 
         TExampleOverview overview;

@@ -3,7 +3,6 @@
 #include "teamstoretest.h"
 
 #include <DBUpdater/tfrmdbupdate.h>
-#include <startup/startup.h>
 #include <db/tdatasingleton.h>
 #include <db/tdmplovaado.h>
 #include <db/treferencedata.h>
@@ -11,6 +10,7 @@
 #include <drav_units/tdravinterface.h>
 #include <export/tdmmacroado.h>
 #include <shells/tfrmkavrenshell.h>
+#include <startup/startup.h>
 #include <util/registry.h>
 
 #include <support/qstringprinter.h>
@@ -129,11 +129,16 @@ TEST_F(TTeamStore, TheRoleMayChangeTheUsersWorkButNotTheReferenceData)
     };
     // Only what the program's statements need (D delete, I insert, S select, U update).
     const std::pair<const char *, const char *> expected[] = {
-        {"PROJECTS", "DISU"},          {"RUNS", "DISU"},
-        {"RUNSTATUS", "DISU"},         {"APPLICATIONSCHEMES", "DIS"},
-        {"ABSOLUTEAPPLICATIONS", "DIS"}, {"CFMETABOLITEUPSTREAMCATCHMENT", "DIS"},
-        {"SYSTABLES", "ISU"},          {"ORBIKSUBSTANCEXCROPXLOCATION", "DIS"},
-        {"EXPORTINTENTS", "DISU"},     {"ORBIKCROPS", "S"},
+        {"PROJECTS", "DISU"},
+        {"RUNS", "DISU"},
+        {"RUNSTATUS", "DISU"},
+        {"APPLICATIONSCHEMES", "DIS"},
+        {"ABSOLUTEAPPLICATIONS", "DIS"},
+        {"CFMETABOLITEUPSTREAMCATCHMENT", "DIS"},
+        {"SYSTABLES", "ISU"},
+        {"ORBIKSUBSTANCEXCROPXLOCATION", "DIS"},
+        {"EXPORTINTENTS", "DISU"},
+        {"ORBIKCROPS", "S"},
         {"SYSDBINFO", "S"},
     };
     for (const auto &[table, rights] : expected)
@@ -161,8 +166,8 @@ TEST_F(TTeamStore, ASecondUsersExportOfASharedProjectWritesOnlyUnderTheirOwnProj
     const QString ben = GrantedUser(store, "ben", QStringLiteral("pw-ben"));
     TTestProgramFolder second;
     second.InstallSubstanceLibrary();
-    const QStringList exportShared
-        = {QStringLiteral("export"), QStringLiteral("Shared"), QStringLiteral("--overwrite"), QStringLiteral("yes")};
+    const QStringList exportShared = {QStringLiteral("export"), QStringLiteral("Shared"),
+                                      QStringLiteral("--overwrite"), QStringLiteral("yes")};
 
     ASSERT_EQ(Create(store, ann, QStringLiteral("pw-ann"), QStringLiteral("Shared")).ExitCode, 0);
     const TBatchResult first = FServer.RunBatch(FFolder, store, ann, QStringLiteral("pw-ann"), exportShared);
@@ -190,8 +195,9 @@ TEST_F(TTeamStore, ASecondUsersExportOfASharedProjectWritesOnlyUnderTheirOwnProj
     // The shared rows name no user's folder, and the starts rewrote none.
     EXPECT_EQ(Value(store, QStringLiteral("SELECT Path FROM Projects WHERE Caption = 'Shared'")).toString(),
               QStringLiteral("Shared"));
-    EXPECT_EQ(Column(store, QStringLiteral("SELECT Path FROM Projects WHERE ProjectID IN (1, 2, 3) ORDER BY 1")),
-              examplePaths);
+    EXPECT_EQ(
+        Column(store, QStringLiteral("SELECT Path FROM Projects WHERE ProjectID IN (1, 2, 3) ORDER BY 1")),
+        examplePaths);
 }
 
 // Every write of a user's everyday work is within the role's rights:
@@ -201,17 +207,20 @@ TEST_F(TTeamStore, ARoleUserMayCreateExportAndRemoveTheirProject)
     const QString store = FServer.CreateTeamStore(FFolder, QStringLiteral("work"));
     const QString user = GrantedUser(store, "erin", QStringLiteral("pw-erin"));
     const auto batch = [&](const QStringList &arguments) {
-        const TBatchResult result = FServer.RunBatch(FFolder, store, user, QStringLiteral("pw-erin"), arguments);
-        EXPECT_EQ(result.ExitCode, 0) << arguments.join(' ').toStdString() << ": " << result.Err.toStdString();
+        const TBatchResult result
+            = FServer.RunBatch(FFolder, store, user, QStringLiteral("pw-erin"), arguments);
+        EXPECT_EQ(result.ExitCode, 0)
+            << arguments.join(' ').toStdString() << ": " << result.Err.toStdString();
     };
 
     ASSERT_EQ(Create(store, user, QStringLiteral("pw-erin"), QStringLiteral("Erins_project")).ExitCode, 0);
     batch({QStringLiteral("export"), QStringLiteral("Erins_project"), QStringLiteral("--przm"),
-           QStringLiteral("no"), QStringLiteral("--macro"), QStringLiteral("no"), QStringLiteral("--overwrite"),
-           QStringLiteral("yes")});
+           QStringLiteral("no"), QStringLiteral("--macro"), QStringLiteral("no"),
+           QStringLiteral("--overwrite"), QStringLiteral("yes")});
     batch({QStringLiteral("remove"), QStringLiteral("Erins_project"), QStringLiteral("--confirm"),
            QStringLiteral("yes")});
-    EXPECT_FALSE(ListedProjects(store, user, QStringLiteral("pw-erin")).contains(QStringLiteral("Erins_project")));
+    EXPECT_FALSE(
+        ListedProjects(store, user, QStringLiteral("pw-erin")).contains(QStringLiteral("Erins_project")));
 }
 
 struct TBadName
@@ -320,7 +329,7 @@ TEST_F(TTeamStore, StartUpAsksForThePasswordTheSettingsDoNotHold)
     EXPECT_EQ(messages->Texts(QStringLiteral("AskPassword")),
               QStringList{QStringLiteral("The password of %1 on the team store %2:").arg(user, store)});
     QStringList listed;
-    for (const std::unique_ptr<TProject> &project : dmPlovaADO->GetProjects())
+    for (const std::unique_ptr<TProject> &project : dmPlovaADO->Projects().GetProjects())
         listed << project->GetName();
     listed.sort();
     QStringList expected = cExampleProjects;
