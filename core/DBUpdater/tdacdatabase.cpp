@@ -139,7 +139,7 @@ int TDACDatabase::ExecuteDirect(const QString &aSQL)
     CheckConnected("ExecuteDirect");
     QSqlQuery query(FConnection);
     if (!query.exec(aSQL))
-        throw EPlovaError(query.lastError().text());
+        throw EPlovaError(query.lastError().text(), QStringLiteral("execute"), aSQL);
     return query.numRowsAffected();
 }
 
@@ -317,7 +317,7 @@ QVariant TDACDatabase::FirstValue(const QString &aSQL, const QString &aColumn, c
 {
     QSqlQuery query(FConnection);
     if (!query.exec(aSQL))
-        throw EPlovaError(query.lastError().text());
+        throw EPlovaError(query.lastError().text(), QStringLiteral("execute"), aSQL);
     if (!query.next())
         throw EPlovaError(
             QStringLiteral("%1: Empty recordset for query \"%2\".").arg(Where(operation), aSQL));

@@ -68,7 +68,7 @@ TTableChecksum TReferenceData::Current(const QSqlDatabase &db, const QString &ta
 void TReferenceData::WriteChecksums(QSqlDatabase &db)
 {
     if (!db.transaction())
-        throw EPlovaError(db.lastError().text());
+        throw EPlovaError(db.lastError().text(), QStringLiteral("start transaction"), QString());
     try {
         Recorded(db);
         for (const QString &table : Tables()) {
@@ -83,5 +83,6 @@ void TReferenceData::WriteChecksums(QSqlDatabase &db)
         throw;
     }
     if (!db.commit())
-        throw EPlovaError(QStringLiteral("commit failed: ") + db.lastError().text());
+        throw EPlovaError(QStringLiteral("commit failed: ") + db.lastError().text(), QStringLiteral("commit"),
+                          QString());
 }

@@ -37,19 +37,20 @@ QStringList TSqlScript::ReadStatements(const QString &path)
 void TSqlScript::Run(QSqlDatabase &db, const QStringList &statements)
 {
     if (!db.transaction())
-        throw EPlovaError(db.lastError().text());
+        throw EPlovaError(db.lastError().text(), QStringLiteral("start transaction"), QString());
     QSqlQuery query(db);
     for (const QString &statement : statements) {
         if (!query.exec(statement)) {
             const QString message = query.lastError().text();
             query.finish();
             db.rollback();
-            throw EPlovaError(message + QLatin1Char('\n') + statement);
+            throw EPlovaError(message + QLatin1Char('\n') + statement, QStringLiteral("execute"), statement);
         }
     }
     query.finish();
     if (!db.commit())
-        throw EPlovaError(QStringLiteral("commit failed: ") + db.lastError().text());
+        throw EPlovaError(QStringLiteral("commit failed: ") + db.lastError().text(), QStringLiteral("commit"),
+                          QString());
 }
 
 void TSqlScript::Apply(QSqlDatabase &db, const QStringList &files)

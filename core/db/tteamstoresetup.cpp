@@ -44,7 +44,7 @@ public:
     {
         QSqlQuery query(FDatabase);
         if (!query.exec(sql))
-            throw EPlovaError(query.lastError().text());
+            throw EPlovaError(query.lastError().text(), QStringLiteral("execute"), sql);
         QStringList names;
         while (query.next())
             names << query.value(0).toString().trimmed();

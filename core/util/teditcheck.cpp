@@ -1,24 +1,20 @@
 #include "teditcheck.h"
 
-#include <util/messages.h>
-
-#include <algorithm>
-
 void TEditCheck::AddError(const QString &text)
 {
     if (!Errors().contains(text))
-        FNotices.push_back({true, text});
+        FNotices.Fail(text);
 }
 
 void TEditCheck::AddWarning(const QString &text)
 {
-    FNotices.push_back({false, text});
+    FNotices.Warn(text);
 }
 
 void TEditCheck::Add(const TEditCheck &other)
 {
-    for (const TNotice &notice : other.FNotices) {
-        if (notice.IsError)
+    for (const TNotices::TNotice &notice : other.FNotices.Items()) {
+        if (notice.Kind == TNotices::TKind::Error)
             AddError(notice.Text);
         else
             AddWarning(notice.Text);
@@ -27,35 +23,20 @@ void TEditCheck::Add(const TEditCheck &other)
 
 bool TEditCheck::Accepted() const
 {
-    return std::none_of(FNotices.cbegin(), FNotices.cend(), [](const TNotice &n) { return n.IsError; });
+    return Errors().isEmpty();
 }
 
 QStringList TEditCheck::Errors() const
 {
-    return Texts(true);
+    return FNotices.Texts(TNotices::TKind::Error);
 }
 
 QStringList TEditCheck::Warnings() const
 {
-    return Texts(false);
+    return FNotices.Texts(TNotices::TKind::Warning);
 }
 
 void TEditCheck::Show() const
 {
-    for (const TNotice &notice : FNotices) {
-        if (notice.IsError)
-            ShowErrorBox(notice.Text);
-        else
-            Warning(notice.Text);
-    }
-}
-
-QStringList TEditCheck::Texts(bool errors) const
-{
-    QStringList texts;
-    for (const TNotice &notice : FNotices) {
-        if (notice.IsError == errors)
-            texts << notice.Text;
-    }
-    return texts;
+    FNotices.Show();
 }

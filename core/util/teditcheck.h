@@ -3,21 +3,15 @@
 // at the user's action (a window, plova-batch) shows the notices once.
 #pragma once
 
+#include <util/tnotices.h>
+
 #include <QMetaType>
 #include <QString>
 #include <QStringList>
 
-#include <vector>
-
 class TEditCheck
 {
 public:
-    struct TNotice
-    {
-        bool IsError = false;
-        QString Text;
-    };
-
     /// A text already found as an error is not added again.
     void AddError(const QString &text);
     void AddWarning(const QString &text);
@@ -25,7 +19,7 @@ public:
     void Add(const TEditCheck &other);
 
     bool Accepted() const;
-    const std::vector<TNotice> &Notices() const { return FNotices; }
+    const TNotices &Notices() const { return FNotices; }
     /// The texts of one kind, in order.
     QStringList Errors() const;
     QStringList Warnings() const;
@@ -34,9 +28,7 @@ public:
     void Show() const;
 
 private:
-    QStringList Texts(bool errors) const;
-
-    std::vector<TNotice> FNotices;
+    TNotices FNotices;
 };
 
 Q_DECLARE_METATYPE(TEditCheck)

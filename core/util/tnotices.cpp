@@ -30,6 +30,16 @@ QStringList TNotices::Texts() const
     return texts;
 }
 
+QStringList TNotices::Texts(TKind kind) const
+{
+    QStringList texts;
+    for (const TNotice &notice : FItems) {
+        if (notice.Kind == kind)
+            texts << notice.Text;
+    }
+    return texts;
+}
+
 void TNotices::Show() const
 {
     for (const TNotice &notice : FItems) {

@@ -28,6 +28,8 @@ public:
     bool IsEmpty() const { return FItems.isEmpty(); }
     const QVector<TNotice> &Items() const { return FItems; }
     QStringList Texts() const;
+    /// The texts of one kind, in order.
+    QStringList Texts(TKind kind) const;
 
     /// Through the message seam (InfoMes, Warning, the error box), in order.
     void Show() const;

@@ -193,14 +193,7 @@ protected:
         EXPECT_TRUE(FMessages->Shown().empty()) << FMessages->Texts().join(QLatin1Char('\n')).toStdString();
     }
 
-    QStringList Warnings() const
-    {
-        QStringList texts;
-        for (const TNotices::TNotice &notice : FNotices.Items())
-            if (notice.Kind == TNotices::TKind::Warning)
-                texts << notice.Text;
-        return texts;
-    }
+    QStringList Warnings() const { return FNotices.Texts(TNotices::TKind::Warning); }
 
     TPlovaDatabase FDatabase;
     TScriptedMessages::TGuard FMessages;
