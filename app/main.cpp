@@ -1,16 +1,15 @@
 // Entry of PLOVA: refuses to run beside a running copy or an independently
 // running KAVREN shell, creates the process-wide objects in order and runs
 // the message loop.
-#include <ui/tfrmhelp.h>
-#include <ui/tplovaapplication.h>
-#include <ui/tterminationhandler.h>
-#include <util/twindowbeacon.h>
 #include <db/firebirdlock.h>
 #include <db/tdmplovaado.h>
 #include <drav_units/tdravinterface.h>
 #include <export/tdmmacroado.h>
+#include <ui/tfrmhelp.h>
 #include <ui/tfrmwait.h>
+#include <ui/tplovaapplication.h>
 #include <ui/tqtmessageservice.h>
+#include <ui/tterminationhandler.h>
 #include <ui/ttranslations.h>
 #include <util/eplovaerror.h>
 #include <util/logging.h>
@@ -19,6 +18,7 @@
 #include <util/process.h>
 #include <util/regionalsettings.h>
 #include <util/registry.h>
+#include <util/twindowbeacon.h>
 
 #include <QFileInfo>
 

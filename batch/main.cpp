@@ -1,7 +1,6 @@
 // Entry of plova-batch: the program's commands without windows, on the same
 // program folder, database, settings and substance library.
 #include <DBUpdater/upgradeatstartup.h>
-#include <startup/startup.h>
 #include <batch/batchhelp.h>
 #include <batch/ebatchusage.h>
 #include <batch/tbatchapplicationscommand.h>
@@ -17,6 +16,7 @@
 #include <batch/tbatchupdatelog.h>
 #include <db/tdatabasestore.h>
 #include <db/tteamstoresetup.h>
+#include <startup/startup.h>
 #include <util/eplovaerror.h>
 #include <util/messages.h>
 #include <util/process.h>
