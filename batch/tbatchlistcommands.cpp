@@ -129,7 +129,7 @@ void TBatchListCommands::Projects(const QStringList &arguments, TBatchOutput &ou
     QJsonArray rows;
     // The library is asked once per substance, not once per project.
     QHash<QString, QString> substanceNames;
-    const auto substanceName = [&](const TdmPlovaADO::TListedProject &project) {
+    const auto substanceName = [&](const TProjectStore::TListedProject &project) {
         if (!project.HasListedRun)
             return TProject::SubstanceNameOf(nullptr);
         auto name = substanceNames.constFind(project.SubstanceGUID);
@@ -140,7 +140,7 @@ void TBatchListCommands::Projects(const QStringList &arguments, TBatchOutput &ou
         }
         return *name;
     };
-    for (const TdmPlovaADO::TListedProject &project : dmPlovaADO->GetProjectList()) {
+    for (const TProjectStore::TListedProject &project : dmPlovaADO->Projects().GetProjectList()) {
         rows.append(QJsonObject{
             {QStringLiteral("ProjectID"), project.ID},
             {QStringLiteral("Name"), project.Caption},

@@ -11,9 +11,9 @@ std::unique_ptr<TProject> FindProject(const QString &project)
 {
     bool isNumber = false;
     int id = project.toInt(&isNumber);
-    if (!isNumber && dmPlovaADO->IsUniqueProjectName(project, id))
+    if (!isNumber && dmPlovaADO->Projects().IsUniqueProjectName(project, id))
         id = 0;
-    std::unique_ptr<TProject> found = id > 0 ? dmPlovaADO->GetProject(id) : nullptr;
+    std::unique_ptr<TProject> found = id > 0 ? dmPlovaADO->Projects().GetProject(id) : nullptr;
     if (!found)
         throw EPlovaError(QStringLiteral("Project not found: ") + project);
     return found;

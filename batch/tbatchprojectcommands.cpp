@@ -146,7 +146,7 @@ QVector<TNamedProject> ProjectNames(const TBatchArguments &parsed)
     for (const QString &name : named)
         projects.push_back({name, name});
     if (named.isEmpty()) {
-        for (const TdmPlovaADO::TListedProject &listed : dmPlovaADO->GetProjectList())
+        for (const TProjectStore::TListedProject &listed : dmPlovaADO->Projects().GetProjectList())
             projects.push_back({QString::number(listed.ID), listed.Caption, true});
     }
     return projects;
@@ -157,7 +157,7 @@ QVector<TNamedProject> ProjectNames(const TBatchArguments &parsed)
 /// Throws EPlovaError when a project named on the command line is not found.
 std::unique_ptr<TProject> LoadProject(const TNamedProject &named)
 {
-    return named.Listed ? dmPlovaADO->GetProject(named.Key.toInt()) : FindProject(named.Key);
+    return named.Listed ? dmPlovaADO->Projects().GetProject(named.Key.toInt()) : FindProject(named.Key);
 }
 
 enum class TProjectResult { Done, Refused };

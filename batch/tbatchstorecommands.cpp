@@ -72,7 +72,7 @@ void TBatchStoreCommands::Remove(const QStringList &arguments, TBatchMessages &m
         messages.Answer(QLatin1String(question), QStringLiteral("confirm"), confirm);
     QStringList runNames = parsed.Positional();
     const int projectID = FindProject(runNames.takeFirst())->ID;
-    const std::vector<std::unique_ptr<TProject>> projects = dmPlovaADO->GetProjects();
+    const std::vector<std::unique_ptr<TProject>> projects = dmPlovaADO->Projects().GetProjects();
     const int row = ProjectRow(projects, projectID);
     TProject &project = *projects.at(row);
 

@@ -61,7 +61,7 @@ class TBenchOverview final : public TProjectExport::IOverview
 {
 public:
     explicit TBenchOverview(int projectID)
-        : FProject(dmPlovaADO->GetProject(projectID))
+        : FProject(dmPlovaADO->Projects().GetProject(projectID))
     {}
 
     bool IsModified() const override { return false; }

@@ -2,10 +2,10 @@
 
 #include "tbenchfolder.h"
 
-#include <ui/tfrmhelp.h>
 #include <db/tdmplovaado.h>
 #include <drav_units/tdravinterface.h>
 #include <export/tdmmacroado.h>
+#include <ui/tfrmhelp.h>
 #include <ui/tfrmwait.h>
 #include <util/regionalsettings.h>
 

@@ -1,11 +1,11 @@
 // The KAVREN shell stand-in, KAVREN/KAVREN_GUI in the program folder. It
 // announces itself as "KAVREN_GUI", which PLOVA's start looks for.
-#include <util/twindowbeacon.h>
 #include <db/firebirdlock.h>
 #include <shells/tfrmkavrenshell.h>
 #include <ui/tqtmessageservice.h>
 #include <util/messages.h>
 #include <util/plovadir.h>
+#include <util/twindowbeacon.h>
 
 #include <QApplication>
 

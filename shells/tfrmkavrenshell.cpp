@@ -1,11 +1,11 @@
 #include "tfrmkavrenshell.h"
 
-#include <util/twindowbeacon.h>
 #include <db/tdatabasestore.h>
 #include <shells/querytable.h>
 #include <util/files.h>
 #include <util/messages.h>
 #include <util/plovadir.h>
+#include <util/twindowbeacon.h>
 
 #include <QCloseEvent>
 #include <QFile>

@@ -5,8 +5,7 @@
 
 TPlovaApplication::TPlovaApplication(int &argc, char **argv)
     : QApplication(argc, argv)
-{
-}
+{}
 
 bool TPlovaApplication::notify(QObject *receiver, QEvent *event)
 {

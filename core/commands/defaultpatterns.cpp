@@ -90,7 +90,8 @@ TEditCheck CheckPatternInput(TDefaultPatterns::TPattern &pattern, const TPattern
         if (edited.First >= edited.Last)
             check.AddWarning(TApplicationWindowRule::YearWrapWarning());
         try {
-            TApplicationWindowRule::CheckApplicationWindow2(edited.Interval, edited.Number, edited.First, edited.Last);
+            TApplicationWindowRule::CheckApplicationWindow2(edited.Interval, edited.Number, edited.First,
+                                                            edited.Last);
         } catch (const EPlovaError &error) {
             check.AddError(error.Message());
         }

@@ -118,7 +118,7 @@ void CheckNewProjectTexts(const QString &name, const QString &description)
     if (name.isEmpty())
         throw EPlovaError(QCoreApplication::translate("projectcommands", "Enter project name"));
     CheckPlainAscii(name, description);
-    if (!dmPlovaADO->IsUniqueProjectName(name))
+    if (!dmPlovaADO->Projects().IsUniqueProjectName(name))
         throw EPlovaError(QCoreApplication::translate("projectcommands", "Project name already exists"));
 }
 
@@ -187,8 +187,8 @@ void ApplyListedRuns(TProject &project, const TListedRuns &listed)
         done.insert(runID);
         const auto found = listed.constFind(runID);
         if (found == listed.constEnd())
-            dmPlovaADO->RemoveRun(runID);
-        else if (!dmPlovaADO->UpdateRunSelectedForExport(runID, found.value()))
+            dmPlovaADO->Projects().RemoveRun(runID);
+        else if (!dmPlovaADO->Projects().UpdateRunSelectedForExport(runID, found.value()))
             throw EPlovaError(QStringLiteral("Run with RunID %1 not found").arg(runID));
     }
     // The project in memory changes only with the store, so that a second
@@ -229,7 +229,7 @@ void SaveProjects(const std::vector<std::unique_ptr<TProject>> &projects, const 
             if (!kept.contains(project->ID)) {
                 // Nor is a project removed that another user changed meanwhile.
                 project->ClaimChange();
-                dmPlovaADO->RemoveProject(project->ID);
+                dmPlovaADO->Projects().RemoveProject(project->ID);
             }
             // A kept project's selection is stored as it changes
             // (ApplyListedRuns): rewriting it would claim a project this
@@ -289,7 +289,7 @@ TNotices CopyProjectAs(const TProject &project, const QString &newName, const QS
     if (newName.isEmpty())
         throw EPlovaError(QCoreApplication::translate("projectcommands", "Enter project name"));
     CheckPlainAscii(newName, newDescription);
-    if (!dmPlovaADO->IsUniqueProjectName(newName))
+    if (!dmPlovaADO->Projects().IsUniqueProjectName(newName))
         throw ECopyNameTaken(
             QCoreApplication::translate("projectcommands", "New project name is not unique."),
             QCoreApplication::translate("projectcommands", cCopyFailed));

@@ -60,7 +60,7 @@ bool WindowAllows(const TRun &run, int interval, int count)
 {
     try {
         TApplicationWindowRule::CheckApplicationWindow2(interval, count, run.FirstDayInYearApplication,
-                                             run.LastDayInYearApplication);
+                                                        run.LastDayInYearApplication);
         return true;
     } catch (const EPlovaError &) {
         return false;
@@ -98,7 +98,7 @@ void TRunsEditor::LoadRuns(int projectID)
 {
     FRuns.clear();
     FModified = false;
-    const TdmPlovaADO::TProjectVersion version = dmPlovaADO->GetProjectVersion(projectID);
+    const TProjectStore::TProjectVersion version = dmPlovaADO->Projects().GetProjectVersion(projectID);
     FProjectID = projectID;
     FProjectCaption = version.Caption;
     FChangeCount = version.ChangeCount;
@@ -343,7 +343,7 @@ void TRunsEditor::Save()
         RetryOnce(*dmPlovaADO, [this] {
             dmPlovaADO->ClaimProjectChange(FProjectID, FProjectCaption, FChangeCount);
             for (const std::unique_ptr<TRun> &run : FRuns)
-                dmPlovaADO->UpdateRun(*run);
+                dmPlovaADO->Projects().UpdateRun(*run);
             dmPlovaADO->UpdateApplicationsinSysTables();
         });
     } catch (const EPlovaError &error) {

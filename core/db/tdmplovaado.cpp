@@ -343,3 +343,95 @@ TDataSet TdmPlovaADO::Query(const QString &sql, const QVariantList &values)
     Watched([&] { dataSet.Open(FStatements, Database()); });
     return dataSet;
 }
+
+// ---- The running transaction's save and the schema version ----
+
+void TdmPlovaADO::ClaimProjectChange(int aProjectID, const QString &aCaption, int &aChangeCount)
+{
+    if (!InTransaction())
+        throw EPlovaError(QStringLiteral("Internal error: a project is saved without a transaction"));
+    if (!FClaimedProjects.insert(aProjectID).second)
+        return;
+    FSavingProject = aCaption;
+    // A concurrent save of the project that is still open makes this wait,
+    // and meet an update conflict once that one commits.
+    if (Execute(QStringLiteral("UPDATE Projects SET ChangeCount = ChangeCount + 1 "
+                               "WHERE ProjectID = ? AND ChangeCount = ?"),
+                {aProjectID, aChangeCount})
+        == 0)
+        throw EPlovaError(QStringLiteral("The project \"%1\" was changed by another user since you opened "
+                                         "it. Reload it and make your change again.")
+                              .arg(aCaption));
+    AfterCommit([&aChangeCount] { ++aChangeCount; });
+}
+
+int TdmPlovaADO::GetDBVersion()
+{
+    const QVariant version = SelectValue(QStringLiteral("SELECT FIRST 1 DBVERSION FROM SYSDBINFO"));
+    return version.isNull() ? 1 : version.toInt();
+}
+
+// ---- Identifiers ----
+
+int TdmPlovaADO::GetLastProjectID()
+{
+    return HighestID(QStringLiteral("Projects"), QStringLiteral("ProjectID"));
+}
+
+int TdmPlovaADO::GetLastRunID()
+{
+    return HighestID(QStringLiteral("Runs"), QStringLiteral("RunID"));
+}
+
+int TdmPlovaADO::GetLastApplicationSchemesID()
+{
+    return HighestID(QStringLiteral("ApplicationSchemes"), QStringLiteral("ApplicationSchemeID"));
+}
+
+int TdmPlovaADO::GetLastApplicationID()
+{
+    return HighestID(QStringLiteral("AbsoluteApplications"), QStringLiteral("AbsoluteApplicationID"));
+}
+
+void TdmPlovaADO::UpdateProjectIDinSysTables(int aProjectID)
+{
+    RecordID(QStringLiteral("Projects"), QStringLiteral("ProjectID"), aProjectID);
+}
+
+void TdmPlovaADO::UpdateRunIDinSysTables(int aRunID)
+{
+    RecordID(QStringLiteral("Runs"), QStringLiteral("RunID"), aRunID);
+}
+
+void TdmPlovaADO::UpdateApplicationsinSysTables()
+{
+    // A transaction's reservations hold every ID it uses.
+    if (InTransaction())
+        return;
+    Execute(QStringLiteral("update SysTables set HighestID = %1 where TableName = 'APPLICATIONSCHEMES'")
+                .arg(GetLastApplicationSchemesID()));
+    Execute(QStringLiteral("update SysTables set HighestID = %1 where TableName = 'ABSOLUTEAPPLICATIONS'")
+                .arg(GetLastApplicationID()));
+}
+
+int TdmPlovaADO::GetLastCFUpstreamCatchmentID()
+{
+    return HighestID(QStringLiteral("CFMETABOLITEUPSTREAMCATCHMENT"), QStringLiteral("CFID"));
+}
+
+void TdmPlovaADO::UpdateCFUpstreamCatchmentInSysTables(int aCFID)
+{
+    RecordID(QStringLiteral("CFMETABOLITEUPSTREAMCATCHMENT"), QStringLiteral("CFID"), aCFID);
+}
+
+void TdmPlovaADO::RecordID(const QString &table, const QString &column, int id)
+{
+    if (!InTransaction()) {
+        Execute(QStringLiteral("update SysTables set HighestID = ? where TableName = ?"),
+                {id, table.toUpper()});
+        return;
+    }
+    Reserve(table, column, id);
+    TReservation &range = Reservation(table, column);
+    range.Taken = std::max(range.Taken, id);
+}

@@ -39,9 +39,9 @@ void TRunRowMapper::ReadListing(const TDataSet &row, TRun &run)
 std::vector<std::unique_ptr<TRun>> TRunRowMapper::RunsToEdit(TdmPlovaADO &module, int projectID)
 {
     std::vector<std::unique_ptr<TRun>> runs;
-    module.OpenRuns(projectID);
-    TSchemeRowMapper schemes = module.GetProjectSchemes(projectID);
-    TDataSet &rows = module.RunTable();
+    module.Projects().OpenRuns(projectID);
+    TSchemeRowMapper schemes = module.Projects().GetProjectSchemes(projectID);
+    TDataSet &rows = module.Projects().RunTable();
     for (rows.First(); !rows.Eof(); rows.Next()) {
         auto run = std::make_unique<TRun>(module.iDrav);
         ReadRun(rows, *run);

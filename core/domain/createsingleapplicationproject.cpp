@@ -68,7 +68,7 @@ TSingleApplicationChoice AskSingleApplicationProject(const TProject *aProject)
         return choice;
 
     int existingID = 0;
-    if (!dmPlovaADO->IsUniqueProjectName(CopyName(*aProject), existingID)
+    if (!dmPlovaADO->Projects().IsUniqueProjectName(CopyName(*aProject), existingID)
         && !Ask(
             QCoreApplication::translate("TProject",
                                         "New single applcitions project with the name: %1 already exists.")
@@ -93,8 +93,8 @@ std::optional<TNotices> MakeSingleApplicationProject(const TProject &aProject,
     std::unique_ptr<TProject> replaced;
     int existingID = 0;
     // The user agreed to overwrite it when asked.
-    if (!dmPlovaADO->IsUniqueProjectName(newName, existingID)) {
-        replaced = dmPlovaADO->GetProject(existingID);
+    if (!dmPlovaADO->Projects().IsUniqueProjectName(newName, existingID)) {
+        replaced = dmPlovaADO->Projects().GetProject(existingID);
         if (!replaced)
             return std::nullopt;
     }
@@ -107,7 +107,7 @@ std::optional<TNotices> MakeSingleApplicationProject(const TProject &aProject,
 
     TDbTransaction transaction(*dmPlovaADO);
     if (replaced)
-        dmPlovaADO->RemoveProject(replaced->ID);
+        dmPlovaADO->Projects().RemoveProject(replaced->ID);
     std::unique_ptr<TProject> copy;
     try {
         copy = aProject.CopyProject(newName, newDescription, false);

@@ -9,6 +9,5 @@ class EAssertionFailure : public std::logic_error
 public:
     EAssertionFailure()
         : std::logic_error("Assertion failure")
-    {
-    }
+    {}
 };

@@ -5,8 +5,7 @@ TCrop::TCrop(int aCropID, const QString &aCaption, int aGanzelmeierCode, double 
     , FCaption(aCaption)
     , FGanzelmeierCode(aGanzelmeierCode)
     , FDistanceToBank(aDistance)
-{
-}
+{}
 
 QString TCrop::asString() const
 {

@@ -20,9 +20,5 @@ public:
     virtual void deleteRange(int first, int last);
 
     /// The element at `i` as the class the caller knows it to be.
-    template <class T>
-    T *getItemAs(int i) const
-    {
-        return static_cast<T *>(getItem(i));
-    }
+    template<class T> T *getItemAs(int i) const { return static_cast<T *>(getItem(i)); }
 };

@@ -4,8 +4,7 @@
 
 TIndexedCollectionIterator::TIndexedCollectionIterator(const TIndexedCollection &collection)
     : FCollection(collection)
-{
-}
+{}
 
 QString TIndexedCollectionIterator::asString() const
 {

@@ -7,13 +7,12 @@ std::unique_ptr<QStringList> CopyOf(const QStringList *list)
     return list != nullptr ? std::make_unique<QStringList>(*list) : nullptr;
 }
 
-}
+} // namespace
 
 TLocation::TLocation(int aLocationID, const QString &aCaption)
     : FLocationID(aLocationID)
     , FCaption(aCaption)
-{
-}
+{}
 
 std::unique_ptr<TLocation> TLocation::Copy() const
 {

@@ -260,7 +260,8 @@ TNotices TProject::SaveProject(bool doCreateRuns)
     };
     try {
         TDbTransaction transaction(*dmPlovaADO);
-        ID = dmPlovaADO->InsertProject(FName, Description, FPath, QString(), CreationDate, ModificationDate);
+        ID = dmPlovaADO->Projects().InsertProject(FName, Description, FPath, QString(), CreationDate,
+                                                  ModificationDate);
         // A new project starts its change count afresh.
         ChangeCount = 0;
         TNotices notices = SaveRuns(doCreateRuns);
@@ -294,7 +295,8 @@ void TProject::UpdateRunStatusQ()
 {
     TDbTransaction transaction(*dmPlovaADO);
     for (int i = 0; i < RunCount(); ++i)
-        dmPlovaADO->UpdateRunStatus(RunAt(i)->RunID, FIncomplete, FChanged, FAmbiguous, FCanExport);
+        dmPlovaADO->Projects().UpdateRunStatus(RunAt(i)->RunID, FIncomplete, FChanged, FAmbiguous,
+                                               FCanExport);
     dmPlovaADO->RunStatus().MarkRunStatusPending(ID);
     transaction.Commit();
 }
@@ -312,7 +314,7 @@ QString TProject::GetSubstanceName() const
 void TProject::LoadRuns()
 {
     if (!Runs)
-        Runs = dmPlovaADO->GetRuns(ID);
+        Runs = dmPlovaADO->Projects().GetRuns(ID);
 }
 
 QString TProject::SubstanceNameOf(const TRun *first)
@@ -358,7 +360,7 @@ void TProject::UpdateRunSelection()
     ClaimChange();
     for (int i = 0; i < RunCount(); ++i) {
         const TRun &run = *RunAt(i);
-        if (!dmPlovaADO->UpdateRunSelectedForExport(run.RunID, run.SelectedForExport))
+        if (!dmPlovaADO->Projects().UpdateRunSelectedForExport(run.RunID, run.SelectedForExport))
             throw EPlovaError(QStringLiteral("Run with RunID %1 not found").arg(run.RunID));
     }
     transaction.Commit();
@@ -392,7 +394,7 @@ std::unique_ptr<TProject> TProject::CopyProject(const QString &newName, const QS
 
 void TProject::SetAsSingleApplicationProject()
 {
-    if (!dmPlovaADO->SetProjectSingleApp(ID))
+    if (!dmPlovaADO->Projects().SetProjectSingleApp(ID))
         throw EPlovaError(QStringLiteral("Project with ProjectID %1 not found in table Projects while trying "
                                          "to set as a single application project")
                               .arg(ID));

@@ -56,7 +56,7 @@ void TRun::CreateDefaultApps(int NrOfApps)
 
 void TRun::CreateDefaultApps(int NrOfApps, int schemeID)
 {
-    dmPlovaADO->InsertApplicationScheme(schemeID, Name, Locked);
+    dmPlovaADO->Projects().InsertApplicationScheme(schemeID, Name, Locked);
     auto scheme = std::make_unique<TApplicationScheme>(schemeID, Name, Locked);
     for (int nr = 1; nr <= NrOfApps; ++nr)
         scheme->AddApplication(std::make_unique<TRunApplication>(nr, ApplicationMethod));
@@ -65,7 +65,7 @@ void TRun::CreateDefaultApps(int NrOfApps, int schemeID)
 
 void TRun::SaveRun(int ProjID) const
 {
-    dmPlovaADO->InsertRun(
+    dmPlovaADO->Projects().InsertRun(
         RunID, Name, ProjID, LocationID, LateralEntryTypeID, SubstanceGUID, SubstanceCheckSum, CropID,
         ApplicationScheme ? ApplicationScheme->ApplicationSchemeID() : 0, RunCreationDate,
         RunModificationDate, QString(), cDefaultDescription, Locked, CropNr, FirstDayInYearApplication,
@@ -74,7 +74,7 @@ void TRun::SaveRun(int ProjID) const
 
 void TRun::InsertRunStatus(bool aIncomplete, bool aChanged, bool aAmbiguous, bool aExport) const
 {
-    dmPlovaADO->InsertRunStatus(RunID, aIncomplete, aChanged, aAmbiguous, aExport);
+    dmPlovaADO->Projects().InsertRunStatus(RunID, aIncomplete, aChanged, aAmbiguous, aExport);
 }
 
 void TRun::SaveRunApps(int &lastApplicationID) const
@@ -82,8 +82,9 @@ void TRun::SaveRunApps(int &lastApplicationID) const
     if (!ApplicationScheme)
         return;
     for (int i = 0; i < ApplicationScheme->GetCount(); ++i)
-        dmPlovaADO->InsertAbsoluteApplications(++lastApplicationID, ApplicationScheme->ApplicationSchemeID(),
-                                               *ApplicationScheme->GetApplication(i));
+        dmPlovaADO->Projects().InsertAbsoluteApplications(++lastApplicationID,
+                                                          ApplicationScheme->ApplicationSchemeID(),
+                                                          *ApplicationScheme->GetApplication(i));
 }
 
 QString TRun::GetLocationCaption() const
@@ -167,7 +168,7 @@ std::unique_ptr<TRun> TRun::CopyRun(int newID, bool aChangeName) const
     copy->Locked = true;
 
     const int schemeID = dmPlovaADO->GetLastApplicationSchemesID() + 1;
-    dmPlovaADO->InsertApplicationScheme(schemeID, Name, Locked);
+    dmPlovaADO->Projects().InsertApplicationScheme(schemeID, Name, Locked);
     const QString sourceCaption = ApplicationScheme ? ApplicationScheme->Caption() : QString();
     auto scheme = std::make_unique<TApplicationScheme>(schemeID, cCopyPrefix + sourceCaption, Locked);
     if (ApplicationScheme) {
@@ -229,7 +230,7 @@ void TRun::ResetApplicationToDefault(const QString &cAppMeth, double cRate)
         cache.GetDefaultCAMValue(ApplicationMethod, application->CAMTypeID, defaultDepth);
         application->Rate = cRate;
     }
-    dmPlovaADO->UpdateRun(*this);
+    dmPlovaADO->Projects().UpdateRun(*this);
 }
 
 bool TRun::IsVegetableWithSeasons() const

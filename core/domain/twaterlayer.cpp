@@ -1,7 +1,7 @@
 #include <domain/twaterlayer.h>
 
-TWaterLayer::TWaterLayer(int aID, const QString &aCaption, int aWidth, int aSegmentLength,
-                         int aTotalLength, double aDepth, double aDistance)
+TWaterLayer::TWaterLayer(int aID, const QString &aCaption, int aWidth, int aSegmentLength, int aTotalLength,
+                         double aDepth, double aDistance)
     : FID(aID)
     , FCaption(aCaption)
     , FWidth(aWidth)
@@ -9,5 +9,4 @@ TWaterLayer::TWaterLayer(int aID, const QString &aCaption, int aWidth, int aSegm
     , FTotalLength(aTotalLength)
     , FDepth(aDepth)
     , FDistanceBankWater(aDistance)
-{
-}
+{}

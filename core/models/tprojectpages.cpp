@@ -14,7 +14,7 @@ void TProjectPages::Load()
     FRows.clear();
     FPageRead.clear();
     FRead.clear();
-    FIDs = dmPlovaADO->GetProjectListIDs();
+    FIDs = dmPlovaADO->Projects().GetProjectListIDs();
     FRows.assign(FIDs.size(), nullptr);
     FPageRead.assign(FIDs.size(), false);
 }
@@ -36,7 +36,8 @@ void TProjectPages::ReadPage(int row)
     const int first = row - row % cPageRows;
     const int last = std::min(first + cPageRows, Count()) - 1;
     // The IDs are in ascending order: a project's row is found by its ID.
-    std::vector<std::unique_ptr<TProject>> page = dmPlovaADO->GetProjectsWithoutRuns(ID(first), ID(last));
+    std::vector<std::unique_ptr<TProject>> page
+        = dmPlovaADO->Projects().GetProjectsWithoutRuns(ID(first), ID(last));
     for (std::unique_ptr<TProject> &project : page) {
         const auto at = std::lower_bound(FIDs.begin() + first, FIDs.begin() + last + 1, project->ID);
         const std::size_t slot = std::size_t(at - FIDs.begin());

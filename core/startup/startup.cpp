@@ -143,7 +143,7 @@ void RunMainWindowCreation(const TfrmDBUpdate::TLogFactory &makeLog, TNotices &n
         // tree: finished when its commit recorded it, else undone.
         notices.Append(TExportCompletion::FinishRecorded(cProjectsPath));
         const auto stored = [](const QString &target) {
-            return dmPlovaADO->IsProjectPath(target);
+            return dmPlovaADO->Projects().IsProjectPath(target);
         };
         TDirectorySwap::RecoverFolder(cProjectsPath, stored);
         // And a removal killed part-way its directory under a removal name.
@@ -154,7 +154,7 @@ void RunMainWindowCreation(const TfrmDBUpdate::TLogFactory &makeLog, TNotices &n
             [&notices] {
                 bool updated = true;
                 RetryOnce(*dmPlovaADO,
-                          [&updated] { updated = dmPlovaADO->UpdateExampleProjects(cProjectsPath); });
+                          [&updated] { updated = dmPlovaADO->Projects().UpdateExampleProjects(cProjectsPath); });
                 if (!updated)
                     notices.Warn(
                         QCoreApplication::translate(

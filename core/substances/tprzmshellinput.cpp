@@ -22,7 +22,7 @@ void TPRZMShellInput::WriteProjectList()
 {
     const QString fileName = ProvideWritableFile(QStringLiteral("PRZM/przm.prj"));
     QByteArray lines;
-    for (const TdmPlovaADO::TProjectListRow &project : FStore.ProjectListRows()) {
+    for (const TProjectStore::TProjectListRow &project : FStore.Projects().ProjectListRows()) {
         const QString line = FillString(project.Caption, 20) + FillString(project.Path, 80)
                              + FillString(FormatDate(project.CreationDate.date()), 17);
         lines += line.toLatin1() + "\r\n";

@@ -102,9 +102,9 @@ TEST_F(TBatchConcurrencyTest, the_program_and_eight_calls_share_the_store_with_u
     std::vector<QStringList> exports;
     for (int i = 0; i < cCalls; ++i) {
         int projectID = 0;
-        if (dmPlovaADO->IsUniqueProjectName(Name(i), projectID))
+        if (dmPlovaADO->Projects().IsUniqueProjectName(Name(i), projectID))
             continue;
-        const std::unique_ptr<TProject> project = dmPlovaADO->GetProject(projectID);
+        const std::unique_ptr<TProject> project = dmPlovaADO->Projects().GetProject(projectID);
         ASSERT_TRUE(project && project->Runs);
         const int run = project->Runs->getItemAs<TRun>(project->Runs->getFirstIndex())->RunID;
         edits.push_back({QStringLiteral("set-applications"), Name(i), QString::number(run),

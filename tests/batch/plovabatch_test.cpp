@@ -53,7 +53,7 @@ class TOneProjectOverview final : public TProjectExport::IOverview
 {
 public:
     explicit TOneProjectOverview(int projectID)
-        : FProject(dmPlovaADO->GetProject(projectID))
+        : FProject(dmPlovaADO->Projects().GetProject(projectID))
     {}
     bool IsModified() const override { return false; }
     void SaveModified() override {}

@@ -55,7 +55,7 @@ int CommitProject(TdmPlovaADO &module, const QString &caption)
 {
     const QDateTime now = QDateTime::currentDateTime();
     TDbTransaction transaction(module);
-    const int id = module.InsertProject(caption, QString(), QString(), QString(), now, now);
+    const int id = module.Projects().InsertProject(caption, QString(), QString(), QString(), now, now);
     transaction.Commit();
     return id;
 }
@@ -192,7 +192,7 @@ TEST_F(TConcurrentSavesTest, savers_store_their_projects_while_another_save_is_u
 // no longer than the lock timeout, and the action no longer than the busy time.
 TEST_F(TConcurrentSavesTest, a_write_meeting_another_users_unfinished_save_ends_busy_within_the_timeouts)
 {
-    const std::unique_ptr<TProject> mine = dmPlovaADO->GetProject(1);
+    const std::unique_ptr<TProject> mine = dmPlovaADO->Projects().GetProject(1);
     TListedRuns listed = AllRunsListed(*mine);
     listed[listed.keys().first()] = false;
     TDbTransaction theirs(FOther);
@@ -209,7 +209,7 @@ TEST_F(TConcurrentSavesTest, a_write_meeting_another_users_unfinished_save_ends_
     theirs.Commit();
     EXPECT_EQ(TPlovaDatabase::UserTableContents().filter(QStringLiteral("Runs|")),
               before.filter(QStringLiteral("Runs|")));
-    EXPECT_EQ(dmPlovaADO->GetProjectVersion(1).ChangeCount, 0);
+    EXPECT_EQ(dmPlovaADO->Projects().GetProjectVersion(1).ChangeCount, 0);
 }
 
 // ---- The change counter ----
@@ -272,16 +272,16 @@ TEST_F(TConcurrentEditsTest, one_user_saves_again_and_again_from_one_load)
         EXPECT_NO_THROW(mine.Save());
         EXPECT_EQ(StoredRate(), rate);
     }
-    EXPECT_EQ(dmPlovaADO->GetProjectVersion(1).ChangeCount, 2);
+    EXPECT_EQ(dmPlovaADO->Projects().GetProjectVersion(1).ChangeCount, 2);
 }
 
 TEST_F(TConcurrentEditsTest, the_overviews_saves_after_another_users_save_are_refused_and_keep_theirs)
 {
-    const std::unique_ptr<TProject> mine = dmPlovaADO->GetProject(1);
+    const std::unique_ptr<TProject> mine = dmPlovaADO->Projects().GetProject(1);
     std::vector<std::unique_ptr<TProject>> projects;
-    projects.push_back(dmPlovaADO->GetProject(1));
+    projects.push_back(dmPlovaADO->Projects().GetProject(1));
     AsOtherUser([] {
-        const std::unique_ptr<TProject> theirs = dmPlovaADO->GetProject(1);
+        const std::unique_ptr<TProject> theirs = dmPlovaADO->Projects().GetProject(1);
         SaveListedRuns(*theirs,
                        {{1, false}, {2, true}, {3, true}, {4, true}, {5, true}, {6, true}, {7, true}});
     });
@@ -361,18 +361,18 @@ class TUntouchedProjectsTest : public TConcurrentSavesTest,
 
 TEST_P(TUntouchedProjectsTest, leaves_every_other_projects_change_count_and_meets_no_conflict)
 {
-    const std::vector<std::unique_ptr<TProject>> projects = dmPlovaADO->GetProjects();
+    const std::vector<std::unique_ptr<TProject>> projects = dmPlovaADO->Projects().GetProjects();
     ASSERT_GE(projects.size(), 3U);
     // The other user changes project 1 after this user loaded it.
     AsOtherUser([] {
-        const std::unique_ptr<TProject> theirs = dmPlovaADO->GetProject(1);
+        const std::unique_ptr<TProject> theirs = dmPlovaADO->Projects().GetProject(1);
         TListedRuns listed = AllRunsListed(*theirs);
         listed[listed.keys().first()] = false;
         SaveListedRuns(*theirs, listed);
     });
     std::map<int, int> before;
     for (const std::unique_ptr<TProject> &project : projects)
-        before[project->ID] = dmPlovaADO->GetProjectVersion(project->ID).ChangeCount;
+        before[project->ID] = dmPlovaADO->Projects().GetProjectVersion(project->ID).ChangeCount;
 
     TProject &third = **std::find_if(projects.begin(), projects.end(),
                                      [](const auto &project) { return project->ID == 3; });
@@ -380,7 +380,7 @@ TEST_P(TUntouchedProjectsTest, leaves_every_other_projects_change_count_and_meet
 
     for (const auto &[id, count] : before) {
         if (id != 3) {
-            EXPECT_EQ(dmPlovaADO->GetProjectVersion(id).ChangeCount, count) << "project " << id;
+            EXPECT_EQ(dmPlovaADO->Projects().GetProjectVersion(id).ChangeCount, count) << "project " << id;
         }
     }
 }

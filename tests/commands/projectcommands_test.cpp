@@ -60,7 +60,7 @@ protected:
 
 TEST_F(TProjectCommandsTest, a_saved_run_list_removes_the_unlisted_runs_and_stores_the_selection)
 {
-    const std::unique_ptr<TProject> project = dmPlovaADO->GetProject(cPomeFruit);
+    const std::unique_ptr<TProject> project = dmPlovaADO->Projects().GetProject(cPomeFruit);
     ASSERT_EQ(RunIDs(*project), (QList<int>{8, 9, 10, 11, 12, 13}));
 
     SaveListedRuns(*project, {{8, false}, {9, true}, {10, true}, {12, false}});
@@ -79,7 +79,7 @@ TEST_F(TProjectCommandsTest, the_save_removes_the_projects_no_longer_kept_from_s
 {
     std::vector<std::unique_ptr<TProject>> projects;
     for (const int id : {1, 2})
-        projects.push_back(dmPlovaADO->GetProject(id));
+        projects.push_back(dmPlovaADO->Projects().GetProject(id));
     std::unique_ptr<TProject> copy = projects[0]->CopyProject(QStringLiteral("Gone"), QString(), false);
     copy->SaveProject(false);
     const QString directory = copy->GetPath();
@@ -103,7 +103,7 @@ TEST_F(TProjectCommandsTest, the_save_removes_the_projects_no_longer_kept_from_s
 TEST_F(TProjectCommandsTest, without_a_run_list_the_save_keeps_every_run)
 {
     std::vector<std::unique_ptr<TProject>> projects;
-    projects.push_back(dmPlovaADO->GetProject(cPomeFruit));
+    projects.push_back(dmPlovaADO->Projects().GetProject(cPomeFruit));
     SaveProjects(projects, {cPomeFruit}, projects[0].get(), nullptr);
     EXPECT_EQ(StoredRunIDs(cPomeFruit), (QList<int>{8, 9, 10, 11, 12, 13}));
 }
@@ -164,7 +164,7 @@ TEST_P(TRunRemovalTest, the_last_run_takes_the_project_after_its_question_and_a_
     const TRunRemovalCase c = GetParam();
     std::vector<std::unique_ptr<TProject>> projects;
     for (const int id : {1, cPomeFruit})
-        projects.push_back(dmPlovaADO->GetProject(id));
+        projects.push_back(dmPlovaADO->Projects().GetProject(id));
     std::unique_ptr<TProject> copy = projects[1]->CopyProject(QStringLiteral("Trimmed"), QString(), false);
     copy->SaveProject(false);
     projects.push_back(std::move(copy));
@@ -223,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TProjectCommandsTest, a_copy_under_a_taken_name_stores_nothing_and_throws_both_texts_unshown)
 {
-    const std::unique_ptr<TProject> source = dmPlovaADO->GetProject(1);
+    const std::unique_ptr<TProject> source = dmPlovaADO->Projects().GetProject(1);
     const QStringList before = TPlovaDatabase::UserTableContents();
     try {
         CopyProjectAs(*source, source->GetName().toUpper(), QString());
@@ -238,10 +238,10 @@ TEST_F(TProjectCommandsTest, a_copy_under_a_taken_name_stores_nothing_and_throws
 
 TEST_F(TProjectCommandsTest, a_copy_is_stored_with_its_runs_and_its_notices_are_left_to_the_caller)
 {
-    const std::unique_ptr<TProject> source = dmPlovaADO->GetProject(cPomeFruit);
+    const std::unique_ptr<TProject> source = dmPlovaADO->Projects().GetProject(cPomeFruit);
     const TNotices notices = CopyProjectAs(*source, QStringLiteral("Twin"), QStringLiteral("second"));
     int twinID = 0;
-    ASSERT_FALSE(dmPlovaADO->IsUniqueProjectName(QStringLiteral("Twin"), twinID));
+    ASSERT_FALSE(dmPlovaADO->Projects().IsUniqueProjectName(QStringLiteral("Twin"), twinID));
     EXPECT_EQ(StoredRunIDs(twinID).size(), 6);
     EXPECT_TRUE(FMessages->Texts().isEmpty()) << FMessages->Texts().join('|').toStdString();
     notices.Show();
@@ -337,7 +337,7 @@ class TCopyNameTest : public TProjectCommandsTest, public ::testing::WithParamIn
 // An empty name made a project whose directory was the projects directory itself.
 TEST_P(TCopyNameTest, a_copy_under_an_empty_or_control_character_text_stores_nothing)
 {
-    const std::unique_ptr<TProject> source = dmPlovaADO->GetProject(1);
+    const std::unique_ptr<TProject> source = dmPlovaADO->Projects().GetProject(1);
     const QStringList before = TPlovaDatabase::UserTableContents();
     try {
         CopyProjectAs(*source, GetParam().Name, GetParam().Description);

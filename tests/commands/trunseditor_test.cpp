@@ -505,7 +505,7 @@ TEST_F(TRunsEditorTest, save_stores_every_run_and_the_application_bookkeeping)
     EXPECT_FALSE(FEditor.Modified());
     EXPECT_TRUE(FMessages->Texts().isEmpty()) << Shown(*FMessages).toStdString();
 
-    const std::unique_ptr<TProject> project = dmPlovaADO->GetProject(cCereals);
+    const std::unique_ptr<TProject> project = dmPlovaADO->Projects().GetProject(cCereals);
     QStringList stored;
     for (int i = project->Runs->getFirstIndex(); i <= project->Runs->getLastIndex(); ++i) {
         const TRun &run = *project->Runs->getItemAs<TRun>(i);

@@ -233,7 +233,7 @@ void Remove(long killAt)
 {
     StartAsTheProgram();
     const int projectID = ProjectID(cProjectName);
-    const std::vector<std::unique_ptr<TProject>> projects = dmPlovaADO->GetProjects();
+    const std::vector<std::unique_ptr<TProject>> projects = dmPlovaADO->Projects().GetProjects();
     QSet<int> kept;
     for (const std::unique_ptr<TProject> &project : projects)
         if (project->ID != projectID)

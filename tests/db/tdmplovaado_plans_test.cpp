@@ -56,16 +56,20 @@ void PrintTo(const TRead &read, std::ostream *out)
 
 const TRead cReads[] = {
     {"project_list",
-     [] { dmPlovaADO->OpenProjects(); },
+     [] { dmPlovaADO->Projects().OpenProjects(); },
      {QStringLiteral("PROJECTS"), QStringLiteral("RUNS")}},
-    {"project_list_without_runs", [] { dmPlovaADO->GetProjectList(); }, {QStringLiteral("PROJECTS")}},
-    {"project_list_ids", [] { dmPlovaADO->GetProjectListIDs(); }, {QStringLiteral("PROJECTS")}},
-    {"project_list_page", [] { dmPlovaADO->GetProjectList(cProject, cProject + 50); }, {}},
-    {"project_with_runs_and_schemes", [] { dmPlovaADO->GetProject(cProject); }, {}},
-    {"runs", [] { dmPlovaADO->GetRuns(cProject); }, {}},
-    {"run_list", [] { dmPlovaADO->OpenRuns(cProject); }, {}},
-    {"scheme", [] { dmPlovaADO->GetApplicationScheme(FirstSchemeOf(cProject)); }, {}},
-    {"project_by_name", [] { dmPlovaADO->IsUniqueProjectName(QStringLiteral("No such project")); }, {}},
+    {"project_list_without_runs",
+     [] { dmPlovaADO->Projects().GetProjectList(); },
+     {QStringLiteral("PROJECTS")}},
+    {"project_list_ids", [] { dmPlovaADO->Projects().GetProjectListIDs(); }, {QStringLiteral("PROJECTS")}},
+    {"project_list_page", [] { dmPlovaADO->Projects().GetProjectList(cProject, cProject + 50); }, {}},
+    {"project_with_runs_and_schemes", [] { dmPlovaADO->Projects().GetProject(cProject); }, {}},
+    {"runs", [] { dmPlovaADO->Projects().GetRuns(cProject); }, {}},
+    {"run_list", [] { dmPlovaADO->Projects().OpenRuns(cProject); }, {}},
+    {"scheme", [] { dmPlovaADO->Projects().GetApplicationScheme(FirstSchemeOf(cProject)); }, {}},
+    {"project_by_name",
+     [] { dmPlovaADO->Projects().IsUniqueProjectName(QStringLiteral("No such project")); },
+     {}},
     {"run_status_of_one_project",
      [] {
          dmPlovaADO->RunStatus().ForEachProjectRunStatus({cProject},
@@ -115,7 +119,7 @@ protected:
 
 TEST_P(TReadPlanTest, reads_no_growing_table_in_full)
 {
-    ASSERT_NE(dmPlovaADO->GetProject(cProject), nullptr);
+    ASSERT_NE(dmPlovaADO->Projects().GetProject(cProject), nullptr);
     EXPECT_EQ(FullScansOf(GetParam()), QStringList());
 }
 

@@ -154,12 +154,12 @@ TEST_F(TProjectStoreTest, first_project_of_an_empty_table_gets_one_and_is_record
     dmPlovaADO->Execute(QStringLiteral("DELETE FROM Projects"));
     dmPlovaADO->Execute(QStringLiteral("UPDATE SysTables SET HighestID = 0 WHERE TableName = 'PROJECTS'"));
     const QDateTime created(QDate(2024, 5, 6), QTime(7, 8, 9));
-    EXPECT_EQ(dmPlovaADO->InsertProject(QStringLiteral("First"), QStringLiteral("d"),
-                                        QStringLiteral("/p/First"), QString(), created, created),
+    EXPECT_EQ(dmPlovaADO->Projects().InsertProject(QStringLiteral("First"), QStringLiteral("d"),
+                                                   QStringLiteral("/p/First"), QString(), created, created),
               1);
     EXPECT_EQ(HighestID(QStringLiteral("PROJECTS")), 1);
-    EXPECT_EQ(dmPlovaADO->InsertProject(QStringLiteral("Second"), QString(), QString(), QString(), created,
-                                        created),
+    EXPECT_EQ(dmPlovaADO->Projects().InsertProject(QStringLiteral("Second"), QString(), QString(), QString(),
+                                                   created, created),
               2);
     EXPECT_EQ(HighestID(QStringLiteral("PROJECTS")), 2);
     EXPECT_EQ(dmPlovaADO
@@ -172,11 +172,11 @@ TEST_F(TProjectStoreTest, first_project_of_an_empty_table_gets_one_and_is_record
 TEST_F(TProjectStoreTest, project_names_are_unique_regardless_of_case)
 {
     int projectID = 0;
-    EXPECT_FALSE(dmPlovaADO->IsUniqueProjectName(QStringLiteral("example_pomefruit"), projectID));
+    EXPECT_FALSE(dmPlovaADO->Projects().IsUniqueProjectName(QStringLiteral("example_pomefruit"), projectID));
     EXPECT_EQ(projectID, 2);
-    EXPECT_FALSE(dmPlovaADO->IsUniqueProjectName(QStringLiteral("EXAMPLE_USERDEFINED")));
+    EXPECT_FALSE(dmPlovaADO->Projects().IsUniqueProjectName(QStringLiteral("EXAMPLE_USERDEFINED")));
     projectID = 0;
-    EXPECT_TRUE(dmPlovaADO->IsUniqueProjectName(QStringLiteral("Example_PomeFruits"), projectID));
+    EXPECT_TRUE(dmPlovaADO->Projects().IsUniqueProjectName(QStringLiteral("Example_PomeFruits"), projectID));
     EXPECT_EQ(projectID, 0);
 }
 
@@ -184,7 +184,7 @@ TEST_F(TProjectStoreTest, example_project_reads_back_with_runs_schemes_and_flags
 {
     dmPlovaADO->Execute(
         QStringLiteral("UPDATE RunStatus SET Changed = 'YES', Export = 'YES' WHERE RunID = 14"));
-    const std::unique_ptr<TProject> project = dmPlovaADO->GetProject(3);
+    const std::unique_ptr<TProject> project = dmPlovaADO->Projects().GetProject(3);
     ASSERT_NE(project, nullptr);
     EXPECT_EQ(project->GetName(), QStringLiteral("Example_UserDefined"));
     EXPECT_EQ(project->ID, 3);
@@ -221,20 +221,21 @@ TEST_F(TProjectStoreTest, example_project_reads_back_with_runs_schemes_and_flags
 
 TEST_F(TProjectStoreTest, project_list_holds_projects_with_runs_and_opens_their_run_list)
 {
-    ASSERT_TRUE(dmPlovaADO->InsertProject(QStringLiteral("Empty"), QString(), QString(), QString(),
-                                          QDateTime::currentDateTime(), QDateTime::currentDateTime())
+    ASSERT_TRUE(dmPlovaADO->Projects().InsertProject(QStringLiteral("Empty"), QString(), QString(), QString(),
+                                                     QDateTime::currentDateTime(),
+                                                     QDateTime::currentDateTime())
                 > 0);
-    dmPlovaADO->OpenProjects();
-    TDataSet &projects = dmPlovaADO->ProjectTable();
+    dmPlovaADO->Projects().OpenProjects();
+    TDataSet &projects = dmPlovaADO->Projects().ProjectTable();
     QList<int> ids;
     for (projects.First(); !projects.Eof(); projects.Next())
         ids << projects.FieldByName(QStringLiteral("ProjectID")).toInt();
     EXPECT_EQ(ids, (QList<int>{1, 2, 3}));
-    EXPECT_EQ(dmPlovaADO->GetProject(4), nullptr);
-    EXPECT_EQ(dmPlovaADO->GetRuns(4)->size(), 0);
+    EXPECT_EQ(dmPlovaADO->Projects().GetProject(4), nullptr);
+    EXPECT_EQ(dmPlovaADO->Projects().GetRuns(4)->size(), 0);
 
-    dmPlovaADO->OpenRuns(2);
-    TDataSet &runs = dmPlovaADO->RunTable();
+    dmPlovaADO->Projects().OpenRuns(2);
+    TDataSet &runs = dmPlovaADO->Projects().RunTable();
     EXPECT_EQ(runs.RecordCount(), 6);
     EXPECT_EQ(runs.FieldByName(QStringLiteral("RunID")).toInt(), 8);
     EXPECT_EQ(runs.FieldByName(QStringLiteral("Location")).toString(), QStringLiteral("D3_Ditch"));
@@ -264,10 +265,10 @@ class TRunListingTest : public TProjectStoreTest, public ::testing::WithParamInt
 TEST_P(TRunListingTest, run_missing_a_row_of_its_own_is_not_listed)
 {
     dmPlovaADO->Execute(QString::fromLatin1(GetParam().Statement));
-    EXPECT_EQ(RunIDs(*dmPlovaADO->GetRuns(2)), (QList<int>{9, 10, 11, 12, 13}));
+    EXPECT_EQ(RunIDs(*dmPlovaADO->Projects().GetRuns(2)), (QList<int>{9, 10, 11, 12, 13}));
 
-    dmPlovaADO->OpenRuns(2);
-    EXPECT_EQ(dmPlovaADO->RunTable().RecordCount(), GetParam().ListedWithoutStatus ? 6 : 5);
+    dmPlovaADO->Projects().OpenRuns(2);
+    EXPECT_EQ(dmPlovaADO->Projects().RunTable().RecordCount(), GetParam().ListedWithoutStatus ? 6 : 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -299,10 +300,10 @@ class TMissingReferenceTest : public TProjectStoreTest,
 TEST_P(TMissingReferenceTest, run_whose_reference_is_missing_is_still_listed_with_an_empty_caption)
 {
     dmPlovaADO->Execute(QString::fromLatin1(GetParam().Statement));
-    EXPECT_EQ(RunIDs(*dmPlovaADO->GetRuns(2)), (QList<int>{8, 9, 10, 11, 12, 13}));
+    EXPECT_EQ(RunIDs(*dmPlovaADO->Projects().GetRuns(2)), (QList<int>{8, 9, 10, 11, 12, 13}));
 
-    dmPlovaADO->OpenRuns(2);
-    TDataSet &runs = dmPlovaADO->RunTable();
+    dmPlovaADO->Projects().OpenRuns(2);
+    TDataSet &runs = dmPlovaADO->Projects().RunTable();
     EXPECT_EQ(runs.RecordCount(), 6);
     runs.First();
     EXPECT_EQ(runs.FieldByName(QStringLiteral("RunID")).toInt(), 8);
@@ -325,25 +326,25 @@ TEST_F(TProjectStoreTest, scheme_with_an_unknown_cam_type_loads_without_that_app
 {
     dmPlovaADO->Execute(QStringLiteral("UPDATE AbsoluteApplications SET OrbikPrzmCAMTypeID = 99 "
                                        "WHERE ApplicationsSchemeID = 8"));
-    EXPECT_EQ(dmPlovaADO->GetApplicationScheme(8), nullptr);
-    ASSERT_NE(dmPlovaADO->GetApplicationScheme(9), nullptr);
+    EXPECT_EQ(dmPlovaADO->Projects().GetApplicationScheme(8), nullptr);
+    ASSERT_NE(dmPlovaADO->Projects().GetApplicationScheme(9), nullptr);
 }
 
 TEST_F(TProjectStoreTest, rewriting_a_run_replaces_its_applications_above_the_highest_id)
 {
-    std::unique_ptr<TProject> project = dmPlovaADO->GetProject(1);
+    std::unique_ptr<TProject> project = dmPlovaADO->Projects().GetProject(1);
     TRun &run = *project->GetRun(7);
     run.FirstDayInYearApplication = 100;
     run.LastDayInYearApplication = 200;
     run.MinimumIntervalBetweenApplications = 14;
     run.ApplicationScheme->AddApplication(run.ApplicationScheme->GetApplication(0)->CopyApplication(2));
-    dmPlovaADO->UpdateRun(run);
+    dmPlovaADO->Projects().UpdateRun(run);
     EXPECT_EQ(ApplicationIDs(7), (QList<int>{20, 21}));
 
     // Its own rows are now the highest: the new ones still go above them.
     run.ApplicationScheme->AddApplication(run.ApplicationScheme->GetApplication(0)->CopyApplication(3));
     run.ApplicationScheme->GetApplication(2)->Rate = 2.5;
-    dmPlovaADO->UpdateRun(run);
+    dmPlovaADO->Projects().UpdateRun(run);
     EXPECT_EQ(ApplicationIDs(7), (QList<int>{22, 23, 24}));
     EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM AbsoluteApplications")), 19 - 1 + 3);
     EXPECT_DOUBLE_EQ(dmPlovaADO
@@ -360,7 +361,7 @@ TEST_F(TProjectStoreTest, rewriting_a_run_replaces_its_applications_above_the_hi
     // shell, which numbers its own rows from there.
     EXPECT_EQ(HighestID(QStringLiteral("ABSOLUTEAPPLICATIONS")), 24);
 
-    const std::unique_ptr<TProject> reread = dmPlovaADO->GetProject(1);
+    const std::unique_ptr<TProject> reread = dmPlovaADO->Projects().GetProject(1);
     EXPECT_EQ(reread->GetRun(7)->NumberOfApplications, 3);
     EXPECT_EQ(reread->GetRun(6)->NumberOfApplications, 1);
 }
@@ -368,11 +369,11 @@ TEST_F(TProjectStoreTest, rewriting_a_run_replaces_its_applications_above_the_hi
 TEST_F(TProjectStoreTest, rewriting_a_shared_scheme_changes_every_run_using_it)
 {
     dmPlovaADO->Execute(QStringLiteral("UPDATE Runs SET ApplicationSchemeID = 1 WHERE RunID = 2"));
-    std::unique_ptr<TProject> project = dmPlovaADO->GetProject(1);
+    std::unique_ptr<TProject> project = dmPlovaADO->Projects().GetProject(1);
     TRun &run = *project->GetRun(1);
     run.ApplicationScheme->AddApplication(run.ApplicationScheme->GetApplication(0)->CopyApplication(2));
-    dmPlovaADO->UpdateRun(run);
-    const std::unique_ptr<TProject> reread = dmPlovaADO->GetProject(1);
+    dmPlovaADO->Projects().UpdateRun(run);
+    const std::unique_ptr<TProject> reread = dmPlovaADO->Projects().GetProject(1);
     EXPECT_EQ(reread->GetRun(1)->NumberOfApplications, 2);
     EXPECT_EQ(reread->GetRun(2)->NumberOfApplications, 2);
 }
@@ -386,7 +387,7 @@ TEST_F(TProjectStoreTest, runs_read_with_their_project_get_their_schemes_whole_e
         "INSERT INTO AbsoluteApplications (AbsoluteApplicationID, ApplicationNr, ApplicationsSchemeID, Rate, "
         "DriftPerc, OrbikPrzmCAMTypeID, OrbikPrzmApplicationMethodID, OrbikPrzmDepi) "
         "VALUES (20, 2, 1, 0.25, 100.0, 2, 4, 1.5)"));
-    const std::unique_ptr<TProject> project = dmPlovaADO->GetProject(1);
+    const std::unique_ptr<TProject> project = dmPlovaADO->Projects().GetProject(1);
     ASSERT_TRUE(project);
     const auto applications = [](const TApplicationScheme &scheme) {
         QStringList rows;
@@ -412,7 +413,7 @@ TEST_F(TProjectStoreTest, runs_read_with_their_project_get_their_schemes_whole_e
         SCOPED_TRACE(run.RunID);
         ASSERT_TRUE(run.ApplicationScheme);
         const std::unique_ptr<TApplicationScheme> alone
-            = dmPlovaADO->GetApplicationScheme(run.ApplicationScheme->ApplicationSchemeID());
+            = dmPlovaADO->Projects().GetApplicationScheme(run.ApplicationScheme->ApplicationSchemeID());
         EXPECT_EQ(applications(*run.ApplicationScheme), applications(*alone));
     }
     EXPECT_EQ(project->GetRun(2)->ApplicationScheme->GetCount(), 2);
@@ -426,7 +427,7 @@ TEST_F(TProjectStoreTest, rewriting_a_run_that_is_not_stored_is_refused)
     run.RunID = 999;
     const QStringList before = TPlovaDatabase::UserTableContents();
     try {
-        dmPlovaADO->UpdateRun(run);
+        dmPlovaADO->Projects().UpdateRun(run);
         FAIL() << "no error";
     } catch (const EPlovaError &error) {
         EXPECT_EQ(error.Message(), QStringLiteral("Run with RunID 999 not found"));
@@ -436,7 +437,7 @@ TEST_F(TProjectStoreTest, rewriting_a_run_that_is_not_stored_is_refused)
 
 TEST_F(TProjectStoreTest, refused_application_leaves_the_run_as_it_was)
 {
-    std::unique_ptr<TProject> project = dmPlovaADO->GetProject(1);
+    std::unique_ptr<TProject> project = dmPlovaADO->Projects().GetProject(1);
     TRun &run = *project->GetRun(7);
     run.FirstDayInYearApplication = 100;
     run.ApplicationScheme->AddApplication(run.ApplicationScheme->GetApplication(0)->CopyApplication(2));
@@ -444,7 +445,7 @@ TEST_F(TProjectStoreTest, refused_application_leaves_the_run_as_it_was)
     const QStringList before = TPlovaDatabase::UserTableContents();
     QString raised;
     try {
-        dmPlovaADO->UpdateRun(run);
+        dmPlovaADO->Projects().UpdateRun(run);
     } catch (const EPlovaError &error) {
         raised = error.Message();
     }
@@ -456,15 +457,15 @@ TEST_F(TProjectStoreTest, refused_application_leaves_the_run_as_it_was)
 TEST_F(TProjectStoreTest, removing_runs_that_share_a_scheme_keeps_it_until_the_last_goes)
 {
     dmPlovaADO->Execute(QStringLiteral("UPDATE Runs SET ApplicationSchemeID = 1 WHERE RunID = 2"));
-    dmPlovaADO->RemoveRun(1);
+    dmPlovaADO->Projects().RemoveRun(1);
     EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM Runs WHERE RunID = 1")), 0);
     EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM RunStatus WHERE RunID = 1")), 0);
     EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM ApplicationSchemes WHERE ApplicationSchemeID = 1")),
               1);
     EXPECT_EQ(ApplicationIDs(1), QList<int>{1});
-    EXPECT_EQ(RunIDs(*dmPlovaADO->GetRuns(1)), (QList<int>{2, 3, 4, 5, 6, 7}));
+    EXPECT_EQ(RunIDs(*dmPlovaADO->Projects().GetRuns(1)), (QList<int>{2, 3, 4, 5, 6, 7}));
 
-    dmPlovaADO->RemoveRun(2);
+    dmPlovaADO->Projects().RemoveRun(2);
     EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM ApplicationSchemes WHERE ApplicationSchemeID = 1")),
               0);
     EXPECT_EQ(ApplicationIDs(1), QList<int>{});
@@ -479,7 +480,7 @@ TEST_F(TProjectStoreTest, removing_a_project_takes_its_schemes_and_keeps_those_a
     // of project 2 share scheme 9, which leaves scheme 10 without a run.
     dmPlovaADO->Execute(QStringLiteral("UPDATE Runs SET ApplicationSchemeID = 8 WHERE RunID = 1"));
     dmPlovaADO->Execute(QStringLiteral("UPDATE Runs SET ApplicationSchemeID = 9 WHERE RunID = 10"));
-    dmPlovaADO->RemoveProject(2);
+    dmPlovaADO->Projects().RemoveProject(2);
 
     EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM Projects WHERE ProjectID = 2")), 0);
     EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM Runs WHERE ProjectID = 2")), 0);
@@ -502,26 +503,29 @@ TEST_F(TProjectStoreTest, removing_a_project_takes_its_schemes_and_keeps_those_a
                              "(SELECT 1 FROM Runs r WHERE r.ApplicationSchemeID = s.ApplicationSchemeID)")),
         0);
     // Project 1 still has its run on scheme 8.
-    EXPECT_EQ(dmPlovaADO->GetProject(1)->GetRun(1)->ApplicationScheme->ApplicationSchemeID(), 8);
+    EXPECT_EQ(dmPlovaADO->Projects().GetProject(1)->GetRun(1)->ApplicationScheme->ApplicationSchemeID(), 8);
 }
 
 TEST_F(TProjectStoreTest, a_removed_projects_id_is_not_given_again_and_none_of_its_runs_stay)
 {
-    dmPlovaADO->RemoveProject(3);
+    dmPlovaADO->Projects().RemoveProject(3);
     const QDateTime now = QDateTime::currentDateTime();
-    ASSERT_EQ(dmPlovaADO->InsertProject(QStringLiteral("Next"), QString(), QString(), QString(), now, now),
+    ASSERT_EQ(dmPlovaADO->Projects().InsertProject(QStringLiteral("Next"), QString(), QString(), QString(),
+                                                   now, now),
               4);
-    EXPECT_EQ(dmPlovaADO->GetRuns(3)->size(), 0);
-    EXPECT_EQ(dmPlovaADO->GetRuns(4)->size(), 0);
-    EXPECT_EQ(dmPlovaADO->GetProject(3), nullptr);
+    EXPECT_EQ(dmPlovaADO->Projects().GetRuns(3)->size(), 0);
+    EXPECT_EQ(dmPlovaADO->Projects().GetRuns(4)->size(), 0);
+    EXPECT_EQ(dmPlovaADO->Projects().GetProject(3), nullptr);
 }
 
 TEST_F(TProjectStoreTest, example_projects_point_into_the_projects_directory)
 {
-    dmPlovaADO->UpdateExampleProjects(QStringLiteral("/data/projects"));
-    EXPECT_EQ(dmPlovaADO->GetProject(2)->GetPath(), QStringLiteral("/data/projects/Example_PomeFruit"));
-    dmPlovaADO->UpdateExampleProjects(QStringLiteral("/elsewhere/"));
-    EXPECT_EQ(dmPlovaADO->GetProject(3)->GetPath(), QStringLiteral("/elsewhere/Example_UserDefined"));
+    dmPlovaADO->Projects().UpdateExampleProjects(QStringLiteral("/data/projects"));
+    EXPECT_EQ(dmPlovaADO->Projects().GetProject(2)->GetPath(),
+              QStringLiteral("/data/projects/Example_PomeFruit"));
+    dmPlovaADO->Projects().UpdateExampleProjects(QStringLiteral("/elsewhere/"));
+    EXPECT_EQ(dmPlovaADO->Projects().GetProject(3)->GetPath(),
+              QStringLiteral("/elsewhere/Example_UserDefined"));
 }
 
 struct TExamplePathCase
@@ -543,8 +547,8 @@ TEST_P(TExamplePathTest, example_paths_up_to_the_column_width_are_set_and_longer
 {
     const QString folder
         = QLatin1Char('/') + QString(GetParam().FolderLength - 2, QLatin1Char('p')) + QLatin1Char('/');
-    ASSERT_TRUE(dmPlovaADO->UpdateExampleProjects(QStringLiteral("/before/")));
-    EXPECT_EQ(dmPlovaADO->UpdateExampleProjects(folder), GetParam().Fits);
+    ASSERT_TRUE(dmPlovaADO->Projects().UpdateExampleProjects(QStringLiteral("/before/")));
+    EXPECT_EQ(dmPlovaADO->Projects().UpdateExampleProjects(folder), GetParam().Fits);
     // "Example_WinterCereal" is the longest caption of the three (20 characters).
     EXPECT_EQ(
         dmPlovaADO->SelectValue(QStringLiteral("SELECT Path FROM Projects WHERE ProjectID = 1")).toString(),
@@ -564,7 +568,7 @@ TEST_F(TProjectStoreTest, project_path_longer_than_the_column_is_refused_with_it
     const QString path = QLatin1Char('/') + QString(1024, QLatin1Char('p'));
     const QStringList before = TPlovaDatabase::UserTableContents();
     try {
-        dmPlovaADO->InsertProject(QStringLiteral("Long"), QString(), path, QString(), now, now);
+        dmPlovaADO->Projects().InsertProject(QStringLiteral("Long"), QString(), path, QString(), now, now);
         ADD_FAILURE() << "no refusal";
     } catch (const EPlovaError &error) {
         EXPECT_EQ(error.Message(),
@@ -580,7 +584,7 @@ TEST_F(TProjectStoreTest, stored_project_with_a_control_character_in_its_name_st
     dmPlovaADO->Execute(
         QStringLiteral("UPDATE Projects SET Caption = ?, Description = ? WHERE ProjectID = 3"),
         {QStringLiteral("Two\nLines"), QStringLiteral("tab\there")});
-    const std::unique_ptr<TProject> project = dmPlovaADO->GetProject(3);
+    const std::unique_ptr<TProject> project = dmPlovaADO->Projects().GetProject(3);
     ASSERT_NE(project, nullptr);
     EXPECT_EQ(project->GetName(), QStringLiteral("Two\nLines"));
     EXPECT_EQ(project->Description, QStringLiteral("tab\there"));
@@ -602,12 +606,13 @@ TEST_F(TProjectStoreTest, refused_insert_throws_the_operation_and_the_drivers_me
         return QString();
     };
     const QString project = raised([&] {
-        dmPlovaADO->InsertProject(QStringLiteral("Refused"), QString(), QString(), QString(), now, now);
+        dmPlovaADO->Projects().InsertProject(QStringLiteral("Refused"), QString(), QString(), QString(), now,
+                                             now);
     });
     EXPECT_TRUE(project.startsWith(QStringLiteral("Inserting project 4: "))) << project.toStdString();
     EXPECT_TRUE(project.contains(QStringLiteral("INJECTED"))) << project.toStdString();
     // The row exists.
-    const QString status = raised([] { dmPlovaADO->InsertRunStatus(1); });
+    const QString status = raised([] { dmPlovaADO->Projects().InsertRunStatus(1); });
     EXPECT_TRUE(status.startsWith(QStringLiteral("Inserting the status of run 1: "))) << status.toStdString();
     EXPECT_TRUE(status.contains(QStringLiteral("PRIMARY"), Qt::CaseInsensitive)) << status.toStdString();
     EXPECT_EQ(TPlovaDatabase::UserTableContents(), before);
@@ -616,14 +621,14 @@ TEST_F(TProjectStoreTest, refused_insert_throws_the_operation_and_the_drivers_me
 
 TEST_F(TProjectStoreTest, flag_writes_report_a_missing_row)
 {
-    EXPECT_TRUE(dmPlovaADO->UpdateRunSelectedForExport(5, false));
+    EXPECT_TRUE(dmPlovaADO->Projects().UpdateRunSelectedForExport(5, false));
     EXPECT_EQ(dmPlovaADO->SelectValue(QStringLiteral("SELECT SelectedForExport FROM Runs WHERE RunID = 5"))
                   .toString(),
               QStringLiteral("NO"));
-    EXPECT_FALSE(dmPlovaADO->UpdateRunSelectedForExport(999, false));
-    EXPECT_TRUE(dmPlovaADO->SetProjectSingleApp(2));
-    EXPECT_TRUE(dmPlovaADO->GetProject(2)->SingleApp());
-    EXPECT_FALSE(dmPlovaADO->SetProjectSingleApp(999));
+    EXPECT_FALSE(dmPlovaADO->Projects().UpdateRunSelectedForExport(999, false));
+    EXPECT_TRUE(dmPlovaADO->Projects().SetProjectSingleApp(2));
+    EXPECT_TRUE(dmPlovaADO->Projects().GetProject(2)->SingleApp());
+    EXPECT_FALSE(dmPlovaADO->Projects().SetProjectSingleApp(999));
 }
 
 } // namespace
@@ -677,12 +682,12 @@ TEST_F(TProjectStoreTest, project_list_gives_each_project_as_its_full_load_does)
         QStringLiteral("INSERT INTO Projects (ProjectID, Caption, Orbik) VALUES (7, 'Empty', 'YES')"));
 
     QStringList loaded;
-    for (const std::unique_ptr<TProject> &project : dmPlovaADO->GetProjects())
+    for (const std::unique_ptr<TProject> &project : dmPlovaADO->Projects().GetProjects())
         loaded << Listed(project->ID, project->GetName(), project->Description, project->GetPath(),
                          project->CreationDate, project->GetSubstanceName(), project->Incomplete(),
                          project->Changed(), project->Ambiguous(), project->CanExport());
     QStringList listed;
-    for (const TdmPlovaADO::TListedProject &project : dmPlovaADO->GetProjectList()) {
+    for (const TProjectStore::TListedProject &project : dmPlovaADO->Projects().GetProjectList()) {
         TRun first(dmPlovaADO->iDrav);
         first.SubstanceGUID = project.SubstanceGUID;
         listed << Listed(project.ID, project.Caption, project.Description, project.Path, project.CreationDate,
@@ -709,7 +714,7 @@ TEST_F(TProjectStoreTest, project_list_comes_in_project_order_whatever_the_order
                 .arg(id));
     }
     QList<int> ids;
-    for (const TdmPlovaADO::TListedProject &project : dmPlovaADO->GetProjectList())
+    for (const TProjectStore::TListedProject &project : dmPlovaADO->Projects().GetProjectList())
         ids << project.ID;
     EXPECT_EQ(ids, (QList<int>{1, 2, 3, 50, 60}));
 }

@@ -55,7 +55,7 @@ protected:
     // it, as the export does once it goes ahead.
     void Run()
     {
-        const std::unique_ptr<TProject> project = dmPlovaADO->GetProject(1);
+        const std::unique_ptr<TProject> project = dmPlovaADO->Projects().GetProject(1);
         FChoice = AskSingleApplicationProject(project.get());
         if (FChoice.Make)
             FMade = MakeSingleApplicationProject(*project, FChoice);
@@ -76,7 +76,7 @@ protected:
     static int CopyID()
     {
         int projectID = 0;
-        return dmPlovaADO->IsUniqueProjectName(cCopyName, projectID) ? 0 : projectID;
+        return dmPlovaADO->Projects().IsUniqueProjectName(cCopyName, projectID) ? 0 : projectID;
     }
 
     TPlovaDatabase FDatabase;
@@ -149,7 +149,7 @@ TEST_F(TSingleApplicationCopyTest, copy_holds_one_application_per_run_at_the_fir
     EXPECT_EQ(FMade->Texts(), QStringList{QStringLiteral("Created runs: 7")});
 
     ASSERT_EQ(CopyID(), 4);
-    const std::unique_ptr<TProject> copy = dmPlovaADO->GetProject(4);
+    const std::unique_ptr<TProject> copy = dmPlovaADO->Projects().GetProject(4);
     EXPECT_EQ(copy->Description, QStringLiteral("Single application project from: Example_WinterCereal"));
     EXPECT_TRUE(copy->SingleApp());
     EXPECT_EQ(copy->GetPath(), cProjectsPath + cCopyName);
@@ -157,7 +157,7 @@ TEST_F(TSingleApplicationCopyTest, copy_holds_one_application_per_run_at_the_fir
     ASSERT_EQ(copy->Runs->size(), 7);
     for (int i = copy->Runs->getFirstIndex(); i <= copy->Runs->getLastIndex(); ++i) {
         const TRun &run = *copy->Runs->getItemAs<TRun>(i);
-        EXPECT_EQ(run.Name, dmPlovaADO->GetProject(1)->GetRun(i)->Name);
+        EXPECT_EQ(run.Name, dmPlovaADO->Projects().GetProject(1)->GetRun(i)->Name);
         EXPECT_EQ(run.ApplicationMethod, QStringLiteral("air blast"));
         ASSERT_EQ(run.ApplicationScheme->GetCount(), 1);
         EXPECT_DOUBLE_EQ(run.GetAppRate(1), 2.5);
@@ -175,7 +175,7 @@ TEST_F(TSingleApplicationCopyTest, copy_holds_one_application_per_run_at_the_fir
                   .toInt(),
               dmPlovaADO->GetLastApplicationID());
     // The project being exported keeps its applications.
-    EXPECT_EQ(dmPlovaADO->GetProject(1)->GetRun(3)->NumberOfApplications, 3);
+    EXPECT_EQ(dmPlovaADO->Projects().GetProject(1)->GetRun(3)->NumberOfApplications, 3);
 }
 
 TEST_F(TSingleApplicationCopyTest, existing_copy_is_replaced_only_when_the_user_agrees)
@@ -201,7 +201,7 @@ TEST_F(TSingleApplicationCopyTest, existing_copy_is_replaced_only_when_the_user_
     FMessages->Clear();
     FMessages->PlanAnswer(true);
     FMessages->PlanAnswer(true);
-    const std::unique_ptr<TProject> project = dmPlovaADO->GetProject(1);
+    const std::unique_ptr<TProject> project = dmPlovaADO->Projects().GetProject(1);
     const TSingleApplicationChoice choice = AskSingleApplicationProject(project.get());
     EXPECT_TRUE(choice.Proceed);
     EXPECT_TRUE(choice.Make);
@@ -219,7 +219,7 @@ TEST_F(TSingleApplicationCopyTest, existing_copy_is_replaced_only_when_the_user_
     // The replacement takes a new ID (a removed project's is not given
     // again) and only its own runs.
     ASSERT_EQ(CopyID(), 5);
-    EXPECT_EQ(dmPlovaADO->GetProject(5)->Runs->size(), 7);
+    EXPECT_EQ(dmPlovaADO->Projects().GetProject(5)->Runs->size(), 7);
     EXPECT_EQ(dmPlovaADO->SelectValue(QStringLiteral("SELECT COUNT(*) FROM Projects")).toInt(), 4);
 }
 

@@ -14,10 +14,7 @@ struct TDestruction
     int id;
     int listSize; // size of the list while the element was freed; -1 once it is gone
 
-    bool operator==(const TDestruction &other) const
-    {
-        return id == other.id && listSize == other.listSize;
-    }
+    bool operator==(const TDestruction &other) const { return id == other.id && listSize == other.listSize; }
 };
 
 void PrintTo(const TDestruction &d, std::ostream *os)
@@ -30,13 +27,11 @@ void PrintTo(const TDestruction &d, std::ostream *os)
 class TCountedObject : public TRootObject
 {
 public:
-    TCountedObject(int id, std::vector<TDestruction> &log,
-                   const std::unique_ptr<TAggregationList> &list)
+    TCountedObject(int id, std::vector<TDestruction> &log, const std::unique_ptr<TAggregationList> &list)
         : FID(id)
         , FLog(log)
         , FList(list)
-    {
-    }
+    {}
     ~TCountedObject() override { FLog.push_back({FID, FList ? FList->size() : -1}); }
 
 private:
@@ -48,7 +43,9 @@ private:
 class TAggregationListTest : public ::testing::Test
 {
 protected:
-    TAggregationListTest() : list(std::make_unique<TAggregationList>()) {}
+    TAggregationListTest()
+        : list(std::make_unique<TAggregationList>())
+    {}
 
     TCountedObject *Add(int id)
     {
@@ -144,4 +141,4 @@ TEST_F(TAggregationListTest, delete_at_of_a_null_entry_only_shortens_the_list)
     EXPECT_EQ(list->size(), 1);
 }
 
-}
+} // namespace

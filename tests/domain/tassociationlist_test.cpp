@@ -19,8 +19,7 @@ class TRejectingPredicate : public TPredicate
 public:
     explicit TRejectingPredicate(std::set<const TRootObject *> rejected = {})
         : FRejected(std::move(rejected))
-    {
-    }
+    {}
 
     bool evaluate(const TRootObject *obj) override
     {
@@ -260,6 +259,8 @@ TEST_P(TAssociationListIndexTest, out_of_range_raises_assertion_failure_and_leav
     EXPECT_EQ(list.getItem(2), &second);
 }
 
+// One case a line reads as the table it is.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Indexes, TAssociationListIndexTest,
     ::testing::Values(
@@ -275,5 +276,6 @@ INSTANTIATE_TEST_SUITE_P(
         TIndexCase{"deleteAt_size_plus_1", [](TAssociationList &l, TRootObject *) { l.deleteAt(3); }},
         TIndexCase{"deleteRange_past_the_end", [](TAssociationList &l, TRootObject *) { l.deleteRange(2, 3); }}),
     [](const ::testing::TestParamInfo<TIndexCase> &info) { return std::string(info.param.name); });
+// clang-format on
 
-}
+} // namespace

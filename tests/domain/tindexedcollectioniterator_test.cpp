@@ -58,4 +58,4 @@ TEST(TIndexedCollectionIteratorTest, text_form_names_the_iterator)
     EXPECT_EQ(TIndexedCollectionIterator(list).asString(), QStringLiteral("IndexedCollectionIterator"));
 }
 
-}
+} // namespace

@@ -44,4 +44,4 @@ TEST(TLocationTest, copy_of_a_location_without_lists_has_none)
     EXPECT_TRUE(copy->Crops()->isEmpty());
 }
 
-}
+} // namespace

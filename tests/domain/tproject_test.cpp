@@ -328,7 +328,7 @@ TEST_F(TProjectTest, saved_project_reads_back_with_everything_stored)
     }
     EXPECT_EQ(comments, (QStringList{"Creating Runs", "Saving Runs", "Saving Applications"}));
 
-    const std::unique_ptr<TProject> stored = dmPlovaADO->GetProject(4);
+    const std::unique_ptr<TProject> stored = dmPlovaADO->Projects().GetProject(4);
     ASSERT_NE(stored, nullptr);
     EXPECT_EQ(stored->GetName(), QStringLiteral("Saved"));
     EXPECT_EQ(stored->Description, QStringLiteral("test project"));
@@ -445,7 +445,7 @@ TEST_P(TProjectSaveRefusalTest, refusal_anywhere_leaves_the_database_and_project
     TPlovaDatabase::DropRefusal(QString::fromLatin1(c.Table));
     FMessages->Clear();
     project->SaveProject(true);
-    EXPECT_EQ(RunIDs(*dmPlovaADO->GetProject(project->ID)), (QList<int>{20, 21}));
+    EXPECT_EQ(RunIDs(*dmPlovaADO->Projects().GetProject(project->ID)), (QList<int>{20, 21}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -601,7 +601,7 @@ TEST_F(TProjectTest, copy_gives_new_ids_and_keeps_runs_that_share_one_id_togethe
                        "ApplicationsSchemeID, Rate, DriftPerc, OrbikPrzmCAMTypeID, "
                        "OrbikPrzmApplicationMethodID, OrbikPrzmDepi) VALUES (20, 2, 8, 1, 100, 1, 4, 0)"));
     dmPlovaADO->UpdateApplicationsinSysTables();
-    const std::unique_ptr<TProject> source = dmPlovaADO->GetProject(2);
+    const std::unique_ptr<TProject> source = dmPlovaADO->Projects().GetProject(2);
     ASSERT_EQ(RunIDs(*source), (QList<int>{8, 8, 9, 10, 11, 12, 13}));
     source->SetChanged(true);
 
@@ -622,18 +622,18 @@ TEST_F(TProjectTest, copy_gives_new_ids_and_keeps_runs_that_share_one_id_togethe
     // copy numbers its row above the ID the copy took.
     EXPECT_EQ(copy->SaveProject(false).Texts(), QStringList{QStringLiteral("Created runs: 7")});
     EXPECT_EQ(copy->ID, 5);
-    const std::unique_ptr<TProject> stored = dmPlovaADO->GetProject(copy->ID);
+    const std::unique_ptr<TProject> stored = dmPlovaADO->Projects().GetProject(copy->ID);
     ASSERT_NE(stored, nullptr);
     EXPECT_EQ(RunIDs(*stored), (QList<int>{20, 20, 21, 22, 23, 24, 25}));
     EXPECT_EQ(stored->GetRun(20)->ApplicationScheme->GetCount(), 2);
     EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM Runs WHERE ProjectID = %1").arg(copy->ID)), 6);
     // The source is untouched.
-    EXPECT_EQ(RunIDs(*dmPlovaADO->GetProject(2)), (QList<int>{8, 8, 9, 10, 11, 12, 13}));
+    EXPECT_EQ(RunIDs(*dmPlovaADO->Projects().GetProject(2)), (QList<int>{8, 8, 9, 10, 11, 12, 13}));
 }
 
 TEST_F(TProjectTest, copy_stored_in_one_transaction_leaves_nothing_when_saving_fails)
 {
-    const std::unique_ptr<TProject> source = dmPlovaADO->GetProject(1);
+    const std::unique_ptr<TProject> source = dmPlovaADO->Projects().GetProject(1);
     TPlovaDatabase::RefuseRows(QStringLiteral("Runs"), QStringLiteral("RunID < 23"));
     const QStringList before = TPlovaDatabase::UserTableContents();
     {
@@ -650,13 +650,13 @@ TEST_F(TProjectTest, copy_stored_in_one_transaction_leaves_nothing_when_saving_f
 
 TEST_F(TProjectTest, run_selection_is_stored_all_or_nothing)
 {
-    std::unique_ptr<TProject> project = dmPlovaADO->GetProject(2);
+    std::unique_ptr<TProject> project = dmPlovaADO->Projects().GetProject(2);
     RunAt(*project, 0).SelectedForExport = false;
     RunAt(*project, 3).SelectedForExport = false;
     project->UpdateRunSelection();
-    EXPECT_FALSE(RunAt(*dmPlovaADO->GetProject(2), 0).SelectedForExport);
-    EXPECT_FALSE(dmPlovaADO->GetProject(2)->GetRun(11)->SelectedForExport);
-    EXPECT_TRUE(dmPlovaADO->GetProject(2)->GetRun(12)->SelectedForExport);
+    EXPECT_FALSE(RunAt(*dmPlovaADO->Projects().GetProject(2), 0).SelectedForExport);
+    EXPECT_FALSE(dmPlovaADO->Projects().GetProject(2)->GetRun(11)->SelectedForExport);
+    EXPECT_TRUE(dmPlovaADO->Projects().GetProject(2)->GetRun(12)->SelectedForExport);
 
     RunAt(*project, 0).SelectedForExport = true;
     RunAt(*project, 5).RunID = 999;
@@ -672,7 +672,7 @@ TEST_F(TProjectTest, run_selection_is_stored_all_or_nothing)
 
 TEST_F(TProjectTest, drainage_and_runoff_runs_count_only_when_selected_for_export)
 {
-    std::unique_ptr<TProject> project = dmPlovaADO->GetProject(2);
+    std::unique_ptr<TProject> project = dmPlovaADO->Projects().GetProject(2);
     EXPECT_TRUE(project->HasD_scenarios());
     EXPECT_TRUE(project->HasR_scenarios());
     for (int i = 0; i < project->Runs->size(); ++i) {
@@ -681,12 +681,12 @@ TEST_F(TProjectTest, drainage_and_runoff_runs_count_only_when_selected_for_expor
     }
     EXPECT_TRUE(project->HasD_scenarios());
     EXPECT_FALSE(project->HasR_scenarios());
-    EXPECT_FALSE(dmPlovaADO->GetProject(1)->HasR_scenarios());
+    EXPECT_FALSE(dmPlovaADO->Projects().GetProject(1)->HasR_scenarios());
 }
 
 TEST_F(TProjectTest, status_flags_and_single_application_mark_reach_the_store)
 {
-    std::unique_ptr<TProject> project = dmPlovaADO->GetProject(3);
+    std::unique_ptr<TProject> project = dmPlovaADO->Projects().GetProject(3);
     project->SetAmbiguous(true);
     project->SetCanExport(true);
     project->UpdateRunStatusQ();
@@ -697,7 +697,7 @@ TEST_F(TProjectTest, status_flags_and_single_application_mark_reach_the_store)
     EXPECT_EQ(Count(QStringLiteral("SELECT COUNT(*) FROM RunStatus WHERE Ambiguous = 'YES'")), 6);
 
     project->SetAsSingleApplicationProject();
-    EXPECT_TRUE(dmPlovaADO->GetProject(3)->SingleApp());
+    EXPECT_TRUE(dmPlovaADO->Projects().GetProject(3)->SingleApp());
     project->ID = 77;
     try {
         project->SetAsSingleApplicationProject();

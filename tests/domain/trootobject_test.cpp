@@ -20,4 +20,4 @@ TEST(TRootObjectTest, text_form_is_the_dynamic_class_name)
     EXPECT_EQ(scenario->asString(), QStringLiteral("TOrbikScenario"));
 }
 
-}
+} // namespace

@@ -306,7 +306,7 @@ TEST_F(TRunTest, default_scheme_is_stored_at_once_with_its_applications_in_memor
 
 TEST_F(TRunTest, copy_gets_the_new_id_a_new_scheme_and_copied_applications)
 {
-    std::unique_ptr<TProject> project = dmPlovaADO->GetProject(3);
+    std::unique_ptr<TProject> project = dmPlovaADO->Projects().GetProject(3);
     TRun &source = *project->GetRun(17);
     source.ApplicationScheme->AddApplication(source.ApplicationScheme->GetApplication(0)->CopyApplication(2));
     source.ApplicationScheme->GetApplication(1)->Rate = 0.75;
@@ -353,11 +353,11 @@ TEST_F(TRunTest, reset_leaves_one_application_of_the_given_method_and_rate)
                        "DefFirstDayYrApp, DefLastDayYrApp, DefRate) "
                        "VALUES (?, 13, 5, '1st', 4, 2, 10, 80, 150, 1)"),
         {cExampleB});
-    std::unique_ptr<TProject> project = dmPlovaADO->GetProject(2);
+    std::unique_ptr<TProject> project = dmPlovaADO->Projects().GetProject(2);
     TRun &run = *project->GetRun(8);
     for (int nr = 2; nr <= 4; ++nr)
         run.ApplicationScheme->AddApplication(run.ApplicationScheme->GetApplication(0)->CopyApplication(nr));
-    dmPlovaADO->UpdateRun(run);
+    dmPlovaADO->Projects().UpdateRun(run);
 
     run.ResetApplicationToDefault(QStringLiteral("ground spray"), 0.4);
     EXPECT_EQ(run.ApplicationMethod, QStringLiteral("ground spray"));
@@ -366,7 +366,7 @@ TEST_F(TRunTest, reset_leaves_one_application_of_the_given_method_and_rate)
     EXPECT_EQ(run.MinimumIntervalBetweenApplications, 10);
     ASSERT_EQ(run.ApplicationScheme->GetCount(), 1);
 
-    const std::unique_ptr<TProject> reread = dmPlovaADO->GetProject(2);
+    const std::unique_ptr<TProject> reread = dmPlovaADO->Projects().GetProject(2);
     const TRun &stored = *reread->GetRun(8);
     EXPECT_EQ(stored.NumberOfApplications, 1);
     EXPECT_EQ(stored.ApplicationMethod, QStringLiteral("ground spray"));
@@ -392,7 +392,7 @@ TEST_F(TRunTest, without_library_a_run_has_no_substance_caption_or_metabolites)
 TEST_F(TRunTest, library_gives_the_substance_code_and_its_water_metabolites)
 {
     FDatabase.LoadSubstanceLibrary();
-    const std::unique_ptr<TProject> project = dmPlovaADO->GetProject(2);
+    const std::unique_ptr<TProject> project = dmPlovaADO->Projects().GetProject(2);
     const TRun &run = *project->GetRun(8);
     EXPECT_EQ(run.GetSubstanceCaption(), QStringLiteral("ExampleB"));
     EXPECT_EQ(project->GetSubstanceName(), QStringLiteral("ExampleB"));

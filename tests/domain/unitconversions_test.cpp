@@ -26,12 +26,9 @@ TEST_P(CandegM2STest, turns_a_half_life_into_a_rate_constant)
 }
 
 INSTANTIATE_TEST_SUITE_P(HalfLives, CandegM2STest,
-                         ::testing::Values(TConversionCase{0, 0},
-                                           TConversionCase{-3, 0},
-                                           TConversionCase{0.00009, 0},
-                                           TConversionCase{0.0001, 6931},
-                                           TConversionCase{0.001, 693.1},
-                                           TConversionCase{1, 0.6931},
+                         ::testing::Values(TConversionCase{0, 0}, TConversionCase{-3, 0},
+                                           TConversionCase{0.00009, 0}, TConversionCase{0.0001, 6931},
+                                           TConversionCase{0.001, 693.1}, TConversionCase{1, 0.6931},
                                            TConversionCase{6.931, 0.1},
                                            // Just outside the snap to 1000.
                                            TConversionCase{0.6931 / 1000.0002, 1000.0002},
@@ -54,4 +51,4 @@ TEST(UnitConversionsTest, kom_to_koc_and_per_day_to_per_second)
     EXPECT_DOUBLE_EQ(DiffusionS2M(43200), 0.5);
 }
 
-}
+} // namespace

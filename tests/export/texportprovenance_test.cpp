@@ -41,7 +41,7 @@ protected:
     {
         FDatabase.LoadSubstanceLibrary();
         dmMacroADO = std::make_unique<TdmMacroADO>();
-        EXPECT_TRUE(dmPlovaADO->UpdateExampleProjects(cProjectsPath));
+        EXPECT_TRUE(dmPlovaADO->Projects().UpdateExampleProjects(cProjectsPath));
         UpdateRunStatusForAllProjects();
         FMessages->PlanAnswer(true);
     }
@@ -50,7 +50,8 @@ protected:
     // Exports the project with the program's writers, `writers` changed as given.
     void Export(const std::function<void(TExportWriters &)> &change = {})
     {
-        TStoredProjectOverview overview(cProjectID, dmPlovaADO->GetProject(cProjectID)->GetSubstanceGUID());
+        TStoredProjectOverview overview(cProjectID,
+                                        dmPlovaADO->Projects().GetProject(cProjectID)->GetSubstanceGUID());
         FDir = overview.Project->GetPath();
         TExportWriters writers = TExportWriters::Standard();
         if (change)
@@ -144,7 +145,7 @@ TEST_F(TExportProvenanceTest, says_which_program_schema_reference_data_store_sub
     const QJsonArray substances = record[QStringLiteral("Substances")].toArray();
     ASSERT_EQ(substances.size(), 1);
     const QString guid = substances[0][QStringLiteral("GUID")].toString();
-    EXPECT_EQ(guid, dmPlovaADO->GetProject(cProjectID)->GetSubstanceGUID());
+    EXPECT_EQ(guid, dmPlovaADO->Projects().GetProject(cProjectID)->GetSubstanceGUID());
     EXPECT_EQ(substances[0][QStringLiteral("CheckSum")].toString(),
               TDRAVInterface::GetSingleton()->GetSubstanceChecksumByGUID(guid));
     EXPECT_FALSE(substances[0][QStringLiteral("CheckSum")].toString().isEmpty());

@@ -148,28 +148,28 @@ protected:
     std::unique_ptr<TProject> StoreProject(const QString &substanceGUID, const QList<TStoredRun> &runs)
     {
         const QDateTime now = QDateTime::currentDateTime();
-        const int projectID
-            = dmPlovaADO->InsertProject(QStringLiteral("Kavren"), QString(), QString(), QString(), now, now);
+        const int projectID = dmPlovaADO->Projects().InsertProject(QStringLiteral("Kavren"), QString(),
+                                                                   QString(), QString(), now, now);
         EXPECT_GT(projectID, 0);
         for (const TStoredRun &stored : runs) {
             const int schemeID = dmPlovaADO->GetLastApplicationSchemesID() + 1;
-            dmPlovaADO->InsertApplicationScheme(schemeID, QStringLiteral("scheme"), true);
+            dmPlovaADO->Projects().InsertApplicationScheme(schemeID, QStringLiteral("scheme"), true);
             for (int i = 0; i < stored.Applications.size(); ++i) {
                 TRunApplication application(i + 1);
                 application.Rate = stored.Applications[i].Rate;
                 application.CAMTypeID = stored.Applications[i].CAMTypeID;
                 application.Depi = stored.Applications[i].Depi;
                 application.ApplicationMethodID = cGroundSpray;
-                dmPlovaADO->InsertAbsoluteApplications(dmPlovaADO->GetLastApplicationID() + 1, schemeID,
-                                                       application);
+                dmPlovaADO->Projects().InsertAbsoluteApplications(dmPlovaADO->GetLastApplicationID() + 1,
+                                                                  schemeID, application);
             }
-            dmPlovaADO->InsertRun(stored.RunID, QStringLiteral("run"), projectID, stored.LocationID,
-                                  stored.LateralEntryTypeID, substanceGUID, QString(), stored.CropID,
-                                  schemeID, now, now, QString(), cDefaultDescription, true,
-                                  QStringLiteral("1st"), stored.FirstDay, stored.FirstDay + 60, 7, true);
-            dmPlovaADO->InsertRunStatus(stored.RunID);
+            dmPlovaADO->Projects().InsertRun(
+                stored.RunID, QStringLiteral("run"), projectID, stored.LocationID, stored.LateralEntryTypeID,
+                substanceGUID, QString(), stored.CropID, schemeID, now, now, QString(), cDefaultDescription,
+                true, QStringLiteral("1st"), stored.FirstDay, stored.FirstDay + 60, 7, true);
+            dmPlovaADO->Projects().InsertRunStatus(stored.RunID);
         }
-        auto project = dmPlovaADO->GetProject(projectID);
+        auto project = dmPlovaADO->Projects().GetProject(projectID);
         EXPECT_TRUE(project);
         return project;
     }
@@ -407,7 +407,7 @@ TEST_F(TKavrenRunsTest, run_listed_once_per_method_keeps_one_set_of_scheme_rows_
     dmPlovaADO->Execute(QStringLiteral("UPDATE AbsoluteApplications SET OrbikPrzmApplicationMethodID = 3 "
                                        "WHERE ApplicationsSchemeID = ? AND ApplicationNr = 2"),
                         {schemeID});
-    const auto project = dmPlovaADO->GetProject(stored->ID);
+    const auto project = dmPlovaADO->Projects().GetProject(stored->ID);
     ASSERT_TRUE(project);
     ASSERT_EQ(project->Runs->size(), 2);
     const int highestInUse = HighestApplicationIDInUse();

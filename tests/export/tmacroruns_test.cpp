@@ -86,7 +86,7 @@ protected:
 
     static std::unique_ptr<TProject> StoredProject(int ProjectID)
     {
-        std::unique_ptr<TProject> project = dmPlovaADO->GetProject(ProjectID);
+        std::unique_ptr<TProject> project = dmPlovaADO->Projects().GetProject(ProjectID);
         if (project)
             GiveDirectory(*project);
         return project;

@@ -118,7 +118,7 @@ protected:
     // Example project 1, exportable, in its own folder under the projects directory.
     static std::unique_ptr<TProject> ExampleProject()
     {
-        std::unique_ptr<TProject> project = dmPlovaADO->GetProject(1);
+        std::unique_ptr<TProject> project = dmPlovaADO->Projects().GetProject(1);
         project->SetPath(cProjectsPath + project->GetName());
         project->SetCanExport(true);
         return project;
@@ -553,7 +553,7 @@ TEST_F(TProjectExportTest,
        declining_to_overwrite_the_single_application_copy_ends_before_the_options_and_reloads)
 {
     {
-        const std::unique_ptr<TProject> existing = dmPlovaADO->GetProject(1)->CopyProject(
+        const std::unique_ptr<TProject> existing = dmPlovaADO->Projects().GetProject(1)->CopyProject(
             cExampleName + QStringLiteral("_1AP"), QStringLiteral("earlier copy"), false);
         existing->SaveProject(false);
     }
@@ -583,7 +583,7 @@ TEST_F(TProjectExportTest, single_application_copy_is_made_and_described_only_wh
 
     EXPECT_EQ(FMessages->Texts(),
               (QStringList{cSingleAppOffer, QStringLiteral("Created runs: 7"), cSingleAppElements, Saved()}));
-    EXPECT_FALSE(dmPlovaADO->IsUniqueProjectName(cExampleName + QStringLiteral("_1AP")));
+    EXPECT_FALSE(dmPlovaADO->Projects().IsUniqueProjectName(cExampleName + QStringLiteral("_1AP")));
     EXPECT_TRUE(QFileInfo::exists(File(QStringLiteral("PRZM/Example.inp"))));
 }
 
@@ -601,7 +601,7 @@ TEST_F(TProjectExportTest, single_application_copy_made_before_a_failing_writer_
 
     EXPECT_EQ(FMessages->Texts(),
               (QStringList{cSingleAppOffer, QStringLiteral("Created runs: 7"), cSingleAppElements}));
-    EXPECT_FALSE(dmPlovaADO->IsUniqueProjectName(cExampleName + QStringLiteral("_1AP")));
+    EXPECT_FALSE(dmPlovaADO->Projects().IsUniqueProjectName(cExampleName + QStringLiteral("_1AP")));
 }
 
 TEST_F(TProjectExportTest, cancel_at_the_options_makes_no_single_application_copy_and_reloads)
@@ -613,7 +613,7 @@ TEST_F(TProjectExportTest, cancel_at_the_options_makes_no_single_application_cop
     EXPECT_EQ(Execute(), TExportOutcome::Cancelled);
 
     EXPECT_EQ(FMessages->Texts(), QStringList{cSingleAppOffer});
-    EXPECT_TRUE(dmPlovaADO->IsUniqueProjectName(cExampleName + QStringLiteral("_1AP")));
+    EXPECT_TRUE(dmPlovaADO->Projects().IsUniqueProjectName(cExampleName + QStringLiteral("_1AP")));
     EXPECT_EQ(FOverview.Log,
               (QStringList{QStringLiteral("substance ") + FGUID, QStringLiteral("options ") + cExampleName,
                            QStringLiteral("reload 3")}));
@@ -632,7 +632,7 @@ TEST_F(TProjectExportTest, no_to_the_overwrite_question_makes_no_single_applicat
     EXPECT_EQ(Execute(), TExportOutcome::FilesKept);
 
     EXPECT_EQ(FMessages->Texts(), (QStringList{cSingleAppOffer, OverwriteQuestion()}));
-    EXPECT_TRUE(dmPlovaADO->IsUniqueProjectName(cExampleName + QStringLiteral("_1AP")));
+    EXPECT_TRUE(dmPlovaADO->Projects().IsUniqueProjectName(cExampleName + QStringLiteral("_1AP")));
     EXPECT_EQ(FOverview.Log,
               (QStringList{QStringLiteral("substance ") + FGUID, QStringLiteral("options ") + cExampleName}));
     EXPECT_TRUE(QFileInfo::exists(File(QStringLiteral("PRZM/Example.inp"))));
@@ -734,7 +734,7 @@ protected:
     TProjectExportRowsTest()
     {
         FDatabase.LoadSubstanceLibrary();
-        FOverview.Project = dmPlovaADO->GetProject(2);
+        FOverview.Project = dmPlovaADO->Projects().GetProject(2);
         FPath = cProjectsPath + FOverview.Project->GetName();
         FOverview.Project->SetPath(FPath);
         FOverview.Project->SetCanExport(true);

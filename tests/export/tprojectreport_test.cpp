@@ -389,7 +389,7 @@ TEST_F(TProjectReportTest, project_without_runs_selected_for_export_gets_header_
 
 TEST_F(TProjectReportTest, example_project_from_the_store_lists_its_runs)
 {
-    const auto project = dmPlovaADO->GetProject(1);
+    const auto project = dmPlovaADO->Projects().GetProject(1);
     ASSERT_NE(project, nullptr);
     project->SetPath(cProjectsPath + project->GetName());
     QDir().mkpath(project->GetPath());

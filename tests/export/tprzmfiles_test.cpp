@@ -444,7 +444,7 @@ class TPrzmFilesStoreTest : public TPrzmFilesTest, public ::testing::WithParamIn
 TEST_P(TPrzmFilesStoreTest, example_project_gives_one_pzm_per_crop_directory)
 {
     const TStoreCase &c = GetParam();
-    const auto project = dmPlovaADO->GetProject(c.ProjectID);
+    const auto project = dmPlovaADO->Projects().GetProject(c.ProjectID);
     ASSERT_NE(project, nullptr);
     PlaceInProjectsDirectory(*project);
     Create(*project);

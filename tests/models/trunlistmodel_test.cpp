@@ -22,7 +22,7 @@ class TRunListModelTest : public ::testing::Test
 {
 protected:
     TRunListModelTest()
-        : FProject(dmPlovaADO->GetProject(cPomeFruit))
+        : FProject(dmPlovaADO->Projects().GetProject(cPomeFruit))
     {
         FModel.SetProject(FProject.get());
     }

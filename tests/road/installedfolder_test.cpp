@@ -94,7 +94,7 @@ public:
     {
         return TExportOptions{true, true, true, true};
     }
-    void Reload(int) override { FProject = dmPlovaADO->GetProject(cPomeFruitExample); }
+    void Reload(int) override { FProject = dmPlovaADO->Projects().GetProject(cPomeFruitExample); }
 
 private:
     std::unique_ptr<TProject> FProject;
@@ -164,7 +164,7 @@ protected:
         dmPlovaADO->iDrav = ActivateDrav(GetPlovaDir(), activation);
         EXPECT_TRUE(activation.IsEmpty());
         TDataSingleton::CreateSingleton();
-        EXPECT_TRUE(dmPlovaADO->UpdateExampleProjects(cProjectsPath));
+        EXPECT_TRUE(dmPlovaADO->Projects().UpdateExampleProjects(cProjectsPath));
         UpdateRunStatusForAllProjects();
 
         TExampleOverview overview;

@@ -1,5 +1,5 @@
-#include <util/twindowbeacon.h>
 #include <shells/tfrmkavrenshell.h>
+#include <util/twindowbeacon.h>
 
 #include <support/qstringprinter.h>
 #include <support/tscriptedmessages.h>

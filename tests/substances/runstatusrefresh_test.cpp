@@ -161,14 +161,14 @@ TEST_F(TRunStatusRefreshTest, rebuilds_every_missing_status_row_and_so_every_pro
     LoadLibrary();
     UpdateRunStatusForAllProjects();
     dmPlovaADO->Execute(QStringLiteral("DELETE FROM RunStatus"));
-    ASSERT_EQ(dmPlovaADO->GetProject(1)->Runs->size(), 0)
+    ASSERT_EQ(dmPlovaADO->Projects().GetProject(1)->Runs->size(), 0)
         << "a run without status row is no run of its project";
 
     UpdateRunStatusForAllProjects();
     for (int project : {1, 2, 3}) {
         EXPECT_EQ(Status(project), QStringList{"NO NO NO YES"}) << project;
-        EXPECT_EQ(dmPlovaADO->GetProject(project)->Runs->size(), RunCount(project)) << project;
-        EXPECT_TRUE(dmPlovaADO->GetProject(project)->CanExport()) << project;
+        EXPECT_EQ(dmPlovaADO->Projects().GetProject(project)->Runs->size(), RunCount(project)) << project;
+        EXPECT_TRUE(dmPlovaADO->Projects().GetProject(project)->CanExport()) << project;
     }
     EXPECT_EQ(dmPlovaADO->SelectValue(QStringLiteral("SELECT COUNT(*) FROM RunStatus")).toInt(),
               dmPlovaADO->SelectValue(QStringLiteral("SELECT COUNT(*) FROM Runs")).toInt());
@@ -417,7 +417,7 @@ INSTANTIATE_TEST_SUITE_P(
                     3, QStringLiteral("NO NO NO YES")},
         TChangeCase{"flags_saved_with_a_project",
                     [](const QString &) {
-                        std::unique_ptr<TProject> project = dmPlovaADO->GetProject(2);
+                        std::unique_ptr<TProject> project = dmPlovaADO->Projects().GetProject(2);
                         project->SetAmbiguous(true);
                         project->UpdateRunStatusQ();
                     },

@@ -23,5 +23,5 @@ std::optional<TExportOptions> TStoredProjectOverview::ChooseOptions(const TProje
 
 void TStoredProjectOverview::Reload(int)
 {
-    Project = dmPlovaADO->GetProject(FProjectID);
+    Project = dmPlovaADO->Projects().GetProject(FProjectID);
 }

@@ -330,7 +330,7 @@ TEST_F(TTeamStore, StartUpAsksForThePasswordTheSettingsDoNotHold)
     EXPECT_EQ(messages->Texts(QStringLiteral("AskPassword")),
               QStringList{QStringLiteral("The password of %1 on the team store %2:").arg(user, store)});
     QStringList listed;
-    for (const std::unique_ptr<TProject> &project : dmPlovaADO->GetProjects())
+    for (const std::unique_ptr<TProject> &project : dmPlovaADO->Projects().GetProjects())
         listed << project->GetName();
     listed.sort();
     QStringList expected = cExampleProjects;

@@ -56,7 +56,7 @@ protected:
     /// A stored copy of project `fromID` under `name`, with its directory.
     int AddProject(const QString &name, int fromID = 1)
     {
-        const std::unique_ptr<TProject> source = dmPlovaADO->GetProject(fromID);
+        const std::unique_ptr<TProject> source = dmPlovaADO->Projects().GetProject(fromID);
         const std::unique_ptr<TProject> copy
             = source->CopyProject(name, QStringLiteral("made by the test"), false);
         copy->SaveProject(false);
@@ -67,9 +67,9 @@ protected:
     /// Keeps only the first run of the project.
     static void KeepOneRun(int projectID)
     {
-        const std::unique_ptr<TProject> project = dmPlovaADO->GetProject(projectID);
+        const std::unique_ptr<TProject> project = dmPlovaADO->Projects().GetProject(projectID);
         for (int i = project->Runs->getFirstIndex() + 1; i <= project->Runs->getLastIndex(); ++i)
-            dmPlovaADO->RemoveRun(project->Runs->getItemAs<TRun>(i)->RunID);
+            dmPlovaADO->Projects().RemoveRun(project->Runs->getItemAs<TRun>(i)->RunID);
     }
 
     static int Count(const QString &sql, const QVariantList &values = {})
@@ -179,7 +179,7 @@ TEST_F(TfrmMain2Test, opening_lists_the_projects_and_shows_the_runs_of_the_last_
     EXPECT_EQ(CurrentRow(projects), RowCount(projects) - 1);
     EXPECT_EQ(CellText(projects, RowCount(projects) - 1, 4), QDir(cProjectsPath).filePath("Added"));
 
-    const std::unique_ptr<TProject> stored = dmPlovaADO->GetProject(added);
+    const std::unique_ptr<TProject> stored = dmPlovaADO->Projects().GetProject(added);
     QTableView *runs = Runs(window);
     ASSERT_EQ(RowCount(runs), stored->Runs->size());
     const TRun &first = *stored->Runs->getItemAs<TRun>(stored->Runs->getFirstIndex());
@@ -221,7 +221,7 @@ TEST_F(TfrmMain2Test, opening_reads_the_runs_of_the_projects_shown_only)
     const QString last = CellText(projects, RowCount(projects) - 1, 0);
     EXPECT_EQ(ProjectsWhoseRunsWereRead(recorder.Statements()), (QStringList{QStringLiteral("1"), last}));
     EXPECT_EQ(CellText(projects, 50, 5),
-              dmPlovaADO->GetProject(CellText(projects, 50, 0).toInt())->CanExport()
+              dmPlovaADO->Projects().GetProject(CellText(projects, 50, 0).toInt())->CanExport()
                   ? QStringLiteral("OK")
                   : QStringLiteral("Not OK"));
 
@@ -275,7 +275,7 @@ TEST_F(TfrmMain2PagesTest, the_whole_list_counts_and_comes_in_order_though_read_
     EXPECT_EQ(CellText(projects, CurrentRow(projects), 0), listed.last());
     EXPECT_EQ(Column(projects, 0), listed);
     for (const int row : {199, 200, 601, int(listed.size()) - 1}) {
-        const std::unique_ptr<TProject> stored = dmPlovaADO->GetProject(listed[row].toInt());
+        const std::unique_ptr<TProject> stored = dmPlovaADO->Projects().GetProject(listed[row].toInt());
         EXPECT_EQ(CellText(projects, row, 1), stored->GetName()) << row;
         EXPECT_EQ(CellText(projects, row, 4), stored->GetPath()) << row;
     }
@@ -292,8 +292,9 @@ TEST_F(TfrmMain2PagesTest, a_row_of_a_page_not_yet_read_becomes_current_and_keep
     const int id = listed[row].toInt();
     ASSERT_EQ(CurrentID(window), id);
     EXPECT_EQ(RowCount(Runs(window)), StoredRuns(id));
-    EXPECT_EQ(CellText(projects, row, 5),
-              dmPlovaADO->GetProject(id)->CanExport() ? QStringLiteral("OK") : QStringLiteral("Not OK"));
+    EXPECT_EQ(CellText(projects, row, 5), dmPlovaADO->Projects().GetProject(id)->CanExport()
+                                              ? QStringLiteral("OK")
+                                              : QStringLiteral("Not OK"));
 
     DoubleClickRow(Runs(window), 0);
     FMessages->PlanYesNoCancel(TYesNoCancel::Yes);
@@ -319,9 +320,9 @@ TEST_F(TfrmMain2PagesTest, a_project_gone_from_the_store_after_the_list_was_read
 {
     const QStringList listed = ListedIDs();
     TfrmMain2 window;
-    const std::unique_ptr<TProject> project = dmPlovaADO->GetProject(listed[700].toInt());
+    const std::unique_ptr<TProject> project = dmPlovaADO->Projects().GetProject(listed[700].toInt());
     for (int i = project->Runs->getFirstIndex(); i <= project->Runs->getLastIndex(); ++i)
-        dmPlovaADO->RemoveRun(project->Runs->getItemAs<TRun>(i)->RunID);
+        dmPlovaADO->Projects().RemoveRun(project->Runs->getItemAs<TRun>(i)->RunID);
     window.show();
     QTableView *projects = Projects(window);
     EXPECT_EQ(CellText(projects, 700, 0), listed[700]);
@@ -614,7 +615,7 @@ TEST_F(TfrmMain2Test, removing_a_project_drops_its_pending_run_changes)
 TEST_F(TfrmMain2Test, a_removed_project_goes_from_store_and_disk_at_the_save)
 {
     const int added = AddProject(QStringLiteral("Doomed"));
-    const QString directory = dmPlovaADO->GetProject(added)->GetPath();
+    const QString directory = dmPlovaADO->Projects().GetProject(added)->GetPath();
     ASSERT_TRUE(QFileInfo::exists(directory));
     TfrmMain2 window;
     ShowWithCurrent(window, added);
@@ -669,7 +670,7 @@ TEST_F(TfrmMain2Test, removing_the_only_run_removes_the_project_at_once)
 {
     const int added = AddProject(QStringLiteral("Single"));
     KeepOneRun(added);
-    const QString directory = dmPlovaADO->GetProject(added)->GetPath();
+    const QString directory = dmPlovaADO->Projects().GetProject(added)->GetPath();
     TfrmMain2 window;
     ShowWithCurrent(window, added);
     ASSERT_EQ(RowCount(Runs(window)), 1);
@@ -753,7 +754,7 @@ TEST_F(TfrmMain2Test, copy_project_stores_a_copy_under_the_new_name)
     EXPECT_EQ(proposed, QStringLiteral("Copy_of_Source"));
 
     int copyID = 0;
-    EXPECT_FALSE(dmPlovaADO->IsUniqueProjectName(QStringLiteral("Duplicate"), copyID));
+    EXPECT_FALSE(dmPlovaADO->Projects().IsUniqueProjectName(QStringLiteral("Duplicate"), copyID));
     EXPECT_EQ(StoredRuns(copyID), StoredRuns(source));
     EXPECT_TRUE(QFileInfo::exists(QDir(cProjectsPath).filePath(QStringLiteral("Duplicate"))));
     EXPECT_EQ(FMessages->Texts(QStringLiteral("Information")).last(),
@@ -871,7 +872,7 @@ TEST_F(TfrmMain2Test, the_copy_dialog_proposes_names_and_limits_typing)
 TEST_F(TfrmMain2Test, view_report_shows_the_report_or_says_it_is_missing)
 {
     const int added = AddProject(QStringLiteral("Reported"));
-    const QString directory = dmPlovaADO->GetProject(added)->GetPath();
+    const QString directory = dmPlovaADO->Projects().GetProject(added)->GetPath();
     // A stored path may end in a separator; the report name does not double it.
     dmPlovaADO->Execute(QStringLiteral("UPDATE Projects SET Path = ? WHERE ProjectID = ?"),
                         {directory + QLatin1Char('/'), added});

@@ -89,7 +89,7 @@ protected:
     /// Stored rates of every run of the project, in run order.
     static QStringList StoredRates(int projectID)
     {
-        const std::unique_ptr<TProject> project = dmPlovaADO->GetProject(projectID);
+        const std::unique_ptr<TProject> project = dmPlovaADO->Projects().GetProject(projectID);
         QStringList rates;
         for (int i = project->Runs->getFirstIndex(); i <= project->Runs->getLastIndex(); ++i) {
             const TApplicationScheme &scheme = *project->Runs->getItemAs<TRun>(i)->ApplicationScheme;

@@ -24,13 +24,11 @@ TEST_P(DateToDayNrTest, counts_from_first_january_1999)
     EXPECT_EQ(DateToDayNr(GetParam().Date), GetParam().DayNr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Dates, DateToDayNrTest,
-                         ::testing::Values(TDateCase{QDate(1999, 1, 1), 1},
-                                           TDateCase{QDate(1999, 9, 12), 255},
-                                           TDateCase{QDate(1999, 12, 31), 365},
-                                           TDateCase{QDate(2000, 1, 1), 366},
-                                           TDateCase{QDate(2000, 2, 29), 425},
-                                           TDateCase{QDate(1998, 12, 31), 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Dates, DateToDayNrTest,
+    ::testing::Values(TDateCase{QDate(1999, 1, 1), 1}, TDateCase{QDate(1999, 9, 12), 255},
+                      TDateCase{QDate(1999, 12, 31), 365}, TDateCase{QDate(2000, 1, 1), 366},
+                      TDateCase{QDate(2000, 2, 29), 425}, TDateCase{QDate(1998, 12, 31), 0}));
 
 class DateToDayNrHarvestTest : public ::testing::TestWithParam<TDateCase>
 {
@@ -44,8 +42,7 @@ TEST_P(DateToDayNrHarvestTest, keeps_1999_and_2000_and_gives_1_otherwise)
 INSTANTIATE_TEST_SUITE_P(Dates, DateToDayNrHarvestTest,
                          ::testing::Values(TDateCase{QDate(1999, 3, 1), 60},
                                            TDateCase{QDate(2000, 12, 31), 731},
-                                           TDateCase{QDate(2001, 1, 1), 1},
-                                           TDateCase{QDate(2001, 7, 15), 1},
+                                           TDateCase{QDate(2001, 1, 1), 1}, TDateCase{QDate(2001, 7, 15), 1},
                                            TDateCase{QDate(2001, 12, 31), 1},
                                            TDateCase{QDate(1998, 12, 31), 1}));
 
@@ -136,8 +133,8 @@ TEST_P(DayStrToDayNrFailureTest, fails_with_the_reader_message_and_the_format_hi
 }
 
 INSTANTIATE_TEST_SUITE_P(BadTexts, DayStrToDayNrFailureTest,
-                         ::testing::Values("1-Janu", "29-feb", "12-sept", "12/sep", "32-jan", "0-jan",
-                                           "", "-jan", "ab-jan", "123-jan", "1-jan-", "12-xyz"));
+                         ::testing::Values("1-Janu", "29-feb", "12-sept", "12/sep", "32-jan", "0-jan", "",
+                                           "-jan", "ab-jan", "123-jan", "1-jan-", "12-xyz"));
 
 TEST(DayStrToDayNr, message_names_the_date_it_could_not_read)
 {
@@ -158,8 +155,8 @@ TEST(DayStrToDayNr, reads_every_text_that_DayNrToDayStr_writes)
 
 TEST(MonthNames, convert_both_ways_and_reject_others)
 {
-    const QStringList months = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const QStringList months
+        = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     for (int month = 1; month <= 12; ++month) {
         EXPECT_EQ(MonthNrToStr(month), months[month - 1]);
         EXPECT_EQ(StrToMonthNr(months[month - 1].toUpper()), QString::number(month));

@@ -1,9 +1,10 @@
-// Projects and runs: loading, saving, removing and identifier bookkeeping.
-#include "tdmplovaado.h"
+// Projects and runs: loading, saving and removing them.
+#include "tprojectstore.h"
 
 #include <db/edbconflict.h>
 #include <db/tdatasingleton.h>
 #include <db/tdbtransaction.h>
+#include <db/tdmplovaado.h>
 #include <db/trunrowmapper.h>
 #include <db/tschemerowmapper.h>
 #include <domain/taggregationlist.h>
@@ -17,8 +18,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
-
-#include <QDir>
 
 #include <algorithm>
 #include <functional>
@@ -89,19 +88,23 @@ void Insert(TdmPlovaADO &module, const QString &operation, const QString &sql, c
 
 } // namespace
 
+TProjectStore::TProjectStore(TdmPlovaADO &module)
+    : FModule(module)
+{}
+
 // ---- Reading ----
 
-void TdmPlovaADO::OpenProjects()
+void TProjectStore::OpenProjects()
 {
     qryProjects.SetSql(QStringLiteral(
         "SELECT DISTINCT p.ProjectID, p.Caption, p.Description, r.SubstanceGUID, p.CreationDate, "
         "p.ModificationDate, p.Path FROM Projects p JOIN Runs r ON r.ProjectID = p.ProjectID "
         "WHERE p.Orbik = 'YES' ORDER BY p.ProjectID"));
     qryProjects.Close();
-    qryProjects.Open(Database());
+    qryProjects.Open(FModule.Database());
 }
 
-std::vector<TdmPlovaADO::TProjectListRow> TdmPlovaADO::ProjectListRows()
+std::vector<TProjectStore::TProjectListRow> TProjectStore::ProjectListRows()
 {
     OpenProjects();
     std::vector<TProjectListRow> rows;
@@ -117,7 +120,7 @@ std::vector<TdmPlovaADO::TProjectListRow> TdmPlovaADO::ProjectListRows()
     return rows;
 }
 
-void TdmPlovaADO::OpenRuns(int aProjectID)
+void TProjectStore::OpenRuns(int aProjectID)
 {
     qryRuns.SetSql(
         (QStringLiteral(
@@ -140,10 +143,10 @@ void TdmPlovaADO::OpenRuns(int aProjectID)
                           "ORDER BY r.RunID, m.Method"))
             .arg(aProjectID));
     qryRuns.Close();
-    qryRuns.Open(Database());
+    qryRuns.Open(FModule.Database());
 }
 
-std::vector<std::unique_ptr<TProject>> TdmPlovaADO::GetProjects()
+std::vector<std::unique_ptr<TProject>> TProjectStore::GetProjects()
 {
     std::vector<std::unique_ptr<TProject>> projects;
     OpenProjects();
@@ -160,10 +163,10 @@ std::vector<std::unique_ptr<TProject>> TdmPlovaADO::GetProjects()
     return projects;
 }
 
-std::vector<int> TdmPlovaADO::GetProjectListIDs()
+std::vector<int> TProjectStore::GetProjectListIDs()
 {
     // The list's condition alone: a project with any run is listed.
-    TDataSet row = Query(QStringLiteral(
+    TDataSet row = FModule.Query(QStringLiteral(
         "SELECT q.ProjectID FROM Projects q WHERE q.Orbik = 'YES' "
         "AND EXISTS (SELECT 1 FROM Runs e WHERE e.ProjectID = q.ProjectID) ORDER BY q.ProjectID"));
     std::vector<int> ids;
@@ -173,7 +176,7 @@ std::vector<int> TdmPlovaADO::GetProjectListIDs()
     return ids;
 }
 
-std::vector<TdmPlovaADO::TListedProject> TdmPlovaADO::GetProjectList(int fromID, int toID)
+std::vector<TProjectStore::TListedProject> TProjectStore::GetProjectList(int fromID, int toID)
 {
     // The projects OpenProjects lists, each once, with the first run GetRuns
     // would list: the lowest RunID with a status row and an application
@@ -198,7 +201,7 @@ std::vector<TdmPlovaADO::TListedProject> TdmPlovaADO::GetProjectList(int fromID,
         "LEFT JOIN Runs f ON f.RunID = p.FirstRunID "
         "LEFT JOIN RunStatus fs ON fs.RunID = f.RunID "
         "WHERE f.RunID IS NOT NULL OR EXISTS (SELECT 1 FROM Runs e WHERE e.ProjectID = p.ProjectID)");
-    TDataSet row = Query(list, {fromID, toID});
+    TDataSet row = FModule.Query(list, {fromID, toID});
     std::vector<TListedProject> projects;
     projects.reserve(row.RecordCount());
     for (row.First(); !row.Eof(); row.Next()) {
@@ -209,7 +212,7 @@ std::vector<TdmPlovaADO::TListedProject> TdmPlovaADO::GetProjectList(int fromID,
         project.Path = row.Field(3).toString();
         project.CreationDate = row.Field(4).toDateTime();
         project.ModificationDate = row.Field(11).toDateTime();
-        project.SingleApp = SetDatabaseBoolStr(row.Field(12).toString());
+        project.SingleApp = TdmPlovaADO::SetDatabaseBoolStr(row.Field(12).toString());
         project.ChangeCount = row.Field(13).toInt();
         if (!row.Field(14).isNull())
             project.ExportedReferenceData = row.Field(14).toInt();
@@ -226,7 +229,7 @@ std::vector<TdmPlovaADO::TListedProject> TdmPlovaADO::GetProjectList(int fromID,
     return projects;
 }
 
-std::vector<std::unique_ptr<TProject>> TdmPlovaADO::GetProjectsWithoutRuns(int fromID, int toID)
+std::vector<std::unique_ptr<TProject>> TProjectStore::GetProjectsWithoutRuns(int fromID, int toID)
 {
     std::vector<std::unique_ptr<TProject>> projects;
     for (const TListedProject &listed : GetProjectList(fromID, toID)) {
@@ -249,9 +252,9 @@ std::vector<std::unique_ptr<TProject>> TdmPlovaADO::GetProjectsWithoutRuns(int f
     return projects;
 }
 
-std::unique_ptr<TProject> TdmPlovaADO::GetProject(int aProjectID)
+std::unique_ptr<TProject> TProjectStore::GetProject(int aProjectID)
 {
-    const TDataSet row = Query(
+    const TDataSet row = FModule.Query(
         QStringLiteral("SELECT DISTINCT p.ProjectID, p.Caption, p.Description, p.CreationDate, "
                        "p.ModificationDate, p.Path, p.SingleApp, p.ChangeCount, p.ExportedReferenceData, "
                        "r.SubstanceGUID FROM Projects p "
@@ -267,7 +270,8 @@ std::unique_ptr<TProject> TdmPlovaADO::GetProject(int aProjectID)
     project->ModificationDate = row.FieldByName(QStringLiteral("ModificationDate")).toDateTime();
     project->SetPath(
         ProjectPath(project->ID, project->GetName(), row.FieldByName(QStringLiteral("Path")).toString()));
-    project->SetSingleApp(SetDatabaseBoolStr(row.FieldByName(QStringLiteral("SingleApp")).toString()));
+    project->SetSingleApp(
+        TdmPlovaADO::SetDatabaseBoolStr(row.FieldByName(QStringLiteral("SingleApp")).toString()));
     project->ChangeCount = row.FieldByName(QStringLiteral("ChangeCount")).toInt();
     const QVariant referenceData = row.FieldByName(QStringLiteral("ExportedReferenceData"));
     if (!referenceData.isNull())
@@ -283,9 +287,9 @@ std::unique_ptr<TProject> TdmPlovaADO::GetProject(int aProjectID)
     return project;
 }
 
-std::unique_ptr<TAggregationList> TdmPlovaADO::GetRuns(int aProjectID)
+std::unique_ptr<TAggregationList> TProjectStore::GetRuns(int aProjectID)
 {
-    TDataSet rows = Query(
+    TDataSet rows = FModule.Query(
         (QStringLiteral(
              "SELECT r.RunID, r.Caption, r.LocationID, r.CropID, r.OrbikCropNr, w.Caption AS Waterlayer, "
              "m.Method AS Method, COUNT(a.AbsoluteApplicationID) AS NrOfApps, r.OrbikFirstDayYrApp, "
@@ -305,7 +309,7 @@ std::unique_ptr<TAggregationList> TdmPlovaADO::GetRuns(int aProjectID)
     TSchemeRowMapper schemes = GetProjectSchemes(aProjectID);
     auto runs = std::make_unique<TAggregationList>();
     for (rows.First(); !rows.Eof(); rows.Next()) {
-        auto run = std::make_unique<TRun>(iDrav);
+        auto run = std::make_unique<TRun>(FModule.iDrav);
         TRunRowMapper::ReadRun(rows, *run);
         TRunRowMapper::ReadListing(rows, *run);
         run->ApplicationScheme
@@ -315,12 +319,12 @@ std::unique_ptr<TAggregationList> TdmPlovaADO::GetRuns(int aProjectID)
     return runs;
 }
 
-TSchemeRowMapper TdmPlovaADO::GetProjectSchemes(int aProjectID)
+TSchemeRowMapper TProjectStore::GetProjectSchemes(int aProjectID)
 {
     // The project's scheme IDs as a table of their own: the engine then
     // starts from the project's runs whatever its statistics say, where a
     // plain join let it read every application of the store first.
-    return TSchemeRowMapper(Query(
+    return TSchemeRowMapper(FModule.Query(
         QStringLiteral("SELECT DISTINCT ") + cSchemeApplicationColumns
             + QStringLiteral("(SELECT DISTINCT ApplicationSchemeID FROM Runs WHERE ProjectID = ?) p "
                              "JOIN ApplicationSchemes s ON s.ApplicationSchemeID = p.ApplicationSchemeID ")
@@ -328,29 +332,30 @@ TSchemeRowMapper TdmPlovaADO::GetProjectSchemes(int aProjectID)
         {aProjectID}));
 }
 
-std::unique_ptr<TApplicationScheme> TdmPlovaADO::GetApplicationScheme(int aSchemeID)
+std::unique_ptr<TApplicationScheme> TProjectStore::GetApplicationScheme(int aSchemeID)
 {
-    TDataSet rows = Query(QStringLiteral("SELECT ") + cSchemeApplicationColumns
-                              + QStringLiteral("ApplicationSchemes s ") + cSchemeApplicationJoins
-                              + QStringLiteral("WHERE s.ApplicationSchemeID = ?") + cSchemeApplicationsOrder,
-                          {aSchemeID});
+    TDataSet rows
+        = FModule.Query(QStringLiteral("SELECT ") + cSchemeApplicationColumns
+                            + QStringLiteral("ApplicationSchemes s ") + cSchemeApplicationJoins
+                            + QStringLiteral("WHERE s.ApplicationSchemeID = ?") + cSchemeApplicationsOrder,
+                        {aSchemeID});
     return TSchemeRowMapper::Read(rows);
 }
 
-bool TdmPlovaADO::IsUniqueProjectName(const QString &ProjectName)
+bool TProjectStore::IsUniqueProjectName(const QString &ProjectName)
 {
     int projectID = 0;
     return IsUniqueProjectName(ProjectName, projectID);
 }
 
-bool TdmPlovaADO::IsUniqueProjectName(const QString &ProjectName, int &aProjectID)
+bool TProjectStore::IsUniqueProjectName(const QString &ProjectName, int &aProjectID)
 {
     // The rows of the caption through its index, the lowest ID taken here:
     // an order or MIN in the statement walks the whole key of Projects.
-    TDataSet rows
-        = Query(QStringLiteral(
-                    "SELECT ProjectID FROM Projects WHERE UPPER(Caption) = UPPER(CAST(? AS VARCHAR(255)))"),
-                {ProjectName});
+    TDataSet rows = FModule.Query(
+        QStringLiteral(
+            "SELECT ProjectID FROM Projects WHERE UPPER(Caption) = UPPER(CAST(? AS VARCHAR(255)))"),
+        {ProjectName});
     if (rows.Eof())
         return true;
     aProjectID = rows.Field(0).toInt();
@@ -359,15 +364,9 @@ bool TdmPlovaADO::IsUniqueProjectName(const QString &ProjectName, int &aProjectI
     return false;
 }
 
-int TdmPlovaADO::GetDBVersion()
+TProjectStore::TProjectVersion TProjectStore::GetProjectVersion(int aProjectID)
 {
-    const QVariant version = SelectValue(QStringLiteral("SELECT FIRST 1 DBVERSION FROM SYSDBINFO"));
-    return version.isNull() ? 1 : version.toInt();
-}
-
-TdmPlovaADO::TProjectVersion TdmPlovaADO::GetProjectVersion(int aProjectID)
-{
-    const TDataSet row = Query(
+    const TDataSet row = FModule.Query(
         QStringLiteral("SELECT Caption, ChangeCount FROM Projects WHERE ProjectID = ?"), {aProjectID});
     if (row.Eof())
         return {};
@@ -376,57 +375,38 @@ TdmPlovaADO::TProjectVersion TdmPlovaADO::GetProjectVersion(int aProjectID)
 
 // ---- Writing ----
 
-void TdmPlovaADO::ClaimProjectChange(int aProjectID, const QString &aCaption, int &aChangeCount)
-{
-    if (!InTransaction())
-        throw EPlovaError(QStringLiteral("Internal error: a project is saved without a transaction"));
-    if (!FClaimedProjects.insert(aProjectID).second)
-        return;
-    FSavingProject = aCaption;
-    // A concurrent save of the project that is still open makes this wait,
-    // and meet an update conflict once that one commits.
-    if (Execute(QStringLiteral("UPDATE Projects SET ChangeCount = ChangeCount + 1 "
-                               "WHERE ProjectID = ? AND ChangeCount = ?"),
-                {aProjectID, aChangeCount})
-        == 0)
-        throw EPlovaError(QStringLiteral("The project \"%1\" was changed by another user since you opened "
-                                         "it. Reload it and make your change again.")
-                              .arg(aCaption));
-    AfterCommit([&aChangeCount] { ++aChangeCount; });
-}
-
-int TdmPlovaADO::InsertProject(const QString &aCaption, const QString &aDescription, const QString &aPath,
-                               const QString &aComment, const QDateTime &aCreationDate,
-                               const QDateTime &aModificationDate)
+int TProjectStore::InsertProject(const QString &aCaption, const QString &aDescription, const QString &aPath,
+                                 const QString &aComment, const QDateTime &aCreationDate,
+                                 const QDateTime &aModificationDate)
 {
     if (aPath.toUcs4().size() > cPathLength)
         throw EPlovaError(
             QStringLiteral("The project path is longer than %1 characters: %2").arg(cPathLength).arg(aPath));
-    TDbTransaction transaction(*this);
-    FSavingProject = aCaption;
-    const int newID = GetLastProjectID() + 1;
-    Reserve(QStringLiteral("Projects"), QStringLiteral("ProjectID"), newID);
-    Insert(*this, QStringLiteral("Inserting project %1").arg(newID),
+    TDbTransaction transaction(FModule);
+    FModule.NoteSavingProject(aCaption);
+    const int newID = FModule.GetLastProjectID() + 1;
+    FModule.Reserve(QStringLiteral("Projects"), QStringLiteral("ProjectID"), newID);
+    Insert(FModule, QStringLiteral("Inserting project %1").arg(newID),
            QStringLiteral("INSERT INTO Projects (ProjectID, Caption, Description, Path, CreationDate, "
                           "ModificationDate, Comment, Orbik, Exported, SingleApp) "
                           "VALUES (?, ?, ?, ?, ?, ?, ?, 'YES', 'NO', 'NO')"),
            {newID, aCaption, aDescription, StoredProjectPath(aPath), aCreationDate, aModificationDate,
             aComment});
-    UpdateProjectIDinSysTables(newID);
+    FModule.UpdateProjectIDinSysTables(newID);
     transaction.Commit();
     return newID;
 }
 
-void TdmPlovaADO::InsertRun(int aRunID, const QString &aCaption, int ProjectID, int LocationID,
-                            int aLateralEntryTypeID, const QString &SubstanceGUID,
-                            const QString &SubstanceCheckSum, int aCropID, int ApplicationSchemeID,
-                            const QDateTime &RunCreationDate, const QDateTime &RunModificationDate,
-                            const QString &Comment, const QString &Description, bool Locked,
-                            const QString &aOrbikCropNr, int aOrbikFirstDayYrApp, int aOrbikLastDayYrApp,
-                            int OrbikMinIntervalYrApp, bool aSelectedForExport)
+void TProjectStore::InsertRun(int aRunID, const QString &aCaption, int ProjectID, int LocationID,
+                              int aLateralEntryTypeID, const QString &SubstanceGUID,
+                              const QString &SubstanceCheckSum, int aCropID, int ApplicationSchemeID,
+                              const QDateTime &RunCreationDate, const QDateTime &RunModificationDate,
+                              const QString &Comment, const QString &Description, bool Locked,
+                              const QString &aOrbikCropNr, int aOrbikFirstDayYrApp, int aOrbikLastDayYrApp,
+                              int OrbikMinIntervalYrApp, bool aSelectedForExport)
 {
-    Reserve(QStringLiteral("Runs"), QStringLiteral("RunID"), aRunID);
-    Insert(*this, QStringLiteral("Inserting run %1").arg(aRunID),
+    FModule.Reserve(QStringLiteral("Runs"), QStringLiteral("RunID"), aRunID);
+    Insert(FModule, QStringLiteral("Inserting run %1").arg(aRunID),
            QStringLiteral("INSERT INTO Runs (RunID, Caption, ProjectID, LocationID, LateralEntryTypeID, "
                           "SubstanceGUID, SubstanceCheckSum, CropID, ApplicationSchemeID, CreationDate, "
                           "ModificationDate, Selected, Comment, Description, Locked, OrbikCropNr, "
@@ -434,32 +414,34 @@ void TdmPlovaADO::InsertRun(int aRunID, const QString &aCaption, int ProjectID, 
                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 'YES', ?, ?, ?, ?, ?, ?, ?, ?)"),
            {aRunID, aCaption, ProjectID, LocationID, aLateralEntryTypeID, SubstanceGUID, SubstanceCheckSum,
             aCropID, ApplicationSchemeID, RunCreationDate, RunModificationDate, Comment, Description,
-            GetDatabaseBoolStr(Locked), aOrbikCropNr, aOrbikFirstDayYrApp, aOrbikLastDayYrApp,
-            OrbikMinIntervalYrApp, GetDatabaseBoolStr(aSelectedForExport)});
+            TdmPlovaADO::GetDatabaseBoolStr(Locked), aOrbikCropNr, aOrbikFirstDayYrApp, aOrbikLastDayYrApp,
+            OrbikMinIntervalYrApp, TdmPlovaADO::GetDatabaseBoolStr(aSelectedForExport)});
 }
 
-void TdmPlovaADO::InsertRunStatus(int aRunID, bool aIncomplete, bool aChanged, bool aAmbiguous, bool aExport)
+void TProjectStore::InsertRunStatus(int aRunID, bool aIncomplete, bool aChanged, bool aAmbiguous,
+                                    bool aExport)
 {
-    Insert(*this, QStringLiteral("Inserting the status of run %1").arg(aRunID),
+    Insert(FModule, QStringLiteral("Inserting the status of run %1").arg(aRunID),
            QStringLiteral("INSERT INTO RunStatus (RunID, Incomplete, Changed, Ambiguous, Export) "
                           "VALUES (?, ?, ?, ?, ?)"),
-           {aRunID, GetDatabaseBoolStr(aIncomplete), GetDatabaseBoolStr(aChanged),
-            GetDatabaseBoolStr(aAmbiguous), GetDatabaseBoolStr(aExport)});
+           {aRunID, TdmPlovaADO::GetDatabaseBoolStr(aIncomplete), TdmPlovaADO::GetDatabaseBoolStr(aChanged),
+            TdmPlovaADO::GetDatabaseBoolStr(aAmbiguous), TdmPlovaADO::GetDatabaseBoolStr(aExport)});
 }
 
-void TdmPlovaADO::InsertApplicationScheme(int ApplicationSchemeID, const QString &aCaption, bool aLocked)
+void TProjectStore::InsertApplicationScheme(int ApplicationSchemeID, const QString &aCaption, bool aLocked)
 {
-    Reserve(QStringLiteral("ApplicationSchemes"), QStringLiteral("ApplicationSchemeID"), ApplicationSchemeID);
-    Insert(*this, QStringLiteral("Inserting application scheme %1").arg(ApplicationSchemeID),
+    FModule.Reserve(QStringLiteral("ApplicationSchemes"), QStringLiteral("ApplicationSchemeID"),
+                    ApplicationSchemeID);
+    Insert(FModule, QStringLiteral("Inserting application scheme %1").arg(ApplicationSchemeID),
            QStringLiteral("INSERT INTO ApplicationSchemes (ApplicationSchemeID, Caption, Locked) "
                           "VALUES (?, ?, ?)"),
-           {ApplicationSchemeID, aCaption, GetDatabaseBoolStr(aLocked)});
+           {ApplicationSchemeID, aCaption, TdmPlovaADO::GetDatabaseBoolStr(aLocked)});
 }
 
-void TdmPlovaADO::InsertAbsoluteApplications(int aID, int ApplicationSchemeID, const TRunApplication &Appl)
+void TProjectStore::InsertAbsoluteApplications(int aID, int ApplicationSchemeID, const TRunApplication &Appl)
 {
-    Reserve(QStringLiteral("AbsoluteApplications"), QStringLiteral("AbsoluteApplicationID"), aID);
-    Insert(*this, QStringLiteral("Inserting application %1").arg(aID),
+    FModule.Reserve(QStringLiteral("AbsoluteApplications"), QStringLiteral("AbsoluteApplicationID"), aID);
+    Insert(FModule, QStringLiteral("Inserting application %1").arg(aID),
            QStringLiteral("INSERT INTO AbsoluteApplications (AbsoluteApplicationID, ApplicationNr, "
                           "ApplicationsSchemeID, Rate, DriftPerc, OrbikPrzmCAMTypeID, "
                           "OrbikPrzmApplicationMethodID, OrbikPrzmDepi) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
@@ -467,80 +449,82 @@ void TdmPlovaADO::InsertAbsoluteApplications(int aID, int ApplicationSchemeID, c
             Appl.ApplicationMethodID, Appl.Depi});
 }
 
-void TdmPlovaADO::UpdateRun(const TRun &aRun)
+void TProjectStore::UpdateRun(const TRun &aRun)
 {
-    TDbTransaction transaction(*this);
-    const TDataSet stored
-        = Query(QStringLiteral("SELECT ApplicationSchemeID FROM Runs WHERE RunID = %1").arg(aRun.RunID));
+    TDbTransaction transaction(FModule);
+    const TDataSet stored = FModule.Query(
+        QStringLiteral("SELECT ApplicationSchemeID FROM Runs WHERE RunID = %1").arg(aRun.RunID));
     if (stored.Eof())
         throw EPlovaError(QStringLiteral("Run with RunID %1 not found").arg(aRun.RunID));
-    Execute(QStringLiteral("UPDATE Runs SET OrbikFirstDayYrApp = ?, OrbikLastDayYrApp = ?, "
-                           "OrbikMinIntervalApps = ? WHERE RunID = ?"),
-            {aRun.FirstDayInYearApplication, aRun.LastDayInYearApplication,
-             aRun.MinimumIntervalBetweenApplications, aRun.RunID});
+    FModule.Execute(QStringLiteral("UPDATE Runs SET OrbikFirstDayYrApp = ?, OrbikLastDayYrApp = ?, "
+                                   "OrbikMinIntervalApps = ? WHERE RunID = ?"),
+                    {aRun.FirstDayInYearApplication, aRun.LastDayInYearApplication,
+                     aRun.MinimumIntervalBetweenApplications, aRun.RunID});
     if (aRun.ApplicationScheme) {
         const int schemeID = stored.Field(0).toInt();
         // Taken before the old rows go, so that no application ID is used twice.
-        int applicationID = GetLastApplicationID();
-        Execute(QStringLiteral("DELETE FROM AbsoluteApplications WHERE ApplicationsSchemeID = ?"),
-                {schemeID});
+        int applicationID = FModule.GetLastApplicationID();
+        FModule.Execute(QStringLiteral("DELETE FROM AbsoluteApplications WHERE ApplicationsSchemeID = ?"),
+                        {schemeID});
         for (int i = 0; i < aRun.ApplicationScheme->GetCount(); ++i)
             InsertAbsoluteApplications(++applicationID, schemeID, *aRun.ApplicationScheme->GetApplication(i));
     }
     transaction.Commit();
 }
 
-void TdmPlovaADO::RemoveRun(int aRunID)
+void TProjectStore::RemoveRun(int aRunID)
 {
-    TDbTransaction transaction(*this);
+    TDbTransaction transaction(FModule);
     const TDataSet scheme
-        = Query(QStringLiteral("SELECT s.ApplicationSchemeID FROM Runs r JOIN ApplicationSchemes s "
-                               "ON s.ApplicationSchemeID = r.ApplicationSchemeID WHERE r.RunID = %1")
-                    .arg(aRunID));
+        = FModule.Query(QStringLiteral("SELECT s.ApplicationSchemeID FROM Runs r JOIN ApplicationSchemes s "
+                                       "ON s.ApplicationSchemeID = r.ApplicationSchemeID WHERE r.RunID = %1")
+                            .arg(aRunID));
     if (!scheme.Eof()) {
         const int schemeID = scheme.Field(0).toInt();
         const int users
-            = SelectValue(
-                  QStringLiteral("SELECT COUNT(*) FROM Runs WHERE ApplicationSchemeID = %1").arg(schemeID))
+            = FModule
+                  .SelectValue(QStringLiteral("SELECT COUNT(*) FROM Runs WHERE ApplicationSchemeID = %1")
+                                   .arg(schemeID))
                   .toInt();
         if (users < 2) {
-            Execute(QStringLiteral("DELETE FROM AbsoluteApplications WHERE ApplicationsSchemeID = %1")
-                        .arg(schemeID));
-            Execute(QStringLiteral("DELETE FROM ApplicationSchemes WHERE ApplicationSchemeID = %1")
-                        .arg(schemeID));
+            FModule.Execute(QStringLiteral("DELETE FROM AbsoluteApplications WHERE ApplicationsSchemeID = %1")
+                                .arg(schemeID));
+            FModule.Execute(QStringLiteral("DELETE FROM ApplicationSchemes WHERE ApplicationSchemeID = %1")
+                                .arg(schemeID));
         }
     }
     // A later run gets the same ID again (highest plus one): nothing of this one may stay.
-    Execute(QStringLiteral("DELETE FROM RunStatus WHERE RunID = %1").arg(aRunID));
-    Execute(QStringLiteral("DELETE FROM CFMETABOLITEUPSTREAMCATCHMENT WHERE RUNID = %1").arg(aRunID));
-    Execute(QStringLiteral("DELETE FROM Runs WHERE RunID = %1").arg(aRunID));
+    FModule.Execute(QStringLiteral("DELETE FROM RunStatus WHERE RunID = %1").arg(aRunID));
+    FModule.Execute(QStringLiteral("DELETE FROM CFMETABOLITEUPSTREAMCATCHMENT WHERE RUNID = %1").arg(aRunID));
+    FModule.Execute(QStringLiteral("DELETE FROM Runs WHERE RunID = %1").arg(aRunID));
     transaction.Commit();
 }
 
-void TdmPlovaADO::RemoveProject(int aProjectID)
+void TProjectStore::RemoveProject(int aProjectID)
 {
-    TDbTransaction transaction(*this);
+    TDbTransaction transaction(FModule);
     const QString projectOnlySchemes = cProjectOnlySchemes.arg(aProjectID);
-    Execute(QStringLiteral("DELETE FROM AbsoluteApplications WHERE ApplicationsSchemeID IN (")
-            + projectOnlySchemes + QLatin1Char(')'));
-    Execute(QStringLiteral("DELETE FROM ApplicationSchemes WHERE ApplicationSchemeID IN (")
-            + projectOnlySchemes + QLatin1Char(')'));
+    FModule.Execute(QStringLiteral("DELETE FROM AbsoluteApplications WHERE ApplicationsSchemeID IN (")
+                    + projectOnlySchemes + QLatin1Char(')'));
+    FModule.Execute(QStringLiteral("DELETE FROM ApplicationSchemes WHERE ApplicationSchemeID IN (")
+                    + projectOnlySchemes + QLatin1Char(')'));
     // A later project gets the same ID again (highest plus one) and would
     // otherwise find these runs as its own.
     const QString projectRuns
         = QStringLiteral("(SELECT RunID FROM Runs WHERE ProjectID = %1)").arg(aProjectID);
-    Execute(QStringLiteral("DELETE FROM RunStatus WHERE RunID IN ") + projectRuns);
-    Execute(QStringLiteral("DELETE FROM CFMETABOLITEUPSTREAMCATCHMENT WHERE RUNID IN ") + projectRuns);
-    Execute(QStringLiteral("DELETE FROM Runs WHERE ProjectID = %1").arg(aProjectID));
-    Execute(QStringLiteral("DELETE FROM ExportIntents WHERE ProjectID = %1").arg(aProjectID));
-    Execute(QStringLiteral("DELETE FROM Projects WHERE ProjectID = %1").arg(aProjectID));
+    FModule.Execute(QStringLiteral("DELETE FROM RunStatus WHERE RunID IN ") + projectRuns);
+    FModule.Execute(QStringLiteral("DELETE FROM CFMETABOLITEUPSTREAMCATCHMENT WHERE RUNID IN ")
+                    + projectRuns);
+    FModule.Execute(QStringLiteral("DELETE FROM Runs WHERE ProjectID = %1").arg(aProjectID));
+    FModule.Execute(QStringLiteral("DELETE FROM ExportIntents WHERE ProjectID = %1").arg(aProjectID));
+    FModule.Execute(QStringLiteral("DELETE FROM Projects WHERE ProjectID = %1").arg(aProjectID));
     transaction.Commit();
 }
 
-bool TdmPlovaADO::IsProjectPath(const QString &dir)
+bool TProjectStore::IsProjectPath(const QString &dir)
 {
     const QString clean = QDir::cleanPath(dir);
-    TDataSet paths = Query(QStringLiteral("SELECT ProjectID, Caption, Path FROM Projects"));
+    TDataSet paths = FModule.Query(QStringLiteral("SELECT ProjectID, Caption, Path FROM Projects"));
     for (paths.First(); !paths.Eof(); paths.Next()) {
         const QString path
             = ProjectPath(paths.Field(0).toInt(), paths.Field(1).toString(), paths.Field(2).toString());
@@ -550,16 +534,16 @@ bool TdmPlovaADO::IsProjectPath(const QString &dir)
     return false;
 }
 
-bool TdmPlovaADO::UpdateExampleProjects(const QString &aPath)
+bool TProjectStore::UpdateExampleProjects(const QString &aPath)
 {
-    if (FServerStore)
+    if (FModule.IsServerStore())
         return true;
     QString folder = aPath;
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
-    const int longestCaption = IntegerOrZero(
-        SelectValue(QStringLiteral("SELECT MAX(CHAR_LENGTH(Caption)) FROM Projects WHERE ProjectID IN ")
-                    + cExampleProjectIDs));
+    const int longestCaption = IntegerOrZero(FModule.SelectValue(
+        QStringLiteral("SELECT MAX(CHAR_LENGTH(Caption)) FROM Projects WHERE ProjectID IN ")
+        + cExampleProjectIDs));
     if (folder.toUcs4().size() + longestCaption > cPathLength)
         return false;
     // Only rows that differ, and no transaction that writes when none does:
@@ -570,19 +554,21 @@ bool TdmPlovaADO::UpdateExampleProjects(const QString &aPath)
         = QStringLiteral("WHERE Path IS DISTINCT FROM CAST(? AS VARCHAR(%1)) || Caption AND ProjectID IN ")
               .arg(cPathLength)
           + cExampleProjectIDs;
-    if (SelectValue(QStringLiteral("SELECT COUNT(*) FROM Projects ") + differing, {folder}).toInt() == 0)
+    if (FModule.SelectValue(QStringLiteral("SELECT COUNT(*) FROM Projects ") + differing, {folder}).toInt()
+        == 0)
         return true;
-    TDbTransaction transaction(*this);
-    Execute(QStringLiteral("UPDATE Projects SET Path = CAST(? AS VARCHAR(%1)) || Caption ").arg(cPathLength)
-                + differing,
-            {folder, folder});
+    TDbTransaction transaction(FModule);
+    FModule.Execute(
+        QStringLiteral("UPDATE Projects SET Path = CAST(? AS VARCHAR(%1)) || Caption ").arg(cPathLength)
+            + differing,
+        {folder, folder});
     transaction.Commit();
     return true;
 }
 
-QString TdmPlovaADO::ProjectPath(int aProjectID, const QString &aCaption, const QString &aStoredPath) const
+QString TProjectStore::ProjectPath(int aProjectID, const QString &aCaption, const QString &aStoredPath) const
 {
-    if (!FServerStore)
+    if (!FModule.IsServerStore())
         return aStoredPath;
     QString folder = aStoredPath;
     if (cExampleProjects.contains(aProjectID))
@@ -592,9 +578,9 @@ QString TdmPlovaADO::ProjectPath(int aProjectID, const QString &aCaption, const 
     return QDir(cProjectsPath).filePath(folder);
 }
 
-QString TdmPlovaADO::StoredProjectPath(const QString &aPath) const
+QString TProjectStore::StoredProjectPath(const QString &aPath) const
 {
-    if (!FServerStore)
+    if (!FModule.IsServerStore())
         return aPath;
     const QString relative = QDir(cProjectsPath).relativeFilePath(aPath);
     if (relative.isEmpty() || relative.startsWith(QLatin1String("..")) || QDir::isAbsolutePath(relative))
@@ -602,89 +588,26 @@ QString TdmPlovaADO::StoredProjectPath(const QString &aPath) const
     return relative;
 }
 
-bool TdmPlovaADO::UpdateRunSelectedForExport(int aRunID, bool aSelectedForExport)
+bool TProjectStore::UpdateRunSelectedForExport(int aRunID, bool aSelectedForExport)
 {
-    return Execute(QStringLiteral("UPDATE Runs SET SelectedForExport = ? WHERE RunID = ?"),
-                   {GetDatabaseBoolStr(aSelectedForExport), aRunID})
+    return FModule.Execute(QStringLiteral("UPDATE Runs SET SelectedForExport = ? WHERE RunID = ?"),
+                           {TdmPlovaADO::GetDatabaseBoolStr(aSelectedForExport), aRunID})
            > 0;
 }
 
-void TdmPlovaADO::UpdateRunStatus(int aRunID, bool aIncomplete, bool aChanged, bool aAmbiguous, bool aExport)
+void TProjectStore::UpdateRunStatus(int aRunID, bool aIncomplete, bool aChanged, bool aAmbiguous,
+                                    bool aExport)
 {
-    Execute(QStringLiteral("UPDATE RunStatus SET Incomplete = ?, Changed = ?, Ambiguous = ?, Export = ? "
-                           "WHERE RunID = ?"),
-            {GetDatabaseBoolStr(aIncomplete), GetDatabaseBoolStr(aChanged), GetDatabaseBoolStr(aAmbiguous),
-             GetDatabaseBoolStr(aExport), aRunID});
+    FModule.Execute(
+        QStringLiteral("UPDATE RunStatus SET Incomplete = ?, Changed = ?, Ambiguous = ?, Export = ? "
+                       "WHERE RunID = ?"),
+        {TdmPlovaADO::GetDatabaseBoolStr(aIncomplete), TdmPlovaADO::GetDatabaseBoolStr(aChanged),
+         TdmPlovaADO::GetDatabaseBoolStr(aAmbiguous), TdmPlovaADO::GetDatabaseBoolStr(aExport), aRunID});
 }
 
-bool TdmPlovaADO::SetProjectSingleApp(int aProjectID)
+bool TProjectStore::SetProjectSingleApp(int aProjectID)
 {
-    return Execute(QStringLiteral("UPDATE Projects SET SingleApp = ? WHERE ProjectID = ?"),
-                   {GetDatabaseBoolStr(true), aProjectID})
+    return FModule.Execute(QStringLiteral("UPDATE Projects SET SingleApp = ? WHERE ProjectID = ?"),
+                           {TdmPlovaADO::GetDatabaseBoolStr(true), aProjectID})
            > 0;
-}
-
-// ---- Identifiers ----
-
-int TdmPlovaADO::GetLastProjectID()
-{
-    return HighestID(QStringLiteral("Projects"), QStringLiteral("ProjectID"));
-}
-
-int TdmPlovaADO::GetLastRunID()
-{
-    return HighestID(QStringLiteral("Runs"), QStringLiteral("RunID"));
-}
-
-int TdmPlovaADO::GetLastApplicationSchemesID()
-{
-    return HighestID(QStringLiteral("ApplicationSchemes"), QStringLiteral("ApplicationSchemeID"));
-}
-
-int TdmPlovaADO::GetLastApplicationID()
-{
-    return HighestID(QStringLiteral("AbsoluteApplications"), QStringLiteral("AbsoluteApplicationID"));
-}
-
-void TdmPlovaADO::UpdateProjectIDinSysTables(int aProjectID)
-{
-    RecordID(QStringLiteral("Projects"), QStringLiteral("ProjectID"), aProjectID);
-}
-
-void TdmPlovaADO::UpdateRunIDinSysTables(int aRunID)
-{
-    RecordID(QStringLiteral("Runs"), QStringLiteral("RunID"), aRunID);
-}
-
-void TdmPlovaADO::UpdateApplicationsinSysTables()
-{
-    // A transaction's reservations hold every ID it uses.
-    if (InTransaction())
-        return;
-    Execute(QStringLiteral("update SysTables set HighestID = %1 where TableName = 'APPLICATIONSCHEMES'")
-                .arg(GetLastApplicationSchemesID()));
-    Execute(QStringLiteral("update SysTables set HighestID = %1 where TableName = 'ABSOLUTEAPPLICATIONS'")
-                .arg(GetLastApplicationID()));
-}
-
-int TdmPlovaADO::GetLastCFUpstreamCatchmentID()
-{
-    return HighestID(QStringLiteral("CFMETABOLITEUPSTREAMCATCHMENT"), QStringLiteral("CFID"));
-}
-
-void TdmPlovaADO::UpdateCFUpstreamCatchmentInSysTables(int aCFID)
-{
-    RecordID(QStringLiteral("CFMETABOLITEUPSTREAMCATCHMENT"), QStringLiteral("CFID"), aCFID);
-}
-
-void TdmPlovaADO::RecordID(const QString &table, const QString &column, int id)
-{
-    if (!InTransaction()) {
-        Execute(QStringLiteral("update SysTables set HighestID = ? where TableName = ?"),
-                {id, table.toUpper()});
-        return;
-    }
-    Reserve(table, column, id);
-    TReservation &range = Reservation(table, column);
-    range.Taken = std::max(range.Taken, id);
 }
