@@ -153,8 +153,9 @@ void RunMainWindowCreation(const TfrmDBUpdate::TLogFactory &makeLog, TNotices &n
         Tidying(
             [&notices] {
                 bool updated = true;
-                RetryOnce(*dmPlovaADO,
-                          [&updated] { updated = dmPlovaADO->Projects().UpdateExampleProjects(cProjectsPath); });
+                RetryOnce(*dmPlovaADO, [&updated] {
+                    updated = dmPlovaADO->Projects().UpdateExampleProjects(cProjectsPath);
+                });
                 if (!updated)
                     notices.Warn(
                         QCoreApplication::translate(
