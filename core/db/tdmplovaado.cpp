@@ -233,7 +233,9 @@ void TdmPlovaADO::Reserve(const QString &table, const QString &column, int id)
     // The next run of the work reserves what this one needed so far, twice over.
     int &wanted = FWanted[table];
     wanted = std::max(wanted, 2 * (id - range.Base));
-    const int top = std::max(id, range.Top + cReservedIDs);
+    // Each move doubles the range: a save of n rows moves HighestID about
+    // log2(n / 32) times, each move being a commit of its own.
+    const int top = std::max(id, range.Top + std::max(cReservedIDs, range.Top - range.Base));
     if (!MoveHighestID(table, range.Top, top))
         throw EDbConflict(QStringLiteral("Another user took IDs of %1 above %2").arg(table).arg(range.Top));
     range.Top = top;

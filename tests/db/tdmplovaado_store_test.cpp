@@ -149,6 +149,51 @@ INSTANTIATE_TEST_SUITE_P(SysTables, THighestIDTest,
                              return std::string(info.param.Name);
                          });
 
+// IDs are reserved in commits of their own beside the save's transaction:
+// a save of many rows must not pay one such commit per few dozen rows.
+struct TReservationCase
+{
+    int Rows;
+    int MostTransactions; // the save's own included
+};
+
+void PrintTo(const TReservationCase &c, std::ostream *out)
+{
+    *out << c.Rows << " rows";
+}
+
+class TReservationCountTest : public TProjectStoreTest, public ::testing::WithParamInterface<TReservationCase>
+{
+};
+
+int CurrentTransaction()
+{
+    return dmPlovaADO->SelectValue(QStringLiteral("SELECT CURRENT_TRANSACTION FROM RDB$DATABASE")).toInt();
+}
+
+TEST_P(TReservationCountTest, ids_of_many_rows_take_few_commits_and_the_highest_is_recorded)
+{
+    const int first = dmPlovaADO->GetLastRunID() + 1;
+    const int last = first + GetParam().Rows - 1;
+    const int before = CurrentTransaction();
+    dmPlovaADO->BeginTransaction();
+    for (int id = first; id <= last; ++id)
+        dmPlovaADO->UpdateRunIDinSysTables(id);
+    dmPlovaADO->CommitTransaction();
+    // The statement reading the counter runs in a transaction of its own.
+    const int started = CurrentTransaction() - before - 1;
+
+    EXPECT_LE(started, GetParam().MostTransactions);
+    EXPECT_EQ(HighestID(QStringLiteral("RUNS")), last);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, TReservationCountTest,
+                         ::testing::Values(TReservationCase{1, 3}, TReservationCase{200, 6},
+                                           TReservationCase{5000, 11}),
+                         [](const ::testing::TestParamInfo<TReservationCase> &info) {
+                             return std::to_string(info.param.Rows) + "_rows";
+                         });
+
 TEST_F(TProjectStoreTest, first_project_of_an_empty_table_gets_one_and_is_recorded)
 {
     dmPlovaADO->Execute(QStringLiteral("DELETE FROM Projects"));
