@@ -377,31 +377,6 @@ std::vector<TReferenceTables::TCropAtLocation> TReferenceTables::GetCropsAtLocat
 
 // ---- Scenarios and dates ----
 
-TDataSet &TReferenceTables::GetCropLocation(int cropID, int locationID)
-{
-    qryCropLocation.SetSql(QStringLiteral("SELECT * FROM OrbikScenarios WHERE CropID = ? "
-                                          "AND LocationID = ? ORDER BY CropNr"));
-    qryCropLocation.SetParameters({cropID, locationID});
-    qryCropLocation.Open(FModule.Statements(), FModule.Database());
-    return qryCropLocation;
-}
-
-bool TReferenceTables::GetCropDates(int cropID, int locationID, const QString &cropNr, QDate &emergence,
-                                    QDate &harvest)
-{
-    const TDataSet scenario
-        = FModule.Query(QStringLiteral("SELECT EmergenceDate, HarvestDate FROM OrbikScenarios "
-                                       "WHERE CropID = ? AND LocationID = ? AND CropNr = ?"),
-                        {cropID, locationID, cropNr});
-    if (scenario.Eof()) {
-        NoScenarioDates(emergence, harvest);
-        return false;
-    }
-    emergence = scenario.FieldByName(QStringLiteral("EmergenceDate")).toDate();
-    harvest = scenario.FieldByName(QStringLiteral("HarvestDate")).toDate();
-    return true;
-}
-
 void TReferenceTables::NoScenarioDates(QDate &emergence, QDate &harvest)
 {
     emergence = QDate(1900, 1, 1);

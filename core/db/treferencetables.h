@@ -27,9 +27,7 @@ public:
     TReferenceTables &operator=(const TReferenceTables &) = delete;
 
     // Lists handed out are new and belong to the caller (TCrop, TLocation
-    // elements in a TAggregationList). The dataset GetCropLocation hands out
-    // belongs to this object and stays open until the next call reopens it.
-    // Failures of the database pass to the caller as EPlovaError.
+    // elements in a TAggregationList). Failures of the database pass to the caller as EPlovaError.
 
     // Filling the reference cache: each adds one element per row to `list`.
     /// TCropObject per offered crop, in CropNr order.
@@ -125,11 +123,6 @@ public:
     /// The crops grown at the location as first crop, in CropNr order.
     std::vector<TCropAtLocation> GetCropsAtLocation(int locationID);
 
-    /// Reopens the OrbikScenarios rows of the crop at the location, first
-    /// crop before second crop.
-    TDataSet &GetCropLocation(int cropID, int locationID);
-    /// False, with NoScenarioDates, when there is no such scenario.
-    bool GetCropDates(int cropID, int locationID, const QString &cropNr, QDate &emergence, QDate &harvest);
     /// The dates of a crop without a scenario: 1 January and 31 December 1900.
     static void NoScenarioDates(QDate &emergence, QDate &harvest);
     /// Replaces `list` with the captions of the locations where the crop is
@@ -159,7 +152,5 @@ public:
     int GetCAMTypeID(const QString &description);
 
 private:
-    /// The scenario rows of GetCropLocation, left open for the caller.
-    TDataSet qryCropLocation;
     TdmPlovaADO &FModule;
 };

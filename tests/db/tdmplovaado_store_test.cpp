@@ -3,11 +3,13 @@
 // removal rules for shared schemes.
 #include <DBUpdater/tfrmdbupdate.h>
 #include <db/tdmplovaado.h>
+#include <db/trunrowmapper.h>
 #include <domain/taggregationlist.h>
 #include <domain/tapplicationscheme.h>
 #include <domain/tproject.h>
 #include <domain/trun.h>
 #include <domain/trunapplication.h>
+#include <util/daynumbers.h>
 #include <util/eplovaerror.h>
 
 #include <support/qstringprinter.h>
@@ -262,6 +264,26 @@ TEST_F(TProjectStoreTest, example_project_reads_back_with_runs_schemes_and_flags
     EXPECT_EQ(application.ApplicationMethodID, 4);
     EXPECT_DOUBLE_EQ(application.Rate, 1.0);
     EXPECT_TRUE(project->GetRun(15)->IsRunoff());
+}
+
+// The runs to edit bring their crop dates from their scenario in the run
+// list's one read; a run whose scenario is gone gets the dates of none.
+TEST_F(TProjectStoreTest, runs_to_edit_carry_their_scenarios_dates_and_without_one_those_of_none)
+{
+    const auto dates = [](int runID) {
+        for (const std::unique_ptr<TRun> &run : TRunRowMapper::RunsToEdit(*dmPlovaADO, 3))
+            if (run->RunID == runID)
+                return std::pair<int, int>(run->EmergenceDate(), run->HarvestDate());
+        ADD_FAILURE() << "run " << runID << " not listed";
+        return std::pair<int, int>();
+    };
+    EXPECT_EQ(dates(17),
+              std::make_pair(DateToDayNr(QDate(1999, 8, 8)), DateToDayNrHarvest(QDate(1999, 11, 8))));
+
+    dmPlovaADO->Execute(QStringLiteral(
+        "DELETE FROM OrbikScenarios WHERE CropID = 22 AND LocationID = 10 AND CropNr = '2nd'"));
+    EXPECT_EQ(dates(17),
+              std::make_pair(DateToDayNr(QDate(1900, 1, 1)), DateToDayNrHarvest(QDate(1900, 12, 31))));
 }
 
 TEST_F(TProjectStoreTest, project_list_holds_projects_with_runs_and_opens_their_run_list)

@@ -41,14 +41,6 @@ QStringList CaptionsOf(const TAssociationList &list)
     return captions;
 }
 
-QStringList ColumnOf(TDataSet &dataSet, const QString &field)
-{
-    QStringList values;
-    for (dataSet.First(); !dataSet.Eof(); dataSet.Next())
-        values << dataSet.FieldByName(field).toString();
-    return values;
-}
-
 TDefaultItem Pattern(const QString &guid, int cropID, int locationID, const QString &nrInSeason, int methodID,
                      int number, int first, int last, int interval)
 {
@@ -485,14 +477,9 @@ TEST_F(TdmPlovaADOReferenceTest, water_layer_lists)
 
 // ---- Scenarios and the information window's lists ----
 
-TEST_F(TdmPlovaADOReferenceTest, scenario_rows_and_dates_of_a_crop_at_a_location)
+TEST_F(TdmPlovaADOReferenceTest, scenario_rows_of_a_crop_at_a_location)
 {
-    TDataSet &rows = FModule.Reference().GetCropLocation(22, 10);
-    EXPECT_EQ(ColumnOf(rows, QStringLiteral("CropNr")), (QStringList{"1st", "2nd"}));
-    rows.First();
-    EXPECT_EQ(rows.FieldByName(QStringLiteral("LocationGroupCode")).toString(), QStringLiteral("D6"));
-    EXPECT_EQ(rows.FieldByName(QStringLiteral("LateralEntryTypeID")).toInt(), 1);
-    // The patterns' read holds the same rows in the same order.
+    // The patterns' read holds the crop's scenario rows at the location, first crop first.
     const std::vector<TDefaultPatterns::TScenario> scenarios
         = FModule.Defaults().GetDefaultApplicationPatterns(cSubstance).Scenarios(22, 10);
     ASSERT_EQ(scenarios.size(), 2u);
@@ -500,15 +487,6 @@ TEST_F(TdmPlovaADOReferenceTest, scenario_rows_and_dates_of_a_crop_at_a_location
     EXPECT_EQ(scenarios[1].CropNr, QStringLiteral("2nd"));
     EXPECT_EQ(scenarios[0].LocationGroupCode, QStringLiteral("D6"));
     EXPECT_EQ(scenarios[0].LateralEntryTypeID, 1);
-
-    QDate emergence;
-    QDate harvest;
-    EXPECT_TRUE(FModule.Reference().GetCropDates(22, 10, QStringLiteral("2nd"), emergence, harvest));
-    EXPECT_EQ(emergence, QDate(1999, 8, 8));
-    EXPECT_EQ(harvest, QDate(1999, 11, 8));
-    EXPECT_FALSE(FModule.Reference().GetCropDates(2, 10, QStringLiteral("2nd"), emergence, harvest));
-    EXPECT_EQ(emergence, QDate(1900, 1, 1));
-    EXPECT_EQ(harvest, QDate(1900, 12, 31));
 
     QStringList locations = {QStringLiteral("old entry")};
     FModule.Reference().GetLocationsWithCrop(2, locations);
