@@ -265,7 +265,7 @@ double TRunsEditor::ReadDepth(const QString &text) const
 
 int TRunsEditor::CAMTypeID(const QString &description)
 {
-    return dmPlovaADO->Reference().GetCAMTypeID(description);
+    return dmPlovaADO->Reference().GetCAMnr(description);
 }
 
 void TRunsEditor::UpdateApplications(int index, const std::vector<TApplicationValues> &values)

@@ -459,8 +459,3 @@ int TReferenceTables::GetCAMnr(const QString &description)
                             {description}),
         0);
 }
-
-int TReferenceTables::GetCAMTypeID(const QString &description)
-{
-    return GetCAMnr(description);
-}

@@ -149,7 +149,6 @@ public:
     QStringList GetAllowedCAMTypes(const QString &method);
     /// ID of the CAM type with exactly that description; 0 when none.
     int GetCAMnr(const QString &description);
-    int GetCAMTypeID(const QString &description);
 
 private:
     TdmPlovaADO &FModule;

@@ -66,8 +66,3 @@ bool TPRZMSubstanceFile::WriteSubstances(const TAggregationList &subs) const
     Commit(*countFile);
     return true;
 }
-
-void TPRZMSubstanceFile::SetNumSubstances(int n) const
-{
-    Commit(*StageFile(PRZM_FILENAME_NUM, CountLine(n)));
-}

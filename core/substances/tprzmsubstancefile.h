@@ -19,8 +19,6 @@ public:
     /// before either replaces its file: a failure raises EPlovaError and
     /// leaves both previous files in place.
     bool WriteSubstances(const TAggregationList &subs) const;
-    /// Replaces chmnum.dat by one line: n in decimal.
-    void SetNumSubstances(int n) const;
 
     const QString PRZM_FILENAME;
     const QString PRZM_FILENAME_NUM;

@@ -276,8 +276,7 @@ TEST_F(TdmPlovaADOReferenceTest, methods_and_cam_types_are_found_by_exact_text)
     EXPECT_EQ(FModule.Reference().GetMethodID(QStringLiteral("ground spray")), 4);
     EXPECT_EQ(FModule.Reference().GetMethodID(QStringLiteral("Ground spray")), -1);
     EXPECT_EQ(FModule.Reference().GetCAMnr(QStringLiteral("T-band")), 7);
-    EXPECT_EQ(FModule.Reference().GetCAMTypeID(QStringLiteral("T-band")), 7);
-    EXPECT_EQ(FModule.Reference().GetCAMTypeID(QStringLiteral("t-band")), 0);
+    EXPECT_EQ(FModule.Reference().GetCAMnr(QStringLiteral("t-band")), 0);
 }
 
 TEST_F(TdmPlovaADOReferenceTest, allowed_cam_types_start_with_the_default_of_the_method)
