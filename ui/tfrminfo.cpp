@@ -21,12 +21,6 @@ namespace {
 // their texts need it.
 const QVector<int> cCropColumnWidths = {70, 105, 89, 89};
 
-// A scenario date as day and month, "12-Sep".
-QString DayMonthText(const QDate &date)
-{
-    return QString::number(date.day()) + QLatin1Char('-') + MonthNrToStr(date.month());
-}
-
 // One line of the printed scenario table, in fixed-width columns.
 QString TableLine(const QString &scenario, const QString &station, const QString &emergence,
                   const QString &harvest)
@@ -96,7 +90,7 @@ QString TfrmInfo::CropPrintText()
                                    QStringLiteral("Emergence Date"), QStringLiteral("Harvest Date"))};
     for (const TReferenceTables::TCropScenario &scenario : FCropScenarios)
         lines << TableLine(scenario.LocationCaption, scenario.MeteoCaption,
-                           DayMonthText(scenario.EmergenceDate), DayMonthText(scenario.HarvestDate));
+                           DateToDayStr(scenario.EmergenceDate), DateToDayStr(scenario.HarvestDate));
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -119,7 +113,7 @@ void TfrmInfo::lstCropsRowChanged(int row)
     QVector<QStringList> rows;
     for (const TReferenceTables::TCropScenario &scenario : FCropScenarios)
         rows << QStringList{scenario.LocationCaption, scenario.MeteoCaption,
-                            DayMonthText(scenario.EmergenceDate), DayMonthText(scenario.HarvestDate)};
+                            DateToDayStr(scenario.EmergenceDate), DateToDayStr(scenario.HarvestDate)};
     FillTable(*ui->grdLocationsWithCrops, rows, cCropColumnWidths);
 }
 

@@ -14,11 +14,6 @@ const QDate cDayOne(1999, 1, 1);
 const std::array<const char *, 12> cMonths
     = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
-QString DayText(const QDate &date)
-{
-    return QString::number(date.day()) + QLatin1Char('-') + MonthNrToStr(date.month());
-}
-
 bool IsDigits(const QString &text, int minLength, int maxLength)
 {
     if (text.size() < minLength || text.size() > maxLength)
@@ -61,14 +56,14 @@ QString DayNrToDayStr(int dayNr)
     if (dayNr < 1 || dayNr > 365)
         throw EPlovaError(
             QCoreApplication::translate("daynumbers", "Invalid daynumber. Should be between 1 and 365"));
-    return DayText(cDayOne.addDays(dayNr - 1));
+    return DateToDayStr(cDayOne.addDays(dayNr - 1));
 }
 
 QString DayNrToDayStrHarvest(int dayNr)
 {
     if (dayNr <= 365)
         return DayNrToDayStr(dayNr);
-    return DayText(cDayOne.addDays(dayNr - 1));
+    return DateToDayStr(cDayOne.addDays(dayNr - 1));
 }
 
 int DayStrToDayNr(const QString &text)
@@ -84,6 +79,11 @@ int DayStrToDayNr(const QString &text)
         throw EPlovaError(error.Message()
                           + QStringLiteral("\nInvalid date. Use format dd-mmm (e.g. 12-sep)"));
     }
+}
+
+QString DateToDayStr(const QDate &date)
+{
+    return QString::number(date.day()) + QLatin1Char('-') + MonthNrToStr(date.month());
 }
 
 QString MonthNrToStr(int month)

@@ -18,6 +18,8 @@ QString DayNrToDayStrHarvest(int dayNr);
 /// throws EPlovaError for any other form or a day 1999 does not have.
 int DayStrToDayNr(const QString &text);
 
+/// Any date's day and month in the text form, "12-Sep".
+QString DateToDayStr(const QDate &date);
 /// "Jan" to "Dec" for 1 to 12, empty text otherwise.
 QString MonthNrToStr(int month);
 /// "1" to "12" for the month abbreviations in any case, empty text otherwise.
